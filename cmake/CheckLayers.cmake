@@ -203,8 +203,10 @@ foreach(layer IN LISTS kit tops ITEMS sandbox)
 endforeach()
 
 # Colours come from the theme's colour groups and font sizes from the folder's metrics
-# header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb") or
-# calls a font helper with a number. The few files whose hex texts are data, not colours:
+# header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb"), a
+# colour written in decimal (QColor(0, 0, 0, 26), QColor::fromRgbF(0.1f, 0.4f, 0.8f), a
+# member's QColor m_line{125, 125, 125}) or calls a font helper with a number. The few
+# files whose hex texts are data, not colours:
 set(hex_data_files
     chat/core/emoji/NSString+emotion.h             # an emoji's code point ("0x1f603")
     chat/core/emoji/NSString+emotion.cpp           # code points and their UTF-8 bytes
@@ -216,6 +218,12 @@ set(hex_data_files
     app/bases/web/WebBridgeTrust.cpp               # U+2028 and U+2029, escaped in a script literal
     market/core/socket/MarketMessageReader.cpp     # the ASCII bound of a frame's bytes
     charts/core/engine/IndexBarSeries.cpp)         # the ASCII bound of an indicator's name
+# The files whose decimal colours are data, not colours (none now: a colour a file reads,
+# such as an animation's backdrop opacity, takes its shade from the theme and its alpha
+# from the data):
+set(decimal_colour_data_files)
+set(decimal_part "[ \t\r\n]*[0-9.]+f?[ \t\r\n]*")
+set(decimal_colour "QColor([ \t]+[A-Za-z_][A-Za-z_0-9]*|::fromRgbF?)?[ \t]*[({]${decimal_part},${decimal_part},")
 set(number "[ \t\r\n]*[0-9]+(\\.[0-9]+)?[ \t\r\n]*[,)]")
 set(font_call "(Fonts::[A-Za-z]+|[A-Za-z_]*Font[A-Za-z_]*|QFont|set(Pixel|Point)SizeF?)\\(")
 # The number is the first argument, or the second after a name such as QStringLiteral("...").
@@ -230,6 +238,13 @@ foreach(top IN LISTS tops)
       string(REGEX MATCH "0[xX][0-9A-Fa-f]+|\"#[0-9A-Fa-f]+\"" hex "${text}")
       if(hex)
         string(APPEND failures "\n  ${relative}: a hex literal (${hex}); its colour belongs in the theme")
+      endif()
+    endif()
+    if(NOT relative IN_LIST decimal_colour_data_files)
+      string(REGEX MATCH "${decimal_colour}" decimal "${text}")
+      if(decimal)
+        string(REGEX REPLACE "[ \t\r\n]+" " " decimal "${decimal}")
+        string(APPEND failures "\n  ${relative}: a colour written in decimal (${decimal}...); it belongs in the theme")
       endif()
     endif()
     string(REGEX MATCH "${font_size_first}" size "${text}")

@@ -64,6 +64,12 @@ struct ChartColours {
     QColor indicatorGrey{QRgb(0x808080)};
     QColor indicatorRise{QRgb(0xEA5253)};         // an indicator's rising and falling bars and marks
     QColor indicatorFall{QRgb(0x4DA649)};
+    QColor crosshairLine{125, 125, 125};          // the crosshair's lines until the chart sets them
+    QColor klineDefaultRise{234, 82, 83};         // a K-line chart's colours until the theme's are set
+    QColor klineDefaultFall{77, 166, 73};
+    QColor klineDefaultGrid{225, 225, 225};
+    QColor klineDefaultAxisText{132, 132, 132};
+    QColor crosshairLabelFill{68, 68, 68};        // the crosshair's axis labels on the landscape chart
 };
 
 struct TradeColours {
@@ -140,6 +146,9 @@ struct AppColours {
 
 struct ChatColours {
     QColor groupNoticeText{QRgb(0x767B84)};       // a group's creation and invitation lines
+    QColor emojiSend = QColor::fromRgbF(0.1f, 0.4f, 0.8f);  // the emoji menu's send button
+    QColor ownQuoteSeparator{255, 255, 255, 64};  // a quote's rule in the user's own bubble
+    QColor hairline{0, 0, 0, 26};                 // separators of the settings pages and of a quote, at 10 %
 };
 
 struct DiscoverColours {
@@ -182,6 +191,24 @@ struct LiveColours {
     QColor chatCancelButton{QRgb(0xF7F7F7)};
     QColor chatGreyButton{QRgb(0xB8B8B8)};
     QColor expressionTabSelected{QRgb(0xECECEC)}; // the expression keyboard's chosen tab
+    QColor voiceBorder{255, 255, 255, 128};       // the voice card's border
+    QColor toolBarInput{0, 0, 0, int(0.25 * 255)};  // the room tool bar's input pill
+    QColor overlayPlayer{0, 0, 0, int(0.8 * 255)};  // behind the room's player
+    QColor endDarken{0, 0, 0, int(0.15 * 255)};   // the ended room's cover
+    QColor endTime{255, 255, 255, int(0.6 * 255)};
+    QColor doubleClickTip{0, 0, 0, int(0.75 * 255)};  // the double-tap tip
+    QColor hostInfo{0, 0, 0, int(0.14 * 255)};    // the room's host pill
+    QColor chatBubble{0, 0, 0, int(0.25 * 255)};  // a room chat line's bubble
+    QColor giftSeparator{255, 255, 255, int(0.16 * 255)};  // the gift sheet
+    QColor giftPrice{255, 255, 255, int(0.6 * 255)};
+    QColor giftBackdrop{0, 0, 0};                 // behind a gift's animation, at the opacity its file gives
+    QColor playbackTime{0, 0, 0, 178};            // the playback's time box and its rule
+    QColor playbackLine{0, 0, 0, 25};
+    QColor answerCardShadow{0, 0, 0, 23};         // the quiz cards' shadows
+    QColor answerUnfoldShadow{0, 0, 0, 20};
+    QColor listTime{0, 0, 0, int(0.65 * 255)};    // the list cards' time box
+    QColor cardShade{0, 0, 0, int(0.5 * 255)};    // the Home room cards' shade under their texts
+    QColor answerLine{0, 0, 0, 25};               // the quiz page's rules
 };
 
 struct FundingColours {
@@ -197,6 +224,10 @@ struct FundingColours {
     QColor zotaTypeSheet{QRgb(0xDDDDDD)};         // the account-type sheet
     QColor zotaTypeText{QRgb(0x666666)};
     QColor beneficiaryTip{QRgb(0xF5F9FF)};        // the beneficiary form's note on the account holder
+    QColor hairline{0, 0, 0, 26};                 // separators and field borders at 10 %
+    QColor countrySectionHeader{0, 0, 0, 20};     // the country list's letter headers
+    QColor recordOrderDone{0, 177, 95};           // a deposit record's status: under way or done, failed
+    QColor recordOrderFailed{243, 0, 11};
 };
 
 struct RewardsColours {
@@ -257,6 +288,9 @@ struct RewardsColours {
     QColor couponTipHeaderBackground{QRgb(0xF1F1F1)};
     QColor couponTipHeading{QRgb(0x333333)};
     QColor couponTipBody{QRgb(0x666666)};
+    QColor friendsHelpEmptyTip{0, 0, 0, 128};     // the friends' help list's empty tip
+    QColor rulesNavigation{255, 255, 255};        // the rules page's bar, clear at the top and white once scrolled
+    QColor posterDim{0, 0, 0, 153};               // behind the share poster
 };
 
 struct MessagesColours {
@@ -286,9 +320,15 @@ struct MessagesColours {
     QColor developerCancel{QRgb(0xFF6B00)};       // the developer chat title's cancel button
     QColor notifyTip{QRgb(0xEEF1FA)};             // the notification-off tip
     QColor addGroupCount{QRgb(0x757B85)};         // the add-group page's selected count
+    QColor chatRowCover{255, 255, 255, int(255 * 0.45)};  // over a chat row's picture while the row is not chosen
+    QColor hairline{0, 0, 0, 25};                 // separators of the pages, lists and group pages, at 10 %
+    QColor categoryCount{241, 147, 95};           // a category title's count
 };
 
 struct GeniusColours {
     QColor chartLine{QRgb(0x8CEAFF)};             // the performance charts' default line and circles
     QColor chartGrid{0xA0, 0xA0, 0xA0, 0x80};
+    QColor rankCover{0, 0, 0, 153};               // over the ranking while its sheet shows
+    QColor feedCover{0, 0, 0, int(255 * 0.6)};    // over the feed while its sheet shows
+    QColor chartHighlight{255, 187, 115};         // a performance chart's highlighted value
 };

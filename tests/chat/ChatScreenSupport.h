@@ -6,45 +6,29 @@
 
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/screens/route/OVRINChatRegistration.h"
-#include "platform/ui/controller/NavigationController.h"
-#include "platform/ui/controller/Window.h"
 #include "platform/ui/list/TableView.h"
-#include "platform/ui/testing/ScreenRender.h"
 #include "tests/chat/ChatTestSupport.h"
+#include "tests/support/ScreenFixture.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace chattest {
 
-class ChatScreenSuite : public ChatSandboxSuite {
+class ChatScreenSuite : public testing_support::ScreenFixture<ChatSandboxSuite> {
 protected:
     void SetUp() override {
-        ChatSandboxSuite::SetUp();
+        ScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ovrin_registerChatClasses();
-        window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
-        navigation = std::make_shared<platform::NavigationController>(home);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        settle();
-    }
-    void TearDown() override {
-        window.reset();
-        settle();
-        ChatSandboxSuite::TearDown();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
+        show(home);
     }
     // Pushes the conversation screen for the chat and lets it load.
     std::shared_ptr<OVRINChatViewControllerzqv> openChat(const OVRINChatListModelzqv& chat) {
         auto screen = std::make_shared<OVRINChatViewControllerzqv>();
         screen->setChatListModel(chat);
-        navigation->pushViewController(screen, false);
+        nav->pushViewController(screen, false);
         settle();
         return screen;
     }
@@ -86,14 +70,8 @@ protected:
             return topics.contains(socket.topicForSignedInUser()) && topics.contains(acks.topicForSignedInUser());
         }, 10000);
     }
-    void render(const QString& name) {
-        settle();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
-    }
 
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> navigation;
 };
 
 } // namespace chattest

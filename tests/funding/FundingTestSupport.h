@@ -121,10 +121,6 @@ protected:
     }
 
     template <class Page>
-    Page* topPage() const {
-        return dynamic_cast<Page*>(nav ? nav->topViewController() : nullptr);
-    }
-    template <class Page>
     Page* waitTopPage(int ms = 10000) {
         Page* found = nullptr;
         testing_support::spinUntil(

@@ -5,7 +5,9 @@
 # including the app, a folder whose path names no layer and an area name that means two
 # layers, a trading screen holding a hex colour and a font size of its own (a packed
 # colour and a font helper's first argument; a "#rrggbb" text and a named font's size on
-# the next line), and fails naming each. Both trees hold the market reader's ASCII bound,
+# the next line) and three colours written in decimal (a QColor of four numbers, a member's
+# braced three, a fromRgbF broken over two lines), and fails naming each; the decimal
+# points and margins beside them in both trees pass. Both trees hold the market reader's ASCII bound,
 # a hex text that is data and passes.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
@@ -36,7 +38,10 @@ set(expected
     "trade/screens/order/OrderBadge.cpp: a hex literal (0xFF3B30)"
     "trade/screens/order/OrderBadge.cpp: an inline font size (Fonts::system(13,)"
     "trade/screens/order/OrderPrice.cpp: a hex literal (\"#1A1A1A\")"
-    "trade/screens/order/OrderPrice.cpp: an inline font size (ovrin_numberFontWithFontName(QStringLiteral(\"Roboto-Medium\"), 15))")
+    "trade/screens/order/OrderPrice.cpp: an inline font size (ovrin_numberFontWithFontName(QStringLiteral(\"Roboto-Medium\"), 15))"
+    "trade/screens/order/OrderDivider.cpp: a colour written in decimal (QColor(0, 0,"
+    "trade/screens/order/OrderChart.h: a colour written in decimal (QColor m_grid{225, 225,"
+    "trade/screens/order/OrderSend.cpp: a colour written in decimal (QColor::fromRgbF(0.1f, 0.4f,")
 foreach(line IN LISTS expected)
   string(FIND "${planted_output}" "${line}" at)
   if(at EQUAL -1)
@@ -49,9 +54,9 @@ list(LENGTH named count)
 if(NOT count EQUAL 7)
   message(FATAL_ERROR "The check named ${count} includes, not 7:\n${planted_output}")
 endif()
-string(REGEX MATCHALL ": (a hex literal|an inline font size) " literals "${planted_output}")
+string(REGEX MATCHALL ": (a hex literal|a colour written in decimal|an inline font size) " literals "${planted_output}")
 list(LENGTH literals count)
-if(NOT count EQUAL 4)
-  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 4:\n${planted_output}")
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 7:\n${planted_output}")
 endif()
 message(STATUS "The check passes the clean tree and names every planted fault")

@@ -7,16 +7,10 @@
 #include "app/bases/web/OVRINWebRegistration.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
-#include "platform/ui/controller/NavigationController.h"
-#include "platform/ui/controller/Window.h"
-#include "platform/ui/testing/ScreenDriver.h"
-#include "platform/ui/testing/ScreenRender.h"
-#include "platform/ui/testing/WidgetFinder.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/user/UserTestSupport.h"
 #include "ui/input/OVRINTextFieldView.h"
 #include "user/screens/login/OVRINUserRegistration.h"
-
-#include <QCoreApplication>
 
 namespace usertest {
 
@@ -34,38 +28,25 @@ inline QList<QMap<QString, QString>> loggedEvents(const QList<AttributionEvent>&
     return found;
 }
 
-class UserScreenSuite : public UserSandboxSuite {
+class UserScreenSuite : public testing_support::ScreenFixture<UserSandboxSuite> {
 protected:
     void SetUp() override {
-        UserSandboxSuite::SetUp();
+        ScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         events.clear();
         OVRINAnalyticszqv::setTracker([this](const AttributionEvent& event) { events.append(event); });
-        window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
         home->setTitle(QStringLiteral("Home"));
-        nav = std::make_shared<platform::NavigationController>(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settle();
+        show(home);
     }
     void TearDown() override {
-        driver.reset();
-        window.reset();
-        nav.reset();
         home.reset();
-        settle();
         OVRINAnalyticszqv::setTracker({});
-        UserSandboxSuite::TearDown();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
+        ScreenFixture::TearDown();
     }
 
     // Opens a router link from the top page and waits for the page of the class.
@@ -75,36 +56,16 @@ protected:
         settle();
         return topPage<Page>();
     }
-    template <class Page>
-    Page* topPage() const {
-        return qobject_cast<Page*>(nav->topViewController());
-    }
-    platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
-    // Every text shown in the window, the HUD's included.
-    QStringList shownTexts() const { return finder().visibleTexts(); }
-    bool showsText(const QString& text) const { return shownTexts().contains(text); }
 
     void type(OVRINTextFieldView* input, const QString& text) {
         input->setText(QString());
         driver->type(input->field(), text);
         settle();
     }
-    void tap(QWidget* widget) {
-        ASSERT_TRUE(widget);
-        driver->tap(widget);
-        settle();
-    }
-    void render(const QString& name) {
-        settle();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
-    }
     // The callback parameters of the events logged under the name's token.
     QList<QMap<QString, QString>> logged(const QString& name) const { return loggedEvents(events, name); }
 
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> nav;
-    std::unique_ptr<platform::ScreenDriver> driver;
     QList<AttributionEvent> events;
 };
 

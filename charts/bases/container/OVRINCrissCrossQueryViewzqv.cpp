@@ -1,6 +1,7 @@
 #include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
 
 #include "charts/bases/container/ContainerMetrics.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
@@ -19,7 +20,7 @@ OVRINCrissCrossQueryViewzqv::OVRINCrissCrossQueryViewzqv(QWidget* parent) : plat
     m_canvas->setFrame(QRectF(QPointF(0, 0), QSizeF(size())));
     m_labelFont = platform::Fonts::system(charts_container_metrics::kCrissCrossQueryViewLabelFont);
 
-    const QColor labelFill(68, 68, 68);
+    const QColor labelFill = OVRINThemeManagerzqv::sharedManager().charts.crosshairLabelFill;
     m_xLabel = std::make_shared<platform::chart::StringRenderer>();
     m_xLabel->setFont(m_labelFont);
     m_xLabel->setColor(m_labelColor);

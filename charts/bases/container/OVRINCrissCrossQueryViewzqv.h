@@ -11,6 +11,7 @@
 // back on it (hosts add the ratio label and any dots themselves).
 
 #include "charts/bases/container/OVRINQueryViewzqv.h"
+#include "config/ThemeColourGroups.h"
 #include "platform/chart/CanvasLayer.h"
 #include "platform/chart/LineRenderer.h"
 #include "platform/chart/StringRenderer.h"
@@ -72,7 +73,7 @@ private:
     double m_xAxisOffsetY = 0;
     double m_rightPadding = 0;
     double m_lineWidth = 0.5;
-    QColor m_lineColor{125, 125, 125};
+    QColor m_lineColor = ChartColours().crosshairLine;
     QColor m_labelColor = Qt::white;
     QFont m_labelFont;
     std::shared_ptr<platform::chart::StringRenderer> m_xLabel;

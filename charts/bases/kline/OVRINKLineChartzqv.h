@@ -18,6 +18,7 @@
 #include "charts/bases/kline/KLineIndexLayer.h"
 #include "charts/bases/kline/OVRINBaseStockChartzqv.h"
 #include "charts/core/scale/OVRINDKLineScalerzqv.h"
+#include "config/ThemeColourGroups.h"
 #include "platform/chart/AxisRenderer.h"
 #include "platform/chart/LineRenderer.h"
 #include "platform/chart/StringRenderer.h"
@@ -236,10 +237,10 @@ private:
     quint64 m_axisSplit = 4;
     double m_proportion = double(0.6f);
     double m_offsetForLineAndVolume = 0;
-    QColor m_riseColor{234, 82, 83};
-    QColor m_fallColor{77, 166, 73};
-    QColor m_gridColor{225, 225, 225};
-    QColor m_axisStringColor{132, 132, 132};
+    QColor m_riseColor = ChartColours().klineDefaultRise;
+    QColor m_fallColor = ChartColours().klineDefaultFall;
+    QColor m_gridColor = ChartColours().klineDefaultGrid;
+    QColor m_axisStringColor = ChartColours().klineDefaultAxisText;
     QFont m_axisFont;
     qint64 m_decimals = 0;
     QString m_openPrice;

@@ -126,7 +126,7 @@ void OVRINICChatMessageQuoteCellzqv::setDataModel(const OVRINChatMessageDataMode
     for (platform::Label* label : {m_titleLabel, m_contentLabel, m_audioTimeLabel})
         label->setTextColor(quoteText);
     m_lineView->setBackgroundColor(own ? QColor(Qt::white) : theme.themeAuxiliaryColor);
-    m_seperator->setBackgroundColor(own ? QColor(255, 255, 255, 64) : QColor(0, 0, 0, 26));
+    m_seperator->setBackgroundColor(own ? OVRINThemeManagerzqv::sharedManager().chat.ownQuoteSeparator : OVRINThemeManagerzqv::sharedManager().chat.hairline);
     showVoicePlaying(ChatVoicePlayback::shared().isPlaying(quotedVoiceKey()));
 
     const QColor color = own ? QColor(Qt::white) : theme.titleColor;

@@ -2,6 +2,7 @@
 
 #include "chat/screens/groups/GroupMetrics.h"
 #include "chat/screens/groups/OVRINChatSettingCellszqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/View.h"
@@ -29,7 +30,7 @@ void ChatSettingsPage::viewDidLoad() {
     view()->setBackgroundColor(pageColor());
     table->setBackgroundColor(pageColor());
     table->setSeparatorInset(QMargins(kSeparatorInset, 0, kSeparatorInset, 0));
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     table->setContentInset(QMarginsF(0, kTableTopInset, 0, 0));
 }
 

@@ -59,7 +59,7 @@ void OVRINChatGroupAddAdminViewControllerzqv::viewDidLoad() {
     platform::TableView* table = tableView();
     ovrin_registeCellWithClass<chat_groups::MemberSelectCell>(table);
     table->setSeparatorInset(QMargins(kTitleLeft, 0, kTitleLeft, 0));
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     m_search = new chat_groups::MemberSearchStrip;
     m_search->textBlock = platform::guarded(this, [this](const QString& text) { search(text); });
     table->setTableHeaderView(m_search);

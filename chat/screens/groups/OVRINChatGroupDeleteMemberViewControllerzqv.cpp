@@ -138,7 +138,7 @@ void OVRINChatGroupDeleteMemberViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(theme.lightBackgroundColor);
     table->setBackgroundColor(theme.lightBackgroundColor);
     table->setSeparatorInset(QMargins(kTitleLeft, 0, kTitleLeft, 0));
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     table->setContentInset(QMarginsF(0, 0, 0, kConfirmBarHeight));
     m_bottomView = new chat_groups::MemberConfirmBar;
     m_bottomView->confirmBlock = platform::guarded(this, [this] { confirmRemoval(); });

@@ -143,7 +143,7 @@ void OVRINChatGroupMembersViewControllerzqv::viewDidLoad() {
     table->setContentInset(QMarginsF(0, kTableTopInset, 0, 0));
     table->setRowHeight(kMemberRowHeight);
     table->setSeparatorInset(QMargins(kTitleLeft, 0, kTitleLeft, 0));
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     platform::NotificationCenter::defaultCenter().addObserver(this, kMessageChatGroupMembersUpdateNotification,
                                                               [this](const platform::Notification&) { ovrin_requestMembers(); });
     m_cellsRegistered = true;

@@ -58,7 +58,7 @@ OVRINChatGroupMuteSettingHeaderzqv::OVRINChatGroupMuteSettingHeaderzqv() {
     };
     const int h = subtitleLabel->geometry().bottom() + 1 + 15;
     auto* line = new platform::View(this);
-    line->setBackgroundColor(QColor(0, 0, 0, 26));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     line->setGeometry(kTitleLeft, h - 1, tipWidth, 1);
     resize(w, h);
 }
@@ -128,7 +128,7 @@ void OVRINChatGroupMuteSettingViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINChatGroupMuteSettingCellzqv>(table);
     table->setRowHeight(kMemberRowHeight);
     table->setSeparatorInset(QMargins(kTitleLeft, 0, kTitleLeft, 0));
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     header = new OVRINChatGroupMuteSettingHeaderzqv;
     header->setCornerRadius(kPageRadius);
     header->setRoundedCorners(platform::Corner::TopLeft | platform::Corner::TopRight);

@@ -120,7 +120,7 @@ void OVRINChatGroupSettingInfoCellzqv::ovrin_onInitViews() {
             editNameBlock();
     });
     seperator = new platform::View;
-    seperator->setBackgroundColor(QColor(0, 0, 0, 26));
+    seperator->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     groupMembersTextLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersTextLabelFont), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     groupMembersTextLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member")));
     groupMembersLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersLabelFont), colorWithHexString(QString::fromLatin1(kMutedTextHex)),

@@ -244,7 +244,7 @@ void OVRINChatGroupMemberInfoNormalCellzqv::setModel(const OVRINChatGroupMemberI
 void OVRINChatGroupMemberInfoCellzqv::ovrin_onInitViews() {
     OVRINChatGroupMemberInfoNormalCellzqv::ovrin_onInitViews();
     seperator = new platform::View;
-    seperator->setBackgroundColor(QColor(0, 0, 0, 26));
+    seperator->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     ovrin_add(container, seperator);
     const QFont font = platform::Fonts::system(chat_group_metrics::kChatSettingCellsFont);
     realNameLabel = settingLabel(font, settingHex(kGreyTextHex));

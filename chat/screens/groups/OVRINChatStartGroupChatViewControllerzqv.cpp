@@ -63,7 +63,7 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<chat_groups::MemberSelectCell>(table);
     table->setCornerRadius(kPageRadius);
     table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(8)));
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     m_searchView = new chat_groups::MemberSearchStrip;
     m_searchView->returnBlock = platform::guarded(this, [this] {
         m_pageNo = 1;

@@ -5,6 +5,7 @@
 #include "chat/screens/input/ChatInputMetrics.h"
 #include "chat/screens/input/OVRINChatEmotionButtonzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
@@ -23,7 +24,7 @@ OVRINChatBoxMenuViewzqv::OVRINChatBoxMenuViewzqv() {
     m_sendBtn = new platform::Button(NSLocalizedString(QStringLiteral("Btn_Send")));
     m_sendBtn->setFont(platform::Fonts::system(chat_input_metrics::kChatBoxMenuViewSendBtnFont));
     m_sendBtn->setTitleColor(Qt::white);
-    m_sendBtn->setBackgroundColor(QColor::fromRgbF(0.1f, 0.4f, 0.8f), platform::ControlState::Normal);
+    m_sendBtn->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.emojiSend, platform::ControlState::Normal);
     m_sendBtn->addAction(platform::ControlEvent::TouchUpInside, [this] {
         if (m_send)
             m_send();

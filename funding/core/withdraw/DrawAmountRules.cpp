@@ -8,6 +8,23 @@ namespace {
 
 bool drawIsNumber(const QString& text) { return !text.isEmpty() && !qj_decimalOperand(text).isNaN(); }
 
+// A typed amount is a number only as a whole: digits with at most one decimal point, nothing
+// before or after them ("12a", "1e3", " 5" and "1.2.3" are not amounts).
+bool drawIsTypedAmount(const QString& text) {
+    qsizetype digits = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
 int drawCompare(const QString& a, const QString& b) { return OVRINQuotationUtilzqv::compare(a, b); }
 
 } // namespace
@@ -31,7 +48,7 @@ QString allAmount(const QString& availableAmount, const QString& topLimit) {
 Verdict judge(const QString& amount, const QString& bottom, const QString& top, const QString& availableAmount) {
     if (amount.isEmpty())
         return Verdict::Empty;
-    if (!drawIsNumber(amount) || drawCompare(amount, QStringLiteral("0")) <= 0)
+    if (!drawIsTypedAmount(amount) || drawCompare(amount, QStringLiteral("0")) <= 0)
         return Verdict::Invalid;
     if (!drawIsNumber(bottom) || !drawIsNumber(top) || !drawIsNumber(availableAmount))
         return Verdict::NotLoaded;

@@ -31,7 +31,7 @@ void OVRINFirstDepositBottomViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(Qt::white);
     auto* hairline = new platform::View;
-    hairline->setBackgroundColor(QColor(0, 0, 0, 26));
+    hairline->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.hairline);
     m_depositB = new platform::Button;
     m_depositB->setObjectName(QStringLiteral("depositB"));
     m_depositB->setTitle(NSLocalizedString(QStringLiteral("Capital_Deposit")));

@@ -129,7 +129,7 @@ QWidget* OVRINDrawZotaAccountTypeSheetViewzqv::viewForHeader(platform::TableView
                                             platform::Fonts::system(kTypeTitleFont, platform::FontWeight::Medium),
                                             theme.titleColor, Qt::AlignCenter);
     auto* line = new platform::View;
-    line->setBackgroundColor(QColor(0, 0, 0, 26));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.hairline);
     ovrin_add(header, title);
     ovrin_add(header, line);
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -30,8 +30,8 @@ using namespace order_list_metrics;
 
 const QStringList kOrderRowKeys{QStringLiteral("Deposit_TopUpAmount"), QStringLiteral("Deposit_ActualAmountPaid"),
                                 QStringLiteral("Record_OrderStartTime"), QStringLiteral("Record_OrderNo")};
-const QColor kOrderGreen(0, 177, 95);
-const QColor kOrderRed(243, 0, 11);
+const QColor kOrderGreen = FundingColours().recordOrderDone;
+const QColor kOrderRed = FundingColours().recordOrderFailed;
 } // namespace
 
 // ---- the card ---------------------------------------------------------------------------------

@@ -69,7 +69,7 @@ void OVRINCountrySelectViewControllerzqv::viewDidLoad() {
     field->setBackgroundColor(theme.backgroundColor);
     field->setCornerRadius(kSearchRadius);
     field->setBorderWidth(1);
-    field->setBorderColor(QColor(0, 0, 0, 26));
+    field->setBorderColor(OVRINThemeManagerzqv::sharedManager().funding.hairline);
     field->setFont(platform::Fonts::system(kSearchFont));
     field->setTextColor(theme.titleColor);
     field->setAttributedPlaceholder(platform::AttributedString(
@@ -191,7 +191,7 @@ QWidget* OVRINCountrySelectViewControllerzqv::viewForHeader(platform::TableView&
         return nullptr;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* header = new platform::View;
-    header->setBackgroundColor(QColor(0, 0, 0, 20));
+    header->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.countrySectionHeader);
     platform::Label* label =
         ovrin_createLabelWithText(NSLocalizedString(section == 0 ? QStringLiteral("Region_Commoniy") : QStringLiteral("Region_Other")),
                                   platform::Fonts::system(kPickerFont), theme.titleColor, Qt::AlignLeft);

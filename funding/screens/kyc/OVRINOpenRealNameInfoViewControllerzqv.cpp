@@ -54,7 +54,7 @@ void OVRINOpenRealNameInfoViewControllerzqv::viewDidLoad() {
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("identityChecklist"));
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
-    table->setSeparatorColor(QColor(0, 0, 0, 26));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().funding.hairline);
     table->setSeparatorInset(QMargins(kSide, 0, kSide, 0));
     table->registerCell(kKycInfoCellId, [] {
         auto* cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, kKycInfoCellId);

@@ -22,7 +22,6 @@ constexpr double kPopUpItemSpacing = 12;
 constexpr double kPopUpItemsInset = 77;
 constexpr double kPopUpItemBorder = 0.5;
 
-constexpr double kCoverAlpha = 0.6;
 constexpr int kFilterAnimationMs = 250;
 constexpr double kListTopInset = 54;
 constexpr double kListBottomInset = 54;

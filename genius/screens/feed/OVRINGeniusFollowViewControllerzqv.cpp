@@ -1,6 +1,7 @@
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusNavigation.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
@@ -164,7 +165,7 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
     if (!m_quotationFlag) {
         m_cover = new platform::View;
         m_cover->setObjectName(QStringLiteral("geniusFeedCover"));
-        m_cover->setBackgroundColor(QColor(0, 0, 0, int(255 * style::kCoverAlpha)));
+        m_cover->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().genius.feedCover);
         m_cover->setHidden(true);
         // The cover takes the touches meant for the list while the pop-up is open.
         ::addAction(m_cover, [] {});

@@ -79,7 +79,7 @@ struct LineDataSet {
     double formSize = 8;
     bool cubicBezier = false;
     double cubicIntensity = 0.2;
-    QColor highlightColor = QColor(255, 187, 115);
+    QColor highlightColor = GeniusColours().chartHighlight;
     QList<qreal> highlightDashLengths;
     ValueFormatter* valueFormatter = nullptr;
 };

@@ -88,7 +88,7 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_setupViews() {
 
     m_cover = new platform::View;
     m_cover->setObjectName(QStringLiteral("profitCover"));
-    m_cover->setBackgroundColor(QColor(0, 0, 0, 153));
+    m_cover->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().genius.rankCover);
     m_cover->setHidden(true);
     ovrin_add(view(), m_cover);
     m_dateView = new OVRINProfitRankDateViewzqv;

@@ -82,7 +82,7 @@ platform::View* answerSectionHeader(const OVRINLivingAnswerModelzqv& question, i
     title->setGeometry(kAnswerInner, kAnswerInner, width, textHeight);
     container->addSubview(title);
     auto* line = new platform::View;
-    line->setBackgroundColor(QColor(0, 0, 0, 25));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.answerLine);
     line->setGeometry(kAnswerInner, kAnswerInner + textHeight + 8, width, std::max(1, int(theme.separatorHeight + 0.5)));
     container->addSubview(line);
     return header;
@@ -251,7 +251,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     m_buttonBar = new platform::View;
     m_buttonBar->setBackgroundColor(theme.backgroundColor);
     auto* line = new platform::View;
-    line->setBackgroundColor(QColor(0, 0, 0, 25));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.answerLine);
     line->setGeometry(0, 0, s, std::max(1, int(theme.separatorHeight + 0.5)));
     m_buttonBar->addSubview(line);
     m_submitButton = normalStyle(NSLocalizedString(

@@ -16,7 +16,7 @@ constexpr int kBubbleTop = 8, kBubbleMinHeight = 28, kBubbleRadius = 14, kBubble
 constexpr double kBadgeWidth = 39, kBadgeHeight = 18, kInlineImageY = -3, kExpressionWidth = 15;
 constexpr double kFollowEndSlack = -50;
 constexpr std::chrono::milliseconds kHistoryScrollDelay{250};
-inline QColor bubbleColour() { return QColor(0, 0, 0, int(0.25 * 255)); }
+inline QColor bubbleColour() { return LiveColours().chatBubble; }
 inline QColor hostNameColour() { return OVRINThemeManagerzqv::sharedManager().live.chatHostName; }
 inline QColor viewerNameColour() { return OVRINThemeManagerzqv::sharedManager().live.chatViewerName; }
 inline QColor noticeColour() { return OVRINThemeManagerzqv::sharedManager().live.chatNotice; }

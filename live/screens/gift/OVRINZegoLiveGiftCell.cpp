@@ -34,7 +34,7 @@ OVRINZegoLiveGiftCell::OVRINZegoLiveGiftCell() {
     contentView()->addSubview(m_nameLabel);
     m_priceLabel = new platform::Label;
     m_priceLabel->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftCellPriceLabelFont));
-    m_priceLabel->setTextColor(QColor(255, 255, 255, int(0.6 * 255)));
+    m_priceLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().live.giftPrice);
     m_priceLabel->setTextAlignment(Qt::AlignCenter);
     contentView()->addSubview(m_priceLabel);
     m_sendButton = new platform::Button;

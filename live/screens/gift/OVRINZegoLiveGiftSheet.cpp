@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/chatlist/LiveChatMetrics.h"
 #include "live/screens/gift/GiftMetrics.h"
@@ -51,7 +52,7 @@ void OVRINZegoLiveGiftSheet::setupViews() {
     addSubview(m_collection);
 
     m_seperator = new platform::View;
-    m_seperator->setBackgroundColor(QColor(255, 255, 255, int(0.16 * 255)));
+    m_seperator->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.giftSeparator);
     const int lineTop = kSheetGridTop + gridHeight + kSheetSeparatorGap;
     m_seperator->setGeometry(0, lineTop, w, 1);
     addSubview(m_seperator);

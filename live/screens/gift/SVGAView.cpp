@@ -1,8 +1,10 @@
 #include "live/screens/gift/SVGAView.h"
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "live/core/animation/SVGAManager.h"
 #include "live/screens/gift/SVGAPlayer.h"
 #include "platform/core/Guarded.h"
+#include "ui/helpers/UIColor+Alpha.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,7 +77,7 @@ void SVGAView::parsed(const QString& path, const std::optional<OVRINZegoLiveGift
         return;
     }
     if (const std::optional<double> opacity = style ? style->backdropOpacity() : std::nullopt)
-        setBackgroundColor(QColor(0, 0, 0, int(*opacity * 255 + 0.5)));
+        setBackgroundColor(::alpha(OVRINThemeManagerzqv::sharedManager().live.giftBackdrop, *opacity));
     m_player->setVideoItem(*item);
     m_isAnimating = true;
     raise(); // over everything else in the window

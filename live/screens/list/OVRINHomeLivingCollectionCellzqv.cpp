@@ -58,7 +58,7 @@ void OVRINHomeLivingCollectionCellzqv::ovrin_onInitViews() {
     platform::MainQueue::after(
         kCardGradientDelay, platform::guarded(this, [this] {
             addGradientLayerWithFrame(m_blackCover, QRectF(m_blackCover->rect()), 1, Qt::transparent,
-                                      QColor(0, 0, 0, int(0.5 * 255)));
+                                      OVRINThemeManagerzqv::sharedManager().live.cardShade);
         }),
         this);
 

@@ -69,7 +69,7 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_timeL->setFont(platform::Fonts::system(live_list_metrics::kLivingListCellTimeLFont));
     m_timeL->setTextColor(Qt::white);
     m_timeL->setTextAlignment(Qt::AlignCenter);
-    m_timeL->setBackgroundColor(QColor(0, 0, 0, int(0.65 * 255)));
+    m_timeL->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.listTime);
     m_timeL->setCornerRadius(kRowTimeRadius);
     m_timeL->setClipsToBounds(true);
     m_coverImageView->addSubview(m_timeL);

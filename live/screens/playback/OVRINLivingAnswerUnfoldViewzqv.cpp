@@ -182,7 +182,7 @@ OVRINLivingAnswerUnfoldViewzqv::OVRINLivingAnswerUnfoldViewzqv(QWidget* parent) 
     m_container = new platform::View;
     m_container->setBackgroundColor(theme.backgroundColor);
     m_container->setCornerRadius(9);
-    m_container->setShadow(platform::Shadow{QColor(0, 0, 0, 23), 1, QPointF(0, 0), 9, {}});
+    m_container->setShadow(platform::Shadow{OVRINThemeManagerzqv::sharedManager().live.answerCardShadow, 1, QPointF(0, 0), 9, {}});
     addSubview(m_container);
     m_leftContainer = new platform::View;
     m_container->addSubview(m_leftContainer);
@@ -271,7 +271,7 @@ void OVRINLivingAnswerUnfoldViewzqv::updateStrip(const OVRINLivingRewardProgress
 OVRINLivingAnswerFoldViewzqv::OVRINLivingAnswerFoldViewzqv(QWidget* parent) : platform::View(parent) {
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     setCornerRadius(15);
-    setShadow(platform::Shadow{QColor(0, 0, 0, 20), 1, QPointF(0, 0), 15, {}});
+    setShadow(platform::Shadow{OVRINThemeManagerzqv::sharedManager().live.answerUnfoldShadow, 1, QPointF(0, 0), 15, {}});
     resize(65, 46);
     auto* arrow = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_answer_unfold")));
     arrow->setGeometry(6, 13, 20, 20);

@@ -68,7 +68,7 @@ void OVRINLivingInfoViewzqv::ovrin_setupViews() {
     addSubview(m_coverImageView);
     m_timeLabel = OVRINLabelzqv::labelWithInset(QMarginsF(15, 0, 15, 0), QString(), theme.themeTextColor,
                                                 platform::Fonts::system(live_playback_metrics::kLivingInfoViewTimeLabelFont, platform::FontWeight::Medium), Qt::AlignCenter);
-    m_timeLabel->setBackgroundColor(QColor(0, 0, 0, 178));
+    m_timeLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.playbackTime);
     m_timeLabel->setCornerRadius(20);
     m_timeLabel->setGeometry(kInfoSide, coverHeight - 5 - kInfoPillHeight, s - 2 * kInfoSide, kInfoPillHeight);
     m_coverImageView->addSubview(m_timeLabel);
@@ -91,7 +91,7 @@ void OVRINLivingInfoViewzqv::ovrin_setupViews() {
     m_subtitleLabel->setNumberOfLines(0);
     m_subtitleLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
     m_line = new platform::View;
-    m_line->setBackgroundColor(QColor(0, 0, 0, 25));
+    m_line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.playbackLine);
     for (QWidget* view : std::initializer_list<QWidget*>{m_commentLabel, m_seenLabel, m_commentImageView, m_seenImageView,
                                                          m_titleLabel, m_subtitleLabel, m_line})
         addSubview(view);

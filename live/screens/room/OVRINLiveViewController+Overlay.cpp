@@ -2,6 +2,7 @@
 // how the input bar follows the keyboard.
 
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "live/screens/chatlist/OVRINZegoLiveChatView.h"
 #include "live/screens/gift/OVRINZegoLiveGiftDisplayView.h"
@@ -29,7 +30,7 @@ using namespace live_room_m;
 void OVRINLiveViewController::setupViews() {
     platform::View* root = view();
     m_playerView = new platform::View;
-    m_playerView->setBackgroundColor(QColor(0, 0, 0, int(0.8 * 255)));
+    m_playerView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.overlayPlayer);
     root->addSubview(m_playerView);
     m_contentView = new platform::View;
     root->addSubview(m_contentView);

@@ -19,7 +19,7 @@ using namespace live_room_m;
 
 OVRINZegoLiveDoubleClickTipView::OVRINZegoLiveDoubleClickTipView() {
     setGeometry(0, 0, int(qj_shorterSide()), int(qj_longerSide()));
-    setBackgroundColor(QColor(0, 0, 0, int(0.75 * 255)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.doubleClickTip);
     m_image = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_click")));
     addSubview(m_image);
     m_text = new platform::Label(NSLocalizedString(QStringLiteral("Living_Double_Click_Tips")));

@@ -1,6 +1,7 @@
 #include "live/screens/room/OVRINZegoLiveEndBlurView.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "live/screens/room/LiveRoomMetrics.h"
@@ -35,7 +36,7 @@ OVRINZegoLiveEndBlurView::OVRINZegoLiveEndBlurView(const QRect& frame) {
     m_blur = new platform::VisualEffectView(platform::BlurEffectStyle::Dark);
     addSubview(m_blur);
     m_darken = new platform::View;
-    m_darken->setBackgroundColor(QColor(0, 0, 0, int(0.15 * 255)));
+    m_darken->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.endDarken);
     m_blur->addSubview(m_darken);
 
     m_close = new platform::Button;
@@ -54,7 +55,7 @@ OVRINZegoLiveEndBlurView::OVRINZegoLiveEndBlurView(const QRect& frame) {
     addSubview(m_name);
     m_title = coverLabel(platform::Fonts::system(live_room_m::kZegoLiveEndBlurViewTitleFont, platform::FontWeight::Medium), Qt::white);
     addSubview(m_title);
-    m_time = coverLabel(platform::Fonts::system(live_room_m::kZegoLiveEndBlurViewTimeFont), QColor(255, 255, 255, int(0.6 * 255)));
+    m_time = coverLabel(platform::Fonts::system(live_room_m::kZegoLiveEndBlurViewTimeFont), OVRINThemeManagerzqv::sharedManager().live.endTime);
     addSubview(m_time);
 }
 

@@ -58,7 +58,7 @@ void OVRINZegoLiveNavigationView::setupViews() {
     addSubview(m_backButton);
 
     m_hosterInfoView = new platform::View;
-    m_hosterInfoView->setBackgroundColor(QColor(0, 0, 0, int(0.14 * 255)));
+    m_hosterInfoView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.hostInfo);
     m_hosterInfoView->setCornerRadius(kCapsuleRadius);
     auto* tap = new platform::TapGestureRecognizer(m_hosterInfoView);
     connect(tap, &platform::GestureRecognizer::action, this, [this] { gotoTeacherPage(); });

@@ -1,6 +1,7 @@
 #include "live/screens/room/OVRINZegoLiveToolBarView.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/room/LiveRoomMetrics.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
@@ -40,7 +41,7 @@ void OVRINZegoLiveToolBarView::setupViews() {
     setGeometry(0, 0, int(qj_shorterSide()), kToolBarHeight);
 
     m_inputTapperView = new platform::View;
-    m_inputTapperView->setBackgroundColor(QColor(0, 0, 0, int(0.25 * 255)));
+    m_inputTapperView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.toolBarInput);
     m_inputTapperView->setCornerRadius(kToolFieldRadius);
     auto* tap = new platform::TapGestureRecognizer(m_inputTapperView);
     connect(tap, &platform::GestureRecognizer::action, this, [this] {

@@ -33,7 +33,7 @@ OVRINZegoLiveVoiceView::OVRINZegoLiveVoiceView() {
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.darkSheet);
     const double pixel = 1.0 / (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
     setCornerRadius(kVoiceRadius);
-    setBorder(pixel, QColor(255, 255, 255, 128));
+    setBorder(pixel, OVRINThemeManagerzqv::sharedManager().live.voiceBorder);
     m_ring = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_avatar_circle")));
     addSubview(m_ring);
     m_avatar = new platform::ImageView(platform::Images::named(kAvatarPlaceholder));

@@ -12,7 +12,6 @@ inline constexpr int kCardInset = 12;
 inline constexpr int kCardRadius = 6;
 inline constexpr int kListRadius = 16;
 inline constexpr int kListBottomInset = 16;
-inline constexpr int kSeparatorAlpha = 25; // black at 10 %
 
 namespace picker_row {
 inline constexpr int kAllChatsHeaderHeight = 48;

@@ -24,7 +24,7 @@ OVRINMessageAddGroupBottomSelectViewzqv::OVRINMessageAddGroupBottomSelectViewzqv
     setFrame(QRect(0, 0, width, height));
     setOvrin_background(this, theme.backgroundColor);
     auto* line = new platform::View;
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     line->setFrame(QRect(0, 0, width, 1));
     ovrin_add(this, line);
     m_confirmButton = normalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));

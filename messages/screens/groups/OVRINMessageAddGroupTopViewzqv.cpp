@@ -25,7 +25,7 @@ OVRINMessageAddGroupTopViewzqv::OVRINMessageAddGroupTopViewzqv(QWidget* parent) 
     m_container->setCornerRadius(group_metrics::kCardRadius);
     m_container->setFrame(QRect(group_metrics::kCardInset, 6, card, cardHeight));
     m_seperator = new platform::View(m_container);
-    setOvrin_background(m_seperator, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(m_seperator, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     m_seperator->setFrame(QRect(15, cardHeight / 2, card - 30, 1));
     m_field = new platform::TextField(m_container);
     m_field->setObjectName(QStringLiteral("groupNameField"));

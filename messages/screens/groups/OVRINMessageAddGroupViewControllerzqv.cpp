@@ -69,7 +69,7 @@ void OVRINMessageAddGroupViewControllerzqv::ovrin_setupViews() {
     setOvrin_background(m_bottomView, theme.backgroundColor);
     const int barHeight = ZQHDeviceInfo::hasSafeArea() ? 88 : 64;
     auto* line = new platform::View(m_bottomView);
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     line->setFrame(QRect(0, 0, width, 1));
     m_confirmButton = normalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
     m_confirmButton->setObjectName(QStringLiteral("newGroupConfirm"));

@@ -77,7 +77,7 @@ OVRINMessageAddToGroupSheetViewzqv::OVRINMessageAddToGroupSheetViewzqv(const QLi
     m_titleLable->setObjectName(QStringLiteral("sheetTitle"));
     m_titleLable->setFrame(QRect(sh::kTitleLeft, sh::kTitleTop, m_closeButton->x() - sh::kTitleLeft * 2, sh::kTitleHeight));
     auto* line = new platform::View;
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     line->setFrame(QRect(0, sh::kTitleArea, width, 1));
 
     m_tableView = new platform::TableView(platform::TableView::Style::Plain);

@@ -88,7 +88,7 @@ void OVRINMessageEditGroupViewControllerzqv::viewDidLoad() {
     setOvrin_background(table, theme.backgroundColor);
     table->setCornerRadius(group_metrics::kListRadius);
     table->setContentInset(QMarginsF(0, 0, 0, group_metrics::kListBottomInset));
-    table->setSeparatorColor(QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     table->setShowsVerticalScrollIndicator(false);
     table->setRowHeight(OVRINMessageAddGroupSelectCellzqv::rowHeight());
     ovrin_registeCellWithClass<OVRINMessageAddGroupSelectCellzqv>(table);
@@ -159,7 +159,7 @@ void OVRINMessageEditGroupViewControllerzqv::setupHeaderCard() {
     });
     m_renameButton->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>(platform::guarded(this, [this] { showRenameAlert(); })));
     auto* line = new platform::View;
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     ovrin_add(m_topView, line);
     ovrin_makeLayouts(line, [](platform::ConstraintMaker& make) {
         make.left().right().equalTo(0);

@@ -31,7 +31,7 @@ OVRINMessageEditOperationViewzqv::OVRINMessageEditOperationViewzqv(bool canRemov
     setFrame(QRect(0, 0, width, int(ZQHDeviceInfo::safeAreaBottomAdapter(ops::kHeight))));
     setOvrin_background(this, theme.lightBackgroundColor);
     auto* line = new platform::View;
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     line->setFrame(QRect(0, 0, width, 1));
     ovrin_add(this, line);
 

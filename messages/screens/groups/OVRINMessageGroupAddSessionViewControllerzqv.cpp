@@ -46,7 +46,7 @@ void OVRINMessageGroupAddSessionViewControllerzqv::viewDidLoad() {
     setOvrin_background(table, theme.backgroundColor);
     table->setCornerRadius(group_metrics::kListRadius);
     table->setContentInset(QMarginsF(0, 0, 0, group_metrics::kListBottomInset));
-    table->setSeparatorColor(QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     table->setRowHeight(group_metrics::picker_row::kListRowHeight);
     ovrin_registeCellWithClass<OVRINMessageAddGroupSelectCellzqv>(table);
 

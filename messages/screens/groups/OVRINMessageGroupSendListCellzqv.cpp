@@ -63,7 +63,7 @@ void OVRINMessageGroupSendListCellzqv::ovrin_onInitViews() {
     m_contentContaniner->resize(cardWidth(), 0);
     auto* line = new platform::View;
     line->setObjectName(QStringLiteral("groupSendLine"));
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     m_deleteButton = new platform::Button;
     m_deleteButton->setObjectName(QStringLiteral("groupSendDelete"));
     m_deleteButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_chat_delete_gray")));

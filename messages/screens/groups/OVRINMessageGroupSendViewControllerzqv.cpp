@@ -2,6 +2,7 @@
 
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "messages/screens/groups/ChatTickList.h"
 #include "messages/screens/groups/GroupMetrics.h"
 #include "messages/screens/groups/GroupSendOpener.h"
@@ -36,7 +37,7 @@ void OVRINMessageGroupSendViewControllerzqv::viewDidLoad() {
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("groupSendTable"));
     setOvrin_background(table, QColor(group_metrics::kPageColor));
-    table->setSeparatorColor(QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     table->setRowHeight(group_metrics::picker_row::kListRowHeight);
     ovrin_registeCellWithClass<OVRINMessageAddGroupSelectCellzqv>(table);
     m_bottomView = new OVRINMessageAddGroupBottomSelectViewzqv;

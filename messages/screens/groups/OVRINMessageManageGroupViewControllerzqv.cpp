@@ -38,7 +38,7 @@ namespace mg = group_metrics::manage;
 namespace {
 platform::View* manageHairline(int width) {
     auto* line = new platform::View;
-    setOvrin_background(line, QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     line->setFrame(QRect(group_metrics::kCardInset, 0, width - 2 * group_metrics::kCardInset, 1));
     return line;
 }

@@ -32,20 +32,12 @@ platform::ViewController::Ptr bonusTabPage(const QString& name) {
 // ---- cash bonus tab ---------------------------------------------------------------------
 
 OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv()
-    : TypedMessageList(OVRINMessageTypeModelzqv::kCodeBonus) {}
-
-void OVRINMessageBonusCashBonusViewControllerzqv::viewDidLoad() {
-    TypedMessageList::viewDidLoad();
-    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(tableView());
-    setUpTypedTable(QStringLiteral("bonusList"), QColor(bonus::kPageColor), bonus::kEstimatedHeight);
-}
-
-platform::TableViewCell* OVRINMessageBonusCashBonusViewControllerzqv::cellForRow(platform::TableView& table,
-                                                                                const platform::IndexPath& path) {
-    auto* cell = message_cells::dequeue<OVRINMessageCashBonusTableViewCellzqv>(table, path);
-    cell->setModel(rowAt<OVRINMessageListModelzqv>(path.row));
-    return cell;
-}
+    : MessageList({.msgType = OVRINMessageTypeModelzqv::kCodeBonus,
+                   .rows = Kind::Rows::Bonuses,
+                   .tableName = QStringLiteral("bonusList"),
+                   .page = QColor(bonus::kPageColor),
+                   .estimatedRowHeight = bonus::kEstimatedHeight,
+                   .loadingAndRetry = true}) {}
 
 // ---- pager --------------------------------------------------------------------------------
 

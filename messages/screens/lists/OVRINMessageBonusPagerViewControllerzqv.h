@@ -1,18 +1,13 @@
 #pragma once
 
-#include "messages/screens/lists/TypedMessageList.h"
+#include "messages/screens/lists/MessageList.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
 // The bonus messages ("BONUS"), page by page; the middle tab of the bonus pager.
-class OVRINMessageBonusCashBonusViewControllerzqv : public TypedMessageList {
+class OVRINMessageBonusCashBonusViewControllerzqv : public MessageList {
     Q_OBJECT
 public:
     OVRINMessageBonusCashBonusViewControllerzqv();
-
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-
-protected:
-    void viewDidLoad() override;
 };
 
 // What the user earned, in tabs: referral cash, cash bonus messages and cashback. The

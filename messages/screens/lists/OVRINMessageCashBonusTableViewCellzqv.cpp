@@ -28,7 +28,7 @@ void OVRINMessageCashBonusTableViewCellzqv::ovrin_onInitViews() {
     m_contentLabel->setObjectName(QStringLiteral("bonusText"));
     m_contentLabel->setNumberOfLines(0);
     m_seperator = new platform::View;
-    setOvrin_background(m_seperator, QColor(0, 0, 0, 25));
+    setOvrin_background(m_seperator, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     m_timeLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(m_bonus::kTextFont), theme.lightTitleColor, Qt::AlignLeft);
     m_timeLabel->setObjectName(QStringLiteral("bonusTime"));
     ovrin_add(contentView(), m_container);

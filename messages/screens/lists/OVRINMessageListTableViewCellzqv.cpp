@@ -72,7 +72,7 @@ void OVRINMessageMoreListTableViewCellzqv::ovrin_onInitViews() {
     OVRINMessageListTableViewCellzqv::ovrin_onInitViews();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* separator = new platform::View;
-    setOvrin_background(separator, QColor(0, 0, 0, 25));
+    setOvrin_background(separator, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     m_linkLabel = ovrin_createLabelWithText(QStringLiteral("%1 >").arg(NSLocalizedString(QStringLiteral("Message_SeaDetail"))),
                                             platform::Fonts::system(m_notice::kTextFont), QColor(m_notice::kLinkColor), Qt::AlignLeft);
     m_linkLabel->setObjectName(QStringLiteral("messageLink"));

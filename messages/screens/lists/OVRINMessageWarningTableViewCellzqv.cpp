@@ -36,7 +36,7 @@ void OVRINMessageWarningTableViewCellzqv::ovrin_onInitViews() {
     m_subtitleLabel->setObjectName(QStringLiteral("warningSummary"));
     m_subtitleLabel->setNumberOfLines(0);
     m_sepator = new platform::View;
-    setOvrin_background(m_sepator, QColor(0, 0, 0, 25));
+    setOvrin_background(m_sepator, OVRINThemeManagerzqv::sharedManager().messages.hairline);
     m_timeLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(m_warning::kTextFont), theme.lightTitleColor, Qt::AlignLeft);
     m_timeLabel->setObjectName(QStringLiteral("warningTime"));
     m_marketButton = new platform::Button;

@@ -39,7 +39,6 @@ inline const QRgb kBadgeBackground = MessagesColours().pageBadgeBackground.rgb()
 namespace chat_row {
 constexpr int kAvatar = 42, kAvatarLeft = 17, kAvatarTop = 20, kCheck = 18, kCheckBorder = 1;
 constexpr int kForwardHeaderHeight = 44, kForwardHeaderLeft = 17, kForwardHeaderFont = 15;
-constexpr double kCoverAlpha = 0.45;
 constexpr int kFlashMs = 1500;
 inline const QRgb kFlashColor = MessagesColours().pageFlash.rgb();
 inline const QRgb kSearchFieldColor = MessagesColours().pageSearchField.rgb();

@@ -1,5 +1,6 @@
 #include "messages/screens/page/OVRINChatMessageTableViewCellzqv.h"
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "messages/screens/page/MessageMetrics.h"
 #include "platform/core/Guarded.h"
@@ -26,7 +27,7 @@ void OVRINChatMessageTableViewCellzqv::ovrin_onInitViews() {
     });
     m_cover = new platform::View;
     m_cover->setObjectName(QStringLiteral("chatAvatarCover"));
-    setOvrin_background(m_cover, QColor(255, 255, 255, int(255 * m_chat_row::kCoverAlpha)));
+    setOvrin_background(m_cover, OVRINThemeManagerzqv::sharedManager().messages.chatRowCover);
     m_cover->setCornerRadius(m_chat_row::kAvatar / 2.0);
     m_cover->setHidden(true);
     ovrin_add(container(), m_cover);

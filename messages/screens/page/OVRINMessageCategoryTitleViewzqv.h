@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
 #include "messages/screens/page/OVRINMessageCategoryTitleCellModelzqv.h"
 #include "ui/pager/CategoryTitleView.h"
 
@@ -35,7 +36,7 @@ public:
     std::function<QString(qint64 count)> numberStringFormatterBlock;
     QFont numberLabelFont;
     QColor numberTitleColor = Qt::white;
-    QColor numberBackgroundColor{241, 147, 95};
+    QColor numberBackgroundColor = MessagesColours().categoryCount;
     double numberLabelHeight = 14;
     double numberLabelWidthIncrement = 10;
     bool shouldMakeRoundWhenSingleNumber = false;

@@ -64,7 +64,7 @@ void OVRINMessageChildViewControllerzqv::viewDidLoad() {
     table->setRowHeight(OVRINChatMessageTableViewCellzqv::rowHeight());
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorInset(QMargins(message_metrics::type_row::kSeparatorLeft, 0, 0, 0));
-    table->setSeparatorColor(QColor(0, 0, 0, 25));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     if (!isEdit)
         ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_request(); }));
     if (!isEdit && !forwardModel && groupModel.u_isAll && OVRINUserManagerzqv::sharedManager().support(kSearchPermission)) {

@@ -139,7 +139,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_setupTableView() {
     setOvrin_background(m_tableView, theme.lightBackgroundColor);
     m_tableView->setSeparatorInset(QMargins(mm::type_row::kSeparatorLeft, mm::type_row::kSeparatorTop,
                                             mm::type_row::kSeparatorRight, 0));
-    m_tableView->setSeparatorColor(QColor(0, 0, 0, 25));
+    m_tableView->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     m_tableView->setRowHeight(OVRINMessageTableViewCellzqv::rowHeight());
     m_tableView->setShowsVerticalScrollIndicator(false);
     m_tableView->setScrollEnabled(false);

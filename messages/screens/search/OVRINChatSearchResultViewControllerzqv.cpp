@@ -5,6 +5,7 @@
 #include "chat/core/model/OVRINChatSearchHistoryListModelzqv.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "messages/screens/page/MessageChatOpener.h"
 #include "messages/screens/search/OVRINChatSearchResultCellzqv.h"
 #include "messages/screens/search/OVRINChatSearchViewControllerzqv.h"
@@ -105,7 +106,7 @@ void OVRINChatSearchResultViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("searchResultList"));
     setOvrin_background(view(), QColor(kPageColor));
     setOvrin_background(table, QColor(kPageColor));
-    table->setSeparatorColor(QColor(0, 0, 0, 25));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     table->setSeparatorInset(QMargins(kSeparatorLeft, 0, kSeparatorRight, 0));
     table->setRowHeight(OVRINChatSearchResultCellzqv::rowHeight());
     if (mode() != Mode::Chats) {

@@ -103,7 +103,7 @@ void OVRINChatSearchViewControllerzqv::ovrin_setupViews() {
     table->setObjectName(QStringLiteral("searchResults"));
     setOvrin_background(view(), QColor(kPageColor));
     setOvrin_background(table, QColor(kPageColor));
-    table->setSeparatorColor(QColor(0, 0, 0, 25));
+    table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     table->setSeparatorInset(QMargins(kSeparatorLeft, 0, kSeparatorRight, 0));
     table->setRowHeight(OVRINChatSearchResultCellzqv::rowHeight());
 
@@ -308,7 +308,7 @@ QWidget* OVRINChatSearchViewControllerzqv::viewForFooter(platform::TableView&, i
     card->setCornerRadius(kFooterRadius);
     card->setRoundedCorners(platform::Corner::Bottom);
     auto* hairline = new platform::View(card);
-    hairline->setBackgroundColor(QColor(0, 0, 0, 25));
+    hairline->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().messages.hairline);
     hairline->setGeometry(QRect(0, 0, card->width(), std::max(1, int(theme.separatorHeight))));
     static const char* const kMore[] = {"Message_More_Contacts", "Message_More_Group", "Message_More_History"};
     auto* more = new platform::Button(card);

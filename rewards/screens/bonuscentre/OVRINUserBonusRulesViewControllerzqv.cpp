@@ -16,6 +16,7 @@
 #include "rewards/screens/bonuscentre/RewardsMetrics.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIColor+Alpha.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+GrandientLayer.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -73,7 +74,7 @@ OVRINUserBonusNavigationViewzqv::OVRINUserBonusNavigationViewzqv() {
 void OVRINUserBonusNavigationViewzqv::ovrin_setupViews() {
     const double width = qj_shorterSide();
     setFrame(QRect(0, 0, int(width), int(ZQHDeviceInfo::safeAreaTopAdapter(kRulesBarHeight))));
-    setBackgroundColor(QColor(255, 255, 255, 0));
+    setBackgroundColor(::alpha(OVRINThemeManagerzqv::sharedManager().rewards.rulesNavigation, 0));
     const int backTop = int(ZQHDeviceInfo::safeAreaTopAdapter(kRulesBackTop));
     m_backButton = new platform::Button(this);
     m_backButton->setObjectName(QStringLiteral("rulesBack"));
@@ -147,7 +148,7 @@ void OVRINUserBonusNavigationViewzqv::handle(double offsetY) {
     if (!m_blackStyle)
         applyDark(ratio >= 0.5);
     const double alpha = std::min(ratio, 1.0);
-    setBackgroundColor(QColor::fromRgbF(1, 1, 1, float(alpha)));
+    setBackgroundColor(::alpha(OVRINThemeManagerzqv::sharedManager().rewards.rulesNavigation, alpha));
     if (m_hideTitleWhenNormal)
         m_titleLabel->setAlpha(alpha);
 }

@@ -333,7 +333,7 @@ void OVRINUserFriendsHelpViewControllerzqv::ovrin_request() {
                 empty->imageName = QStringLiteral("qzr_load_nodata");
                 empty->titleAttr = platform::AttributedString(
                     NSLocalizedString(QStringLiteral("Load_Tip_Empty")),
-                    platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLoadTipEmptyFont)).withColor(QColor(0, 0, 0, 128)));
+                    platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLoadTipEmptyFont)).withColor(OVRINThemeManagerzqv::sharedManager().rewards.friendsHelpEmptyTip));
                 empty->buttonTitle.clear();
                 ovrin_displayPageLoading(table, empty);
             } else {

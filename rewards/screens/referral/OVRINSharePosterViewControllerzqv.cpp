@@ -226,7 +226,7 @@ OVRINSharePosterViewControllerzqv::OVRINSharePosterViewControllerzqv() {
 }
 
 void OVRINSharePosterViewControllerzqv::viewDidLoad() {
-    view()->setBackgroundColor(QColor(0, 0, 0, 153));
+    view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().rewards.posterDim);
     ovrin_setupShareView();
     ovrin_setupPosterData();
     ovrin_setupPosterView();

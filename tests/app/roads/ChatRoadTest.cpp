@@ -42,19 +42,6 @@ QJsonArray ownMessages(const RoadSandbox& sandbox, qint64 chatId, const QString&
     return own;
 }
 
-// Registration as road 1 does it; the user's id and Mia's conversation are noted for the
-// relaunch.
-void registerANewUser(RoadApp& app, const RoadSandbox& sandbox) {
-    const QString email = roads::newEmail();
-    roads::writeNote(QStringLiteral("email"), email);
-    roads::registerByEmail(app, sandbox, email);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    const QString userId = roads::userIdOf(sandbox, email);
-    ASSERT_FALSE(userId.isEmpty()) << "the back end knows no user " << email.toStdString();
-    roads::writeNote(QStringLiteral("userId"), userId);
-}
-
 // Mia writes; the Messages page lists her with the message and its unread count; her row
 // opens the conversation, which shows it, and the back end counts it read.
 qint64 aMessageIsReceivedAndOpened(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
@@ -177,12 +164,6 @@ void aGroupMessageIsSeen(RoadApp& app, const RoadSandbox& sandbox, const QString
         return false;
     })) << "the opened lounge is still unread on the back end";
     app.screenshot(QStringLiteral("road-chat-lounge.png"));
-}
-
-// A later launch lays the advertisement the back end offered the first one over Home.
-void skipTheChatRelaunchAdvertisement(RoadApp& app) {
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
 }
 
 // Mia's conversation after the restart: her message, the answer, the picture and the voice
@@ -320,7 +301,7 @@ void theSearchFindsThePeer(RoadApp& app) {
 // A new user on the Messages page, for the steps of the road that meet a defect.
 void aNewUserOnTheMessagesPage(RoadApp& app, const RoadSandbox& sandbox) {
     ASSERT_TRUE(app.launch());
-    registerANewUser(app, sandbox);
+    roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
     roads::openTheMessagesPage(app);
@@ -341,7 +322,7 @@ ROAD_LAUNCH(ChatRoad_firstLaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    registerANewUser(app, sandbox);
+    roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
     const QString userId = chatNote("userId");
@@ -374,7 +355,7 @@ ROAD_LAUNCH(ChatRoad_relaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    skipTheChatRelaunchAdvertisement(app);
+    roads::skipTheLaunchAdvertisement(app);
     roads::openTheMessagesPage(app);
     if (::testing::Test::HasFatalFailure())
         return;

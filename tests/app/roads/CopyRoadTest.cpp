@@ -150,12 +150,9 @@ ROAD_LAUNCH(CopyRoad_copyAndTheGeniusCloses) {
     // The desk's geniuses trade only when the road says so; the market stands still.
     ASSERT_FALSE(sandbox.control("POST", QStringLiteral("genius/activity"), {{QStringLiteral("intervalMs"), 0}}).isUndefined());
     roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-    const QString email = roads::newEmail();
-    roads::registerByEmail(app, sandbox, email);
+    const QString userId = roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
-    const QString userId = roads::userIdOf(sandbox, email);
-    ASSERT_FALSE(userId.isEmpty());
     roads::openTheDemoAccount(app);
     if (::testing::Test::HasFatalFailure())
         return;

@@ -655,14 +655,9 @@ ROAD_LAUNCH(HomeRoad_firstLaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    const QString email = roads::newEmail();
-    roads::writeNote(QStringLiteral("email"), email);
-    roads::registerByEmail(app, sandbox, email);
+    const QString userId = roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
-    const QString userId = roads::userIdOf(sandbox, email);
-    ASSERT_FALSE(userId.isEmpty());
-    roads::writeNote(QStringLiteral("userId"), userId);
     app.screenshot(QStringLiteral("road-home-registered.png"));
     analysisAfterAPull(app, sandbox);
     if (::testing::Test::HasFatalFailure())
@@ -713,9 +708,9 @@ ROAD_LAUNCH(HomeRoad_relaunch) {
     ASSERT_TRUE(app.launch());
     const HomeRoadLanguage german = homeRoadGerman(sandbox);
     const QString userId = roads::readNote(QStringLiteral("userId"));
-    // A later launch lays the advertisement the back end offered the first one over Home.
-    ASSERT_TRUE(app.tap(german.text(QStringLiteral("LaunchGuide_Skip"))));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(german.text(QStringLiteral("LaunchGuide_Skip"))); }));
+    roads::skipTheLaunchAdvertisement(app, german.text(QStringLiteral("LaunchGuide_Skip")));
+    if (::testing::Test::HasFatalFailure())
+        return;
     everyTabSpeaks(app, german, homeRoadGermanMarks(sandbox, german), QStringLiteral("road-home-relaunched"));
     if (::testing::Test::HasFatalFailure())
         return;

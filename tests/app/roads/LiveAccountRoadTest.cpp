@@ -207,13 +207,9 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    const QString email = roads::newEmail();
-    roads::registerByEmail(app, sandbox, email);
+    const QString userId = roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
-    const QString userId = roads::userIdOf(sandbox, email);
-    ASSERT_FALSE(userId.isEmpty());
-    roads::writeNote(QStringLiteral("userId"), userId);
     openTheLiveAccountAt50(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -273,9 +269,9 @@ ROAD_LAUNCH(LiveAccountRoad_relaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    // A later launch lays the advertisement the back end offered the first one over Home.
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    roads::skipTheLaunchAdvertisement(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QString userId = roads::readNote(QStringLiteral("userId"));
     app.tapTab(2);
     tradeTabShowsTheLiveAccount(app, sandbox, userId);

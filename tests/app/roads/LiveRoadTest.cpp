@@ -420,13 +420,9 @@ ROAD_LAUNCH(LiveRoad_onAir) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    const QString email = roads::newEmail();
-    roads::registerByEmail(app, sandbox, email);
+    const QString userId = roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
-    const QString userId = roads::userIdOf(sandbox, email);
-    ASSERT_FALSE(userId.isEmpty());
-    roads::writeNote(QStringLiteral("userId"), userId);
     roads::openTheDemoAccount(app);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -459,7 +455,9 @@ ROAD_LAUNCH(LiveRoad_recording) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
+    roads::skipTheLaunchAdvertisement(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QString userId = roads::readNote(QStringLiteral("userId"));
     const QString title = QStringLiteral("Silver after the Fed minutes");
     const qint64 id = live_road::newRecord(sandbox, QStringLiteral("END"), title);

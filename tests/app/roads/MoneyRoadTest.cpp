@@ -387,9 +387,9 @@ ROAD_LAUNCH(MoneyRoad_deposits) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    // A later launch lays the advertisement the back end offered the first one over Home.
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    roads::skipTheLaunchAdvertisement(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QString userId = roads::readNote(QStringLiteral("userId"));
     // The live account holds its cash bonuses (opening and identity) and nothing else yet.
     ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance"), QStringLiteral("0.00"));
@@ -411,9 +411,9 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     ASSERT_TRUE(app.launch());
     roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
     const QString userId = roads::readNote(QStringLiteral("userId"));
-    // A later launch lays the advertisement the back end offered the first one over Home.
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    roads::skipTheLaunchAdvertisement(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     tradeOnce(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;

@@ -1,5 +1,7 @@
 #include "tests/app/roads/RoadSteps.h"
 
+#include "tests/app/roads/ChatRoadSteps.h"
+
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -31,6 +33,28 @@ void registerByEmail(RoadApp& app, const RoadSandbox& sandbox, const QString& em
     // The registration page closes on Home, which greets the new demo funds.
     ASSERT_TRUE(app.waitForText(QStringLiteral("Registered: open your demo account to practise with 100,000 USD")));
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
+}
+
+namespace {
+
+void registerAndNote(RoadApp& app, const RoadSandbox& sandbox, QString* userId) {
+    const QString email = newEmail();
+    writeNote(QStringLiteral("email"), email);
+    registerByEmail(app, sandbox, email);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString id = userIdOf(sandbox, email);
+    ASSERT_FALSE(id.isEmpty()) << "the back end knows no user " << email.toStdString();
+    writeNote(QStringLiteral("userId"), id);
+    *userId = id;
+}
+
+} // namespace
+
+QString registerANewUser(RoadApp& app, const RoadSandbox& sandbox) {
+    QString userId;
+    registerAndNote(app, sandbox, &userId);
+    return userId;
 }
 
 // The Trade tab of a new user: "Open demo account", its sheet, "Go to trading".
@@ -81,13 +105,16 @@ void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
     ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
 }
 
+void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip) {
+    ASSERT_TRUE(app.tap(skip));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(skip); }));
+}
+
 void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
     // The advertisement shows with the tab bar, or not at all.
     RoadApp::settle();
-    if (!app.showsText(QStringLiteral("Skip")))
-        return;
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    if (app.showsText(QStringLiteral("Skip")))
+        skipTheLaunchAdvertisement(app);
 }
 
 QString newEmail() {

@@ -15,6 +15,10 @@ void holdEurUsdAt(const RoadSandbox& sandbox, const QString& bid);
 // Home's "Register": the e-mail tab, the address, the code the back end "sent", a password;
 // back on Home with the greeting of the demo funds.
 void registerByEmail(RoadApp& app, const RoadSandbox& sandbox, const QString& email);
+// A new user by registerByEmail with a new address, the address and the back end's id of
+// the user noted ("email", "userId") for the road's later launches. The id; empty, with the
+// failure, when the registration did not go through.
+QString registerANewUser(RoadApp& app, const RoadSandbox& sandbox);
 // The Trade tab of a new user: "Open demo account", its sheet, "Go to trading", and the
 // Markets tab's first-visit guide closed by its cross.
 void openTheDemoAccount(RoadApp& app);
@@ -26,7 +30,10 @@ void closeTheMarketsGuide(RoadApp& app);
 void openALiveAccount(RoadApp& app);
 // The reviewer approves an identity the user submitted.
 void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId);
-// A launch after the first lays the advertisement the back end offered over Home: "Skip".
+// A launch after the first lays the advertisement the back end offered over Home: its skip
+// button (the text it shows in the app's language), and the advertisement gone.
+void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip = QStringLiteral("Skip"));
+// The same where the back end may have offered none.
 void skipTheLaunchAdvertisementIfShown(RoadApp& app);
 // A new address each call.
 QString newEmail();

@@ -15,7 +15,6 @@ using roads::RoadSandbox;
 using roads::holdEurUsdAt;
 using roads::kTradingPassword;
 using roads::openTheDemoAccount;
-using roads::registerByEmail;
 
 namespace {
 
@@ -74,12 +73,6 @@ void historyListsTheDeal(RoadApp& app) {
     app.screenshot(QStringLiteral("road-trading-history.png"));
 }
 
-// A later launch lays the advertisement the back end offered the first one over Home.
-void skipTheLaunchAdvertisement(RoadApp& app) {
-    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
-}
-
 // The Trade tab of a signed-in user with the demo account.
 void tradeTabShowsTheDemoAccount(RoadApp& app) {
     app.tapTab(2);
@@ -94,9 +87,7 @@ void firstLaunch(bool historyBeforeTheClose) {
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
     holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-    const QString email = roads::newEmail();
-    roads::writeNote(QStringLiteral("email"), email);
-    registerByEmail(app, sandbox, email);
+    roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
     openTheDemoAccount(app);
@@ -160,7 +151,7 @@ ROAD_LAUNCH(TradingRoad_firstLaunchLookingAtHistoryFirst) {
 ROAD_LAUNCH(TradingRoad_relaunch) {
     RoadApp app;
     ASSERT_TRUE(app.launch());
-    skipTheLaunchAdvertisement(app);
+    roads::skipTheLaunchAdvertisement(app);
     tradeTabShowsTheDemoAccount(app);
     ASSERT_TRUE(app.tap(QStringLiteral("History")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.1 Lots")));

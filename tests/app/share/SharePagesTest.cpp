@@ -48,7 +48,7 @@ protected:
         platform::ExternalApps::shared().simulate({"fb", "tg", "whatsapp", "instagram"});
         platform::PhotoLibrary::setFolder(testing_support::testDataDir() + "/Pictures");
         nav = std::make_shared<platform::NavigationController>(screen);
-        show(nav);
+        showRoot(nav);
     }
     void TearDown() override {
         platform::PhotoLibrary::setFolder(QString());
@@ -78,9 +78,6 @@ protected:
         }
         ADD_FAILURE() << "no tile of type " << unsigned(type);
     }
-    QStringList shownTexts() const { return platform::WidgetFinder(window.get()).visibleTexts(); }
-
-    std::shared_ptr<platform::NavigationController> nav;
 };
 
 TEST_F(SharePagesTest, ThePanelOffersThePlatformsWhoseAppsAreThere) {

@@ -8,7 +8,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Button.h"
 #include "support/TestSupport.h"
-#include "ui/KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "ui/KitScreenFixture.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/pager/OVRINSegmentView.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         KitScreenFixture::SetUp();
         navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-        show(navigation);
+        showRoot(navigation);
     }
     void TearDown() override {
         platform::TypeRegistry::shared().remove(kKLineIndexListClassName);
@@ -166,7 +166,7 @@ TEST_F(ChartContainer, EventsComeFromTheDoubleTapTheButtonsAndTheSettingsItem) {
 }
 
 TEST_F(ChartContainer, ReadOutBoxesShowWhileALongPressLasts) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     charttest::DeviceZone zone("UTC");
     make(ChartLayoutStyle::Portrait, symbolPagePeriods());
     choose(QStringLiteral("M1"));
@@ -388,7 +388,7 @@ TEST_F(ChartContainer, DayWeekAndMonthBarsStartWhereTheServersDo) {
 }
 
 TEST_F(ChartContainer, CompactHeaderFollowsTheNewestBarExceptWhilePressing) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     make(ChartLayoutStyle::Compact, OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray(), QRect(0, 0, 390, 260));
     EXPECT_EQ(reported, (QStringList{"M1"}));
     EXPECT_TRUE(view->lineChart()->isVisible());
@@ -435,7 +435,7 @@ TEST_F(ChartContainer, ReleasingThePageReleasesTheContainer) {
 }
 
 TEST_F(ChartContainer, RendersThePortraitChartsOfTheSymbolPage) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     charttest::DeviceZone zone("UTC");
     make(ChartLayoutStyle::Portrait, symbolPagePeriods());
     view->setPreClosePrice(QStringLiteral("100.5"));

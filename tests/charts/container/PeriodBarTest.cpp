@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         KitScreenFixture::SetUp();
         navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-        show(navigation);
+        showRoot(navigation);
     }
     OVRINKlineTypeViewzqv* place(const QList<OVRINKLineTypeModelzqv::Ptr>& periods, bool more) {
         bar = new OVRINKlineTypeViewzqv(QRect(0, 0, 390, 40), periods, more);

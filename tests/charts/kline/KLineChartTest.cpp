@@ -8,7 +8,7 @@
 #include "platform/ui/gesture/PinchGestureRecognizer.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "support/TestSupport.h"
-#include "ui/KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "ui/KitScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -446,7 +446,7 @@ TEST_F(KLineChart, APinchTheSystemTakesAwayGivesScrollingBack) {
 }
 
 TEST_F(KLineChart, ALongPressShowsTheCrosshairOnTheBarAndHidesItTwoSecondsAfter) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     const KLineBars bars = waveBars(100);
     feed(bars);
     chart->scrollChartToRightAnimated(false);
@@ -489,7 +489,7 @@ TEST_F(KLineChart, ALongPressShowsTheCrosshairOnTheBarAndHidesItTwoSecondsAfter)
 }
 
 TEST_F(KLineChart, ALongPressTheSystemTakesAwayHidesTheCrosshairAtOnce) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     feed(waveBars(100));
     QList<bool> states;
     chart->setLongPressStateBlock([&](bool pressing) { states.append(pressing); });
@@ -516,7 +516,7 @@ TEST_F(KLineChart, RendersCandlesLinesGridAxesAndTheCrosshair) {
     charttest::DeviceZone zone("UTC");
     charttest::TestLayers layers({"MA", "MACD"});
     TestIndexLayer::formula = [](const OVRINKLineDatazqv& bar) { return bar.ggClose().toDouble() - 0.5; };
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     feed(waveBars(120, charttest::utcMs(2024, 5, 6, 9, 0), 5 * 60'000));
     chart->setOpenPrice(QStringLiteral("101.20"));
     chart->scrollChartToRightAnimated(false);

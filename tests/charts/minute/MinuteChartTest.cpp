@@ -6,7 +6,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"
 #include "support/TestSupport.h"
-#include "ui/KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "ui/KitScreenFixture.h"
 #include "ui/controls/OVRINDashLineViewzqv.h"
 
@@ -222,7 +222,7 @@ TEST_F(MinuteChart, TheCrosshairSelectsTheMinuteUnderTheFingerWithItsChange) {
 }
 
 TEST_F(MinuteChart, ALongPressShowsTheCrosshairUntilTwoSecondsAfterAndACancelledOneHidesIt) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     feed(minutes(600, [](int i) { return 1 + (i % 50) * 0.001; }), 1440);
     OVRINCrissCrossQueryViewzqv* cross = chart->queryPriceView();
     driver->longPress(at(120, 150));
@@ -266,7 +266,7 @@ TEST_F(MinuteChart, TheLiveDotPulsesAtTheLatestPointWhileTrading) {
 }
 
 TEST_F(MinuteChart, RendersTheDayWithItsCrosshair) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     chart->setQuotationDecimalPlaces(5);
     chart->setPreClosePrice(QStringLiteral("1.08450"));
     chart->setLineColor(QColor(0x00, 0x6E, 0xFF));

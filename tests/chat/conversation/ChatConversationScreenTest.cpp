@@ -60,7 +60,7 @@ TEST_F(ChatConversation, HistoryComesFromTheServerFirstAndFromTheStoreAfterwards
     EXPECT_EQ(ChatMessageStore::shared().findWithChatId(chat.chatId, 1e15, 100).size(), 3);
     render("chat_conversation_text.png");
 
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
     peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "four"}});
     sandbox().control("DELETE", "api/requests");
@@ -219,13 +219,13 @@ TEST_F(ChatConversation, AReadMarkShowsLiveOnReopeningAndAfterARestart) {
         return cell && cell->timeLabel()->width() > int(on.dataSource()[row].messageFrame().timeLabelF().width());
     };
     EXPECT_TRUE(markShown(*screen));
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
     screen.reset();
 
     auto again = openChat(chat);
     EXPECT_TRUE(markShown(*again)) << "the mark comes from the store at once";
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
     again.reset();
 
@@ -247,7 +247,7 @@ TEST_F(ChatConversation, AMessageShownByTheCatchUpAndPushedLateShowsOnce) {
     auto first = openChat(chat);
     ASSERT_TRUE(spinUntil([&] { return shows(*first, "stored"); }, 10000));
     ChatMessageStore::shared().waitForBackgroundSaves();
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
     first.reset();
 
@@ -357,7 +357,7 @@ TEST_F(ChatConversation, APrivateChatTitleShowsThePeersImIdentity) {
     const OVRINChatListModelzqv chat = chatWithMessages(peer, {"hi"});
     auto screen = openChat(chat);
     EXPECT_TRUE(screen->titleView()->titleLabel()->text().contains(QStringLiteral("IM User ID: %1").arg(peer.imUserId)));
-    EXPECT_EQ(navigation->topViewController(), screen.get());
+    EXPECT_EQ(nav->topViewController(), screen.get());
     // A rename for another chat changes nothing; for this chat it replaces the title.
     platform::NotificationCenter::defaultCenter().post(kMessageChatInfoChangedNotification, nullptr,
                                                        {{"chatId", QString::number(chat.chatId + 1)}, {"name", "Other"}});

@@ -81,7 +81,7 @@ TEST_F(ChatActions, ADeletedMessageIsGoneFromTheListTheStoreAndTheNextVisit) {
     testing_support::spinFor(200);
     EXPECT_TRUE(shows(*screen, "theirs")) << "the server keeps the peer's message";
 
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
     auto again = openChat(chat);
     testing_support::spinFor(300);
@@ -147,7 +147,7 @@ TEST_F(ChatActions, AForwardGoesToTheChosenConversationWithItsNote) {
 
     screen->forwardMessage(screen->dataSource()[rowOf(*screen, "theirs")]);
     settle();
-    auto* picker = dynamic_cast<OVRINChatForwardPickerViewControllerzqv*>(navigation->topViewController());
+    auto* picker = dynamic_cast<OVRINChatForwardPickerViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(spinUntil([&] { return picker->chats().size() >= 2; }, 10000));
     const auto destination = std::find_if(picker->chats().begin(), picker->chats().end(),

@@ -143,12 +143,12 @@ TEST_F(ChatRichMessages, AFileIsFetchedThenPreviewedAndAWebPageIsShownAsText) {
     driver.tap(card);
     ASSERT_TRUE(spinUntil([&] { return card->identLabel()->text() == "已下载"; }, 10000));
     EXPECT_FALSE(card->progressView()->isVisibleTo(card));
-    EXPECT_EQ(navigation->topViewController(), screen.get()) << "fetching opens nothing";
+    EXPECT_EQ(nav->topViewController(), screen.get()) << "fetching opens nothing";
 
     driver.tap(card);
-    ASSERT_TRUE(spinUntil([&] { return navigation->topViewController() != screen.get(); }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return nav->topViewController() != screen.get(); }, 5000));
     settle();
-    auto* preview = dynamic_cast<OVRINChatFileScanViewControllerzqv*>(navigation->topViewController());
+    auto* preview = dynamic_cast<OVRINChatFileScanViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->orgName(), "report.html");
     EXPECT_EQ(preview->viewer(), OVRINChatFileScanViewControllerzqv::Viewer::Text);
@@ -188,5 +188,5 @@ TEST_F(ChatRichMessages, ASharedCardShowsItsContentAndOpensOnlyWebAddresses) {
     platform::ScreenDriver driver(window.get());
     driver.tap(card);
     settle();
-    EXPECT_EQ(navigation->topViewController(), screen.get()) << "an app link from another user opens no screen";
+    EXPECT_EQ(nav->topViewController(), screen.get()) << "an app link from another user opens no screen";
 }

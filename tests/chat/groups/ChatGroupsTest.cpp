@@ -114,7 +114,7 @@ protected:
     }
     template <class Page>
     std::shared_ptr<Page> push(std::shared_ptr<Page> page) {
-        navigation->pushViewController(page, false);
+        nav->pushViewController(page, false);
         settle();
         return page;
     }
@@ -252,7 +252,7 @@ TEST_F(ChatGroups, TheOwnersSettingsPageShowsTheGroup) {
     render(QStringLiteral("chat-group-settings.png"));
 
     // A plain member sees no owner rows and leaves instead of disbanding.
-    navigation->popViewController(false);
+    nav->popViewController(false);
     actAs(group.member.token, group.member.userId);
     auto memberPage = openGroupSettings(group);
     ASSERT_EQ(memberPage->sections().size(), 4);
@@ -291,7 +291,7 @@ TEST_F(ChatGroups, TheMembersListSplitsRolesAndFollowsChanges) {
     auto settings = openGroupSettings(group);
     settings->openMembers();
     settle();
-    auto members = std::dynamic_pointer_cast<OVRINChatGroupMembersViewControllerzqv>(navigation->viewControllers().last());
+    auto members = std::dynamic_pointer_cast<OVRINChatGroupMembersViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(members, nullptr);
     EXPECT_EQ(members->title(), QStringLiteral("Traders(3)"));
     ASSERT_EQ(members->adminAndOwners().size(), 2);
@@ -325,7 +325,7 @@ TEST_F(ChatGroups, TheAdministratorsPagePromotesThroughItsPicker) {
     auto settings = openGroupSettings(group);
     ASSERT_TRUE(settings->tapRowTitled(tr("Chat_Group_Admin_Preference")));
     settle();
-    auto admins = std::dynamic_pointer_cast<OVRINChatGroupAdminViewControllerzqv>(navigation->viewControllers().last());
+    auto admins = std::dynamic_pointer_cast<OVRINChatGroupAdminViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(admins, nullptr);
     EXPECT_EQ(admins->headerText(), tr("Chat_Group_Member_Admin") + QStringLiteral("(1/4)"));
     EXPECT_EQ(admins->selectedLabel->text(), admins->headerText());
@@ -400,7 +400,7 @@ TEST_F(ChatGroups, TheMemberPageOffersWhatTheViewersRankAllows) {
         EXPECT_EQ(rows, c.rows) << "viewer " << c.viewer;
         // A member's IM account may not see another person's details: the plain header.
         EXPECT_EQ(page->sections().at(0).at(0).type, Kind::MemberHeader);
-        navigation->popViewController(false);
+        nav->popViewController(false);
         settle();
     }
 }
@@ -411,7 +411,7 @@ TEST_F(ChatGroups, MutingFromTheMemberPageShowsOnTheMuteSettings) {
     OVRINChatGroupMemberInfoViewControllerzqv::pushForMember(settings.get(), settings->infoModel(),
                                                             *serverMember(group.groupId, group.member.imUserId), group.groupId);
     settle();
-    auto info = std::dynamic_pointer_cast<OVRINChatGroupMemberInfoViewControllerzqv>(navigation->viewControllers().last());
+    auto info = std::dynamic_pointer_cast<OVRINChatGroupMemberInfoViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return info->loaded(); }));
     ASSERT_TRUE(info->flipSwitchTitled(tr("Chat_Group_Mute_Setting"), true));
@@ -428,12 +428,12 @@ TEST_F(ChatGroups, MutingFromTheMemberPageShowsOnTheMuteSettings) {
     info->ovrin_updateInfo(QStringLiteral("Desk lead"));
     EXPECT_TRUE(testing_support::spinUntil([&] { return changed.count == 1; }));
     EXPECT_EQ(info->model.remark, QStringLiteral("Desk lead"));
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
 
     ASSERT_TRUE(settings->tapRowTitled(tr("Chat_Group_Mute_Preference")));
     settle();
-    auto mute = std::dynamic_pointer_cast<OVRINChatGroupMuteSettingViewControllerzqv>(navigation->viewControllers().last());
+    auto mute = std::dynamic_pointer_cast<OVRINChatGroupMuteSettingViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(mute, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return mute->loaded(); }));
     ASSERT_EQ(mute->mutedMembers().size(), 1);
@@ -464,7 +464,7 @@ TEST_F(ChatGroups, AMemberActionTheServerRefusesSaysWhyEvenWithoutTheServersWord
     const OVRINChatGroupMemberInfoModelzqv member = *serverMember(group.groupId, group.member.imUserId);
     OVRINChatGroupMemberInfoViewControllerzqv::pushForMember(settings.get(), settings->infoModel(), member, group.groupId);
     settle();
-    auto info = std::dynamic_pointer_cast<OVRINChatGroupMemberInfoViewControllerzqv>(navigation->viewControllers().last());
+    auto info = std::dynamic_pointer_cast<OVRINChatGroupMemberInfoViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return info->loaded(); }));
 
@@ -504,7 +504,7 @@ TEST_F(ChatGroups, AMemberActionTheServerRefusesSaysWhyEvenWithoutTheServersWord
             ASSERT_TRUE(testing_support::spinUntil([&] { return !shownTexts().contains(refusal.told); })) << what;
             action.run();
             EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(refusal.told); })) << what;
-            EXPECT_EQ(navigation->viewControllers().last(), info) << what;
+            EXPECT_EQ(nav->viewControllers().last(), info) << what;
         }
     }
     ASSERT_TRUE(sandbox().clearHttpFaults());
@@ -521,7 +521,7 @@ TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
     auto settings = openGroupSettings(group);
     settings->openDeleteMembers();
     settle();
-    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(navigation->viewControllers().last());
+    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
     // Nobody spoke: both non-owners are silent, none is listed twice, the owner not at all.
@@ -552,7 +552,7 @@ TEST_F(ChatGroups, TheWholeSectionHeaderUnfoldsItsSection) {
     auto settings = openGroupSettings(group);
     settings->openDeleteMembers();
     settle();
-    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(navigation->viewControllers().last());
+    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
     using Section = OVRINChatGroupDeleteMemberViewControllerzqv::Section;
@@ -610,12 +610,12 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
     settle();
     tapButton(tr("Btn_Confirm"));
     EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Net_Error")); }));
-    EXPECT_EQ(navigation->viewControllers().last(), page);
+    EXPECT_EQ(nav->viewControllers().last(), page);
     sandbox().clearHttpFaults();
     page->ovrin_delelteSession();
     settle();
     tapButton(tr("Btn_Confirm"));
-    EXPECT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().last() != page; }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return nav->viewControllers().last() != page; }));
 }
 
 TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
@@ -623,7 +623,7 @@ TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
     auto settings = openGroupSettings(group);
     settings->openIntroduction();
     settle();
-    auto editor = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(navigation->viewControllers().last());
+    auto editor = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->owner);
     ASSERT_NE(editor->completeButton, nullptr);
@@ -636,7 +636,7 @@ TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
     EXPECT_TRUE(editor->completeButton->isEnabled());
     render(QStringLiteral("chat-group-introduction.png"));
     platform::ScreenDriver(window.get()).tap(editor->completeButton);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().last() == settings; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->viewControllers().last() == settings; }));
     ASSERT_NE(settings->rowTitled(tr("Chat_Group_Introduction")), nullptr);
     EXPECT_EQ(settings->rowTitled(tr("Chat_Group_Introduction"))->content, QStringLiteral("We trade gold at dawn."));
 
@@ -645,7 +645,7 @@ TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
     EXPECT_EQ(memberSettings->infoModel()->introduce, QStringLiteral("We trade gold at dawn."));
     memberSettings->openIntroduction();
     settle();
-    auto readOnly = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(navigation->viewControllers().last());
+    auto readOnly = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(readOnly, nullptr);
     EXPECT_FALSE(readOnly->owner);
     EXPECT_EQ(readOnly->completeButton, nullptr);
@@ -661,7 +661,7 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
     auto settings = openGroupSettings(group);
     settings->openAddMembers();
     settle();
-    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(navigation->viewControllers().last());
+    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
     const auto rowOf = [&](qint64 imUserId) {
@@ -736,7 +736,7 @@ TEST_F(ChatGroups, TheConversationsSettingsButtonOpensItsSettings) {
     ASSERT_TRUE(screen->settingsButton()->isVisible());
     platform::ScreenDriver(window.get()).tap(screen->settingsButton());
     settle();
-    auto settings = std::dynamic_pointer_cast<OVRINChatGroupSettingViewControllerzqv>(navigation->viewControllers().last());
+    auto settings = std::dynamic_pointer_cast<OVRINChatGroupSettingViewControllerzqv>(nav->viewControllers().last());
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->chatListModel().groupId, group.groupId);
     EXPECT_TRUE(testing_support::spinUntil([&] { return settings->completedLoads() >= 1; }));

@@ -50,7 +50,7 @@ protected:
     }
     std::shared_ptr<OVRINChatFileScanViewControllerzqv> preview(const QString& path, const QString& orgName) {
         auto screen = std::make_shared<OVRINChatFileScanViewControllerzqv>(path, orgName);
-        navigation->pushViewController(screen, false);
+        nav->pushViewController(screen, false);
         settle();
         return screen;
     }
@@ -134,7 +134,7 @@ TEST_F(ChatFilePreview, PicturesAndOtherFiles) {
     EXPECT_FALSE(image->imageView()->image().isNull());
     EXPECT_EQ(image->title(), "chart.png");
     render("chat_file_preview_picture.png");
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
 
     platform::ExternalApps::shared().simulate({"file"});
@@ -237,7 +237,7 @@ TEST_F(ChatFilePreview, ALongTextShowsItsStartOnly) {
     EXPECT_TRUE(shown.endsWith("…"));
     EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << "no broken character at the cut";
     render("chat_file_preview_long_text.png");
-    navigation->popViewController(false);
+    nav->popViewController(false);
     settle();
 
     auto small = preview(receivedFile("note.txt", "Entry at 1.0850\nStop at 1.0800\n"), "note.txt");

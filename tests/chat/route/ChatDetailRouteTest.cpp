@@ -44,7 +44,7 @@ protected:
         return opened.value_or(false);
     }
     OVRINChatViewControllerzqv* shown() const {
-        return dynamic_cast<OVRINChatViewControllerzqv*>(navigation->topViewController());
+        return dynamic_cast<OVRINChatViewControllerzqv*>(nav->topViewController());
     }
 
 };
@@ -56,7 +56,7 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
     const ChatPeer peer = newPeer();
     const qint64 chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "hello"}}).value("chatId").toDouble());
     open(linkTo(chatId));
-    ASSERT_TRUE(spinUntil([&] { return navigation->viewControllers().size() == 2; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return nav->viewControllers().size() == 2; }, 10000));
     EXPECT_TRUE(requestPaths().contains("/chat/chatList"));
     OVRINChatViewControllerzqv* screen = shown();
     ASSERT_NE(screen, nullptr);
@@ -72,7 +72,7 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
 
     // The same conversation on top: no second copy; another one: pushed on top.
     EXPECT_FALSE(openAndSettle(linkTo(chatId)));
-    EXPECT_EQ(navigation->viewControllers().size(), 2);
+    EXPECT_EQ(nav->viewControllers().size(), 2);
     const qint64 welcome = qint64(sandbox().control("GET", "chat/conversations?userId=" + session().user()->userId)
                                       .toArray()
                                       .last()
@@ -81,7 +81,7 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
                                       .toDouble());
     ASSERT_NE(welcome, chatId);
     EXPECT_TRUE(openAndSettle(linkTo(welcome)));
-    EXPECT_EQ(navigation->viewControllers().size(), 3);
+    EXPECT_EQ(nav->viewControllers().size(), 3);
     EXPECT_EQ(shown()->chatListModel().chatId, welcome);
 }
 
@@ -93,7 +93,7 @@ TEST_F(ChatDetailRoute, AConversationOfOtherUsersDoesNotOpen) {
     const qint64 theirs = qint64(peerSends(peer, {{"toImUserId", other.imUserId}, {"content", "between us"}}).value("chatId").toDouble());
     EXPECT_FALSE(openAndSettle(linkTo(theirs)));
     EXPECT_FALSE(openAndSettle(linkTo(999999999)));
-    EXPECT_EQ(navigation->viewControllers().size(), 1);
+    EXPECT_EQ(nav->viewControllers().size(), 1);
     EXPECT_EQ(requestPaths().count("/chat/chatList"), 2) << "each link was checked with the server";
 }
 
@@ -105,7 +105,7 @@ TEST_F(ChatDetailRoute, ALinkWithoutAConversationOpensNothingAndAsksNothing) {
         std::optional<bool> opened;
         OVRINIMChatDetailHandlerzqv::openLink(url, [&](bool pushed) { opened = pushed; });
         EXPECT_EQ(opened, std::optional<bool>(false)) << "decided at once: " << url.toString().toStdString();
-        EXPECT_EQ(navigation->viewControllers().size(), 1) << url.toString().toStdString();
+        EXPECT_EQ(nav->viewControllers().size(), 1) << url.toString().toStdString();
     }
     EXPECT_FALSE(requestPaths().contains("/chat/chatList"));
     const auto parsed = OVRINIMChatDetailHandlerzqv::conversationOfLink(link(QStringLiteral("{\"chatId\": 5}")));

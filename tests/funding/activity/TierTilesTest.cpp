@@ -12,6 +12,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"
 #include "support/TestSupport.h"
+#include "tests/support/ScreenFixture.h"
 #include "ui/controls/OVRINLabelzqv.h"
 
 #include <QCoreApplication>
@@ -28,22 +29,13 @@ OVRINFirstDepositNoviceRechargeModelPtr tier(const QString& money, const QString
     return model;
 }
 
-class TierTiles : public ::testing::Test {
+class TierTiles : public testing_support::ScreenFixture<> {
 protected:
     void SetUp() override {
+        ScreenFixture::SetUp();
         page = std::make_shared<platform::ViewController>();
-        window = std::make_unique<platform::Window>();
-        window->setRootViewController(page);
-        window->makeKeyAndVisible();
         page->view()->setBackgroundColor(QColor(0xF5, 0xF5, 0xF5));
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settle();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
+        showRoot(page);
     }
     template <class Tile>
     Tile* place(int row, int column) {
@@ -56,8 +48,6 @@ protected:
     }
 
     std::shared_ptr<platform::ViewController> page;
-    std::unique_ptr<platform::Window> window;
-    std::unique_ptr<platform::ScreenDriver> driver;
 };
 
 } // namespace

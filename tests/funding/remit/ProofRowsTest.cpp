@@ -19,6 +19,7 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "support/TestSupport.h"
+#include "tests/support/ScreenFixture.h"
 #include "ui/helpers/OVRINDatePickerViewzqv.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
@@ -30,30 +31,20 @@
 
 namespace {
 
-class ProofRows : public ::testing::Test {
+class ProofRows : public testing_support::ScreenFixture<> {
 protected:
     void SetUp() override {
+        ScreenFixture::SetUp();
         page = std::make_shared<platform::ViewController>();
-        window = std::make_unique<platform::Window>();
-        window->setRootViewController(page);
-        window->makeKeyAndVisible();
         page->view()->setBackgroundColor(QColor(0xF5, 0xF5, 0xF5));
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settle();
+        showRoot(page);
     }
     void TearDown() override {
         for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
             delete view;
-        driver.reset();
-        window.reset();
+        ScreenFixture::TearDown();
         page.reset();
         settle();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
     }
     // The row on the page, below the rows placed before it, as wide as the page.
     template <class Row>
@@ -78,8 +69,6 @@ protected:
     DatePickerSheet* openedPicker() const { return window->findChild<DatePickerSheet*>(); }
 
     std::shared_ptr<platform::ViewController> page;
-    std::unique_ptr<platform::Window> window;
-    std::unique_ptr<platform::ScreenDriver> driver;
     int m_next = 60;
 };
 

@@ -73,3 +73,35 @@ TEST(DrawAmountRules, TheVerdictOnATypedAmount) {
     for (const Case& c : cases)
         EXPECT_EQ(draw_amount::judge(c.amount, c.bottom, c.top, c.available), c.expected) << c.name;
 }
+
+// Only a whole amount is one: a number that something follows, or that has more than one
+// point, is refused before any limit is read, also while the limits are still loading.
+TEST(DrawAmountRules, OnlyAWholeTypedAmountIsJudgedAgainstTheLimits) {
+    struct Case {
+        QString amount;
+        Verdict expected;
+    };
+    const QList<Case> cases{
+        {"12a", Verdict::Invalid},
+        {"12.5x", Verdict::Invalid},
+        {"1e3", Verdict::Invalid},
+        {"1.2.3", Verdict::Invalid},
+        {"12 ", Verdict::Invalid},
+        {" 12", Verdict::Invalid},
+        {"+12", Verdict::Invalid},
+        {"12,5", Verdict::Invalid},
+        {"1\u0662", Verdict::Invalid},
+        {"12null", Verdict::Invalid},
+        {".", Verdict::Invalid},
+        {"12", Verdict::Valid},
+        {"12.", Verdict::Valid},
+        {".5", Verdict::BelowMin},
+        {"012.50", Verdict::Valid},
+        {"12.345", Verdict::Valid},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(draw_amount::judge(c.amount, "1", "1000", "500"), c.expected) << '"' << c.amount.toStdString() << '"';
+        if (c.expected == Verdict::Invalid)
+            EXPECT_EQ(draw_amount::judge(c.amount, "", "", ""), Verdict::Invalid) << '"' << c.amount.toStdString() << '"';
+    }
+}

@@ -8,7 +8,7 @@
 #include "market/screens/quotes/OVRINSymbolListViewControllerzqv.h"
 #include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "platform/ui/list/TableView.h"
-#include "ui/KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "ui/pager/CategoryTitleView.h"
 #include "ui/pager/PagerView.h"
 #include "ui/state/UIView+PageLoad.h"
@@ -117,7 +117,7 @@ TEST_F(MarketsPager, TheStockCategoryIsLookedUpInTheCategoriesThePagesWereBuiltF
 }
 
 TEST_F(MarketsPager, WithoutAStockCategoryNothingChangesAndASelectionBeyondTheTitlesGivesUp) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     sandbox().addHttpFault({{"action", "status"}, {"path", "/symbol/category/list"}, {"status", 503}});
     cacheCategories({"FOREX", "METAL"});
     OVRINCacheManager::sharedManager().dropHeldValues();

@@ -91,7 +91,7 @@ TEST_F(QuoteSettings, TheScreenEditsADraftAndSavesIt) {
     OVRINAnalyticszqv::setTracker([&](const AttributionEvent& e) { events.append(e); });
     auto page = std::make_shared<Screen>();
     auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-    show(navigation);
+    showRoot(navigation);
     navigation->pushViewController(page, false);
     settle();
     platform::TableView* table = page->tableView();

@@ -359,7 +359,7 @@ TEST_F(QuoteRows, ChangeRowBoxAndGridTileFollowTheSignAndTheMarket) {
 TEST_F(QuoteRows, GridRowHidesTilesWithoutASymbolAndItsTilesOpenTheirOwnSymbol) {
     auto* grid = place<OVRINSymbolListStyleGridCellzqv>(100);
     auto nav = std::make_shared<platform::NavigationController>(screen);
-    show(nav);
+    showRoot(nav);
     grid->setSymbolArray({symbol("AAPL", "189.50", "189.54"), symbol("TSLA", "245.30", "245.36")});
     EXPECT_FALSE(grid->view0()->isHidden());
     EXPECT_FALSE(grid->view1()->isHidden());

@@ -23,6 +23,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "support/TestSupport.h"
+#include "tests/support/ScreenFixture.h"
 #include "ui/base/KitHooks.h"
 
 #include <QCoreApplication>
@@ -101,20 +102,17 @@ inline void settle() {
 
 // A phone window whose root is a navigation stack over the given page, against the
 // shared local back end (its market stopped unless a test starts it).
-class QuotesScreenSuite : public markettest::MarketSandboxSuite<> {
+class QuotesScreenSuite : public testing_support::ScreenFixture<markettest::MarketSandboxSuite<>> {
 protected:
     void SetUp() override {
+        ScreenFixture::SetUp();
         ASSERT_TRUE(sandbox().reset());
         sandbox().control("DELETE", QStringLiteral("api/requests"));
         sandbox().useForDeployment();
         state = std::make_unique<CleanQuoteState>();
-        window = std::make_unique<platform::Window>();
     }
     void TearDown() override {
-        driver.reset();
-        window.reset();
-        nav.reset();
-        settle();
+        ScreenFixture::TearDown();
         OVRINQuotationSocketzqv::resetSharedInstance();
         OVRINQuotationManagerzqv::resetSharedInstance();
         sandbox().clearHttpFaults();
@@ -124,11 +122,7 @@ protected:
     // quote tab hides it: the page starts at the top of the window.
     void show(const platform::ViewController::Ptr& page) {
         page->setPrefersNavigationBarHidden(true);
-        nav = std::make_shared<platform::NavigationController>(page);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settle();
+        ScreenFixture::show(page);
     }
     // The parameters of one kind of API request the back end saw, oldest first.
     static QList<QJsonObject> requestsTo(const QString& path) {
@@ -140,16 +134,8 @@ protected:
     }
     static void forgetRequests() { sandbox().control("DELETE", QStringLiteral("api/requests")); }
     DetailPageStub* openedDetail() const { return dynamic_cast<DetailPageStub*>(nav->topViewController()); }
-    platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
-    void render(const QString& name) {
-        settle();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
-    }
 
     std::unique_ptr<CleanQuoteState> state;
-    std::unique_ptr<platform::Window> window;
-    std::shared_ptr<platform::NavigationController> nav;
-    std::unique_ptr<platform::ScreenDriver> driver;
 };
 
 } // namespace quotestest

@@ -128,7 +128,7 @@ TEST_F(QuotationViews, TheDetailLinkOpensTheDetailPageWithItsQuery) {
     OVRINRouterzqv::registerClass<DetailPage>("OVRINQuotationDetailPagerControllerzqv");
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-    show(navigation);
+    showRoot(navigation);
 
     ASSERT_TRUE(OVRINRouterzqv::openURLString("ovrin://qvx/quotation/detail?symbolCode=XAUUSD"));
     settle();

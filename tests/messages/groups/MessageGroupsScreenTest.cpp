@@ -127,13 +127,13 @@ protected:
     }
     template <class Page>
     std::shared_ptr<Page> push(std::shared_ptr<Page> page) {
-        navigation->pushViewController(page, false);
+        nav->pushViewController(page, false);
         settle();
         return page;
     }
     template <class Page>
     Page* top() const {
-        return dynamic_cast<Page*>(navigation->topViewController());
+        return dynamic_cast<Page*>(nav->topViewController());
     }
     // The alert on screen, once it is there.
     OVRINAlertViewzqv* shownAlert() {
@@ -469,10 +469,10 @@ TEST_F(MessageGroups, EditModeShowsTheCategoryTabsFixedOnItsTab) {
     auto editor = std::make_shared<OVRINMessageEditPagerViewControllerzqv>();
     editor->groups = {allEntry, vip, desk};
     editor->defaultSelectIndex = 2;
-    // Presented as the chat list presents it: over the whole screen in a navigation of its own.
+    // Presented as the chat list presents it: over the whole screen in a nav of its own.
     auto presented = std::make_shared<OVRINNavigationControllerzqv>(editor);
     presented->setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
-    navigation->presentViewController(presented, false);
+    nav->presentViewController(presented, false);
     settle();
     OVRINMessageChildViewControllerzqv* shown = nullptr;
     ASSERT_TRUE(spinUntil([&] {
@@ -485,7 +485,7 @@ TEST_F(MessageGroups, EditModeShowsTheCategoryTabsFixedOnItsTab) {
     EXPECT_TRUE(platform::WidgetFinder::isShown(tabs));
     EXPECT_EQ(tabs->height(), 48);
     EXPECT_GE(tabs->mapTo(window.get(), QPoint(0, 0)).y(), editor->view()->safeAreaInsets().top())
-        << "the tabs show below the navigation bar";
+        << "the tabs show below the nav bar";
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_EQ(tabs->badgeAtIndex(0)->text(), "99+");
     EXPECT_EQ(tabs->badgeAtIndex(2)->text(), "99");
@@ -556,7 +556,7 @@ TEST_F(MessageGroups, GroupSendToFiftyChatsArrivesOnceInEachAndShowsInTheHistory
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 1);
     EXPECT_EQ(list->first().receiveCount, recipients);
-    navigation->popToRootViewController(false);
+    nav->popToRootViewController(false);
     settle();
     auto history = std::make_shared<OVRINMessageGroupSendListViewControllerzqv>();
     history->setRecords(*list);
@@ -610,7 +610,7 @@ TEST_F(MessageGroups, AGroupSendWithAChatOfSomeoneElseSendsNothingAndNamesIt) {
     foreign.userIdTo = 1;
     foreign.name = QStringLiteral("Not mine");
     recipients.append(foreign);
-    ASSERT_TRUE(group_send::openBatchChat(navigation.get(), recipients, 0));
+    ASSERT_TRUE(group_send::openBatchChat(nav.get(), recipients, 0));
     OVRINChatViewControllerzqv* screen = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         screen = top<OVRINChatViewControllerzqv>();

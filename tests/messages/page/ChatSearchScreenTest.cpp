@@ -40,7 +40,7 @@ protected:
     }
     std::shared_ptr<OVRINChatSearchViewControllerzqv> openSearch() {
         auto search = std::make_shared<OVRINChatSearchViewControllerzqv>();
-        navigation->pushViewController(search, false);
+        nav->pushViewController(search, false);
         settle();
         return search;
     }
@@ -105,7 +105,7 @@ TEST_F(ChatSearchScreens, AFoundUserOpensThePrivateChat) {
     ASSERT_FALSE(search->users().isEmpty());
     search->ovrin_startSession(search->users().first());
     ASSERT_TRUE(spinUntil([&] {
-        auto* top = dynamic_cast<OVRINChatConversationScreen*>(navigation->topViewController());
+        auto* top = dynamic_cast<OVRINChatConversationScreen*>(nav->topViewController());
         return top && top->chatListModel().chatId > 0;
     }));
 }
@@ -136,7 +136,7 @@ TEST_F(ChatSearchScreens, TheHistoryIsKeptPerIdentityBoundedAndDeletable) {
 TEST_F(ChatSearchScreens, SwitchesLoadTheServerStatesAndSaveChanges) {
     signInChatUser();
     auto settings = std::make_shared<OVRINMessageSettingViewControllerzqv>();
-    navigation->pushViewController(settings, false);
+    nav->pushViewController(settings, false);
     ASSERT_TRUE(spinUntil([&] { return settings->isLoaded(); }));
     settle();
     render("message-switches.png");
@@ -153,7 +153,7 @@ TEST_F(ChatSearchScreens, SwitchesLoadTheServerStatesAndSaveChanges) {
 TEST_F(ChatSearchScreens, ARefusedSwitchTurnsBack) {
     signInChatUser();
     auto settings = std::make_shared<OVRINMessageSettingViewControllerzqv>();
-    navigation->pushViewController(settings, false);
+    nav->pushViewController(settings, false);
     ASSERT_TRUE(spinUntil([&] { return settings->isLoaded(); }));
     settle();
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/common/switch/updateSwitch"}}));
@@ -179,7 +179,7 @@ TEST_F(ChatSearchScreens, SwitchingTheImAccountMovesTheMarkAndTheSession) {
     ASSERT_GT(second, 0);
     PostCounter switched(kMessageChatSwitchAccountNotification);
     auto accounts = std::make_shared<OVRINChatSwitchAccountViewControllerzqv>();
-    navigation->pushViewController(accounts, false);
+    nav->pushViewController(accounts, false);
     ASSERT_TRUE(spinUntil([&] { return accounts->accounts().size() == 2; }));
     settle();
     render("im-accounts.png");
@@ -205,7 +205,7 @@ TEST_F(ChatSearchScreens, ARefusedImNameKeepsTheServersNameAndAnAcceptedOneShows
     signInChatUser();
     const qint64 own = ownImUserId();
     auto accounts = std::make_shared<OVRINChatSwitchAccountViewControllerzqv>();
-    navigation->pushViewController(accounts, false);
+    nav->pushViewController(accounts, false);
     ASSERT_TRUE(spinUntil([&] { return !accounts->accounts().isEmpty(); }));
     settle();
     const auto rowName = [&] {

@@ -9,6 +9,7 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Font.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 
@@ -27,13 +28,12 @@ public:
     using OVRINMessageCategoryTitleViewzqv::pagesScrolledBetween;
 };
 
-class CategoryTabs : public ::testing::Test {
+class CategoryTabs : public testing_support::ScreenFixture<> {
 protected:
     void SetUp() override {
-        window = std::make_unique<platform::Window>();
+        ScreenFixture::SetUp();
         root = std::make_shared<platform::ViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        showRoot(root);
         bar = new TabsProbe;
         bar->setFrame(QRect(0, 0, 375, 48));
         bar->setAverageCellSpacingEnabled(false);
@@ -44,24 +44,10 @@ protected:
         bar->move(0, 80);
         settle();
     }
-    void TearDown() override {
-        window.reset();
-        settle();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
     void show(const QStringList& titles) {
         bar->setTitles(titles);
         bar->reloadData();
         settle();
-    }
-    void render(const QString& name) {
-        settle();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
     }
     static double textWidth(const QString& text, const QFont& font, double boxHeight) {
         const QFontMetricsF metrics(font);
@@ -72,7 +58,6 @@ protected:
         return cell ? QRect(part->mapTo(cell, QPoint(0, 0)), part->size()) : QRect();
     }
 
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr root;
     TabsProbe* bar = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "messages/screens/lists/MessageList.h"
 #include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
+#include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
@@ -74,12 +76,15 @@ protected:
                       {"link", link}})
             .toObject();
     }
+    static qsizetype serverMessagesOfType(const QString& type) {
+        return sandbox().control("GET", "message/list?userId=" + session().user()->userId + "&type=" + type).toArray().size();
+    }
     // Opens the Messages page by its route and waits until its data and chats are in.
     std::shared_ptr<OVRINMessagePagerViewControllerzqv> openCentre() {
         EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/message/center")));
         std::shared_ptr<OVRINMessagePagerViewControllerzqv> page;
         EXPECT_TRUE(spinUntil([&] {
-            auto* top = navigation->topViewController();
+            auto* top = nav->topViewController();
             auto* centre = dynamic_cast<OVRINMessagePagerViewControllerzqv*>(top);
             if (centre && !centre->isLoading() && !centre->types().isEmpty())
                 page = std::static_pointer_cast<OVRINMessagePagerViewControllerzqv>(centre->sharedFromThis());
@@ -252,7 +257,7 @@ TEST_F(MessageCentre, SystemMessagesShowTheTipAndOpenTheirLinks) {
     signInChatUser();
     platform::UserDefaults::standard().remove("OVRINMessageHeaderViewzqv");
     auto list = std::make_shared<OVRINMessageListViewControllerzqv>("SYSTEM", "System messages");
-    navigation->pushViewController(list, false);
+    nav->pushViewController(list, false);
     ASSERT_TRUE(spinUntil([&] { return list->messages().size() == 2; }));
     settle();
     EXPECT_TRUE(list->tableView()->tableHeaderView());
@@ -264,6 +269,62 @@ TEST_F(MessageCentre, SystemMessagesShowTheTipAndOpenTheirLinks) {
     const int withLink = list->messages().at(0).link.isEmpty() ? 1 : 0;
     EXPECT_FALSE(list->openMessage(1 - withLink));
     EXPECT_TRUE(list->openMessage(withLink));
+}
+
+// The message lists are one list told apart by their kind: each asks for its own type and
+// shows it on its own table and cards, page by page; a next page asked for before a pull to
+// refresh and answered after it is dropped instead of being added under the first page.
+TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndDropsALateNextPage) {
+    signInChatUser();
+    struct Case {
+        QString type;
+        std::function<std::shared_ptr<MessageList>()> make;
+        QString table;
+        const QMetaObject* card;
+    };
+    const QList<Case> cases{
+        {"SYSTEM", [] { return std::make_shared<OVRINMessageListViewControllerzqv>("SYSTEM", "System messages"); },
+         "messageList", &OVRINMessageListTableViewCellzqv::staticMetaObject},
+        {"QUOTATION", [] { return std::make_shared<OVRINMessageQuotationViewControllerzqv>(); }, "warningList",
+         &OVRINMessageWarningTableViewCellzqv::staticMetaObject},
+        {"BONUS", [] { return std::make_shared<OVRINMessageBonusCashBonusViewControllerzqv>(); }, "bonusList",
+         &OVRINMessageCashBonusTableViewCellzqv::staticMetaObject},
+    };
+    // Another type's message, which none of the lists above but its own shows.
+    addMessage("ACTIVITY", "Not a listed type", "elsewhere");
+    for (const Case& c : cases) {
+        const std::string name = c.type.toStdString();
+        const qsizetype before = serverMessagesOfType(c.type);
+        for (qsizetype i = before; i < 22; ++i)
+            addMessage(c.type, QStringLiteral("%1 %2").arg(c.type).arg(i), R"({"symbolCode":"EURUSD"})");
+        const qsizetype total = serverMessagesOfType(c.type);
+        ASSERT_GT(total, 20) << name;
+        auto list = c.make();
+        nav->pushViewController(list, false);
+        ASSERT_TRUE(spinUntil([&] { return list->messages().size() == 20; })) << name;
+        settle();
+        EXPECT_EQ(list->tableView()->objectName(), c.table) << name;
+        for (const OVRINMessageListModelzqv& message : list->messages())
+            EXPECT_NE(message.title, "Not a listed type") << name;
+        bool cardShown = false;
+        for (platform::TableViewCell* cell : list->tableView()->visibleCells())
+            cardShown = cardShown || cell->metaObject()->inherits(c.card);
+        EXPECT_TRUE(cardShown) << name;
+
+        // Page 2 is held back; page 1 asked for again meanwhile answers first.
+        ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/front/message/list"}, {"delayMs", 600}, {"count", 1}}));
+        list->loadNextPage();
+        list->loadFirstPage();
+        ASSERT_TRUE(spinUntil([&] { return list->pageNo == 1 && list->messages().size() == 20; })) << name;
+        EXPECT_FALSE(spinUntil([&] { return list->messages().size() != 20; }, 2000))
+            << name << ": the late page changed the list to " << list->messages().size() << " rows";
+        // Asked for now, the next page is added.
+        list->loadNextPage();
+        EXPECT_TRUE(spinUntil([&] { return list->messages().size() == total; })) << name;
+        sandbox().clearHttpFaults();
+        nav->popToRootViewController(false);
+        settle();
+    }
 }
 
 TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
@@ -284,7 +345,7 @@ TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
     addMessage("QUOTATION", "EURUSD price alert",
                R"({"symbolCode":"EURUSD","askPrice":"1.10020","bidPrice":"1.10000","triggerPrice":"1.1"})");
     auto alerts = std::make_shared<OVRINMessageQuotationViewControllerzqv>();
-    navigation->pushViewController(alerts, false);
+    nav->pushViewController(alerts, false);
     ASSERT_TRUE(spinUntil([&] { return alerts->messages().size() == 1; }));
     settle();
     render("message-price-alerts.png");
@@ -325,11 +386,11 @@ TEST_F(MessageCentre, TheTypePageEncodesItsLinksAndReadsCountsOfEitherKind) {
 
     signInChatUser();
     auto page = std::make_shared<OVRINMessageTypeViewControllerzqv>();
-    navigation->pushViewController(page, false);
+    nav->pushViewController(page, false);
     ASSERT_TRUE(spinUntil([&] { return page->types().size() == 3 && page->noticeUnreadCount() == 2; }));
     page->openRow({1, 0});
-    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController()); }));
-    EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController())->msgType(), "SYSTEM");
+    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(nav->topViewController()); }));
+    EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(nav->topViewController())->msgType(), "SYSTEM");
     EXPECT_EQ(page->types().first().unreadCount, 0);
 }
 
@@ -351,7 +412,7 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     page->openType(bonusRow);
     OVRINMessageBonusPagerViewControllerzqv* bonus = nullptr;
     ASSERT_TRUE(spinUntil([&] {
-        bonus = dynamic_cast<OVRINMessageBonusPagerViewControllerzqv*>(navigation->topViewController());
+        bonus = dynamic_cast<OVRINMessageBonusPagerViewControllerzqv*>(nav->topViewController());
         return bonus && bonus->isViewLoaded();
     }));
     EXPECT_EQ(bonus->titleArray, QStringList({NSLocalizedString("Invite_Friends_Cash_Title"), NSLocalizedString("Ranking_Bonus"),
@@ -367,7 +428,7 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     ASSERT_TRUE(spinUntil([&] { return referral->isViewLoaded() && referral->header(); }));
     settle();
     EXPECT_EQ(bonus->title(), NSLocalizedString("Ranking_Bonus"));
-    // The tab bar lies below the navigation bar, the pages below the tab bar.
+    // The tab bar lies below the nav bar, the pages below the tab bar.
     ASSERT_TRUE(bonus->categoryView());
     const int barTop = bonus->categoryView()->mapTo(window.get(), QPoint()).y();
     EXPECT_GT(barTop, 0);
@@ -484,7 +545,7 @@ TEST_F(MessageCentre, TheSearchStripOpensTheChatSearchFromItsTextAndFromItsMagni
     ASSERT_TRUE(spinUntil([&] { return chats->searchView() && platform::WidgetFinder::isShown(chats->searchView()->field()); }));
     platform::TextField* field = chats->searchView()->field();
     platform::ScreenDriver driver(window.get());
-    const int depth = int(navigation->viewControllers().size());
+    const int depth = int(nav->viewControllers().size());
     struct Case {
         const char* name;
         QPoint point; // in the field
@@ -497,12 +558,12 @@ TEST_F(MessageCentre, TheSearchStripOpensTheChatSearchFromItsTextAndFromItsMagni
         SCOPED_TRACE(c.name);
         driver.tap(QPointF(field->mapTo(window.get(), c.point)));
         settle();
-        ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINChatSearchViewControllerzqv*>(navigation->topViewController()) != nullptr; }, 5000));
-        EXPECT_EQ(int(navigation->viewControllers().size()), depth + 1) << "one search page per touch";
+        ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINChatSearchViewControllerzqv*>(nav->topViewController()) != nullptr; }, 5000));
+        EXPECT_EQ(int(nav->viewControllers().size()), depth + 1) << "one search page per touch";
         EXPECT_FALSE(field->isEditing());
         render(QStringLiteral("message-centre-search-%1.png").arg(QString::fromLatin1(c.name).split(QLatin1Char(' ')).last()));
-        navigation->popViewController(false);
+        nav->popViewController(false);
         settle();
-        ASSERT_EQ(int(navigation->viewControllers().size()), depth);
+        ASSERT_EQ(int(nav->viewControllers().size()), depth);
     }
 }

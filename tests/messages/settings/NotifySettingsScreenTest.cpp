@@ -44,7 +44,7 @@ TEST_F(NotifySettings, RefusedNotificationsShowTheBannerEachTimeThePageComesBack
     signInChatUser();
     LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Denied);
     auto page = std::make_shared<OVRINNotifyPushSettingViewControllerzqv>();
-    navigation->pushViewController(page, false);
+    nav->pushViewController(page, false);
     ASSERT_TRUE(spinUntil([&] { return page->isViewLoaded() && tipOf(page->tableView()); }));
     OVRINNotifySettingTipViewzqv* tip = tipOf(page->tableView());
     EXPECT_EQ(tip->height(), OVRINNotifySettingTipViewzqv::viewHeight);
@@ -58,9 +58,9 @@ TEST_F(NotifySettings, RefusedNotificationsShowTheBannerEachTimeThePageComesBack
 
     // Back on screen, the banner is there again while the system still refuses.
     auto other = std::make_shared<platform::ViewController>();
-    navigation->pushViewController(other, false);
+    nav->pushViewController(other, false);
     settle();
-    navigation->popViewController(false);
+    nav->popViewController(false);
     ASSERT_TRUE(spinUntil([&] { return tipOf(page->tableView()) != nullptr; }));
 
     // Allowed meanwhile: the open button does nothing, and the next visit shows no banner.
@@ -68,9 +68,9 @@ TEST_F(NotifySettings, RefusedNotificationsShowTheBannerEachTimeThePageComesBack
     tipOf(page->tableView())->ovrin_openAction();
     testing_support::spinFor(50);
     EXPECT_EQ(opened, 1);
-    navigation->pushViewController(other, false);
+    nav->pushViewController(other, false);
     settle();
-    navigation->popViewController(false);
+    nav->popViewController(false);
     ASSERT_TRUE(spinUntil([&] { return tipOf(page->tableView()) == nullptr; }));
 }
 
@@ -79,7 +79,7 @@ TEST_F(NotifySettings, EntryOpensPushSettingsAndTheBindingForAUserWithoutEmail) 
     ASSERT_TRUE(session().user());
     ASSERT_TRUE(session().user()->email.isEmpty());
     auto page = std::make_shared<OVRINNotifySettingViewControllerzqv>();
-    navigation->pushViewController(page, false);
+    nav->pushViewController(page, false);
     settle();
     platform::TableView* table = page->tableView();
     ASSERT_EQ(table->numberOfRows(0), 2);
@@ -89,9 +89,9 @@ TEST_F(NotifySettings, EntryOpensPushSettingsAndTheBindingForAUserWithoutEmail) 
     render("notify-settings-entry.png");
 
     page->openRow(0);
-    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINNotifyPushSettingViewControllerzqv*>(navigation->topViewController()); }));
-    navigation->popViewController(false);
+    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINNotifyPushSettingViewControllerzqv*>(nav->topViewController()); }));
+    nav->popViewController(false);
     settle();
     page->openRow(1);
-    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINBindContactPage*>(navigation->topViewController()) != nullptr; }));
+    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINBindContactPage*>(nav->topViewController()) != nullptr; }));
 }

@@ -43,6 +43,7 @@
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 #include "rewards/core/invite/OVRINInviteNetServicezqv.h"
 #include "rewards/core/invite/OVRINInviterDataModelzqv.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
@@ -54,68 +55,24 @@
 
 namespace {
 
-class RewardsPages : public tradetest::TradeSandboxSuite {
+class RewardsPages : public testing_support::ScreenFixture<tradetest::TradeSandboxSuite> {
 protected:
     void SetUp() override {
-        TradeSandboxSuite::SetUp();
+        ScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         ovrin_registerRewardsClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
-        window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
         home->setTitle(QStringLiteral("Home"));
-        nav = std::make_shared<OVRINNavigationControllerzqv>(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settleScreens();
+        show<OVRINNavigationControllerzqv>(home);
     }
     void TearDown() override {
         platform::ExternalApps::shared().clearSimulation();
-        driver.reset();
-        window.reset();
-        nav.reset();
         home.reset();
-        settleScreens();
-        TradeSandboxSuite::TearDown();
-    }
-    static void settleScreens() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-    template <class Page>
-    std::shared_ptr<Page> push(std::shared_ptr<Page> page) {
-        nav->pushViewController(page, false);
-        settleScreens();
-        return page;
-    }
-    void waitFor(const std::function<bool()>& condition, const char* what) {
-        EXPECT_TRUE(testing_support::spinUntil(
-            [&] {
-                settleScreens();
-                return condition();
-            },
-            10000))
-            << "waited for " << what;
-    }
-    void tap(QWidget* widget) {
-        ASSERT_TRUE(widget);
-        driver->tap(widget);
-        settleScreens();
-    }
-    platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
-    bool loadingShown() const {
-        for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
-            if (platform::WidgetFinder::isShown(hud))
-                return true;
-        return false;
-    }
-    void render(const QString& name) {
-        settleScreens();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
+        ScreenFixture::TearDown();
     }
     static QString text(const platform::Label* label) { return label ? label->text() : QStringLiteral("<none>"); }
     // The user's coupon of the name in the list, as the coupon service hands it.
@@ -132,10 +89,7 @@ protected:
         return std::nullopt;
     }
 
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> nav;
-    std::unique_ptr<platform::ScreenDriver> driver;
 };
 
 } // namespace
@@ -152,7 +106,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     auto page = push(std::make_shared<OVRINUserBonusViewControllerzqv>());
     OVRINUserBonusViewzqv* header = page->header();
     ASSERT_TRUE(header);
-    waitFor([&] { return page->model().has_value() && !loadingShown(); }, "the summary and the rules");
+    waitFor([&] { return page->model().has_value() && !hudShown(); }, "the summary and the rules");
     waitFor([&] { return header->taskView()->tasks().size() == 3 && header->taskView()->isVisible(); }, "the tasks");
     EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 35.00")
         << "the deposit and trade tasks paid 20 and 15; the identity's reward is the live account's cash bonus";
@@ -173,7 +127,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     sandbox().control("DELETE", "api/requests");
     driver->tap(card->exchangeB());
     driver->tap(card->exchangeB());
-    waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !loadingShown(); }, "the exchange");
+    waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !hudShown(); }, "the exchange");
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
     EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 25.00") << "10 of the 35 exchanged";
     EXPECT_EQ(text(card->amountL()), "0.00 USD");
@@ -225,7 +179,7 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
 
     tap(action);
     waitFor([&] {
-        return page->footer() && page->footer()->button() != action && !loadingShown()
+        return page->footer() && page->footer()->button() != action && !hudShown()
                && page->model()->statusType() == OVRINCouponsModelzqv::StatusType::Received;
     }, "the claim and the re-read");
     EXPECT_FALSE(page->footer()->button()->isEnabled());
@@ -236,7 +190,7 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     // The archive lists it with the new-user row, and a tap opens its detail.
     auto archive = push(std::make_shared<OVRINCouponsArchiveViewControllerzqv>());
     waitFor([&] { return archive->dataSourceArray().size() == 1; }, "the archived coupon");
-    settleScreens();
+    settle();
     auto* row = qobject_cast<OVRINCouponsTableViewCellzqv*>(archive->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(row));
@@ -304,7 +258,7 @@ TEST_F(RewardsPages, FriendsHelpRanksTheFriendsAndShowsTheRules) {
     auto page = push(std::make_shared<OVRINUserFriendsHelpViewControllerzqv>());
     waitFor([&] { return page->dataSourceArray().size() == 2 && page->friendsRulesModel().has_value(); }, "the ranking");
     EXPECT_EQ(text(page->header()->countLabel()), "2");
-    settleScreens();
+    settle();
     auto* first = qobject_cast<OVRINBonusFriendsHelpTableViewCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->rankImageV()->isHidden());
@@ -312,7 +266,7 @@ TEST_F(RewardsPages, FriendsHelpRanksTheFriendsAndShowsTheRules) {
     EXPECT_TRUE(first->lotsL()->attributedText().string().endsWith(QStringLiteral("0.30"))) << "the most lots first";
     render(QStringLiteral("rewards-friends-help.png"));
     page->ovrin_titleAction();
-    settleScreens();
+    settle();
     OVRINCouponsTipAlertViewzqv* tip = nullptr;
     waitFor([&] {
         tip = window->findChild<OVRINCouponsTipAlertViewzqv*>();
@@ -327,7 +281,7 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     signInTrader();
     auto page = push(std::make_shared<OVRINGroupViewControllerzqv>());
     waitFor([&] { return page->groups().size() == 2; }, "the groups");
-    settleScreens();
+    settle();
     auto* row = qobject_cast<OVRINGroupCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->joinButton()->isSelected());
@@ -345,7 +299,7 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     tap(row->joinButton());
     EXPECT_EQ(platform::ExternalApps::shared().openedURLs().value(0).scheme(), "https");
     waitFor([&] { return page->groups().first()->u_status(); }, "the join");
-    settleScreens();
+    settle();
     row = qobject_cast<OVRINGroupCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->joinButton()->isSelected());
@@ -415,9 +369,9 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     ASSERT_TRUE(std::dynamic_pointer_cast<OVRINCouponsArchiveViewControllerzqv>(page->childArray.value(1)));
     EXPECT_EQ(page->titleArray, QStringList({NSLocalizedString(QStringLiteral("Coupons_Available")),
                                              NSLocalizedString(QStringLiteral("Coupons_Archive"))}));
-    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 3 && !loadingShown(); },
+    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 3 && !hudShown(); },
             "the welcome, deposit and trading coupons");
-    settleScreens();
+    settle();
     const auto rowNamed = [&](const QString& name) -> OVRINCouponsTableViewCellzqv* {
         for (int i = 0; i < available->dataSourceArray().size(); ++i)
             if (available->couponAt(i).name == name)
@@ -472,7 +426,7 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     // Claiming pays once and moves the coupon to the archive.
     sandbox().control("DELETE", "api/requests");
     tap(welcome->actionB());
-    waitFor([&] { return available->dataSourceArray().size() == 2 && !loadingShown(); }, "the claim and the reload");
+    waitFor([&] { return available->dataSourceArray().size() == 2 && !hudShown(); }, "the claim and the reload");
     EXPECT_EQ(requestsTo(QStringLiteral("/redpackage/get")).size(), 1);
     EXPECT_TRUE(couponNamed(QStringLiteral("Welcome cashback"), true).has_value());
     render(QStringLiteral("rewards-coupon-centre-claimed.png"));
@@ -567,7 +521,7 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     OVRINUserBonusTypeCardViewzqv lone;
     lone.setModel(OVRINUserBonusModelzqv{});
     EXPECT_FALSE(lone.ovrin_detailAction()) << "inert without the rules";
-    waitFor([&] { return page->model().has_value() && page->rulesModel().has_value() && !loadingShown(); },
+    waitFor([&] { return page->model().has_value() && page->rulesModel().has_value() && !hudShown(); },
             "the summary and the rules");
     EXPECT_EQ(text(card->bonusLabel()), "20.00 USD") << "the deposit task paid 20";
     EXPECT_EQ(text(card->lotsLabel()), "0.00");
@@ -597,9 +551,9 @@ TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
     EXPECT_EQ(page->titleArray, QStringList({NSLocalizedString(QStringLiteral("Trade_History")),
                                              NSLocalizedString(QStringLiteral("Capital_Withdrawal"))}));
     OVRINMessageBonusCashbackHistoryViewControllerzqv* history = page->history();
-    waitFor([&] { return history->isViewLoaded() && history->dataSourceArray().size() == 1 && !loadingShown(); },
+    waitFor([&] { return history->isViewLoaded() && history->dataSourceArray().size() == 1 && !hudShown(); },
             "the deposit task's record");
-    settleScreens();
+    settle();
     auto* row = qobject_cast<OVRINMessageBonusCashbackHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->titleLabel()), "Make your first deposit");
@@ -627,7 +581,7 @@ TEST_F(RewardsPages, TheIntroducerStripHidesForADayAfterAClose) {
     const OVRINCommonIntroducerModelzqv registration = OVRINCommonIntroducerModelzqv::ovrin_loginModelWithVoucherAmount(
         QStringLiteral("100,000 USD"));
     strip->setModel(registration);
-    settleScreens();
+    settle();
     EXPECT_TRUE(platform::WidgetFinder::isShown(strip)) << "nothing closed yet";
     EXPECT_EQ(strip->height(), 66);
     EXPECT_EQ(strip->contentLabel()->attributedText().string(), registration.content);
@@ -680,9 +634,9 @@ TEST_F(RewardsPages, TheMeBonusRowShowsTheAvailableBonusAndOpensTheCentre) {
     row->setBlock([&asked](OVRINUserBonusTableViewCellzqv::Action action) { asked = action; });
     row->setGeometry(0, 100, int(qj_shorterSide()), int(OVRINUserBonusTableViewCellzqv::rowHeight()));
     row->show();
-    settleScreens();
+    settle();
     driver->tap(row->bonusContainer());
-    settleScreens();
+    settle();
     ASSERT_TRUE(asked);
     EXPECT_EQ(*asked, OVRINUserBonusTableViewCellzqv::Action::OpenBonusCentre);
     delete row;

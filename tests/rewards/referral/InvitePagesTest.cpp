@@ -32,6 +32,7 @@
 #include "rewards/screens/referral/OVRINInviteViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteeViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
 #include "trade/screens/opening/TradeAccountScreens.h"
@@ -75,66 +76,23 @@ bool pictureEncodes(const QImage& picture, const QString& text) {
     return !picture.isNull() && readQrModules(picture, width) == expected;
 }
 
-class InvitePages : public tradetest::TradeSandboxSuite {
+class InvitePages : public testing_support::ScreenFixture<tradetest::TradeSandboxSuite> {
 protected:
     using Completion = OVRINBaseNetServicezqv::Completion;
 
     void SetUp() override {
-        TradeSandboxSuite::SetUp();
+        ScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ovrin_registerInviteClasses();
         ovrin_registerIdentityClasses();
-        window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
         home->setTitle(QStringLiteral("Home"));
-        nav = std::make_shared<OVRINNavigationControllerzqv>(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settleScreens();
+        show<OVRINNavigationControllerzqv>(home);
     }
     void TearDown() override {
-        driver.reset();
-        window.reset();
-        nav.reset();
         home.reset();
-        settleScreens();
-        TradeSandboxSuite::TearDown();
-    }
-    static void settleScreens() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-    template <class Page>
-    std::shared_ptr<Page> push(std::shared_ptr<Page> page) {
-        nav->pushViewController(page, false);
-        settleScreens();
-        return page;
-    }
-    void waitFor(const std::function<bool()>& condition, const char* what) {
-        EXPECT_TRUE(testing_support::spinUntil(
-            [&] {
-                settleScreens();
-                return condition();
-            },
-            15000))
-            << "waited for " << what;
-    }
-    void tap(QWidget* widget) {
-        ASSERT_TRUE(widget);
-        driver->tap(widget);
-        settleScreens();
-    }
-    bool hudShown() const {
-        for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
-            if (platform::WidgetFinder::isShown(hud))
-                return true;
-        return false;
-    }
-    void render(const QString& name) {
-        settleScreens();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
+        ScreenFixture::TearDown();
     }
     static QString text(const platform::Label* label) { return label ? label->text() : QStringLiteral("<none>"); }
     // Registers a new user and signs a fresh session in as that user; answers the id.
@@ -179,10 +137,7 @@ protected:
         return invitee;
     }
 
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> nav;
-    std::unique_ptr<platform::ScreenDriver> driver;
 };
 
 } // namespace
@@ -213,7 +168,7 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
 
     // Copying the code puts exactly the code on the pasteboard.
     view->linkOrCodeView()->codeItemView()->ccopyButton()->sendActions(platform::ControlEvent::TouchUpInside);
-    settleScreens();
+    settle();
     EXPECT_EQ(platform::Pasteboard::general().string(), data.inviteCode);
 
     // The code button shows the link as a QR code.
@@ -231,7 +186,7 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
     waitFor([&] { return qobject_cast<OVRINSharePosterViewControllerzqv*>(page->presentedViewController()); }, "the posters");
     auto* posters = qobject_cast<OVRINSharePosterViewControllerzqv*>(page->presentedViewController());
     ASSERT_TRUE(posters);
-    settleScreens();
+    settle();
     ASSERT_EQ(posters->posters().size(), 3);
     EXPECT_EQ(posters->posters().first()->designName(), "QZRPosterView3");
     EXPECT_EQ(posters->posters().last()->designName(), "QZRPosterView1");
@@ -330,7 +285,7 @@ TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
 
     // A wrong code is refused and stays in the field.
     driver->type(input->inputField(), QStringLiteral("ZZZZZ9"));
-    settleScreens();
+    settle();
     EXPECT_TRUE(input->submitButton()->isEnabled());
     tap(input->submitButton());
     waitFor([&] { return !hudShown() || page->bindInfoModel().has_value(); }, "the refusal");
@@ -342,7 +297,7 @@ TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     render(QStringLiteral("invite-invitee-input.png"));
     tap(input->submitButton());
     waitFor([&] { return page->loads() == 2 && page->bindInfoModel().has_value(); }, "the binding and the reload");
-    settleScreens(); // the replaced header and footer go
+    settle(); // the replaced header and footer go
     EXPECT_FALSE(page->inputView()) << "bound: the summary replaces the input";
     auto* display = window->findChild<OVRINInviteeDisplayViewzqv*>();
     ASSERT_TRUE(display);
@@ -375,12 +330,12 @@ TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
     EXPECT_EQ(text(page->avatarView()->numberLabel()), "2");
     EXPECT_EQ(text(page->ruleView()->dataView()->cashBonusLabel()), "50.00 USD") << "10 % of the 500 deposit";
     EXPECT_FALSE(text(page->ruleView()->textView()).isEmpty()) << "the rules from the configuration";
-    settleScreens();
+    settle();
     OVRINInviteProgressCellzqv* waiting = nullptr;
     OVRINInviteProgressCellzqv* verified = nullptr;
     for (int row = 0; row < 2; ++row) {
         page->tableView()->scrollToRow(platform::IndexPath(0, row), platform::TableView::ScrollPosition::Bottom, false);
-        settleScreens();
+        settle();
         auto* cell = qobject_cast<OVRINInviteProgressCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, row)));
         ASSERT_TRUE(cell);
         (cell->depositItem()->remindButton()->isHidden() ? verified : waiting) = cell;
@@ -412,7 +367,7 @@ TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
     waitFor([&] { return status("verified").kycRedPackageStatus == QLatin1String("RECEIVE_PROCESSING"); }, "the receive");
     page->ovrin_remind(status("waiting").inviteesId);
     waitFor([&] { return status("waiting").firstDepositRemindStatus; }, "the reminder");
-    settleScreens();
+    settle();
 
     // The filter asks again; only completed friends remain.
     tap(page->header()->chips().at(2));
@@ -434,7 +389,7 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     const QString yearMonth = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/monthInviteesList")).last().value("yearMonth").toString(), yearMonth);
     page->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Bottom, false);
-    settleScreens();
+    settle();
     auto* row = qobject_cast<OVRINInviteFriendsCashCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->amountLabel()), "+0.50 USD(+0.50 USD)");
@@ -447,7 +402,7 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
         return !overlay || !platform::WidgetFinder::isShown(overlay);
     }, "the overlay to go");
     rules->detailButton()->sendActions(platform::ControlEvent::TouchUpInside);
-    settleScreens();
+    settle();
     EXPECT_TRUE(rules->isUnfolded());
     EXPECT_TRUE(rules->detailButton()->isSelected()) << "the arrow turns up";
     render(QStringLiteral("invite-friends-cash.png"));
@@ -472,19 +427,19 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     waitFor([&] { return history->dataSourceArray().size() >= 1 && text(history->header()->amountLabel()) == "51.00 USD"; },
             "the months");
     history->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Bottom, false);
-    settleScreens();
+    settle();
     auto* month = qobject_cast<OVRINCashHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(month);
     tap(month->recordContainer());
     waitFor([&] { return history->monthAt(0).u_flows.has_value(); }, "the month's payments");
-    settleScreens();
+    settle();
     month = qobject_cast<OVRINCashHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(month);
     EXPECT_EQ(month->flowRows().size(), 3) << "column titles and the two payments";
     render(QStringLiteral("invite-cash-history.png"));
     month->ovrin_fold();
     month->ovrin_fold();
-    settleScreens();
+    settle();
     const QList<QJsonObject> flowRequests = requestsTo(QStringLiteral("/activity/invite/rewardFlow"));
     EXPECT_EQ(flowRequests.size(), 1) << "unfolding again asks nothing";
     EXPECT_EQ(flowRequests.value(0).value("yearMonth").toString(), yearMonth) << "one month format for every request";
@@ -518,7 +473,7 @@ TEST_F(InvitePages, TheCardCarriesTheIdentityBannerUntilTheIdentityIsApproved) {
     EXPECT_GT(banner->height(), 0);
     // Scrolled to the card, the banner is in sight and takes a finger.
     page->tableView()->setContentOffset(QPointF(0, banner->mapTo(view, QPoint()).y() - 120));
-    settleScreens();
+    settle();
     EXPECT_EQ(driver->widgetAt(driver->centerOf(button)), button);
     EXPECT_TRUE(platform::WidgetFinder::isShown(labelIn("kycTitle")));
     render(QStringLiteral("invite-page-identity-rejected.png"));
@@ -530,7 +485,7 @@ TEST_F(InvitePages, TheCardCarriesTheIdentityBannerUntilTheIdentityIsApproved) {
             "the identity form");
     OVRINTradeAccountPresenter::install(nullptr);
     nav->popToRootViewController(false);
-    settleScreens();
+    settle();
 
     approveIdentity(userId);
     syncManager();

@@ -47,10 +47,6 @@ protected:
     View* shown() const {
         return window->findChild<View*>();
     }
-    template <class Page>
-    Page* topPage() const {
-        return qobject_cast<Page*>(nav->topViewController());
-    }
     qsizetype eventCount(const char* name) const {
         return events.count(OVRINAnalyticszqv::eventTokenForEvent(QLatin1String(name)));
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
@@ -33,10 +34,12 @@
 
 namespace ordertest {
 
-class OrderScreenSuite : public tradetest::TradeSandboxSuite {
+class OrderScreenSuite : public testing_support::ScreenFixture<tradetest::TradeSandboxSuite> {
 protected:
     void SetUp() override {
-        TradeSandboxSuite::SetUp();
+        ScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         ovrin_registerTradeClasses();
@@ -46,31 +49,19 @@ protected:
         SocialPlatforms::shared().clearLoggedEvents();
         events.clear();
         OVRINAnalyticszqv::setTracker([this](const AttributionEvent& event) { events.append(event); });
-        window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
         home->setTitle(QStringLiteral("Home"));
-        nav = std::make_shared<OVRINNavigationControllerzqv>(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settleScreens();
+        show<OVRINNavigationControllerzqv>(home);
     }
     void TearDown() override {
-        driver.reset();
-        window.reset();
-        nav.reset();
         home.reset();
-        settleScreens();
         OVRINBonusInfoManagerzqv::resetSharedManager();
         OVRINAnalyticszqv::setTracker({});
-        TradeSandboxSuite::TearDown();
+        ScreenFixture::TearDown();
     }
-    static void settleScreens() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    // The trading suite's pause for the back end's answers, not the screens' settle.
+    using TradeSandboxSuite::settle;
+    static void settleScreens() { ScreenFixture::settle(); }
 
     // A signed-in trader with a demo account (100,000 USD) that the manager knows, and
     // EURUSD open at the bid given.
@@ -110,27 +101,16 @@ protected:
         settleScreens();
         return page;
     }
-    void tap(QWidget* widget) {
-        ASSERT_TRUE(widget);
-        driver->tap(widget);
-        settleScreens();
-    }
     // Waits until nothing covers the widget (a message overlay goes after two seconds).
     bool waitUntilTappable(QWidget* widget) {
         return widget && testing_support::spinUntil(
                              [&] { return driver->widgetAt(driver->centerOf(widget)) == widget; }, 5000);
     }
-    platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
-    bool showsText(const QString& text) const { return finder().visibleTexts().contains(text); }
     bool showsTextContaining(const QString& part) const {
         for (const QString& text : finder().visibleTexts())
             if (text.contains(part))
                 return true;
         return false;
-    }
-    void render(const QString& name) {
-        settleScreens();
-        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
     }
 
     // Every order of the demo account on the back end, ended ones included.
@@ -147,10 +127,7 @@ protected:
 
     QString userId;
     QString demoId;
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> nav;
-    std::unique_ptr<platform::ScreenDriver> driver;
     QList<AttributionEvent> events;
 };
 

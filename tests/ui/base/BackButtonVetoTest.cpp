@@ -53,7 +53,7 @@ protected:
     void showStack(const std::shared_ptr<LeavingScreen>& top) {
         root = std::make_shared<LeavingScreen>();
         nav = std::make_shared<Navigation>(root);
-        show(nav);
+        showRoot(nav);
         nav->pushViewController(top, false);
         settle();
         nav->setDelegate(&shows);

@@ -85,7 +85,7 @@ protected:
         OVRINThemeManagerzqv::ovrin_applyDefaultTheme();
         root = styledScreen(1);
         nav = std::make_shared<OVRINNavigationControllerzqv>(root);
-        show(nav);
+        showRoot(nav);
     }
     void push(const std::shared_ptr<OVRINBaseViewControllerzqv>& screen) {
         nav->pushViewController(screen, false);
@@ -214,7 +214,7 @@ TEST_F(BaseScreen, TabsAreSelectedByTagOnlyFromTheRootTabs) {
     auto tabs = std::make_shared<platform::TabBarController>();
     tabs->setViewControllers({marketsNav, tradeNav});
     tabs->setSelectedIndex(1);
-    show(tabs);
+    showRoot(tabs);
     trade->ovrin_selectRootTabBarWithItemTag(100);
     EXPECT_EQ(tabs->selectedIndex(), 0);
     markets->ovrin_selectRootTabBarWithItemTag(105);   // no such tab

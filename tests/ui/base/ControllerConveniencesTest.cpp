@@ -73,7 +73,7 @@ protected:
     // A screen pushed over a root in a navigation controller, on screen.
     platform::ViewController* pushedScreen() {
         nav = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-        show(nav);
+        showRoot(nav);
         auto top = std::make_shared<platform::ViewController>();
         nav->pushViewController(top, false);
         settle();

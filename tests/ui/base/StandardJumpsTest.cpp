@@ -135,7 +135,7 @@ TEST_F(StandardJumps, LiveChatWaitsForTheServiceList) {
 TEST_F(StandardJumps, LoginPageRunsItsCallbackOnceClosed) {
     auto home = std::make_shared<platform::ViewController>();
     auto nav = std::make_shared<platform::NavigationController>(home);
-    show(nav);
+    showRoot(nav);
     int closed = 0;
     ovrin_jumpToLoginControllerAndCloseBlock(home.get(), [&] { ++closed; });
     settle();

@@ -53,7 +53,7 @@ TEST_F(ScreenLookup, CurrentControllerWalksTabsStacksAndPresentations) {
     auto nav = std::make_shared<NavigationController>(home);
     auto other = page<PageA>(QStringLiteral("other"));
     tabs->setViewControllers({nav, other});
-    show(tabs);
+    showRoot(tabs);
     EXPECT_EQ(CommonKit::keyWindow(), window.get());
     EXPECT_EQ(CommonKit::currentViewController(), home.get());
     EXPECT_EQ(CommonKit::currentNavigationViewController(), nav.get());
@@ -83,7 +83,7 @@ TEST_F(ScreenLookup, CurrentControllerWalksTabsStacksAndPresentations) {
 
 TEST_F(ScreenLookup, NoControllerWithoutSelectionOrWindow) {
     auto tabs = std::make_shared<platform::TabBarController>();
-    show(tabs);
+    showRoot(tabs);
     EXPECT_EQ(CommonKit::currentViewController(), nullptr);
     EXPECT_EQ(CommonKit::currentNavigationViewController(), nullptr);
     window.reset();
@@ -93,7 +93,7 @@ TEST_F(ScreenLookup, NoControllerWithoutSelectionOrWindow) {
 TEST_F(ScreenLookup, PopToTypeFindsTheFirstOfTheClassFromTheRoot) {
     auto root = page<PageA>(QStringLiteral("root"));
     auto nav = std::make_shared<NavigationController>(root);
-    show(nav);
+    showRoot(nav);
     nav->pushViewController(page<PageBChild>(QStringLiteral("b1")), false);
     nav->pushViewController(page<PageB>(QStringLiteral("b2")), false);
     nav->pushViewController(page<PageA>(QStringLiteral("top")), false);
@@ -118,7 +118,7 @@ TEST_F(ScreenLookup, PopToTypeFindsTheFirstOfTheClassFromTheRoot) {
 TEST_F(ScreenLookup, StackEditsRemoveScreensWithoutAnimation) {
     auto root = page<PageA>(QStringLiteral("root"));
     auto nav = std::make_shared<NavigationController>(root);
-    show(nav);
+    showRoot(nav);
     auto b1 = page<PageB>(QStringLiteral("b1"));
     auto b2 = page<PageBChild>(QStringLiteral("b2"));
     auto middle = page<PageA>(QStringLiteral("middle"));

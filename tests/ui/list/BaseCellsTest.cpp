@@ -69,7 +69,7 @@ using BaseListCells = kittest::KitScreenFixture;
 TEST_F(BaseListCells, CellsRegisteredAfterTheBaseBuiltTheTableAreTheOnesShown) {
     auto prices = std::make_shared<PricesScreen>();
     prices->view();
-    show(prices);
+    showRoot(prices);
     const QList<platform::TableViewCell*> cells = prices->tableView()->visibleCells();
     ASSERT_EQ(cells.size(), 5);
     for (platform::TableViewCell* cell : cells)

@@ -1,7 +1,7 @@
 // A list screen as the app builds one: paged 20 rows at a time from the sandbox, with
 // pull-to-refresh, load-more and the empty, failed and network-error states.
 
-#include "../KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "KitRowsScreenFixture.h"
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
@@ -196,7 +196,7 @@ TEST_F(BaseListScreen, ATransportFailureShowsTheNetworkErrorStateWhoseRetryOnlyR
 }
 
 TEST_F(BaseListScreen, AFailedLaterPageKeepsTheRowsAndShowsTheServersMessage) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     answered([&] { list->load(); });
     setList(45, 600, QStringLiteral("Please try again later"));
     answered([&] { ovrin_startInfiniteScrolling(list->tableView()); });

@@ -36,7 +36,7 @@ protected:
         const QString domain = s_sandbox->frontDomain();
         OVRINNetworkHooks::shared().frontDomain = [domain] { return domain; };
         list = std::make_shared<Screen>();
-        show(std::make_shared<platform::NavigationController>(list));
+        showRoot(std::make_shared<platform::NavigationController>(list));
     }
     void TearDown() override {
         s_sandbox->clearHttpFaults();

@@ -11,7 +11,7 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Font.h"
 #include "support/TestSupport.h"
-#include "ui/KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "ui/KitScreenFixture.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -50,7 +50,7 @@ protected:
     template <class S = Screen>
     std::shared_ptr<S> open(const QStringList& titles, int header, int rows = 40, bool dots = false) {
         auto s = std::make_shared<S>(titles, header, rows, dots);
-        show(s);
+        showRoot(s);
         s->view()->layoutIfNeeded();
         settle();
         return s;
@@ -190,7 +190,7 @@ TEST_F(CommonPager, SwipesAndTitleTapsTurnThePagesWhichLoadOnceWhenFirstReached)
 }
 
 TEST_F(CommonPager, OutOfRangeTabIsRetriedEveryHalfSecondUntilItsTitleExists) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     auto s = open({QStringLiteral("Forex"), QStringLiteral("Metals")}, 0);
     s->selectTab(2);
     EXPECT_EQ(s->categoryView()->selectedIndex(), 0);
@@ -222,7 +222,7 @@ TEST_F(CommonPager, OutOfRangeTabIsRetriedEveryHalfSecondUntilItsTitleExists) {
 
     // Once the screen is gone the pending retry does nothing and is not scheduled again.
     QPointer<OVRINCommonPagerViewControllerzqv> gone(s.get());
-    show(std::make_shared<platform::ViewController>());
+    showRoot(std::make_shared<platform::ViewController>());
     s.reset();
     third.reset();
     settle();
@@ -335,7 +335,7 @@ TEST_F(CommonPager, MainTableRunsWithOtherPansButNotWithALoadedPagesNestedConten
 
 TEST_F(CommonPager, PageReportsItsScrollsAndScrollsWithoutACallbackToo) {
     auto page = std::make_shared<pagertest::RowsPage>(QStringLiteral("Stocks"), 60);
-    show(page);
+    showRoot(page);
     EXPECT_FALSE(bool(page->scrollCallback));
     EXPECT_EQ(page->listView(), page->view());
     EXPECT_EQ(page->listScrollView(), page->tableView());
@@ -372,7 +372,7 @@ TEST_F(CommonPager, ListRefreshVariantsLetThePagesListBePulledDownAtTheTop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = c.make();
-        show(s);
+        showRoot(s);
         s->view()->layoutIfNeeded();
         settle();
         EXPECT_FALSE(s->pager()->mainTableView()->bounces());
@@ -405,7 +405,7 @@ TEST_F(CommonPager, RendersTheBarAndAPageOfRows) {
     s->setTitle(QStringLiteral("Markets"));
     auto nav = std::make_shared<platform::NavigationController>(s);
     nav->navigationBar()->setTranslucent(false);
-    show(nav);
+    showRoot(nav);
     s->view()->layoutIfNeeded();
     settle();
     for (int i = 0; i < 3; ++i)

@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         KitScreenFixture::SetUp();
         outer = std::make_shared<OuterPager>();
-        show(outer);
+        showRoot(outer);
         outer->view()->layoutIfNeeded();
         settle();
     }

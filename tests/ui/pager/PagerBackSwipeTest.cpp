@@ -17,7 +17,7 @@ protected:
         KitScreenFixture::SetUp();
         below = std::make_shared<platform::ViewController>();
         nav = std::make_shared<platform::NavigationController>(below);
-        show(nav);
+        showRoot(nav);
     }
     template <class Base>
     std::shared_ptr<pagertest::PagerScreen<Base>> push() {
@@ -100,7 +100,7 @@ TEST_F(PagerBackSwipe, NestedPagersContainerIsAPlainScrollViewThatStillLetsTheSc
 // Any scroll view shares a rightward drag from its left edge, and nothing else.
 TEST_F(PagerBackSwipe, ScrollViewsOwnPanIsABackActionOnlyRightwardsFromItsLeftEdge) {
     auto* strip = new platform::ScrollView(screen->view());
-    show(screen);
+    showRoot(screen);
     strip->setGeometry(0, 300, 390, 120);
     strip->setContentSize(QSizeF(1200, 120));
     strip->setBounces(false);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         kittest::KitScreenFixture::SetUp();
         navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-        show(navigation);
+        showRoot(navigation);
     }
     void TearDown() override {
         menu.reset();

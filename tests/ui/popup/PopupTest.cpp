@@ -1,6 +1,6 @@
 // Alerts and sheets through the app-wide group, and toasts with their styles and timing.
 
-#include "../KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "PopupFixture.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -157,7 +157,7 @@ TEST_F(Popups, AlertWidthAndTheMessageAreaLimits) {
 }
 
 TEST_F(Popups, ToastStaysTwoSecondsAfterLandingThenLeaves) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     QPointer<OVRINCommonToastViewzqv> toast = OVRINCommonToastViewzqv::viewWithStyle(
         ToastStyle::Check, QStringLiteral("Position closed"), QStringLiteral("EURUSD buy 0.10 lots closed at 1.08421"));
     toast->showToast();
@@ -177,7 +177,7 @@ TEST_F(Popups, ToastStaysTwoSecondsAfterLandingThenLeaves) {
 }
 
 TEST_F(Popups, ToastTapRunsTheBlockOnceCloseAndSwipeNever) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     int taps = 0;
     QPointer<OVRINCommonToastViewzqv> tapped = OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened, QStringLiteral("Order placed"), QString(), [&] { ++taps; });
     tapped->showToast();
@@ -236,7 +236,7 @@ TEST_F(Popups, RendersAnAlertAndAToast) {
     driver->tap(view->buttons().first());
     settle();
 
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     OVRINCommonToastViewzqv* toast = OVRINCommonToastViewzqv::viewWithStyle(
         ToastStyle::StopLossTakeProfit, QStringLiteral("Take profit triggered"), QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"));
     toast->showToast();

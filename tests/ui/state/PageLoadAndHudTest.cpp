@@ -1,6 +1,6 @@
 // The page-load overlay and the HUD as screens use them on their views.
 
-#include "../KitManualClock.h"
+#include "tests/support/TestClock.h"
 #include "../KitScreenFixture.h"
 
 #include "platform/ui/image/ImageView.h"
@@ -79,7 +79,7 @@ TEST_F(PageStates, OffsetMovesTheGroupAndTheOverlayTakesTheHostsBackground) {
 
 TEST_F(PageStates, TheBaseScreenShowsTheLoadingOverlayWhenItHasNoListAndHidesIt) {
     auto base = std::make_shared<OVRINBaseViewControllerzqv>();
-    show(base);
+    showRoot(base);
     EXPECT_EQ(base->pageNo, 1u);
     EXPECT_TRUE(base->skeletons().isEmpty());
     base->showSkeleton();
@@ -90,7 +90,7 @@ TEST_F(PageStates, TheBaseScreenShowsTheLoadingOverlayWhenItHasNoListAndHidesIt)
 }
 
 TEST_F(PageStates, AMessageReplacesTheSpinnerInPlaceAndHidesItselfTwoSecondsLater) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     dismissHUDLoading(host());
     EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
 
@@ -113,7 +113,7 @@ TEST_F(PageStates, AMessageReplacesTheSpinnerInPlaceAndHidesItselfTwoSecondsLate
 }
 
 TEST_F(PageStates, SuccessWithoutTextAndTheKeyWindowMessage) {
-    kittest::KitManualClock clock;
+    testing_support::TestClock clock;
     showHUDSuccess(host());
     platform::ProgressHUD* hud = platform::ProgressHUD::forView(host());
     ASSERT_NE(hud, nullptr);

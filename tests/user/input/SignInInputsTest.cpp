@@ -9,6 +9,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/TextField.h"
 #include "support/TestSupport.h"
+#include "tests/support/ScreenFixture.h"
 #include "user/screens/input/OVRINPasswordTextFieldView.h"
 #include "user/screens/input/OVRINPhoneTextFieldView.h"
 #include "user/screens/input/OVRINSmsCodeTextFieldView.h"
@@ -18,21 +19,13 @@
 
 namespace {
 
-class SignInInputs : public ::testing::Test {
+class SignInInputs : public testing_support::ScreenFixture<> {
 protected:
     void SetUp() override {
-        platform::Animations::setEnabled(false);
+        ScreenFixture::SetUp();
         OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
-        window = std::make_unique<platform::Window>();
         page = std::make_shared<platform::ViewController>();
-        window->setRootViewController(page);
-        window->makeKeyAndVisible();
-        driver = std::make_unique<platform::ScreenDriver>(window.get());
-    }
-    void TearDown() override {
-        driver.reset();
-        window.reset();
-        platform::Animations::setEnabled(true);
+        showRoot(page);
     }
     template <class Input>
     Input* place() {
@@ -42,16 +35,8 @@ protected:
         settle();
         return input;
     }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
 
-    std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr page;
-    std::unique_ptr<platform::ScreenDriver> driver;
 };
 
 } // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// The one list of the message centre's messages (system messages and any type the route
+// names, announcements, fired price alerts, bonuses), page by page through kit::PagedList
+// (an answer that is no longer the one asked for is dropped). What tells one list from
+// another is data, its MessageList::Kind: which messages it asks for, how its table looks,
+// which cards its rows are, and what its empty and failed states offer.
+
+#include "messages/core/center/OVRINMessageListModelzqv.h"
+#include "ui/list/PagedList.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+#include <QColor>
+#include <QString>
+
+class MessageList : public OVRINCommonPagerChildViewControllerzqv {
+    Q_OBJECT
+public:
+    struct Kind {
+        // The messages of `msgType`, or the announcements.
+        enum class Source { MessagesOfType, Notices };
+        // The system card (with a details line and its link when the message has one), the
+        // price-alert card or the bonus card.
+        enum class Rows { Notices, PriceAlerts, Bonuses };
+
+        QString msgType;
+        Source source = Source::MessagesOfType;
+        Rows rows = Rows::Notices;
+        QString tableName;
+        QColor page;
+        // The page's colour under the table too, not only on it.
+        bool pageUnderTable = false;
+        double estimatedRowHeight = 0;
+        // The loading view over the page with each request, and empty and failed states
+        // whose buttons ask again; else the "no messages" and failed states, without buttons.
+        bool loadingAndRetry = false;
+        // The tip card above the rows once some show.
+        bool tipCard = false;
+    };
+
+    explicit MessageList(Kind kind);
+
+    const Kind& kind() const { return m_kind; }
+    const QString& msgType() const { return m_kind.msgType; }
+    QList<OVRINMessageListModelzqv> messages() const;
+    // Opens the message's link; false for a message without one and on lists whose rows
+    // open nothing.
+    bool openMessage(int row);
+    void loadFirstPage();
+    void loadNextPage();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::PagedList::Options paging();
+    void requestPage(unsigned page, kit::PagedList::Answer answer);
+    void showTipCard();
+
+    Kind m_kind;
+    kit::PagedList m_paging;
+};
