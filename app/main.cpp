@@ -2,6 +2,7 @@
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reachability.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/WebEngineEnvironment.h"
 #include "platform/ui/view/Font.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     platform::Fonts::prepareInBackground();
     QApplication::setApplicationName(QStringLiteral("ovrin"));
     QApplication::setOrganizationName(QStringLiteral("ovrin"));
+    // The stored settings and first-screen caches are read meanwhile.
+    platform::UserDefaults::readAheadInBackground();
 
     platform::AppState::shared().followApplicationState();
     platform::Reachability::shared().start();
