@@ -82,7 +82,9 @@ ReadAhead& readAhead() {
 
 void UserDefaults::readAheadInBackground() {
     ReadAhead& ahead = readAhead();
-    if (ahead.thread.joinable() || ahead.settings || standard().m_settings || !QCoreApplication::instance())
+    const UserDefaults& store = standard();
+    const bool opened = store.m_settings && store.m_generation == AppPaths::generation();
+    if (ahead.thread.joinable() || ahead.settings || opened || !QCoreApplication::instance())
         return;
     // The folder is found here, on the main thread: the thread only reads the file.
     ahead.path = fileIn(AppPaths::dataDir());
