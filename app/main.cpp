@@ -2,6 +2,7 @@
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reachability.h"
+#include "platform/core/Resources.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/WebEngineEnvironment.h"
 #include "platform/ui/view/Font.h"
@@ -14,10 +15,12 @@ int main(int argc, char** argv) {
     platform::Log::followQtMessages();
     platform::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
+    // The resource folder's names are indexed, the fonts and the stored settings read on
+    // threads of their own while the launch screen is built.
+    platform::Resources::indexInBackground();
     platform::Fonts::prepareInBackground();
     QApplication::setApplicationName(QStringLiteral("ovrin"));
     QApplication::setOrganizationName(QStringLiteral("ovrin"));
-    // The stored settings and first-screen caches are read meanwhile.
     platform::UserDefaults::readAheadInBackground();
 
     platform::AppState::shared().followApplicationState();
