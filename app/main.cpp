@@ -2,6 +2,8 @@
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reachability.h"
+#include "platform/core/Resources.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/WebEngineEnvironment.h"
 #include "platform/ui/view/Font.h"
 
@@ -13,9 +15,13 @@ int main(int argc, char** argv) {
     platform::Log::followQtMessages();
     platform::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
+    // The resource folder's names are indexed, the fonts and the stored settings read on
+    // threads of their own while the launch screen is built.
+    platform::Resources::indexInBackground();
     platform::Fonts::prepareInBackground();
     QApplication::setApplicationName(QStringLiteral("ovrin"));
     QApplication::setOrganizationName(QStringLiteral("ovrin"));
+    platform::UserDefaults::readAheadInBackground();
 
     platform::AppState::shared().followApplicationState();
     platform::Reachability::shared().start();

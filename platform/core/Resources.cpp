@@ -9,7 +9,9 @@
 #include <QHash>
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -25,13 +27,11 @@ bool& indexedRef() {
     static bool indexed = false;
     return indexed;
 }
-void buildIndex() {
+QHash<QString, QString> scanFolder(const QString& root) {
     namespace fs = std::filesystem;
-    indexRef().clear();
-    indexedRef() = true;
-    const QString root = Resources::root();
+    QHash<QString, QString> index;
     if (root.isEmpty())
-        return;
+        return index;
     // Walked from the directory entries' own types, without a stat per file: the index is
     // built on the way to the first screen.
     std::error_code error;
@@ -44,9 +44,38 @@ void buildIndex() {
         const QString file = QString::fromStdString(it->path().filename().string());
         // The first file of a name wins; deeper duplicates (per-language folders) are
         // reached through pathOf().
-        if (!indexRef().contains(file))
-            indexRef().insert(file, QString::fromStdString(it->path().string()));
+        if (!index.contains(file))
+            index.insert(file, QString::fromStdString(it->path().string()));
     }
+    return index;
+}
+
+// The index being built on a thread of its own (Resources::indexInBackground); a lookup
+// waits for it.
+struct IndexThread {
+    std::mutex mutex;
+    std::thread thread;
+};
+
+IndexThread& indexThread() {
+    // Never destroyed: a process may end while the thread still walks the folder.
+    static IndexThread* const building = new IndexThread;
+    return *building;
+}
+
+void waitForIndex() {
+    IndexThread& building = indexThread();
+    const std::lock_guard lock(building.mutex);
+    if (building.thread.joinable())
+        building.thread.join();
+}
+
+void buildIndex() {
+    waitForIndex();
+    if (indexedRef())
+        return;
+    indexRef() = scanFolder(Resources::root());
+    indexedRef() = true;
 }
 } // namespace
 
@@ -69,14 +98,26 @@ QString Resources::root() {
     return root;
 }
 
+void Resources::indexInBackground() {
+    IndexThread& building = indexThread();
+    const std::lock_guard lock(building.mutex);
+    if (indexedRef() || building.thread.joinable())
+        return;
+    // The folder is found here; the thread only fills the index, which no lookup reads
+    // before the thread is done.
+    const QString folder = root();
+    indexedRef() = true;
+    building.thread = std::thread([folder] { indexRef() = scanFolder(folder); });
+}
+
 void Resources::setRoot(const QString& path) {
+    waitForIndex();
     rootRef() = path;
     indexedRef() = false;
 }
 
 QString Resources::path(const QString& name, const QString& type) {
-    if (!indexedRef())
-        buildIndex();
+    buildIndex();
     const QString file = type.isEmpty() ? name : name + QLatin1Char('.') + type;
     const QString found = indexRef().value(file);
     if (found.isNull())
@@ -85,8 +126,7 @@ QString Resources::path(const QString& name, const QString& type) {
 }
 
 bool Resources::contains(const QString& name, const QString& type) {
-    if (!indexedRef())
-        buildIndex();
+    buildIndex();
     return indexRef().contains(type.isEmpty() ? name : name + QLatin1Char('.') + type);
 }
 

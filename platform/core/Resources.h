@@ -13,6 +13,9 @@ class Resources {
 public:
     static QString root();
     static void setRoot(const QString& path);
+    // Builds the index of the names below the root on a thread of its own from now on; the
+    // first lookup waits only for what is not indexed yet. Later calls change nothing.
+    static void indexInBackground();
 
     // Full path of "name.type", or a null string when absent.
     static QString path(const QString& name, const QString& type);

@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
+
+#include <thread>
 
 namespace platform {
 namespace {
@@ -58,7 +61,42 @@ private:
     QTimer m_timer;
 };
 
+QString fileIn(const QString& dataDir) { return dataDir + QStringLiteral("/defaults.ini"); }
+
+// The file read on a thread while the main thread goes on. Settings objects of one process
+// over one file share what was read, so the store's own object, made once the thread is
+// done and while this one still lives, finds the file read already.
+struct ReadAhead {
+    std::thread thread;
+    std::unique_ptr<QSettings> settings;
+    QString path;
+};
+
+ReadAhead& readAhead() {
+    // Never destroyed: a process may end while the thread still reads.
+    static ReadAhead* const ahead = new ReadAhead;
+    return *ahead;
+}
+
 } // namespace
+
+void UserDefaults::readAheadInBackground() {
+    ReadAhead& ahead = readAhead();
+    const UserDefaults& store = standard();
+    const bool opened = store.m_settings && store.m_generation == AppPaths::generation();
+    if (ahead.thread.joinable() || ahead.settings || opened || !QCoreApplication::instance())
+        return;
+    // The folder is found here, on the main thread: the thread only reads the file.
+    ahead.path = fileIn(AppPaths::dataDir());
+    QThread* home = QCoreApplication::instance()->thread();
+    ahead.thread = std::thread([&ahead, home] {
+        auto settings = std::make_unique<QSettings>(ahead.path, QSettings::IniFormat);
+        // Asking for any key reads every section of the file.
+        settings->contains(QStringLiteral("readAhead"));
+        settings->moveToThread(home);
+        ahead.settings = std::move(settings);
+    });
+}
 
 UserDefaults& UserDefaults::standard() {
     static UserDefaults defaults;
@@ -71,8 +109,13 @@ QSettings& UserDefaults::settings() const {
             m_settings->sync();
         m_generation = AppPaths::generation();
         m_writer.reset();
-        m_settings = std::make_unique<QSettings>(AppPaths::dataDir() + QStringLiteral("/defaults.ini"),
-                                                 QSettings::IniFormat);
+        ReadAhead& ahead = readAhead();
+        if (ahead.thread.joinable())
+            ahead.thread.join();
+        const QString path = fileIn(AppPaths::dataDir());
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        // Made while the read-ahead object lives, this one shares what it read.
+        ahead.settings.reset();
         m_writer = std::make_unique<DeferredWrite>(m_settings.get());
     }
     return *m_settings;

@@ -14,6 +14,10 @@ namespace platform {
 class UserDefaults {
 public:
     static UserDefaults& standard();
+    // Reads the file of the data folder on a thread of its own from now on: the first use
+    // waits only for what is not read yet. Main thread, before the first use; later calls
+    // change nothing.
+    static void readAheadInBackground();
 
     QVariant object(const QString& key) const;
     bool contains(const QString& key) const;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,55 @@ TEST(UserDefaults, ChangesReachTheFileTogetherAMomentLaterOrAtOnceWhenSynchroniz
     defaults.set("kProbeThird", "three");
     defaults.synchronize();
     EXPECT_TRUE(defaultsFile().contains("kProbeThird=three"));
+}
+
+// A file as an earlier run left it in the data folder, written by a settings object of
+// another file so that nothing of it is in this process's memory under the store's name.
+static void leaveEarlierFile(const QVariantMap& values) {
+    QTemporaryDir scratch;
+    const QString written = scratch.filePath(QStringLiteral("earlier.ini"));
+    {
+        QSettings earlier(written, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            earlier.setValue(it.key(), it.value());
+    }
+    ASSERT_TRUE(QFile::copy(written, AppPaths::dataDir() + QStringLiteral("/defaults.ini")));
+}
+
+TEST(UserDefaults, ReadAheadAnswersWhatTheFileHoldsAndKeepsTheChangesMadeAfter) {
+    const QString cache = QStringLiteral("[{\"symbolCode\":\"XAUUSD\",\"name\":\"Gold \u00e9\",\"price\":\"2,034.50\"}]");
+    leaveEarlierFile({{"appLanguage", "pt"}, {"OVRINCacheTypeHomeHotTrades", cache}, {"kRuns", 7}});
+    UserDefaults::readAheadInBackground();
+
+    auto& defaults = UserDefaults::standard();
+    EXPECT_EQ(defaults.string("appLanguage"), "pt");
+    EXPECT_EQ(defaults.string("OVRINCacheTypeHomeHotTrades"), cache);
+    EXPECT_EQ(defaults.integer("kRuns"), 7);
+    EXPECT_TRUE(defaults.string("kNeverSet").isNull());
+
+    // Asked again once the store is open, it reads nothing over what the store holds.
+    defaults.set("appLanguage", "en");
+    UserDefaults::readAheadInBackground();
+    EXPECT_EQ(defaults.string("appLanguage"), "en");
+    defaults.set("kRuns", 8);
+    defaults.synchronize();
+    const QByteArray file = defaultsFile();
+    EXPECT_TRUE(file.contains("appLanguage=en"));
+    EXPECT_TRUE(file.contains("kRuns=8"));
+    EXPECT_TRUE(file.contains("XAUUSD"));
+}
+
+TEST(UserDefaults, ReadAheadOfAFolderLeftBeforeTheFirstUseIsNotAnswered) {
+    leaveEarlierFile({{"appLanguage", "pt"}});
+    UserDefaults::readAheadInBackground();
+    QTemporaryDir other;
+    AppPaths::setDataDir(other.path());
+
+    auto& defaults = UserDefaults::standard();
+    EXPECT_TRUE(defaults.string("appLanguage").isNull());
+    defaults.set("appLanguage", "de");
+    defaults.synchronize();
+    EXPECT_TRUE(defaultsFile().contains("appLanguage=de"));
 }
 
 TEST(Keychain, SecretsRoundTripThroughTheSecretService) {

@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 using namespace platform;
@@ -122,6 +124,35 @@ TEST(Resources, FindsByNameAndTypeAndReportsMissingOnes) {
     EXPECT_TRUE(Resources::path("Region", "geojson").isNull());
     EXPECT_TRUE(Resources::read("Region", "geojson", &found).isEmpty());
     EXPECT_FALSE(found);
+    Resources::setRoot(previous);
+}
+
+TEST(Resources, AnIndexBuiltInTheBackgroundAnswersAsOneBuiltAtTheFirstLookup) {
+    const QString previous = Resources::root();
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "indexed in the background" : "indexed at the first lookup");
+        QTemporaryDir first;
+        QTemporaryDir second;
+        for (const auto& [folder, file] : {std::pair{&first, QStringLiteral("/a/b/Router.geojson")},
+                                           std::pair{&second, QStringLiteral("/Colors.json")}}) {
+            QDir(folder->path()).mkpath(QFileInfo(folder->path() + file).path());
+            QFile f(folder->path() + file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file.toUtf8());
+        }
+        Resources::setRoot(first.path());
+        if (background)
+            Resources::indexInBackground();
+        EXPECT_EQ(Resources::read("Router", "geojson"), "/a/b/Router.geojson");
+        EXPECT_FALSE(Resources::contains("Colors", "json"));
+        // Another root is indexed afresh, whether or not a background index was asked for.
+        Resources::setRoot(second.path());
+        if (background)
+            Resources::indexInBackground();
+        EXPECT_TRUE(Resources::contains("Colors", "json"));
+        EXPECT_EQ(Resources::read("Colors", "json"), "/Colors.json");
+        EXPECT_TRUE(Resources::path("Router", "geojson").isNull());
+    }
     Resources::setRoot(previous);
 }
 
