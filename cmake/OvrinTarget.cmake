@@ -18,6 +18,39 @@ if(OVRIN_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# AUTOMOC runs moc through cmake/Moc.sh.in, which leaves the compiler's own include folders
+# off moc's command line; ovrin_automoc() below sets it on every target.
+get_target_property(OVRIN_REAL_MOC Qt6::moc LOCATION)
+set(OVRIN_MOC_LEFT_OFF)
+foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  list(APPEND OVRIN_MOC_LEFT_OFF "\"-I${dir}\"")
+endforeach()
+if(NOT OVRIN_MOC_LEFT_OFF)
+  set(OVRIN_MOC_LEFT_OFF "\"\"")
+endif()
+list(JOIN OVRIN_MOC_LEFT_OFF " | " OVRIN_MOC_LEFT_OFF)
+set(OVRIN_MOC ${CMAKE_BINARY_DIR}/moc.sh)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Moc.sh.in ${OVRIN_MOC} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Sets the moc above on every target of the folder and the folders below it that runs AUTOMOC.
+function(ovrin_automoc dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${OVRIN_MOC})
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    ovrin_automoc(${subdir})
+  endforeach()
+endfunction()
+
 # Precompiled headers, in the unity form only (file by file, each file must include what it
 # uses): the Qt headers most sources include, and GoogleTest for the test programs. The first
 # target of each kind compiles them once; every other target of the kind reuses that.
