@@ -147,11 +147,15 @@ function(ovrin_test target dir)
   ovrin_register_test(${target})
 endfunction()
 
+# Each test program takes one of the "cores" that scripts/test offers ctest (its resource
+# spec file gives one per core), so that no more of them run at once than there are cores
+# while the entries that wait more than they compute (the crawler's) run beside them.
+# Without a resource spec file (a plain ctest -jN) the groups are not looked at.
 function(ovrin_register_test target)
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVRIN_RESOURCES=${OVRIN_RESOURCE_DIR}"
-    TIMEOUT 1200)
+    TIMEOUT 1200 RESOURCE_GROUPS "cores:1")
 endfunction()
 
 # Compile definitions seen by a library of ovrin_library() and by everything using it.
