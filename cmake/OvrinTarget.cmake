@@ -150,9 +150,18 @@ endfunction()
 # Each test program takes one of the "cores" that scripts/test offers ctest (its resource
 # spec file gives one per core), so that no more of them run at once than there are cores
 # while the entries that wait more than they compute (the crawler's) run beside them.
-# Without a resource spec file (a plain ctest -jN) the groups are not looked at.
+# Without a resource spec file (a plain ctest -jN) the groups are not looked at. The
+# programs run at a lower priority than the crawler, whose reading of what a tap did ends
+# once the app has been still for a while: where the cores are all taken, the crawls' apps
+# and back ends get them first (a page slowed by the programs beside it could pass for a
+# dead control), and the programs, which wait for conditions, take the rest.
+find_program(OVRIN_NICE nice)
 function(ovrin_register_test target)
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set(command ${target})
+  if(OVRIN_NICE)
+    set(command ${OVRIN_NICE} -n 10 $<TARGET_FILE:${target}>)
+  endif()
+  add_test(NAME ${target} COMMAND ${command} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVRIN_RESOURCES=${OVRIN_RESOURCE_DIR}"
     TIMEOUT 1200 RESOURCE_GROUPS "cores:1")
