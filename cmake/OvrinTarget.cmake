@@ -18,6 +18,39 @@ if(OVRIN_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# AUTOMOC runs moc through cmake/Moc.sh.in, which leaves the compiler's own include folders
+# off moc's command line; ovrin_automoc() below sets it on every target.
+get_target_property(OVRIN_REAL_MOC Qt6::moc LOCATION)
+set(OVRIN_MOC_LEFT_OFF)
+foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  list(APPEND OVRIN_MOC_LEFT_OFF "\"-I${dir}\"")
+endforeach()
+if(NOT OVRIN_MOC_LEFT_OFF)
+  set(OVRIN_MOC_LEFT_OFF "\"\"")
+endif()
+list(JOIN OVRIN_MOC_LEFT_OFF " | " OVRIN_MOC_LEFT_OFF)
+set(OVRIN_MOC ${CMAKE_BINARY_DIR}/moc.sh)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Moc.sh.in ${OVRIN_MOC} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Sets the moc above on every target of the folder and the folders below it that runs AUTOMOC.
+function(ovrin_automoc dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${OVRIN_MOC})
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    ovrin_automoc(${subdir})
+  endforeach()
+endfunction()
+
 # Precompiled headers, in the unity form only (file by file, each file must include what it
 # uses): the Qt headers most sources include, and GoogleTest for the test programs. The first
 # target of each kind compiles them once; every other target of the kind reuses that.
@@ -114,11 +147,24 @@ function(ovrin_test target dir)
   ovrin_register_test(${target})
 endfunction()
 
+# Each test program takes one of the "cores" that scripts/test offers ctest (its resource
+# spec file gives one per core), so that no more of them run at once than there are cores
+# while the entries that wait more than they compute (the crawler's) run beside them.
+# Without a resource spec file (a plain ctest -jN) the groups are not looked at. The
+# programs run at a lower priority than the crawler, whose reading of what a tap did ends
+# once the app has been still for a while: where the cores are all taken, the crawls' apps
+# and back ends get them first (a page slowed by the programs beside it could pass for a
+# dead control), and the programs, which wait for conditions, take the rest.
+find_program(OVRIN_NICE nice)
 function(ovrin_register_test target)
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set(command ${target})
+  if(OVRIN_NICE)
+    set(command ${OVRIN_NICE} -n 10 $<TARGET_FILE:${target}>)
+  endif()
+  add_test(NAME ${target} COMMAND ${command} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVRIN_RESOURCES=${OVRIN_RESOURCE_DIR}"
-    TIMEOUT 1200)
+    TIMEOUT 1200 RESOURCE_GROUPS "cores:1")
 endfunction()
 
 # Compile definitions seen by a library of ovrin_library() and by everything using it.

@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,21 @@ QStringList& capturedLines() {
 void captureLine(const QString& line) { capturedLines() << line; }
 } // namespace
 
+namespace {
+// How often a condition no event announces (a file written, another process's state) is
+// looked at again while no event comes.
+constexpr int kPollMs = 5;
+
+// Sleeps until the next event comes, at most the time (a busy wait would take the cores the
+// back end and the other test programs need).
+void waitForEvents(int ms) {
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+} // namespace
+
 bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
@@ -27,15 +43,18 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
             return condition();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!condition())
-            QThread::usleep(200);
+            waitForEvents(int(std::clamp<qint64>(deadline.remainingTime(), 0, kPollMs)));
     }
     return true;
 }
 
 void spinFor(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (const qint64 left = deadline.remainingTime(); left > 0)
+            waitForEvents(int(left));
+    }
 }
 
 QString testDataDir() { return platform::AppPaths::dataDir(); }
