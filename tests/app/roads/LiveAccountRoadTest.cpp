@@ -161,6 +161,15 @@ void sendTheIdentity(RoadApp& app, const RoadSandbox& sandbox, const QString& us
     roads::bindThePhone(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
+    // Back from the form, its bonus given up: the Trade tab, not the binding form just used.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Verify your identity")));
+    ASSERT_TRUE(app.tapTheBackArrow());
+    ASSERT_TRUE(app.tap(QStringLiteral("Give up")));
+    ASSERT_TRUE(app.waitForText(kLiveRoadSignedOutPage));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Bind your phone number")));
+    app.screenshot(QStringLiteral("road-live-back-from-identity.png"));
+    // The phone is bound: "Open live account" leads to the form at once.
+    ASSERT_TRUE(app.tap(kLiveRoadOpenLive));
     roads::fillAndSubmitTheIdentityForm(app, QStringLiteral("RD100200"));
     if (::testing::Test::HasFatalFailure())
         return;

@@ -259,9 +259,16 @@ TEST_F(ActivityPage, WithoutAnEmailAddressTheGuardLeadsThroughTheBindingToTheOff
     // Bound, the road goes on to the offer.
     auto* page = waitTopPage<OVRINFirstDepositViewControllerzqv>(15000);
     ASSERT_TRUE(page);
-    const QList<platform::ViewController::Ptr> stack = nav->viewControllers();
-    ASSERT_GE(stack.size(), 2);
-    EXPECT_EQ(stack.at(stack.size() - 2).get(), bind) << "the binding page stays under the offer";
+    // The used binding form leaves the stack: Back from the offer leads where the deposit
+    // was asked for.
+    EXPECT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            const QList<platform::ViewController::Ptr> stack = nav->viewControllers();
+            return stack.size() == 2 && stack.at(0) == home && stack.at(1).get() == page;
+        },
+        10000))
+        << nav->viewControllers().size();
     EXPECT_EQ(session().user()->email, email);
     EXPECT_EQ(requestsTo("/activity/deposit/info").size(), 1);
 }

@@ -22,6 +22,7 @@
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QUrl>
 #include "platform/core/ModelJson.h"
@@ -273,4 +274,59 @@ TEST_F(CardPages, ASavedCardOpensReadOnlyAndIsDeleted) {
         },
         15000));
     EXPECT_TRUE(sandbox().control("GET", QStringLiteral("pay/cards?userId=") + userId).toArray().isEmpty());
+}
+
+TEST_F(CardPages, ARefusedPaymentTellsTheServersMessageAndATapWhileItIsOutSendsNothing) {
+    // A depositor without a live account: the back end refuses the card payment.
+    const QString depositor = userId;
+    signInNewUser(AccountKind::Email, newEmail());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return session().user() && session().user()->userId != depositor; }));
+    userId = session().user()->userId;
+    syncManager();
+    ASSERT_FALSE(manager().liveAccount());
+    addCardOnServer();
+    openCardDeposit(QStringLiteral("100"));
+    auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return list->cards().size() == 1;
+        },
+        10000));
+    tap(list->confirmButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    QPointer<OVRINCardRechargeConfirmViewzqv> kept(sheet);
+    const auto payments = [] {
+        int sent = 0;
+        for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray())
+            sent += request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/pay/creditcard/pay");
+        return sent;
+    };
+    sandbox().control("DELETE", "api/requests");
+    // The answer takes a while; the finger taps Confirm again meanwhile, on every spot of the
+    // button, as an impatient user does.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
+    const QPointF spot = sheet->confirmButton()->mapTo(window.get(), sheet->confirmButton()->rect().center());
+    driver->tap(spot);
+    driver->tap(spot);
+    settleScreens();
+    driver->tap(spot);
+    const QString refusal = QStringLiteral("Open a live account before you deposit");
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText(refusal);
+        },
+        10000))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    render(QStringLiteral("card_confirm_refused.png"));
+    // The sheet stays with its figures; the payment went out once.
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_TRUE(showsText(QStringLiteral("102.50USD")));
+    EXPECT_EQ(payments(), 1);
+    EXPECT_TRUE(backEndOrders().isEmpty());
 }

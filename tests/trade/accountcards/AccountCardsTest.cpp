@@ -1,5 +1,6 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/core/account/TradeAmountSecurity.h"
@@ -13,6 +14,8 @@
 #include "app/bases/web/OVRINH5Url.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 
 using tradetest::TradeScreenSuite;
 
@@ -319,3 +322,41 @@ TEST_F(AccountCards, TheDemoCardsPillIconOpensTheDemoRulesPage) {
 }
 
 #include "AccountCardsTest.moc"
+
+TEST_F(AccountCards, TheLiveCardOfAnAccountInReviewShowsTheLedgersEquityAndFollowsADeposit) {
+    const QString userId = signInTrader();
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    // The identity is not approved yet: the account takes deposits but no trades.
+    syncManager();
+    ASSERT_TRUE(manager().liveAccount());
+    ASSERT_TRUE(manager().liveAccount()->underReview);
+    ASSERT_FALSE(manager().hasAccount());
+    OVRINTradeAccountViewzqv host(nullptr);
+    showAtTop(&host);
+    ASSERT_TRUE(host.liveCard());
+    const auto ledgerEquity = [&] {
+        for (const QJsonValue& entry : sandbox().control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+            if (entry.toObject().value(QStringLiteral("accountId")).toString() == liveId)
+                return OVRINQuotationUtilzqv::currencyString(
+                    entry.toObject().value(QStringLiteral("capital")).toObject().value(QStringLiteral("equity")).toString());
+        return QString();
+    };
+    const QString opening = ledgerEquity();
+    ASSERT_NE(opening, QStringLiteral("0.00 USD"));
+    // What the Me page asks for each time it shows.
+    syncManager();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return host.liveCard()->totalEquityLabel()->text() == opening; }, 10000))
+        << host.liveCard()->totalEquityLabel()->text().toStdString();
+
+    deposit(liveId, QStringLiteral("150"));
+    const QString deposited = ledgerEquity();
+    ASSERT_NE(deposited, opening);
+    syncManager();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return host.liveCard()->totalEquityLabel()->text() == deposited; }, 10000))
+        << host.liveCard()->totalEquityLabel()->text().toStdString();
+    render(QStringLiteral("live_card_in_review.png"));
+    // The account still opens no trading.
+    EXPECT_FALSE(manager().hasAccount());
+    EXPECT_TRUE(manager().positionArray().isEmpty());
+    host.setParent(nullptr);
+}

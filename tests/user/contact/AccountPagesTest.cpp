@@ -15,6 +15,8 @@
 #include "user/screens/login/OVRINLoginViewControllerzqv.h"
 #include "user/screens/login/UserRoutes.h"
 
+#include <QPointer>
+
 namespace {
 
 using usertest::UserScreenSuite;
@@ -153,6 +155,38 @@ TEST_F(AccountPages, TheBindPageChoosesItsKindByFlagAndStaysWhenTheCallerFinishe
     again->loadViewIfNeeded();
     EXPECT_EQ(again->pageKind(), AccountKind::Phone);
     EXPECT_TRUE(again->changesBoundAccount());
+}
+
+TEST_F(AccountPages, ABindPageWhoseCallerMovesOnIsNotShownAgainByBack) {
+    signInNewUser(AccountKind::Email, newEmail());
+    // The caller goes on to its next step above the page, as the identity check and the
+    // deposit do once the phone is bound.
+    auto next = std::make_shared<GuardedTestPage>();
+    auto bind = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
+    bind->flag = OVRINBindMobileOrEmailViewControllerzqv::kForcePhone;
+    QPointer<OVRINBindMobileOrEmailViewControllerzqv> used(bind.get());
+    bind->finishBlock = [this, next] { nav->pushViewController(next, true); };
+    nav->pushViewController(bind, false);
+    settle();
+    bind.reset();
+    const QString phone = newPhone();
+    fillAccountAndCode(used, phone);
+    tap(used->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return nav->topViewController() == next.get();
+    }));
+    EXPECT_EQ(session().user()->mobile, phone);
+    // Back from the next step leads to where the binding was asked for, not to the used form.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return nav->viewControllers().size() == 2;
+    })) << nav->viewControllers().size();
+    nav->popViewController(true);
+    ASSERT_TRUE(poppedTo(home.get()));
+    EXPECT_FALSE(showsText(QStringLiteral("Bind your phone number")));
+    settle();
+    EXPECT_FALSE(used) << "the used form is gone";
 }
 
 TEST_F(AccountPages, ChangingTheEmailNeedsTheNewAddressesCodeAndTellsTheSession) {

@@ -80,7 +80,9 @@ void OVRINTradeAccountManagerzqv::ovrin_getMTAccountCapitalOnCompletionBlock(Cap
             m_capitalWaiters.append(std::move(completion));
         return;
     }
-    if (!hasAccount()) {
+    // The capital of an account under review is read too: its deposits show before its
+    // identity is approved.
+    if (!hasCapitalAccount()) {
         if (completion)
             completion(false);
         return;
@@ -98,7 +100,7 @@ void OVRINTradeAccountManagerzqv::sendCapitalRequest() {
             m_capitalAccountId.clear();
             m_capitalTask.reset();
             if (askedFor != tradeCurrentAccountId(*this)) {
-                if (hasAccount())
+                if (hasCapitalAccount())
                     sendCapitalRequest();
                 else
                     finishCapitalWaiters(false);

@@ -197,6 +197,11 @@ bool OVRINTradeAccountManagerzqv::hasAccount() const {
     return current && !current->accountId.isEmpty() && !current->underReview;
 }
 
+bool OVRINTradeAccountManagerzqv::hasCapitalAccount() const {
+    const OVRINTradeAccountModelPtr current = currentAccount();
+    return current && !current->accountId.isEmpty();
+}
+
 QString OVRINTradeAccountManagerzqv::currentQuoteGroup() const {
     const OVRINTradeAccountModelPtr current = currentAccount();
     return current ? current->groupId : QString();

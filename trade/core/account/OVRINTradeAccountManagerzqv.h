@@ -110,6 +110,9 @@ public:
     OVRINTradeAccountModelPtr currentAccount() const;
     // The user can trade: the current account has an identifier and is not under review.
     bool hasAccount() const;
+    // The current account holds money on the ledger: it has an identifier, under review or
+    // not (a live account under review takes deposits before it may trade).
+    bool hasCapitalAccount() const;
     // The current account's quote group; empty without one.
     QString currentQuoteGroup() const;
     OVRINKycInfoModelPtr kycInfo() const { return m_kycInfo; }

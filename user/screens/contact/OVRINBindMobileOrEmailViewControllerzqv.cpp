@@ -3,8 +3,11 @@
 #include "config/OVRINBundleExzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/MainQueue.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
+#include "ui/helpers/UIViewController+Stack.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 void OVRINBindMobileOrEmailViewControllerzqv::viewDidLoad() {
@@ -38,8 +41,23 @@ AccountKind OVRINBindMobileOrEmailViewControllerzqv::kindForPage() const {
 }
 
 void OVRINBindMobileOrEmailViewControllerzqv::accountChanged() {
-    if (finishBlock)
+    if (finishBlock) {
+        m_bound = true;
         finishBlock();
-    else
+    } else {
         AccountChangePage::accountChanged();
+    }
+}
+
+void OVRINBindMobileOrEmailViewControllerzqv::viewDidDisappear(bool animated) {
+    AccountChangePage::viewDidDisappear(animated);
+    if (!m_bound)
+        return;
+    // Covered by the caller's next step: the form has done its work. Taken out after the
+    // push that covered it has ended.
+    platform::MainQueue::async(platform::guarded(this, [this] {
+        platform::NavigationController* nav = navigationController();
+        if (nav && nav->topViewController() != this)
+            ovrin_removeCurrentInStack(this);
+    }));
 }
