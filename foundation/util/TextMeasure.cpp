@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 QString withLineFeeds(const QString& text) {
@@ -49,9 +50,10 @@ QSizeF measureText(const QString& text, const QFont& font, const QSizeF& maxSize
         width = 0;
     } else if (maxSize.height() > 0) {
         // Lines are equally high in one font: as many as fit, at least one.
+        // A height more lines high than a count holds (an unbounded one) limits nothing.
         const double step = lineHeight + options.lineSpacing;
-        const int fit = step > 0 ? int(std::floor((maxSize.height() + options.lineSpacing) / step + 1e-9)) : 1;
-        style.maxLines = std::max(1, fit);
+        const double fit = step > 0 ? std::floor((maxSize.height() + options.lineSpacing) / step + 1e-9) : 1;
+        style.maxLines = fit < double(std::numeric_limits<int>::max()) ? std::max(1, int(fit)) : 0;
     }
     shown = withEmptyLinesHeld(shown);
 
