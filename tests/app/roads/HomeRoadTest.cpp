@@ -711,11 +711,14 @@ ROAD_LAUNCH(HomeRoad_relaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
+    // A later launch lays the advertisement the back end offered the first one over Home, for
+    // three seconds: it is skipped before the back end is asked for its German texts, which
+    // a slow build takes longer than that for.
+    const QString skip = HomeRoadLanguage(QStringLiteral("de")).text(QStringLiteral("LaunchGuide_Skip"));
+    ASSERT_TRUE(app.tap(skip));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(skip); }));
     const HomeRoadLanguage german = homeRoadGerman(sandbox);
     const QString userId = roads::readNote(QStringLiteral("userId"));
-    // A later launch lays the advertisement the back end offered the first one over Home.
-    ASSERT_TRUE(app.tap(german.text(QStringLiteral("LaunchGuide_Skip"))));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(german.text(QStringLiteral("LaunchGuide_Skip"))); }));
     everyTabSpeaks(app, german, homeRoadGermanMarks(sandbox, german), QStringLiteral("road-home-relaunched"));
     if (::testing::Test::HasFatalFailure())
         return;
