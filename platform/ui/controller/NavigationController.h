@@ -116,7 +116,7 @@ private:
 
     QList<Ptr> m_stack;
     NavigationBar* m_bar = nullptr;
-    View* m_container = nullptr;
+    QPointer<View> m_container;  // goes with the view, which a window may delete first
     bool m_barHidden = false;
     double m_barFraction = 1;   // 1 shown, 0 hidden; animated between
     bool m_screenBarPreference = true;

@@ -92,7 +92,7 @@ private:
     QList<Ptr> m_tabs;
     int m_selected = -1;
     QPointer<TabBar> m_tabBar;   // goes with the view, which a window may delete first
-    View* m_container = nullptr;
+    QPointer<View> m_container;  // the same
     bool m_tabBarHidden = false;
     bool m_tabBarForcedHidden = false;
     QPointer<View> m_slideCarrier;   // the screen the bar slides with, while it does

@@ -69,13 +69,16 @@ Window* ViewController::window() const {
 
 bool ViewController::eventFilter(QObject* watched, QEvent* event) {
     // A child whose view is shown or hidden inside a parent on screen appears or
-    // disappears with it; containers drive their own children before that happens.
-    if (watched == m_view && m_parent) {
-        if (event->type() == QEvent::Show && m_parent->m_appearance == Appearance::Appeared
+    // disappears with it; containers drive their own children before that happens. The
+    // view is compared last: other events reach here from the widget's own destructor too,
+    // when what is watched is no view any more.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && m_parent && watched == m_view) {
+        if (type == QEvent::Show && m_parent->m_appearance == Appearance::Appeared
             && m_appearance == Appearance::Disappeared) {
             beginAppearanceTransition(true, false);
             endAppearanceTransition();
-        } else if (event->type() == QEvent::Hide && m_appearance == Appearance::Appeared) {
+        } else if (type == QEvent::Hide && m_appearance == Appearance::Appeared) {
             beginAppearanceTransition(false, false);
             endAppearanceTransition();
         }

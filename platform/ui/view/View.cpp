@@ -18,6 +18,13 @@ View::~View() {
     const QList<Layer*> layers = std::exchange(m_layers, {});
     for (Layer* layer : layers)
         layer->disconnect(this);
+    // The effect reads this view's shadow and transform; the widget's own teardown that
+    // follows (its subviews, the repaint of where it was) would reach them through it after
+    // they are gone. Taken off here, the area it drew is repainted while they still stand.
+    if (m_effect) {
+        m_effect = nullptr;
+        setGraphicsEffect(nullptr);
+    }
 }
 
 void View::addSubview(QWidget* view) {

@@ -706,11 +706,14 @@ ROAD_LAUNCH(HomeRoad_relaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    const HomeRoadLanguage german = homeRoadGerman(sandbox);
-    const QString userId = roads::readNote(QStringLiteral("userId"));
-    roads::skipTheLaunchAdvertisement(app, german.text(QStringLiteral("LaunchGuide_Skip")));
+    // A later launch lays the advertisement the back end offered the first one over Home, for
+    // three seconds: it is skipped before the back end is asked for its German texts, which
+    // a slow build takes longer than that for.
+    roads::skipTheLaunchAdvertisement(app, HomeRoadLanguage(QStringLiteral("de")).text(QStringLiteral("LaunchGuide_Skip")));
     if (::testing::Test::HasFatalFailure())
         return;
+    const HomeRoadLanguage german = homeRoadGerman(sandbox);
+    const QString userId = roads::readNote(QStringLiteral("userId"));
     everyTabSpeaks(app, german, homeRoadGermanMarks(sandbox, german), QStringLiteral("road-home-relaunched"));
     if (::testing::Test::HasFatalFailure())
         return;

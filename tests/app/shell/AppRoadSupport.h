@@ -13,6 +13,7 @@
 #include "platform/core/AppState.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/controller/Animations.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/TabBarItem.h"
@@ -176,6 +177,23 @@ protected:
             ADD_FAILURE() << "the page on top is " << (top ? typeid(*top).name() : "none");
         }
         return found;
+    }
+    // Back to the tab's first page with nothing over it.
+    void backToTabRoots() {
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            view->doDismissAlertAndSheetView();
+        testing_support::spinUntil([] { return OVRINBaseAlertGroupzqv::shared().tasks().isEmpty(); }, 3000);
+        platform::ViewController* top = OVRINRouterzqv::currentViewController();
+        while (top && top->presentingViewController()) {
+            platform::ViewController* below = top->presentingViewController();
+            below->dismissViewController(false);
+            settle();
+            top = OVRINRouterzqv::currentViewController();
+        }
+        for (const auto& tab : root()->viewControllers())
+            if (auto* nav = qobject_cast<platform::NavigationController*>(tab.get()))
+                nav->popToRootViewController(false);
+        settle();
     }
     void selectTab(int tag) {
         platform::TabBarController* tabs = root();

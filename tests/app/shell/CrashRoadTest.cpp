@@ -1,6 +1,6 @@
 // Roads of the running app that once brought it down: the Me tab's Withdraw with two
-// withdrawal channels, the teacher's decisions on the viewer's co-host microphone, and
-// signing out after a restart that kept the sign-in.
+// withdrawal channels, the teacher's decisions on the viewer's co-host microphone, signing
+// out after a restart that kept the sign-in, and answers that come after their pages went.
 
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
@@ -9,6 +9,7 @@
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/room/OVRINZegoGuestsSheet.h"
 #include "live/screens/room/OVRINZegoLiveToolBarView.h"
+#include "platform/network/HttpClient.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "tests/app/shell/AppRoadSupport.h"
@@ -137,4 +138,45 @@ TEST_F(CrashRoad, SigningOutAfterARestartThatKeptTheSignIn) {
     EXPECT_TRUE(spinUntil([] { return !OVRINUserManagerzqv::sharedManager().isLogin(); }, 10000));
     settle();
     render(QStringLiteral("road-signed-out-after-restart.png"));
+}
+
+// Pages closed while their answers are still on the way, then the app gone and the back end
+// with it: each answer that comes (a dropped connection, at the last) reaches none of what
+// asked for it, and every request ends.
+TEST_F(CrashRoad, AnswersThatComeAfterTheirPagesAndTheAppWentReachNothingOfThem) {
+    signInNewUser();
+    openApprovedLiveAccount();
+    // Every answer is held back long enough for its page to go first.
+    ASSERT_TRUE(sandbox.addHttpFault({{"action", "delay"}, {"path", "*"}, {"delayMs", 20000}}));
+    struct Entry {
+        int tab;
+        const char* text;
+    };
+    const Entry entries[] = {
+        {OVRINRootViewControllerzqv::kTagHome, "Copy trading"},
+        {OVRINRootViewControllerzqv::kTagHome, "Calendar"},
+        {OVRINRootViewControllerzqv::kTagHome, "News"},
+        {OVRINRootViewControllerzqv::kTagMe, "Funding records"},
+        {OVRINRootViewControllerzqv::kTagMe, "My coupons"},
+        {OVRINRootViewControllerzqv::kTagMe, "Community groups"},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.text);
+        backToTabRoots();
+        selectTab(entry.tab);
+        platform::ViewController* tabPage = OVRINRouterzqv::currentViewController();
+        tapText(QString::fromLatin1(entry.text));
+        EXPECT_TRUE(spinUntil([&] { return OVRINRouterzqv::currentViewController() != tabPage; }, 5000));
+        settle();
+    }
+    backToTabRoots();
+    // The pages asked and went; their answers are still to come.
+    ASSERT_GT(platform::HttpClient::requestsInFlight(), 3);
+    driver.reset();
+    delegate.reset();
+    settle();
+    sandbox.kill();
+    EXPECT_TRUE(spinUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, 60000))
+        << platform::HttpClient::requestsInFlight() << " requests never ended";
+    settle();
 }

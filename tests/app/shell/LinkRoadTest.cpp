@@ -41,23 +41,6 @@ protected:
         return data;
     }
     static bool routeTableLoaded() { return URLPatternRouter::shared().count() > 0; }
-    // Back to the tab's first page with nothing over it.
-    void backToTabRoots() {
-        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
-            view->doDismissAlertAndSheetView();
-        spinUntil([] { return OVRINBaseAlertGroupzqv::shared().tasks().isEmpty(); }, 3000);
-        platform::ViewController* top = OVRINRouterzqv::currentViewController();
-        while (top && top->presentingViewController()) {
-            platform::ViewController* below = top->presentingViewController();
-            below->dismissViewController(false);
-            settle();
-            top = OVRINRouterzqv::currentViewController();
-        }
-        for (const auto& tab : root()->viewControllers())
-            if (auto* nav = qobject_cast<platform::NavigationController*>(tab.get()))
-                nav->popToRootViewController(false);
-        settle();
-    }
 };
 
 } // namespace

@@ -66,9 +66,6 @@ TEST_F(TextSize, WrapsWithinTheWidthAndStopsAtTheHeight) {
     // Lines below the maximum height are not counted; the first always is.
     EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, 2.5 * line)).height(), lines(2));
     EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, 1)).height(), lines(1));
-    // The largest double as the height bounds nothing: as many lines as with no height.
-    EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, std::numeric_limits<double>::max())), wrapped);
-    EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, 1e12)), wrapped);
 
     // Unlimited: one line as wide as the text.
     const QSizeF one = boundingRectWithfont(sentence, font, QSizeF(0, 0));
@@ -83,6 +80,25 @@ TEST_F(TextSize, WrapsWithinTheWidthAndStopsAtTheHeight) {
     // Line spacing goes between lines only, and counts against the height.
     EXPECT_EQ(boundingRectWithfont("a\nb\nc", font, QSizeF(200, 0), 6).height(), lines(3, 6));
     EXPECT_EQ(boundingRectWithfont("a\nb\nc", font, QSizeF(200, 2 * line + 6), 6).height(), lines(2, 6));
+}
+
+// A height no count of lines reaches (an unbounded one, as a label asks for its whole text)
+// limits nothing: every wrapped line is measured, as with no height at all.
+TEST_F(TextSize, AHeightBeyondEveryLineLimitsNothing) {
+    const double narrow = std::floor(advance(sentence) / 2.5);
+    const double unlimited = boundingRectWithfont(sentence, font, QSizeF(narrow, 0)).height();
+    ASSERT_GE(unlimited, lines(3));
+    const double heights[] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                              1e12 * line, 100 * line};
+    for (double height : heights) {
+        SCOPED_TRACE(height);
+        EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, height)).height(), unlimited);
+        EXPECT_EQ(boundingRectWithfont("a\nb\nc", font, QSizeF(200, height), 6).height(), lines(3, 6));
+    }
+    // Unbounded both ways: one line as wide as the text, each paragraph a line.
+    const double most = std::numeric_limits<double>::max();
+    EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(most, most)).height(), lines(1));
+    EXPECT_EQ(boundingRectWithfont("a\nb\nc\nd", font, QSizeF(most, most)).height(), lines(4));
 }
 
 TEST_F(TextSize, OneLineMeasuresAndBreakModes) {

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -242,6 +243,61 @@ TEST(Drawing, ATransformedViewIsDrawnWhereItsTransformPutsIt) {
         EXPECT_EQ(at(85, 85), QColor(Qt::red)) << ratio;
         EXPECT_EQ(at(110, 110), QColor(Qt::black)) << ratio;
         EXPECT_EQ(at(70, 85), QColor(Qt::black)) << ratio;
+    }
+}
+
+// A view drawn through its effect (a shadow, a transform, a fade) that goes while on screen:
+// the effect, which reads the view's shadow and transform, is gone before the view's own part
+// is, so nothing torn down after it (its subviews, each repainting where it was through the
+// view) reaches them.
+TEST(Drawing, AViewsEffectGoesBeforeTheViewDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(View&)> dress;
+    };
+    const Case cases[] = {
+        {"shadow",
+         [](View& v) {
+             Shadow shadow;
+             shadow.color = Qt::green;
+             shadow.opacity = 1;
+             shadow.radius = 6;
+             v.setShadow(shadow);
+         }},
+        {"transform", [](View& v) { v.setTransform(QTransform::fromScale(0.5, 0.5)); }},
+        {"fade", [](View& v) { v.setAlpha(0.5); }},
+    };
+    // Notes, as it goes, whether the view it lies in is still drawn through an effect.
+    class Probe : public QWidget {
+    public:
+        Probe(QWidget* parent, bool* effectLeft) : QWidget(parent), m_effectLeft(effectLeft) {}
+        ~Probe() override { *m_effectLeft = parentWidget()->graphicsEffect() != nullptr; }
+
+    private:
+        bool* m_effectLeft;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View page;
+        page.resize(200, 200);
+        page.setBackgroundColor(Qt::black);
+        auto* card = new View;
+        card->setBackgroundColor(Qt::white);
+        card->setFrame(QRect(40, 40, 100, 100));
+        page.addSubview(card);
+        // Its subviews came before its effect: they go first, and each repaints where it was
+        // through the card, effect and all.
+        auto* inner = new View;
+        inner->setFrame(QRect(10, 10, 40, 40));
+        card->addSubview(inner);
+        bool effectLeft = true;
+        new Probe(card, &effectLeft);
+        c.dress(*card);
+        ASSERT_NE(card->graphicsEffect(), nullptr);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        delete card;
+        EXPECT_FALSE(effectLeft);
     }
 }
 
