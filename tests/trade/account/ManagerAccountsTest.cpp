@@ -1,4 +1,5 @@
 #include "platform/core/UserDefaults.h"
+#include "platform/network/HttpClient.h"
 #include "trade/core/account/TradeCaches.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/core/account/OVRINSwitchToDemoAccountHandlerzqv.h"
@@ -80,7 +81,11 @@ TEST_F(ManagerAccounts, SignInFillsTheManagerAndSignOutEmptiesItWithFiveCalls) {
     ManagerCallRecorder recorder;
     manager().selectDemo();
     EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::DemoCurrent);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return recorder.count("current") == 1 && manager().capitalModel(); }));
+    // The switch's own answers (positions, capital) all in before the sign-out's calls are counted.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return recorder.count("current") == 1 && manager().capitalModel() && platform::HttpClient::requestsInFlight() == 0;
+    }));
+    settle();
     EXPECT_FALSE(OVRINCacheManager::sharedManager().get(kTradeAccountListCache).isEmpty());
 
     recorder.calls.clear();
