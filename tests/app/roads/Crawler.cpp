@@ -642,8 +642,13 @@ Crawler::Step Crawler::crawlScreen() {
             }
             there = true;
         }
-        if (!m_moving.contains(state.screen))
+        // What moves by itself is watched once the page is still: a list or grid that comes
+        // in while it is watched (a late answer on a busy machine) is not movement, and taken
+        // for it, it would hide every change a tap on its rows makes.
+        if (!m_moving.contains(state.screen)) {
+            waitUntilStill();
             m_moving.insert(state.screen, watchWhatMoves(kScreenWatchMs));
+        }
         QWidget* widget = findAgain(name, rect);
         if (!widget && state.retried != state.next) {
             // Not where the page first showed it: once more, in a fresh launch.
