@@ -5,9 +5,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Unity build: every library and program compiles its sources in batches, one compiler run
 # per batch, so the Qt and test headers (most of each file's compile time) are parsed once
 # per batch instead of once per file. -DOVRIN_UNITY=OFF compiles file by file.
-# A cold build of the tree with tests spent 2,900 compiler-seconds in batches of 8, 2,440 in
-# batches of 16 and 1,980 in batches of 32 (a batch peaks near 0.5 GB); a developer editing
-# one file may prefer smaller batches (-DOVRIN_UNITY_BATCH_SIZE=8) or none.
+# Larger batches parse the shared headers fewer times (a batch of 32 peaks near 0.5 GB); a
+# developer editing one file may prefer smaller batches (-DOVRIN_UNITY_BATCH_SIZE=8) or none.
 option(OVRIN_UNITY "Compile the sources of each target in batches (unity build)" ON)
 set(OVRIN_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unity batch")
 set(CMAKE_UNITY_BUILD ${OVRIN_UNITY})
