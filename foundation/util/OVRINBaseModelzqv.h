@@ -55,9 +55,9 @@ public:
     template <platform::Model T>
     static T copyWithZone(const T& model) {
         T copy{};
-        const auto fields = T::modelOwnFields();
-        std::apply([&](const auto&... f) { ((copy.*(f.member) = ovrin_model_detail::copyValue(model.*(f.member))), ...); },
-                   fields);
+        platform::applyFields(T::modelOwnFields(), [&](const auto&... f) {
+            ((copy.*(f.member) = ovrin_model_detail::copyValue(model.*(f.member))), ...);
+        });
         return copy;
     }
     // Values here have no separate immutable form: the same as copyWithZone.

@@ -106,7 +106,7 @@ void appendValue(QString& out, const std::optional<E>& value) {
 template <Model T>
 struct SortedFields {
     using Fields = decltype(T::modelFields());
-    static constexpr std::size_t count = std::tuple_size_v<Fields>;
+    static constexpr std::size_t count = Fields::size;
     using Writer = void (*)(QString&, const T&);
 
     std::array<const char*, count> keys{};
@@ -136,13 +136,13 @@ struct SortedFields {
     template <std::size_t... I>
     static void fill(const Fields& fields, std::array<const char*, count>& allKeys,
                      std::array<Writer, count>& allWriters, std::index_sequence<I...>) {
-        ((allKeys[I] = std::get<I>(fields).key), ...);
+        ((allKeys[I] = fieldAt<I>(fields).key), ...);
         ((allWriters[I] = &writeField<I>), ...);
     }
 
     template <std::size_t I>
     static void writeField(QString& out, const T& model) {
-        static const auto member = std::get<I>(T::modelFields()).member;
+        static const auto member = fieldAt<I>(T::modelFields()).member;
         appendValue(out, model.*member);
     }
 
