@@ -337,8 +337,19 @@ QString Crawler::stableName(const QString& text) {
     return stable;
 }
 
-Crawler::Crawler(RoadApp& app, const QString& statePath)
-    : m_app(app), m_statePath(statePath), m_state(std::make_unique<State>(State::fromJson(readJsonFile(statePath)))) {
+QList<int> Crawler::tabsNamed(const QString& names) {
+    QList<int> tabs;
+    const QStringList words = names.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int tab = 0; tab < kTabs; ++tab) {
+        if (words.isEmpty() || words.contains(QLatin1String(kTabNames[tab]), Qt::CaseInsensitive))
+            tabs.append(tab);
+    }
+    return tabs;
+}
+
+Crawler::Crawler(RoadApp& app, const QString& statePath, const QList<int>& tabs)
+    : m_app(app), m_statePath(statePath), m_state(std::make_unique<State>(State::fromJson(readJsonFile(statePath)))),
+      m_tabs(tabs.isEmpty() ? tabsNamed(QString()) : tabs) {
     // Links for other apps are recorded, not handed to the desktop.
     platform::ExternalApps::shared().simulate({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
                                                QStringLiteral("tel"), QStringLiteral("whatsapp"), QStringLiteral("tg"),
@@ -372,12 +383,14 @@ Crawler::Step Crawler::crawl() {
     // The tab bar's items, each from another tab.
     for (; state.tabBarNext < kTabs; ++state.tabBarNext) {
         const int tab = state.tabBarNext;
+        if (!m_tabs.contains(tab))
+            continue;
         reset((tab + 1) % kTabs);
         record(tapAndObserve(root->tabBar()->buttonAt(tab), QLatin1String(kTabBar),
                              QStringLiteral("tab \"%1\"").arg(QLatin1String(kTabNames[tab]))));
     }
     if (!state.queued) {
-        for (int tab = 0; tab < kTabs; ++tab)
+        for (int tab : m_tabs)
             state.queue.append(Path{tab, {}, {}, {}});
         state.queued = true;
         save();

@@ -80,8 +80,9 @@ class Crawler {
 public:
     enum class Step { Finished, Relaunch };
 
-    // The crawl's state lives in the file; a missing file starts the crawl.
-    Crawler(RoadApp& app, const QString& statePath);
+    // The crawl's state lives in the file; a missing file starts the crawl. It crawls the
+    // tabs given (their indexes, 0 for Home), every tab when none is.
+    Crawler(RoadApp& app, const QString& statePath, const QList<int>& tabs = {});
     ~Crawler();
 
     // Goes on with the crawl from where the state file left it, until the crawl is done or
@@ -91,6 +92,10 @@ public:
     // Names a control by what a reader sees: times and dates in its texts as hh:mm and
     // yyyy-mm-dd, so that a name stays the same from run to run.
     static QString stableName(const QString& text);
+
+    // The tabs named in a text such as "Home Trade Me" (any case), every tab for an empty
+    // text; a name that is not a tab's is left out.
+    static QList<int> tabsNamed(const QString& names);
 
 private:
     struct Found;
@@ -119,6 +124,7 @@ private:
     RoadApp& m_app;
     QString m_statePath;
     std::unique_ptr<State> m_state;
+    QList<int> m_tabs;
     // This launch's pictures of what moves by itself, per screen, and its tab roots' controls
     // as it first showed them.
     QHash<QString, QImage> m_moving;

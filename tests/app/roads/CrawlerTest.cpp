@@ -1,8 +1,10 @@
 // Every control a user can reach from the tabs, tapped once from a known state, signed out,
 // with a demo account and with an approved live account: none does nothing unless it stands
-// on one of the lists below. Each mode is a test of its own (a ctest entry of its own, so
-// that the three run side by side); each crawl runs over as many launches of the app as it
-// needs (Crawler.h), and its report goes to crawl-<mode>.txt.
+// on one of the lists below. Each mode is a test of its own; each crawl runs over as many
+// launches of the app as it needs (Crawler.h), and its report goes to crawl-<mode>.txt.
+// OVRIN_CRAWL_TABS names the tabs a run crawls ("Markets Community"; every tab without it):
+// ctest runs each mode as entries of a few tabs each, side by side, and each entry's report
+// goes to crawl-<mode>-<tabs>.txt.
 
 #include "platform/core/AppPaths.h"
 #include "tests/app/roads/ChatRoadSteps.h"
@@ -30,6 +32,11 @@ constexpr int kCrawlLaunches = 150;
 constexpr int kCrawlLaunchMs = 300000;
 
 const QString kCrawlStateFile = QStringLiteral("/crawl-state.json");
+
+// The tabs this run crawls, as OVRIN_CRAWL_TABS names them.
+QString crawledTabs() {
+    return qEnvironmentVariable("OVRIN_CRAWL_TABS").simplified();
+}
 
 // Known defects: these controls do nothing today; each comes off the list with its mend.
 const QList<DeadControl> kKnownDefects = {
@@ -101,8 +108,11 @@ void crawlTheMode(const QString& setUp, const QString& mode) {
     // The back end's geniuses trade only when told: their pages stay as the crawl found them.
     ASSERT_FALSE(story.sandbox().control("POST", QStringLiteral("genius/activity"), {{QStringLiteral("intervalMs"), 0}}).isUndefined());
     ASSERT_TRUE(story.run(setUp));
-    // The launches name their pictures by the mode (they inherit this process's environment).
-    qputenv("OVRIN_CRAWL_MODE", mode.toUtf8());
+    // The launches name their pictures by the mode and its tabs (they inherit this process's
+    // environment, OVRIN_CRAWL_TABS too).
+    const QString tabs = crawledTabs().toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString part = tabs.isEmpty() ? mode : mode + QLatin1Char('-') + tabs;
+    qputenv("OVRIN_CRAWL_MODE", part.toUtf8());
     const QString statePath = story.dataDir() + kCrawlStateFile;
     CrawlProgress progress;
     for (int launch = 0; launch < kCrawlLaunches && !progress.finished; ++launch) {
@@ -111,10 +121,10 @@ void crawlTheMode(const QString& setUp, const QString& mode) {
         if (!ran)
             break;
     }
-    QFile report(testing_support::renderPath(QStringLiteral("crawl-%1.txt").arg(mode)));
+    QFile report(testing_support::renderPath(QStringLiteral("crawl-%1.txt").arg(part)));
     if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         report.write(progress.report().toUtf8());
-    std::printf("crawl %s: %lld screens, %lld controls, %d launches: %s\n", qPrintable(mode),
+    std::printf("crawl %s: %lld screens, %lld controls, %d launches: %s\n", qPrintable(part),
                 static_cast<long long>(progress.visited.size()), static_cast<long long>(progress.records.size()),
                 progress.launches, qPrintable(progress.summary()));
     for (const QString& alive : progress.listedButAlive(kKnownDefects))
@@ -179,7 +189,7 @@ ROAD_LAUNCH(Crawler_step) {
     RoadApp app;
     ASSERT_TRUE(app.launch());
     roads::skipTheLaunchAdvertisementIfShown(app);
-    Crawler crawler(app, platform::AppPaths::dataDir() + kCrawlStateFile);
+    Crawler crawler(app, platform::AppPaths::dataDir() + kCrawlStateFile, Crawler::tabsNamed(crawledTabs()));
     crawler.crawl();
 }
 
