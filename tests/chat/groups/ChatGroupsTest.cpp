@@ -14,6 +14,7 @@
 #include "chat/screens/groups/OVRINChatGroupIntroduceViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatSettingViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatStartGroupChatViewControllerzqv.h"
+#include "platform/network/HttpClient.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/TextView.h"
 #include "user/core/session/OVRINChatImUserInfoModelzqv.h"
@@ -453,6 +454,11 @@ TEST_F(ChatGroups, MutingFromTheMemberPageShowsOnTheMuteSettings) {
         const auto* i = r.responseDataAs<OVRINChatGroupSetInfoModelzqv>();
         return i && i->allBanned;
     }));
+    // The page has taken its own answers (the server holds the change before the app does,
+    // and the page's loading cover takes taps until then): the member's button is tapped on
+    // the page as it then stands.
+    EXPECT_TRUE(testing_support::spinUntil([] { return platform::HttpClient::requestsInFlight() == 0; }));
+    settle();
     tapButton(tr("Chat_Group_Unmute"));
     EXPECT_TRUE(testing_support::spinUntil([&] { return mute->mutedMembers().isEmpty(); }));
     EXPECT_FALSE(serverMember(group.groupId, group.member.imUserId)->banned);

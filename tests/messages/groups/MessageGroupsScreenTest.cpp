@@ -375,7 +375,8 @@ TEST_F(MessageGroups, EditPageRenamesMovesAndRemovesChats) {
     // Rename, then a refused rename that puts the name back.
     page->renameTo("Alpha desk");
     ASSERT_TRUE(spinUntil([] { return serverGroupNames().contains("Alpha desk"); }));
-    EXPECT_EQ(page->model().name, "Alpha desk");
+    // The server holds the name before its answer reaches the page.
+    EXPECT_TRUE(spinUntil([&] { return page->model().name == "Alpha desk"; }));
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/chat/chatCategory/update"}}));
     page->renameTo("Refused name");
     ASSERT_TRUE(spinUntil([&] { return page->nameLabel()->text() == "Alpha desk" && showsText(NSLocalizedString("Net_Error")); }));
