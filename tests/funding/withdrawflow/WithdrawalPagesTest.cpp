@@ -17,6 +17,8 @@
 #include "funding/screens/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
+#include "funding/screens/kyc/OVRINCountrySelectViewControllerzqv.h"
+#include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/screens/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
@@ -49,6 +51,9 @@
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINBottomSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
 #include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 #include "ui/helpers/OVRINDatePickerViewzqv.h"
 
@@ -118,6 +123,18 @@ protected:
             10000));
         closeAlerts();
         return page.get();
+    }
+    // The form once its lists have answered and its rows are built.
+    template <class Form>
+    std::shared_ptr<Form> loaded(std::shared_ptr<Form> form) {
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return form->isLoaded();
+            },
+            10000));
+        settleScreens();
+        return form;
     }
     void closeAlerts() {
         for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
@@ -227,8 +244,7 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
     };
     for (const auto& c : cases) {
         OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
-        auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
-        show(form);
+        auto form = loaded(show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>()));
         for (unsigned row : c.shown)
             EXPECT_TRUE(draw_auth_rows::rowOfType(form->sections(), row)) << c.region << " " << row;
         for (unsigned row : c.hidden)
@@ -244,6 +260,166 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
             EXPECT_TRUE(showsText("First name"));
         }
     }
+}
+
+TEST_F(WithdrawalPages, TheBeneficiaryFormBuildsItsRowsOnceItsListsHaveAnsweredAndAsksAgainAfterAFailure) {
+    depositorWith("200");
+    const QString accountTypes = QStringLiteral("/pay/withdraw/user/accountType");
+    const QString documentTypes = QStringLiteral("/user/auth/documentType");
+    const auto faultsUsed = [] {
+        return testing_support::spinUntil([] { return sandbox().control("GET", "faults").toArray().isEmpty(); }, 10000);
+    };
+    const auto overlay = [](const auto& form) { return ovrin_attachedPageLoadView(form->view()); };
+
+    // While the account types are held, the form shows its loading overlay and no row.
+    OVRINRunInfozqv::sharedManager().regionModel.code = "BR";
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 3000}, {"path", accountTypes}, {"count", 1}}));
+    auto form = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    ASSERT_TRUE(faultsUsed());
+    settleScreens();
+    ASSERT_TRUE(overlay(form));
+    EXPECT_TRUE(overlay(form)->config() && overlay(form)->config()->isLoading);
+    EXPECT_TRUE(form->sections().isEmpty());
+    EXPECT_FALSE(form->isLoaded());
+    render(QStringLiteral("withdraw-beneficiary-form-loading.png"));
+    loaded(form);
+    EXPECT_FALSE(overlay(form));
+    ASSERT_TRUE(draw_auth_rows::rowOfType(form->sections(), OVRINDrawAuthRowTypeAccountType));
+    ASSERT_TRUE(form->accountTypes().has_value());
+    EXPECT_EQ(form->accountTypes()->size(), 2);
+    // The account types were loaded with the form: the row's sheet asks nothing more.
+    const qsizetype asked = requestsTo(accountTypes).size();
+    form->ovrin_pick(OVRINDrawAuthRowTypeAccountType);
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINBottomSheetViewzqv>() != nullptr; }, 5000));
+    auto* sheet = tradetest::shownSheet<OVRINBottomSheetViewzqv>();
+    QStringList offered;
+    for (const auto& action : sheet->actions())
+        offered.append(action->title);
+    EXPECT_EQ(offered, QStringList({"Savings", "Checking"}));
+    sheet->actions().at(1)->selectBlock();
+    sheet->doDismissAlertAndSheetView();
+    settleScreens();
+    EXPECT_EQ(form->drawInfoModel()->accountType, "CHECKING");
+    EXPECT_EQ(form->drawInfoModel()->accountTypeDesc, "Checking");
+    EXPECT_EQ(requestsTo(accountTypes).size(), asked);
+
+    // Account types that fail leave a form that cannot be completed: the error page asks
+    // again, and the rows come with the answer.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", accountTypes}, {"count", 1}}));
+    auto failed = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return overlay(failed) && overlay(failed)->retryButton() && platform::WidgetFinder::isShown(overlay(failed)->retryButton());
+        },
+        10000));
+    EXPECT_FALSE(failed->isLoaded());
+    EXPECT_TRUE(failed->sections().isEmpty());
+    render(QStringLiteral("withdraw-beneficiary-form-failed.png"));
+    tap(overlay(failed)->retryButton());
+    loaded(failed);
+    EXPECT_FALSE(overlay(failed));
+    EXPECT_TRUE(draw_auth_rows::rowOfType(failed->sections(), OVRINDrawAuthRowTypeAccountType));
+    EXPECT_EQ(failed->accountTypes().value_or(QList<OVRINDrawZotaAccountTypeModelzqv>()).size(), 2);
+
+    // A region without account types does not ask for them; failed document types leave the
+    // document shown by its code.
+    const OVRINResponseResultzqv listed = await([](auto done) {
+        OVRINUserNetServicezqv::ovrin_getDocumentTypeWithModelClass(OVRINModelClass::of<OVRINTradeDocumentTypeModelzqv>(), done);
+    });
+    const auto* listedTypes = listed.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>();
+    ASSERT_TRUE(listedTypes && !listedTypes->isEmpty());
+    const QString documentCode = listedTypes->last().type, documentName = listedTypes->last().name;
+    ASSERT_NE(documentName, documentCode);
+    sandbox().control("POST", "trade/identity",
+                      {{"userId", userId}, {"status", "APPROVED"}, {"documentType", documentCode}, {"documentNo", "X1234567"}});
+    syncManager();
+    ASSERT_TRUE(manager().openInfo());
+    ASSERT_EQ(manager().openInfo()->documentType, documentCode);
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    const struct {
+        bool documentTypesFail;
+        QString shown;
+    } cases[] = {{false, documentName}, {true, documentCode}};
+    for (const auto& c : cases) {
+        if (c.documentTypesFail)
+            ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", documentTypes}, {"count", 1}}));
+        const qsizetype typesAsked = requestsTo(accountTypes).size();
+        auto other = loaded(show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>()));
+        EXPECT_FALSE(overlay(other)) << c.documentTypesFail;
+        EXPECT_EQ(other->drawInfoModel()->idType, c.shown) << c.documentTypesFail;
+        EXPECT_FALSE(draw_auth_rows::rowOfType(other->sections(), OVRINDrawAuthRowTypeAccountType));
+        EXPECT_FALSE(other->accountTypes().has_value());
+        EXPECT_EQ(requestsTo(accountTypes).size(), typesAsked);
+    }
+}
+
+TEST_F(WithdrawalPages, ThePhoneRowKeepsTheCallingCodeOnItsButtonAndTakesAnotherFromThePicker) {
+    depositorWith("200");
+    ovrin_registerIdentityClasses();
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    const QString savedPhoneCode = OVRINRunInfozqv::sharedManager().regionModel.phoneCode;
+    OVRINRunInfozqv::sharedManager().regionModel.phoneCode = "+62";
+    const struct {
+        const char* held;
+        const char* code;
+        const char* number;
+    } cases[] = {
+        {"44-7700900123", "44", "7700900123"},
+        {"+81-9012345678", "81", "9012345678"},
+        // Not calling code and number: the region's code and no number.
+        {"7700900123", "62", ""},
+        {"1-2-3", "62", ""},
+    };
+    std::shared_ptr<OVRINDrawAuthInputViewControllerzqv> form;
+    for (const auto& c : cases) {
+        auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+        record->phone = c.held;
+        form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+        form->setDrawInfoModel(record);
+        loaded(show(form));
+        form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypePhone),
+                                       platform::TableView::ScrollPosition::Middle, false);
+        settleScreens();
+        OVRINDrawAuthInputCellzqv* cell = form->cellOfType(OVRINDrawAuthRowTypePhone);
+        ASSERT_TRUE(cell && cell->callingCodeButton() && cell->textField()) << c.held;
+        EXPECT_EQ(cell->callingCodeButton()->currentTitle(), QStringLiteral("+") + c.code) << c.held;
+        EXPECT_EQ(cell->textField()->text(), c.number) << c.held;
+        EXPECT_EQ(cell->textField()->keyboardType(), platform::KeyboardType::NumberPad);
+        EXPECT_EQ(record->phone, c.held) << "showing the phone writes nothing back";
+    }
+    OVRINRunInfozqv::sharedManager().regionModel.phoneCode = savedPhoneCode;
+
+    // Typed over, the number keeps its code; the picker's code keeps the number.
+    OVRINDrawAuthInputCellzqv* cell = form->cellOfType(OVRINDrawAuthRowTypePhone);
+    type(cell->textField(), "7700900456");
+    EXPECT_EQ(form->drawInfoModel()->phone, "62-7700900456");
+    tap(cell->callingCodeButton());
+    OVRINCountrySelectViewControllerzqv* picker = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        picker = topPage<OVRINCountrySelectViewControllerzqv>();
+        return picker && !picker->dataSourceArray().isEmpty() && !nav->isTransitioning();
+    }));
+    EXPECT_TRUE(picker->hidesBottomBarWhenPushed());
+    type(picker->searchField(), QStringLiteral("+65"));
+    ASSERT_EQ(picker->resultArray().size(), 1);
+    picker->didSelectRow(*picker->resultTableView(), platform::IndexPath(0, 0));
+    ASSERT_EQ(waitTopPage<OVRINDrawAuthInputViewControllerzqv>(), form.get());
+    EXPECT_EQ(form->cellOfType(OVRINDrawAuthRowTypePhone), cell) << "the row keeps its cell";
+    EXPECT_EQ(cell->callingCodeButton()->currentTitle(), "+65");
+    EXPECT_EQ(cell->textField()->text(), "7700900456");
+    EXPECT_EQ(form->drawInfoModel()->phone, "65-7700900456");
+    // Only the number is left out: the phone rule stops Confirm on its row.
+    while (!cell->textField()->text().isEmpty())
+        cell->textField()->deleteBackward();
+    settleScreens();
+    EXPECT_EQ(form->drawInfoModel()->phone, "65-");
+    EXPECT_TRUE(form->ovrin_missingRows().contains(OVRINDrawAuthRowTypePhone));
+    type(cell->textField(), "7700900456");
+    EXPECT_FALSE(form->ovrin_missingRows().contains(OVRINDrawAuthRowTypePhone));
+    render(QStringLiteral("withdraw-beneficiary-phone.png"));
+    EXPECT_TRUE(showsText("+65"));
 }
 
 TEST_F(WithdrawalPages, TheGenderRowChoosesOneOfTwoAndReportsEveryChoice) {
@@ -365,7 +541,7 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirst
         c.change(*record);
         auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
         form->setDrawInfoModel(record);
-        show(form);
+        loaded(show(form));
         const QList<unsigned> failing = form->ovrin_missingRows();
         if (!c.first) {
             EXPECT_TRUE(failing.isEmpty()) << c.region << ": " << failing.value(0);
@@ -404,7 +580,7 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirst
 TEST_F(WithdrawalPages, TheBeneficiaryFormIsTitledBySectionClearsOnConfirmationAndEndsEverySectionInAGap) {
     depositorWith("200");
     OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
-    auto form = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    auto form = loaded(show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>()));
     form->setIsUpdate(true);
     settleScreens();
     render(QStringLiteral("withdraw-beneficiary-form-top.png"));
@@ -503,7 +679,7 @@ TEST_F(WithdrawalPages, ADatePickerConfirmedWithoutTurningTheWheelsTakesTheDateS
         auto record = std::make_shared<OVRINDrawInfoModelzqv>();
         (*record).*c.field = c.held;
         form->setDrawInfoModel(record);
-        show(form);
+        loaded(show(form));
         form->ovrin_pick(c.row);
         ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINBirthdayPickerSheetzqv>() != nullptr; }, 5000))
             << c.row;
@@ -538,6 +714,12 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     auto* form = waitTopPage<OVRINDrawAuthInputViewControllerzqv>();
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->isUpdate());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return form->isLoaded();
+        },
+        10000));
 
     // Submitting with nothing filled in says which rows are missing and sends nothing.
     tap(form->submitButton());
@@ -561,8 +743,12 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     fill(OVRINDrawAuthRowTypeLastName, "Lovelace");
     fill(OVRINDrawAuthRowTypeBranchCode, "SBIN0000001");
     fill(OVRINDrawAuthRowTypeAccountNumber, "12345678");
+    // The phone row starts from the registered mobile: its calling code on the button, the
+    // number in the field; the number typed over it keeps the code.
     const QString phone = newPhone();
-    fill(OVRINDrawAuthRowTypePhone, phone);
+    ASSERT_TRUE(phone.startsWith(mobile.section(QLatin1Char('-'), 0, 0) + "-"));
+    fill(OVRINDrawAuthRowTypePhone, phone.section(QLatin1Char('-'), 1));
+    EXPECT_EQ(form->drawInfoModel()->phone, phone);
     fill(OVRINDrawAuthRowTypeCity, "Mumbai");
     fill(OVRINDrawAuthRowTypeAddress, "1 Marine Drive");
     form->ovrin_setPicked(OVRINDrawAuthRowTypeBirthday, "1990-03-05");
@@ -603,10 +789,29 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     fill(OVRINDrawAuthRowTypeVerifyCode, QString());
     OVRINDrawAuthInputCellzqv* codeRow = form->cellOfType(OVRINDrawAuthRowTypeVerifyCode);
     ASSERT_TRUE(codeRow && codeRow->sendButton());
+    // A code asked for within the minute after another is refused: the server's reason
+    // shows under the field and the button may be tapped again.
+    const QString earlier = sendCodeToOwnMobile(mobile);
+    ASSERT_FALSE(earlier.isEmpty());
+    const qsizetype sendsBefore = requestsTo("/user/vcode/send").size();
+    tap(codeRow->sendButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return !codeRow->warningLabel()->text().isEmpty();
+        },
+        10000));
+    EXPECT_EQ(requestsTo("/user/vcode/send").size(), sendsBefore + 1);
+    EXPECT_TRUE(codeRow->warningLabel()->text().startsWith("Please wait")) << codeRow->warningLabel()->text().toStdString();
+    EXPECT_TRUE(codeRow->sendButton()->isEnabled());
+    EXPECT_FALSE(codeRow->isCountingDown());
+    EXPECT_EQ(lastCode(mobile), earlier) << "no new code went out";
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
     form->ovrin_sendCode();
     ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(mobile).isEmpty(); }, 10000));
     EXPECT_TRUE(lastCode(phone).isEmpty()) << "no code went to the typed phone";
     ASSERT_TRUE(testing_support::spinUntil([&] { return codeRow->isCountingDown(); }));
+    EXPECT_TRUE(codeRow->warningLabel()->text().isEmpty()) << "a new send takes the old reason away";
     EXPECT_FALSE(codeRow->sendButton()->isEnabled());
     EXPECT_TRUE(codeRow->sendButton()->currentTitle().endsWith(" s")) << codeRow->sendButton()->currentTitle().toStdString();
     fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
@@ -1126,6 +1331,7 @@ TEST_F(WithdrawalPages, AZotaAccountIsSavedWithTheCodeShownAndAWithdrawalConfirm
     // (The sign-in's code is used up; the back end forgets it, and with it the wait
     // before another code may be sent.)
     sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)));
+    fill(OVRINDrawZotaRowTypeVerifyCode, QString());
     form->ovrin_sendCode();
     ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(phone).isEmpty(); }, 10000));
     fill(OVRINDrawZotaRowTypeVerifyCode, lastCode(phone));
