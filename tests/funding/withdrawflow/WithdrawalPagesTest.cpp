@@ -41,6 +41,7 @@
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -58,6 +59,7 @@
 #include "ui/helpers/OVRINDatePickerViewzqv.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -404,7 +406,10 @@ TEST_F(WithdrawalPages, ThePhoneRowKeepsTheCallingCodeOnItsButtonAndTakesAnother
     EXPECT_TRUE(picker->hidesBottomBarWhenPushed());
     type(picker->searchField(), QStringLiteral("+65"));
     ASSERT_EQ(picker->resultArray().size(), 1);
-    picker->didSelectRow(*picker->resultTableView(), platform::IndexPath(0, 0));
+    // A finger on the country's name picks it.
+    platform::TableViewCell* country = picker->resultTableView()->cellForRow(platform::IndexPath(0, 0));
+    ASSERT_TRUE(country && country->textLabel());
+    tap(country->textLabel());
     ASSERT_EQ(waitTopPage<OVRINDrawAuthInputViewControllerzqv>(), form.get());
     EXPECT_EQ(form->cellOfType(OVRINDrawAuthRowTypePhone), cell) << "the row keeps its cell";
     EXPECT_EQ(cell->callingCodeButton()->currentTitle(), "+65");
