@@ -32,6 +32,6 @@ inline constexpr int kDrawZotaInfoPageModifyButtonFont = 13;
 inline constexpr int kDrawZotaInfoPageCellFont = 13;
 inline constexpr int kDrawZotaInfoPageLabelFont = 14;
 // OldDrawAuthSelectBankPage
-inline constexpr int kOldDrawAuthSelectBankPageCellFont = 15;
+inline constexpr int kOldDrawAuthSelectBankPageCellFont = 13;
 inline constexpr int kOldDrawAuthSelectBankPageLabelFont = 13;
 } // namespace funding_beneficiary_metrics

@@ -427,6 +427,101 @@ TEST_F(WithdrawalPages, ThePhoneRowKeepsTheCallingCodeOnItsButtonAndTakesAnother
     EXPECT_TRUE(showsText("+65"));
 }
 
+TEST_F(WithdrawalPages, TheBankPickerNarrowsByEveryWordMarksTheTextAndKeepsItsRecentBanksInPlace) {
+    depositorWith("200");
+    const QString key = OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey();
+    const auto names = [](const QList<OVRINBankListModelzqv>& banks) {
+        QStringList out;
+        for (const OVRINBankListModelzqv& bank : banks)
+            out.append(bank.bankName);
+        return out;
+    };
+    const auto open = [&](const QString& stored) {
+        platform::UserDefaults::standard().set(key, stored);
+        auto picker = show(std::make_shared<OVRINOldDrawAuthSelectBankViewControllerzqv>());
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return picker->isLoaded();
+            },
+            10000));
+        settleScreens();
+        return picker;
+    };
+    // The banks of the user's region; of the stored ones those it lists, in stored order.
+    auto picker = open("7,1602,9,1601");
+    ASSERT_EQ(names(picker->shownBanks()), QStringList({"Barclays", "HSBC UK"}));
+    EXPECT_EQ(names(picker->recentBanks()), QStringList({"HSBC UK", "Barclays"}));
+
+    const QString accent = OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor.name();
+    const struct {
+        const char* text;
+        QStringList shown;
+        const char* marked; // the part of the first row in the accent colour, none when empty
+    } cases[] = {
+        {"uk hsbc", {"HSBC UK"}, ""}, // every word, in any order; the text itself is not in the name
+        {"BAR", {"Barclays"}, "Bar"},
+        {"sbc u", {"HSBC UK"}, "SBC U"},
+        {"   ", {"Barclays", "HSBC UK"}, ""},
+        {"xyz", {}, ""},
+    };
+    for (const auto& c : cases) {
+        type(picker->searchField(), c.text);
+        EXPECT_EQ(names(picker->shownBanks()), c.shown) << c.text;
+        EXPECT_TRUE(picker->recentBanks().isEmpty()) << c.text;
+        OVRINPageLoadViewzqv* empty = ovrin_attachedPageLoadView(picker->tableView());
+        EXPECT_EQ(empty != nullptr && platform::WidgetFinder::isShown(empty), c.shown.isEmpty()) << c.text;
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_Empty"))));
+            continue;
+        }
+        platform::TableViewCell* first = picker->tableView()->cellForRow(platform::IndexPath(1, 0));
+        ASSERT_TRUE(first) << c.text;
+        const QString shown = first->textLabel()->text();
+        if (*c.marked)
+            EXPECT_TRUE(shown.contains(QStringLiteral("color:%1\">%2</span>").arg(accent, c.marked)))
+                << c.text << ": " << shown.toStdString();
+        else
+            EXPECT_FALSE(shown.contains(accent)) << c.text << ": " << shown.toStdString();
+    }
+    render(QStringLiteral("withdraw-bank-picker-no-match.png"));
+    // A finger on a marked name picks that bank.
+    type(picker->searchField(), "bar");
+    render(QStringLiteral("withdraw-bank-picker-search.png"));
+    std::optional<OVRINBankListModelzqv> picked;
+    picker->selectBlock = [&picked](const OVRINBankListModelzqv& bank) { picked = bank; };
+    platform::TableViewCell* barclays = picker->tableView()->cellForRow(platform::IndexPath(1, 0));
+    ASSERT_TRUE(barclays);
+    tap(barclays->textLabel());
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->bankName, "Barclays");
+    EXPECT_EQ(platform::UserDefaults::standard().string(key), "7,1602,9,1601") << "a recent bank keeps its place";
+
+    // A bank new to the recent ones goes first, and the recent ones as shown are stored.
+    const struct {
+        const char* stored;
+        int section, row;
+        const char* chosen;
+        const char* kept;
+    } choices[] = {
+        {"", 1, 1, "HSBC UK", "1602"},
+        {"7,1602", 1, 0, "Barclays", "1601,1602"},
+        {"1601,1602", 0, 1, "HSBC UK", "1601,1602"},
+        {"1602,1601", 1, 0, "Barclays", "1602,1601"},
+    };
+    for (const auto& c : choices) {
+        auto page = open(c.stored);
+        std::optional<OVRINBankListModelzqv> chosen;
+        page->selectBlock = [&chosen](const OVRINBankListModelzqv& bank) { chosen = bank; };
+        platform::TableViewCell* row = page->tableView()->cellForRow(platform::IndexPath(c.section, c.row));
+        ASSERT_TRUE(row) << c.stored;
+        tap(row);
+        ASSERT_TRUE(chosen.has_value()) << c.stored;
+        EXPECT_EQ(chosen->bankName, c.chosen) << c.stored;
+        EXPECT_EQ(platform::UserDefaults::standard().string(key), c.kept) << c.stored;
+    }
+}
+
 TEST_F(WithdrawalPages, TheGenderRowChoosesOneOfTwoAndReportsEveryChoice) {
     auto page = show(std::make_shared<platform::ViewController>());
     const struct {
