@@ -12,6 +12,12 @@ inline constexpr int kDrawAuthInputCellPickerFont = 15;
 inline constexpr int kDrawAuthInputCellFieldFont = 15;
 inline constexpr int kDrawAuthInputCellSendFont = 14;
 inline constexpr int kDrawAuthInputCellTipFont = 13;
+inline constexpr int kDrawAuthInputCellTitleFont = 14;
+inline constexpr int kDrawAuthInputCellBottomTextFont = 12;
+inline constexpr int kDrawAuthInputCellWarningFont = 11;
+// The phone row's calling-code button before the number.
+inline constexpr int kDrawAuthInputCellCallingCodeFont = 15;
+inline constexpr int kDrawAuthInputCellCallingCodeWidth = 78;
 // DrawAuthInputPage's section headers
 inline constexpr int kDrawAuthInputPageTitleFont = 24;
 inline constexpr int kDrawAuthInputPageSubtitleFont = 14;
@@ -26,6 +32,6 @@ inline constexpr int kDrawZotaInfoPageModifyButtonFont = 13;
 inline constexpr int kDrawZotaInfoPageCellFont = 13;
 inline constexpr int kDrawZotaInfoPageLabelFont = 14;
 // OldDrawAuthSelectBankPage
-inline constexpr int kOldDrawAuthSelectBankPageCellFont = 15;
+inline constexpr int kOldDrawAuthSelectBankPageCellFont = 13;
 inline constexpr int kOldDrawAuthSelectBankPageLabelFont = 13;
 } // namespace funding_beneficiary_metrics

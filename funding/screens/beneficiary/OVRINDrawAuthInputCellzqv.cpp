@@ -1,6 +1,7 @@
 #include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "platform/core/Guarded.h"
@@ -15,10 +16,20 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/state/UIView+Hud.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
+
+#include <QPointer>
 
 namespace {
-constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 6, kAuthInput = 44, kAuthBottom = 4, kAuthSend = 96;
+// The title 12 points under the row's top, the box 10 under the title and 46 high, the
+// tip 4 under the box, 12 points left below.
+constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 10, kAuthInput = 46, kAuthTipGap = 4, kAuthBottom = 12;
+constexpr int kAuthSend = 96, kAuthSendGap = 6;
 constexpr int kAuthCountdownSeconds = 60;
+// The answer of a code send the server refuses for its destination (too soon, unknown).
+constexpr qint64 kAuthCodeRefused = 632;
 constexpr int kAuthTipInset = 10, kAuthTipIconInset = 40, kAuthTipIcon = 18, kAuthTipCorner = 3;
 constexpr std::chrono::milliseconds kAuthCountdownStep{1000};
 
@@ -38,6 +49,40 @@ void OVRINDrawAuthInputCellzqv::startCountdown() {
     m_send->setEnabled(false);
     showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
     m_countdown = platform::Timer::scheduled(kAuthCountdownStep, true, this, [this] { countdownStep(); });
+}
+
+void OVRINDrawAuthInputCellzqv::sendCode() {
+    if (!m_send)
+        return;
+    const QStringList parts = m_dest.split(QLatin1Char('-'));
+    const qint64 phoneLength = OVRINRunInfozqv::sharedManager().settingModel.phoneLength;
+    if (!m_dest.contains(QLatin1Char('-')) || (parts.size() == 2 && parts.at(1).size() < phoneLength)) {
+        showWarning(NSLocalizedString(QStringLiteral("Login_Msg_Phone_InValid")));
+        return;
+    }
+    showWarning(QString());
+    m_send->setEnabled(false);
+    platform::ViewController* current = CommonKit::currentViewController();
+    QPointer<QWidget> page = current ? current->view() : nullptr;
+    if (page)
+        showHUDLoading(page);
+    OVRINUserNetServicezqv::sendCodeWithdest(
+        m_dest, AccountKind::Phone, OVRINModelClass{},
+        [self = QPointer<OVRINDrawAuthInputCellzqv>(this), page](const OVRINResponseResultzqv& result) {
+            if (page)
+                dismissHUDLoading(page);
+            if (!self)
+                return;
+            if (result.isSuccess()) {
+                self->startCountdown();
+                return;
+            }
+            self->m_send->setEnabled(true);
+            if (result.responseCode == kAuthCodeRefused)
+                self->showWarning(result.responseMessage);
+            else if (page)
+                showHUDMessage(page, result.responseMessage);
+        });
 }
 
 bool OVRINDrawAuthInputCellzqv::isCountingDown() const { return m_countdown && m_countdown->isValid(); }
@@ -66,12 +111,12 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setObjectName(QStringLiteral("authRow%1").arg(row->formRowType()));
     contentView()->setBackgroundColor(theme.backgroundColor);
-    m_titleLabel = authLabel(13, theme.subTitleColor);
+    m_titleLabel = authLabel(funding_beneficiary_metrics::kDrawAuthInputCellTitleFont, theme.titleColor);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setText(row->placeholder);
-    m_tipLabel = authLabel(11, theme.lightTitleColor);
+    m_tipLabel = authLabel(funding_beneficiary_metrics::kDrawAuthInputCellBottomTextFont, theme.lightTitleColor);
     m_tipLabel->setText(row->bottomText);
-    m_warnLabel = authLabel(11, theme.redColor);
+    m_warnLabel = authLabel(funding_beneficiary_metrics::kDrawAuthInputCellWarningFont, theme.redColor);
     m_warnLabel->setObjectName(QStringLiteral("warnLabel"));
     ovrin_add(contentView(), m_titleLabel);
     ovrin_add(contentView(), m_tipLabel);
@@ -141,15 +186,12 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
                         || row->cellType == OVRINDrawAuthCellTypeVerifyCode);
     if (row->keyboardType == 4 || row->cellType == OVRINDrawAuthCellTypeVerifyCode)
         m_field->setKeyboardType(platform::KeyboardType::NumberPad);
-    if (row->cellType == OVRINDrawAuthCellTypePhone) {
-        m_field->setKeyboardType(platform::KeyboardType::PhonePad);
-        m_field->setPlaceholder(NSLocalizedString(QStringLiteral("WithDraw_Auth_Phone_Placeholder")));
-    }
+    if (row->cellType == OVRINDrawAuthCellTypePhone)
+        buildCallingCode(value);
     m_field->addAction(platform::ControlEvent::EditingChanged, std::function<void()>(platform::guarded(this, [this] {
                   const QString text = m_field->text();
                   if (m_row->cellType == OVRINDrawAuthCellTypePhone) {
-                      if (m_callbacks.phone)
-                          m_callbacks.phone(text);
+                      reportPhone();
                   } else if (m_row->cellType == OVRINDrawAuthCellTypeVerifyCode) {
                       if (m_callbacks.code)
                           m_callbacks.code(text);
@@ -162,10 +204,8 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
         m_send = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_SendCode")), theme.themeAuxiliaryColor,
                                       platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellSendFont, platform::FontWeight::Medium));
         m_send->setObjectName(QStringLiteral("sendButton"));
-        addEvents(m_send, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
-                      if (m_callbacks.sendCode)
-                          m_callbacks.sendCode();
-                  }));
+        addEvents(m_send, platform::ControlEvent::TouchUpInside,
+                  platform::guarded(this, [this](platform::Button*) { sendCode(); }));
         ovrin_add(box, m_field);
         ovrin_add(box, m_send);
         ovrin_makeLayouts(m_send, [box](platform::ConstraintMaker& make) {
@@ -174,12 +214,55 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
         });
         ovrin_makeLayouts(m_field, [this, box](platform::ConstraintMaker& make) {
             make.left().top().bottom().equalTo(box);
-            make.right().equalTo(platform::anchors(m_send).left).offset(-kAuthGap);
+            make.right().equalTo(platform::anchors(m_send).left).offset(-kAuthSendGap);
         });
         layOut(box, kAuthInput);
         return;
     }
     layOut(m_field, kAuthInput);
+}
+
+void OVRINDrawAuthInputCellzqv::buildCallingCode(const QString& phone) {
+    // The phone is held as calling code, "-", number: the code on its button, the digits in
+    // the field. A text that is not exactly those two parts starts from the region's code.
+    const QStringList parts = phone.split(QLatin1Char('-'));
+    QString code = parts.size() == 2 ? parts.at(0) : OVRINRunInfozqv::sharedManager().regionModel.phoneCode;
+    m_field->setText(parts.size() == 2 ? parts.at(1) : QString());
+    m_field->setKeyboardType(platform::KeyboardType::NumberPad);
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_callingCodeButton = new platform::Button;
+    m_callingCodeButton->setObjectName(QStringLiteral("callingCodeButton"));
+    m_callingCodeButton->setFrame(QRect(0, 0, funding_beneficiary_metrics::kDrawAuthInputCellCallingCodeWidth, kAuthInput));
+    m_callingCodeButton->setFont(platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellCallingCodeFont));
+    m_callingCodeButton->setTitleColor(theme.titleColor);
+    m_callingCodeButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_login_arrow_down")));
+    m_callingCodeButton->setImagePosition(platform::Button::ImagePosition::Right, 4);
+    ovrin_makeLayouts(m_callingCodeButton, [](platform::ConstraintMaker& make) {
+        make.width().equalTo(funding_beneficiary_metrics::kDrawAuthInputCellCallingCodeWidth);
+        make.height().equalTo(kAuthInput);
+    });
+    addEvents(m_callingCodeButton, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
+                  if (m_callbacks.callingCode)
+                      m_callbacks.callingCode();
+              }));
+    m_field->setLeftView(m_callingCodeButton);
+    m_field->setLeftViewMode(platform::FieldViewMode::Always);
+    m_callingCode = code.remove(QLatin1Char('+'));
+    m_callingCodeButton->setTitle(QStringLiteral("+") + m_callingCode);
+}
+
+void OVRINDrawAuthInputCellzqv::setCallingCode(const QString& code) {
+    if (!m_callingCodeButton)
+        return;
+    QString bare = code;
+    m_callingCode = bare.remove(QLatin1Char('+'));
+    m_callingCodeButton->setTitle(QStringLiteral("+") + m_callingCode);
+    reportPhone();
+}
+
+void OVRINDrawAuthInputCellzqv::reportPhone() {
+    if (m_callbacks.phone && m_field)
+        m_callbacks.phone(m_callingCode + QLatin1Char('-') + m_field->text());
 }
 
 void OVRINDrawAuthInputCellzqv::layOut(QWidget* input, double height) {
@@ -201,11 +284,11 @@ void OVRINDrawAuthInputCellzqv::layOut(QWidget* input, double height) {
     }
     ovrin_makeLayouts(m_tipLabel, [this, above](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_titleLabel);
-        make.top().equalTo(platform::anchors(above).bottom).offset(m_tipLabel->text().isEmpty() ? 0 : kAuthGap);
+        make.top().equalTo(platform::anchors(above).bottom).offset(m_tipLabel->text().isEmpty() ? 0 : kAuthTipGap);
     });
     ovrin_makeLayouts(m_warnLabel, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_titleLabel);
-        make.top().equalTo(platform::anchors(m_tipLabel).bottom).offset(kAuthBottom);
+        make.top().equalTo(platform::anchors(m_tipLabel).bottom);
         make.bottom().equalTo(contentView()).offset(-kAuthBottom);
     });
 }

@@ -17,8 +17,9 @@ class View;
 // One row of a beneficiary form, built once from its row model and keeping what the user
 // typed: a title over a boxed input (typed, or a picker that opens on a tap), the row's
 // tip under it; the information tip; the gender choice (nothing chosen until the user
-// chooses); the SMS code with its send button. Changes go to the row's action, or to the
-// form's callbacks for the rows the form handles itself (phone, gender, code, pickers).
+// chooses); the phone, a calling-code button ("+44") before the number; the SMS code with
+// its send button. Changes go to the row's action, or to the form's callbacks for the rows
+// the form handles itself (phone, gender, code, pickers).
 class OVRINDrawAuthInputCellzqv : public OVRINBaseTableViewCellzqv {
     Q_OBJECT
 public:
@@ -27,16 +28,28 @@ public:
 
     struct Callbacks {
         std::function<void(unsigned rowType)> pick;
+        // The phone as calling code, "-", number, after every change of either.
         std::function<void(const QString& value)> phone;
+        // The calling-code button was tapped.
+        std::function<void()> callingCode;
         std::function<void(const QString& value)> code;
-        std::function<void()> sendCode;
     };
     // Builds the row's views; only the first call builds.
     void configure(const OVRINDrawAuthInputCellModelPtr& row, const QString& value, const Callbacks& callbacks);
     // Shows a picked value (pickers) or a value set by the form.
     void showValue(const QString& value);
+    // The phone row: the calling code picked (without "+"), reported with the number.
+    void setCallingCode(const QString& code);
+    QString callingCode() const { return m_callingCode; }
     // Shows a warning under the input (empty hides it).
     void showWarning(const QString& message);
+    // The code row: where its send button has the code sent, a phone ("44-7700900123").
+    void updateDest(const QString& dest) { m_dest = dest; }
+    QString dest() const { return m_dest; }
+    // The send button's action: a destination that is no phone is said under the field and
+    // nothing is sent; else the button waits for the answer, then counts down, or says the
+    // server's reason (under the field for a refused destination, over the page otherwise).
+    void sendCode();
     // The code row after a code was sent: the send button counts a minute down ("59 s" ...)
     // and then offers to send again.
     void startCountdown();
@@ -44,14 +57,18 @@ public:
 
     OVRINDrawAuthInputCellModelPtr row() const { return m_row; }
     platform::Label* titleLabel() const { return m_titleLabel; }
+    platform::Label* warningLabel() const { return m_warnLabel; }
     platform::TextField* textField() const { return m_field; }
     platform::Button* pickerButton() const { return m_picker; }
     platform::Button* sendButton() const { return m_send; }
+    platform::Button* callingCodeButton() const { return m_callingCodeButton; }
 
 private:
     void layOut(QWidget* input, double height);
     void countdownStep();
     void showSendTitle(const QString& title);
+    void buildCallingCode(const QString& phone);
+    void reportPhone();
 
     OVRINDrawAuthInputCellModelPtr m_row;
     Callbacks m_callbacks;
@@ -61,6 +78,9 @@ private:
     platform::TextField* m_field = nullptr;
     platform::Button* m_picker = nullptr;
     platform::Button* m_send = nullptr;
+    platform::Button* m_callingCodeButton = nullptr;
+    QString m_callingCode;
+    QString m_dest;
     int m_secondsLeft = 0;
     std::unique_ptr<platform::Timer> m_countdown;
 };

@@ -33,6 +33,9 @@
 #include "ui/popup/OVRINBottomSheetModelzqv.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
+#include "ui/input/CountryPickerPage.h"
+#include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
 namespace {
@@ -89,24 +92,54 @@ void OVRINDrawAuthInputViewControllerzqv::viewDidLoad() {
     table->setShowsVerticalScrollIndicator(false);
     table->setEstimatedRowHeight(80);
     ovrin_registeHeaderFooterWithClass<OVRINDrawAuthInputFooterViewzqv>(table);
-    // The document types name the identity's document; the rows show its code until then.
+    ovrin_request();
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_request() {
+    if (m_loading)
+        return;
+    m_loading = true;
+    ovrin_displayLoadingView(view());
+    const bool asksAccountType = OVRINRunInfozqv::isBR() || OVRINRunInfozqv::isAR();
+    OVRINDispatchGroupzqv group;
+    // A failed list leaves what was there: the document shows by its code, and the
+    // account types are asked for again from the error page.
+    group.enter();
     OVRINUserNetServicezqv::ovrin_getDocumentTypeWithModelClass(
         OVRINModelClass::of<OVRINTradeDocumentTypeModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            const auto* types = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>();
-            if (result.responseCode != 200)
-                return;
-            m_documentTypes = types ? *types : QList<OVRINTradeDocumentTypeModelzqv>();
-            const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
-            if (!info || m_record->idType != info->documentType)
-                return;
-            m_record->idType = ovrin_idTypeForDocumentType(info->documentType);
-            if (OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeIdType))
-                cell->showValue(m_record->idType);
-            if (auto row = draw_auth_rows::rowOfType(m_sections, OVRINDrawAuthRowTypeIdType))
-                row->content = m_record->idType;
-        }));
-    ovrin_handleInfoModel();
+        [self = QPointer<OVRINDrawAuthInputViewControllerzqv>(this), group](const OVRINResponseResultzqv& result) mutable {
+            if (self && result.responseCode == 200) {
+                const auto* types = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>();
+                self->m_documentTypes = types ? *types : QList<OVRINTradeDocumentTypeModelzqv>();
+            }
+            group.leave();
+        });
+    if (asksAccountType) {
+        group.enter();
+        OVRINDrawNetServicezqv::ovrin_getEpayCardAccountTypeWithModelClass(
+            OVRINModelClass::of<OVRINDrawZotaAccountTypeModelzqv>(),
+            [self = QPointer<OVRINDrawAuthInputViewControllerzqv>(this), group](const OVRINResponseResultzqv& result) mutable {
+                if (self && result.responseCode == 200) {
+                    const auto* types = result.responseDataAs<QList<OVRINDrawZotaAccountTypeModelzqv>>();
+                    self->m_accountTypes = types ? *types : QList<OVRINDrawZotaAccountTypeModelzqv>();
+                }
+                group.leave();
+            });
+    }
+    group.notify(platform::guarded(this, [this, asksAccountType] {
+        m_loading = false;
+        ovrin_dismissLoadingView(view());
+        // Without its account types the form of these regions cannot be completed: the
+        // error page offers to ask again.
+        if (asksAccountType && !m_accountTypes) {
+            ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(this, [this] {
+                                         ovrin_request();
+                                     })));
+            return;
+        }
+        m_loaded = true;
+        ovrin_handleInfoModel();
+    }));
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_handleInfoModel() {
@@ -189,8 +222,14 @@ platform::TableViewCell* OVRINDrawAuthInputViewControllerzqv::cellForRow(platfor
     callbacks.pick = platform::guarded(this, [this](unsigned type) { ovrin_pick(type); });
     callbacks.phone = platform::guarded(this, [this](const QString& text) { m_record->phone = text; });
     callbacks.code = platform::guarded(this, [this](const QString& text) { m_record->u_vericationCode = text; });
-    callbacks.sendCode = platform::guarded(this, [this] { ovrin_sendCode(); });
+    callbacks.callingCode = platform::guarded(this, [this] { ovrin_pickCallingCode(); });
     cell->configure(row, value, callbacks);
+    if (row->rowType() == OVRINDrawAuthRowTypeVerifyCode && cell->dest().isEmpty()) {
+        // The code confirms the payout account to its holder: it goes to the account's
+        // registered mobile, never to the phone typed into the form.
+        const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
+        cell->updateDest(info ? info->mobile : QString());
+    }
     m_cells.insert(row->rowType(), cell);
     return cell;
 }
@@ -307,24 +346,7 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_pick(unsigned rowType) {
         return;
     }
     if (rowType == OVRINDrawAuthRowTypeAccountType) {
-        OVRINDrawNetServicezqv::ovrin_getEpayCardAccountTypeWithModelClass(
-            OVRINModelClass::of<OVRINDrawZotaAccountTypeModelzqv>(),
-            platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-                const auto* types = result.responseDataAs<QList<OVRINDrawZotaAccountTypeModelzqv>>();
-                if (!result.isSuccess() || !types) {
-                    showHUDMessage(view(), result.responseMessage);
-                    return;
-                }
-                OVRINBottomSheetViewzqv::Actions actions;
-                for (const OVRINDrawZotaAccountTypeModelzqv& type : *types)
-                    actions.append(OVRINBottomSheetModelzqv::modelWithTitle(
-                        type.accountTypeDesc, platform::guarded(this, [this, type] {
-                            m_record->accountType = type.accountType;
-                            ovrin_setPicked(OVRINDrawAuthRowTypeAccountType, type.accountTypeDesc);
-                        })));
-                OVRINBottomSheetViewzqv::viewWithTitle(authFormText("Withdrawal_Bank_Account_Type_Title"), actions)
-                    ->showSheetViewStyleOnParentController(this);
-            }));
+        ovrin_showBankAccountType();
         return;
     }
     QString OVRINDrawInfoModelzqv::*field = nullptr;
@@ -350,35 +372,46 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_pick(unsigned rowType) {
     sheet->showSheetViewStyleOnParentController(this);
 }
 
-void OVRINDrawAuthInputViewControllerzqv::ovrin_sendCode() {
-    // The code confirms the payout account to its holder: it goes to the account's
-    // registered mobile, never to the phone typed into the form.
-    const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
-    const QString phone = info ? info->mobile : QString();
-    OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeVerifyCode);
-    if (!phone.contains(QLatin1Char('-')) || phone.section(QLatin1Char('-'), 1).size() < 5) {
-        if (cell)
-            cell->showWarning(authFormText("Login_Msg_Phone_InValid"));
+void OVRINDrawAuthInputViewControllerzqv::ovrin_showBankAccountType() {
+    if (!m_accountTypes || m_accountTypes->isEmpty())
         return;
-    }
-    if (cell && cell->sendButton())
-        cell->sendButton()->setEnabled(false);
-    showHUDLoading(view());
-    OVRINUserNetServicezqv::sendCodeWithdest(
-        phone, AccountKind::Phone, OVRINModelClass{},
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            OVRINDrawAuthInputCellzqv* codeCell = cellOfType(OVRINDrawAuthRowTypeVerifyCode);
-            if (codeCell && result.isSuccess())
-                codeCell->startCountdown();
-            else if (codeCell && codeCell->sendButton())
-                codeCell->sendButton()->setEnabled(true);
-            showHUDMessage(view(), result.isSuccess() ? authFormText("WithDraw_Code_Sent") : result.responseMessage);
+    OVRINBottomSheetViewzqv::Actions actions;
+    for (const OVRINDrawZotaAccountTypeModelzqv& type : *m_accountTypes)
+        actions.append(OVRINBottomSheetModelzqv::modelWithTitle(type.accountTypeDesc, platform::guarded(this, [this, type] {
+                                                                    m_record->accountType = type.accountType;
+                                                                    ovrin_setPicked(OVRINDrawAuthRowTypeAccountType,
+                                                                                    type.accountTypeDesc);
+                                                                })));
+    OVRINBottomSheetViewzqv::viewWithTitle(authFormText("Withdrawal_Bank_Account_Type_Title"), actions)
+        ->showSheetViewStyleOnParentController(this);
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_pickCallingCode() {
+    platform::NavigationController* nav = navigationController();
+    if (!nav)
+        return;
+    // The picker answers with the country's calling code; the phone row takes it and
+    // reports the phone again.
+    platform::ViewController::Ptr picker = CountryPickerPage::make(
+        platform::guarded(this, [this](const QString&, const QString&, const QString& phoneCode) {
+            if (OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypePhone))
+                cell->setCallingCode(phoneCode);
         }));
+    if (!picker)
+        return;
+    picker->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(picker, true);
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_sendCode() {
+    if (OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeVerifyCode))
+        cell->sendCode();
 }
 
 QList<unsigned> OVRINDrawAuthInputViewControllerzqv::ovrin_missingRows() const {
-    const OVRINDrawInfoModelzqv& r = *m_record;
+    // Before the rows are built there is no record: every rule judges an empty one.
+    static const OVRINDrawInfoModelzqv kAuthNoRecord;
+    const OVRINDrawInfoModelzqv& r = m_record ? *m_record : kAuthNoRecord;
     const bool br = OVRINRunInfozqv::isBR(), in = OVRINRunInfozqv::isIn(), jp = OVRINRunInfozqv::isJP(),
                au = OVRINRunInfozqv::isAU(), ar = OVRINRunInfozqv::isAR(), europe = OVRINRunInfozqv::isGBFRGEITEtc();
     // Each rule with the row it fails on, in the order they are checked.
@@ -417,6 +450,8 @@ QList<unsigned> OVRINDrawAuthInputViewControllerzqv::ovrin_missingRows() const {
 }
 
 bool OVRINDrawAuthInputViewControllerzqv::ovrin_checkInputValid() {
+    if (!m_loaded)
+        return false;
     const QList<unsigned> failing = ovrin_missingRows();
     if (failing.isEmpty())
         return true;
@@ -442,6 +477,9 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_onClearAction() {
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_clear() {
+    // Nothing to clear while the form is still loading.
+    if (!m_loaded)
+        return;
     // A record being corrected stays one to update.
     m_record.reset();
     ovrin_handleInfoModel();

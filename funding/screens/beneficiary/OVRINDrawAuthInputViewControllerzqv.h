@@ -4,10 +4,12 @@
 #include "funding/core/payment/OVRINDrawChannelModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
 #include "funding/core/identity/OVRINTradeDocumentTypeModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "platform/ui/list/IndexPath.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace platform {
 class Button;
@@ -17,9 +19,12 @@ class OVRINDrawAuthInputGenderCellzqv;
 
 // The EPAY beneficiary form: the rows the user's region needs (identity, names, bank,
 // branch or routing code, account number, phone; e-mail, address, date of birth, gender;
-// the SMS code), in three titled sections. A new record is prefilled from the identity
-// check (document type by its name, number, e-mail, phone) and never with a gender the
-// user did not choose. Dates are written as "yyyy-MM-dd" and shown as the record holds
+// the SMS code), in three titled sections. It first loads, under the loading overlay, the
+// identity document types and, where the region asks for one, the bank account types;
+// then the rows are built. A new record is prefilled from the identity check (document
+// type by its name, number, e-mail, phone) and never with a gender the user did not
+// choose. The phone's calling code comes from the country picker; the SMS code goes to
+// the account's registered mobile. Dates are written as "yyyy-MM-dd" and shown as the record holds
 // them. Confirm checks the rows in a fixed order and scrolls to and shakes the first one
 // that is not right; else it sends the record with the code (add, or update for a record
 // to correct) and goes on to the summary; a refusal shows the server's message. Clear,
@@ -38,6 +43,10 @@ public:
     bool isUpdate() const { return m_isUpdate; }
 
     const OVRINDrawAuthSections& sections() const { return m_sections; }
+    // Whether the reference lists have answered and the rows are built.
+    bool isLoaded() const { return m_loaded; }
+    // The bank account types offered in the regions that ask for one; none until loaded.
+    const std::optional<QList<OVRINDrawZotaAccountTypeModelzqv>>& accountTypes() const { return m_accountTypes; }
     platform::Button* submitButton() const { return m_submit; }
     platform::Button* clearButton() const { return m_clear; }
     // The row's cell once built.
@@ -51,10 +60,17 @@ public:
     // The name of a document type as the server lists it, or the code itself.
     QString ovrin_idTypeForDocumentType(const QString& code) const;
 
+    // Loads the document types and (BR, AR) the account types side by side under the
+    // loading overlay, then makes the record and builds the rows.
+    void ovrin_request();
     void ovrin_handleDataSource();
     // A picked date, bank or account type for the row.
     void ovrin_pick(unsigned rowType);
     void ovrin_setPicked(unsigned rowType, const QString& value);
+    // The account-type sheet of the preloaded types; nothing while there are none.
+    void ovrin_showBankAccountType();
+    // The country picker for the phone's calling code.
+    void ovrin_pickCallingCode();
     void ovrin_sendCode();
     // The rows whose rule fails, by type, in the order the rules run; empty when the
     // record may be sent.
@@ -93,6 +109,9 @@ private:
     QHash<unsigned, QPointer<OVRINDrawAuthInputCellzqv>> m_cells;
     QPointer<OVRINDrawAuthInputGenderCellzqv> m_genderCell;
     QList<OVRINTradeDocumentTypeModelzqv> m_documentTypes;
+    std::optional<QList<OVRINDrawZotaAccountTypeModelzqv>> m_accountTypes;
+    bool m_loaded = false;
+    bool m_loading = false;
     // Rebuilt rows get cells of their own.
     int m_generation = 0;
     platform::Button* m_submit = nullptr;

@@ -165,8 +165,12 @@ platform::TableViewCell* OVRINDrawZotaBankCardViewControllerzqv::cellForRow(plat
         m_infoModel->u_verificationCode = text;
         ovrin_handleSubmitStatus();
     });
-    callbacks.sendCode = platform::guarded(this, [this] { ovrin_sendCode(); });
     cell->configure(row, row->content, callbacks);
+    if (row->zotaRowType() == OVRINDrawZotaRowTypeVerifyCode && cell->dest().isEmpty()) {
+        // The code goes to the account's registered mobile.
+        const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
+        cell->updateDest(info ? info->mobile : QString());
+    }
     m_cells.insert(row->zotaRowType(), cell);
     return cell;
 }
@@ -257,25 +261,8 @@ void OVRINDrawZotaBankCardViewControllerzqv::ovrin_pick(unsigned zotaRowType) {
 }
 
 void OVRINDrawZotaBankCardViewControllerzqv::ovrin_sendCode() {
-    const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
-    const QString phone = info ? info->mobile : QString();
-    if (phone.trimmed().isEmpty()) {
-        showHUDMessage(view(), zotaFormText("Login_Msg_Phone_InValid"));
-        return;
-    }
-    OVRINDrawAuthInputCellzqv* cell = m_cells.value(OVRINDrawZotaRowTypeVerifyCode).data();
-    if (cell && cell->sendButton())
-        cell->sendButton()->setEnabled(false);
-    OVRINUserNetServicezqv::sendCodeWithdest(
-        phone, AccountKind::Phone, OVRINModelClass{},
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            OVRINDrawAuthInputCellzqv* codeCell = m_cells.value(OVRINDrawZotaRowTypeVerifyCode).data();
-            if (codeCell && result.isSuccess())
-                codeCell->startCountdown();
-            else if (codeCell && codeCell->sendButton())
-                codeCell->sendButton()->setEnabled(true);
-            showHUDMessage(view(), result.isSuccess() ? zotaFormText("WithDraw_Code_Sent") : result.responseMessage);
-        }));
+    if (OVRINDrawAuthInputCellzqv* cell = m_cells.value(OVRINDrawZotaRowTypeVerifyCode).data())
+        cell->sendCode();
 }
 
 void OVRINDrawZotaBankCardViewControllerzqv::ovrin_submitAction() {

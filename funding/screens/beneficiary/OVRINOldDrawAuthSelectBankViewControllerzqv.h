@@ -9,10 +9,12 @@ namespace platform {
 class TextField;
 }
 
-// The EPAY bank picker: the banks of the user's region ("/pay/withdraw/banks"), the ones
-// chosen lately first, narrowed by the search text (any part of the name, any letter
-// case). A choice is remembered (user default "kOldBankCommonSelectIdCache", identifiers
-// joined by ","), handed to `selectBlock` and the page goes back. A failed load says why.
+// The EPAY bank picker: the banks of the user's region ("/pay/withdraw/banks"), up to three
+// chosen lately first; while a search text is typed, the banks whose name holds every word
+// of it (any order, any letter case), the text itself marked in each name, or the empty
+// page. A bank new to the recent ones is remembered first (user default
+// "kOldBankCommonSelectIdCache", identifiers joined by ","); the choice is handed to
+// `selectBlock` and the page goes back. A failed load says why.
 class OVRINOldDrawAuthSelectBankViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -24,9 +26,13 @@ public:
     std::function<void(const OVRINBankListModelzqv& bank)> selectBlock;
 
     platform::TextField* searchField() const { return m_search; }
-    // What the list shows now: recent banks, then the others matching the search.
-    QList<OVRINBankListModelzqv> recentBanks() const { return m_recent; }
+    // What the list shows now: the recent banks (none while searching), then every bank or
+    // those matching the search.
+    QList<OVRINBankListModelzqv> recentBanks() const { return isSearching() ? QList<OVRINBankListModelzqv>() : m_recent; }
     QList<OVRINBankListModelzqv> shownBanks() const { return m_shown; }
+    bool isSearching() const { return !m_text.isEmpty(); }
+    // The banks whose name holds every word of the text.
+    QList<OVRINBankListModelzqv> ovrin_filterWithSearch(const QString& text) const;
     bool isLoaded() const { return m_loaded; }
     // Loads the channel's banks; a picker of another channel asks its own list.
     virtual void ovrin_getBankList();
@@ -51,6 +57,7 @@ protected:
     void ovrin_handleBanks(const OVRINResponseResultzqv& result, const QList<OVRINBankListModelzqv>* banks);
 
 private:
+    void ovrin_filterLocalCacheBank();
     void ovrin_refilter();
 
     QList<OVRINBankListModelzqv> m_banks;

@@ -122,7 +122,14 @@ void OVRINCountrySelectViewControllerzqv::viewDidLoad() {
     results->hide();
     m_resultTableView = results;
     for (platform::TableView* list : {table, results})
-        list->registerCell(kCountryCellId, [] { return new platform::TableViewCell(platform::TableViewCell::Style::Value1, kCountryCellId); });
+        list->registerCell(kCountryCellId, [] {
+            auto* cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, kCountryCellId);
+            // The texts are rich text (the search's accent), which a label would take the
+            // finger for (its links): the tap is the row's.
+            cell->textLabel()->setTextInteractionFlags(Qt::NoTextInteraction);
+            cell->detailTextLabel()->setTextInteractionFlags(Qt::NoTextInteraction);
+            return cell;
+        });
     ovrin_getRegionList();
 }
 

@@ -72,9 +72,11 @@ void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
     tapThePicker(app, QStringLiteral("Document expiry date"));
     roads::turnTheYearWheel(app, -100);
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    // The names lie under the document's rows.
+    app.drag(app.shown(QStringLiteral("Document number")), 0, -300);
     ASSERT_TRUE(app.typeInto(QStringLiteral("First name"), QStringLiteral("Ada")));
     ASSERT_TRUE(app.typeInto(QStringLiteral("Last name"), QStringLiteral("Road")));
-    app.drag(app.shown(QStringLiteral("First name")), 0, -500);
+    app.drag(app.shown(QStringLiteral("First name")), 0, -280);
     ASSERT_TRUE(app.typeInto(QStringLiteral("SWIFT Code"), QStringLiteral("BARCGB22")));
     ASSERT_TRUE(app.typeInto(QStringLiteral("IBAN"), QStringLiteral("GB33BUKB20201555555555")));
     tapThePicker(app, QStringLiteral("Bank"));
@@ -82,6 +84,8 @@ void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
     ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary details")));
     app.drag(app.shown(QStringLiteral("IBAN")), 0, -500);
     ASSERT_TRUE(app.typeInto(QStringLiteral("City"), QStringLiteral("London")));
+    // The address lies under the city's tip.
+    app.drag(app.shown(QStringLiteral("City")), 0, -200);
     ASSERT_TRUE(app.typeInto(QStringLiteral("Address"), QStringLiteral("1 Road Street")));
     // The date of birth, the gender and the code lie under the address, above the section's end.
     app.drag(app.shown(QStringLiteral("Address")), 0, -400);

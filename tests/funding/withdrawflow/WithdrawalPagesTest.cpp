@@ -17,6 +17,8 @@
 #include "funding/screens/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
+#include "funding/screens/kyc/OVRINCountrySelectViewControllerzqv.h"
+#include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/screens/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
@@ -39,6 +41,7 @@
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -49,10 +52,14 @@
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINBottomSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
 #include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 #include "ui/helpers/OVRINDatePickerViewzqv.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -118,6 +125,18 @@ protected:
             10000));
         closeAlerts();
         return page.get();
+    }
+    // The form once its lists have answered and its rows are built.
+    template <class Form>
+    std::shared_ptr<Form> loaded(std::shared_ptr<Form> form) {
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return form->isLoaded();
+            },
+            10000));
+        settleScreens();
+        return form;
     }
     void closeAlerts() {
         for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
@@ -227,8 +246,7 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
     };
     for (const auto& c : cases) {
         OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
-        auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
-        show(form);
+        auto form = loaded(show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>()));
         for (unsigned row : c.shown)
             EXPECT_TRUE(draw_auth_rows::rowOfType(form->sections(), row)) << c.region << " " << row;
         for (unsigned row : c.hidden)
@@ -243,6 +261,264 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
             render(QStringLiteral("withdraw-beneficiary-form-jp.png"));
             EXPECT_TRUE(showsText("First name"));
         }
+    }
+}
+
+TEST_F(WithdrawalPages, TheBeneficiaryFormBuildsItsRowsOnceItsListsHaveAnsweredAndAsksAgainAfterAFailure) {
+    depositorWith("200");
+    const QString accountTypes = QStringLiteral("/pay/withdraw/user/accountType");
+    const QString documentTypes = QStringLiteral("/user/auth/documentType");
+    const auto faultsUsed = [] {
+        return testing_support::spinUntil([] { return sandbox().control("GET", "faults").toArray().isEmpty(); }, 10000);
+    };
+    const auto overlay = [](const auto& form) { return ovrin_attachedPageLoadView(form->view()); };
+
+    // While the account types are held, the form shows its loading overlay and no row.
+    OVRINRunInfozqv::sharedManager().regionModel.code = "BR";
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 3000}, {"path", accountTypes}, {"count", 1}}));
+    auto form = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    ASSERT_TRUE(faultsUsed());
+    settleScreens();
+    ASSERT_TRUE(overlay(form));
+    EXPECT_TRUE(overlay(form)->config() && overlay(form)->config()->isLoading);
+    EXPECT_TRUE(form->sections().isEmpty());
+    EXPECT_FALSE(form->isLoaded());
+    render(QStringLiteral("withdraw-beneficiary-form-loading.png"));
+    loaded(form);
+    EXPECT_FALSE(overlay(form));
+    ASSERT_TRUE(draw_auth_rows::rowOfType(form->sections(), OVRINDrawAuthRowTypeAccountType));
+    ASSERT_TRUE(form->accountTypes().has_value());
+    EXPECT_EQ(form->accountTypes()->size(), 2);
+    // The account types were loaded with the form: the row's sheet asks nothing more.
+    const qsizetype asked = requestsTo(accountTypes).size();
+    form->ovrin_pick(OVRINDrawAuthRowTypeAccountType);
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINBottomSheetViewzqv>() != nullptr; }, 5000));
+    auto* sheet = tradetest::shownSheet<OVRINBottomSheetViewzqv>();
+    QStringList offered;
+    for (const auto& action : sheet->actions())
+        offered.append(action->title);
+    EXPECT_EQ(offered, QStringList({"Savings", "Checking"}));
+    sheet->actions().at(1)->selectBlock();
+    sheet->doDismissAlertAndSheetView();
+    settleScreens();
+    EXPECT_EQ(form->drawInfoModel()->accountType, "CHECKING");
+    EXPECT_EQ(form->drawInfoModel()->accountTypeDesc, "Checking");
+    EXPECT_EQ(requestsTo(accountTypes).size(), asked);
+
+    // Account types that fail leave a form that cannot be completed: the error page asks
+    // again, and the rows come with the answer.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", accountTypes}, {"count", 1}}));
+    auto failed = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return overlay(failed) && overlay(failed)->retryButton() && platform::WidgetFinder::isShown(overlay(failed)->retryButton());
+        },
+        10000));
+    EXPECT_FALSE(failed->isLoaded());
+    EXPECT_TRUE(failed->sections().isEmpty());
+    render(QStringLiteral("withdraw-beneficiary-form-failed.png"));
+    tap(overlay(failed)->retryButton());
+    loaded(failed);
+    EXPECT_FALSE(overlay(failed));
+    EXPECT_TRUE(draw_auth_rows::rowOfType(failed->sections(), OVRINDrawAuthRowTypeAccountType));
+    EXPECT_EQ(failed->accountTypes().value_or(QList<OVRINDrawZotaAccountTypeModelzqv>()).size(), 2);
+
+    // A region without account types does not ask for them; failed document types leave the
+    // document shown by its code.
+    const OVRINResponseResultzqv listed = await([](auto done) {
+        OVRINUserNetServicezqv::ovrin_getDocumentTypeWithModelClass(OVRINModelClass::of<OVRINTradeDocumentTypeModelzqv>(), done);
+    });
+    const auto* listedTypes = listed.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>();
+    ASSERT_TRUE(listedTypes && !listedTypes->isEmpty());
+    const QString documentCode = listedTypes->last().type, documentName = listedTypes->last().name;
+    ASSERT_NE(documentName, documentCode);
+    sandbox().control("POST", "trade/identity",
+                      {{"userId", userId}, {"status", "APPROVED"}, {"documentType", documentCode}, {"documentNo", "X1234567"}});
+    syncManager();
+    ASSERT_TRUE(manager().openInfo());
+    ASSERT_EQ(manager().openInfo()->documentType, documentCode);
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    const struct {
+        bool documentTypesFail;
+        QString shown;
+    } cases[] = {{false, documentName}, {true, documentCode}};
+    for (const auto& c : cases) {
+        if (c.documentTypesFail)
+            ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", documentTypes}, {"count", 1}}));
+        const qsizetype typesAsked = requestsTo(accountTypes).size();
+        auto other = loaded(show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>()));
+        EXPECT_FALSE(overlay(other)) << c.documentTypesFail;
+        EXPECT_EQ(other->drawInfoModel()->idType, c.shown) << c.documentTypesFail;
+        EXPECT_FALSE(draw_auth_rows::rowOfType(other->sections(), OVRINDrawAuthRowTypeAccountType));
+        EXPECT_FALSE(other->accountTypes().has_value());
+        EXPECT_EQ(requestsTo(accountTypes).size(), typesAsked);
+    }
+}
+
+TEST_F(WithdrawalPages, ThePhoneRowKeepsTheCallingCodeOnItsButtonAndTakesAnotherFromThePicker) {
+    depositorWith("200");
+    ovrin_registerIdentityClasses();
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    const QString savedPhoneCode = OVRINRunInfozqv::sharedManager().regionModel.phoneCode;
+    OVRINRunInfozqv::sharedManager().regionModel.phoneCode = "+62";
+    const struct {
+        const char* held;
+        const char* code;
+        const char* number;
+    } cases[] = {
+        {"44-7700900123", "44", "7700900123"},
+        {"+81-9012345678", "81", "9012345678"},
+        // Not calling code and number: the region's code and no number.
+        {"7700900123", "62", ""},
+        {"1-2-3", "62", ""},
+    };
+    std::shared_ptr<OVRINDrawAuthInputViewControllerzqv> form;
+    for (const auto& c : cases) {
+        auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+        record->phone = c.held;
+        form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+        form->setDrawInfoModel(record);
+        loaded(show(form));
+        form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypePhone),
+                                       platform::TableView::ScrollPosition::Middle, false);
+        settleScreens();
+        OVRINDrawAuthInputCellzqv* cell = form->cellOfType(OVRINDrawAuthRowTypePhone);
+        ASSERT_TRUE(cell && cell->callingCodeButton() && cell->textField()) << c.held;
+        EXPECT_EQ(cell->callingCodeButton()->currentTitle(), QStringLiteral("+") + c.code) << c.held;
+        EXPECT_EQ(cell->textField()->text(), c.number) << c.held;
+        EXPECT_EQ(cell->textField()->keyboardType(), platform::KeyboardType::NumberPad);
+        EXPECT_EQ(record->phone, c.held) << "showing the phone writes nothing back";
+    }
+    OVRINRunInfozqv::sharedManager().regionModel.phoneCode = savedPhoneCode;
+
+    // Typed over, the number keeps its code; the picker's code keeps the number.
+    OVRINDrawAuthInputCellzqv* cell = form->cellOfType(OVRINDrawAuthRowTypePhone);
+    type(cell->textField(), "7700900456");
+    EXPECT_EQ(form->drawInfoModel()->phone, "62-7700900456");
+    tap(cell->callingCodeButton());
+    OVRINCountrySelectViewControllerzqv* picker = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        picker = topPage<OVRINCountrySelectViewControllerzqv>();
+        return picker && !picker->dataSourceArray().isEmpty() && !nav->isTransitioning();
+    }));
+    EXPECT_TRUE(picker->hidesBottomBarWhenPushed());
+    type(picker->searchField(), QStringLiteral("+65"));
+    ASSERT_EQ(picker->resultArray().size(), 1);
+    // A finger on the country's name picks it.
+    platform::TableViewCell* country = picker->resultTableView()->cellForRow(platform::IndexPath(0, 0));
+    ASSERT_TRUE(country && country->textLabel());
+    tap(country->textLabel());
+    ASSERT_EQ(waitTopPage<OVRINDrawAuthInputViewControllerzqv>(), form.get());
+    EXPECT_EQ(form->cellOfType(OVRINDrawAuthRowTypePhone), cell) << "the row keeps its cell";
+    EXPECT_EQ(cell->callingCodeButton()->currentTitle(), "+65");
+    EXPECT_EQ(cell->textField()->text(), "7700900456");
+    EXPECT_EQ(form->drawInfoModel()->phone, "65-7700900456");
+    // Only the number is left out: the phone rule stops Confirm on its row.
+    while (!cell->textField()->text().isEmpty())
+        cell->textField()->deleteBackward();
+    settleScreens();
+    EXPECT_EQ(form->drawInfoModel()->phone, "65-");
+    EXPECT_TRUE(form->ovrin_missingRows().contains(OVRINDrawAuthRowTypePhone));
+    type(cell->textField(), "7700900456");
+    EXPECT_FALSE(form->ovrin_missingRows().contains(OVRINDrawAuthRowTypePhone));
+    render(QStringLiteral("withdraw-beneficiary-phone.png"));
+    EXPECT_TRUE(showsText("+65"));
+}
+
+TEST_F(WithdrawalPages, TheBankPickerNarrowsByEveryWordMarksTheTextAndKeepsItsRecentBanksInPlace) {
+    depositorWith("200");
+    const QString key = OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey();
+    const auto names = [](const QList<OVRINBankListModelzqv>& banks) {
+        QStringList out;
+        for (const OVRINBankListModelzqv& bank : banks)
+            out.append(bank.bankName);
+        return out;
+    };
+    const auto open = [&](const QString& stored) {
+        platform::UserDefaults::standard().set(key, stored);
+        auto picker = show(std::make_shared<OVRINOldDrawAuthSelectBankViewControllerzqv>());
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return picker->isLoaded();
+            },
+            10000));
+        settleScreens();
+        return picker;
+    };
+    // The banks of the user's region; of the stored ones those it lists, in stored order.
+    auto picker = open("7,1602,9,1601");
+    ASSERT_EQ(names(picker->shownBanks()), QStringList({"Barclays", "HSBC UK"}));
+    EXPECT_EQ(names(picker->recentBanks()), QStringList({"HSBC UK", "Barclays"}));
+
+    const QString accent = OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor.name();
+    const struct {
+        const char* text;
+        QStringList shown;
+        const char* marked; // the part of the first row in the accent colour, none when empty
+    } cases[] = {
+        {"uk hsbc", {"HSBC UK"}, ""}, // every word, in any order; the text itself is not in the name
+        {"BAR", {"Barclays"}, "Bar"},
+        {"sbc u", {"HSBC UK"}, "SBC U"},
+        {"   ", {"Barclays", "HSBC UK"}, ""},
+        {"xyz", {}, ""},
+    };
+    for (const auto& c : cases) {
+        type(picker->searchField(), c.text);
+        EXPECT_EQ(names(picker->shownBanks()), c.shown) << c.text;
+        EXPECT_TRUE(picker->recentBanks().isEmpty()) << c.text;
+        OVRINPageLoadViewzqv* empty = ovrin_attachedPageLoadView(picker->tableView());
+        EXPECT_EQ(empty != nullptr && platform::WidgetFinder::isShown(empty), c.shown.isEmpty()) << c.text;
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_Empty"))));
+            continue;
+        }
+        platform::TableViewCell* first = picker->tableView()->cellForRow(platform::IndexPath(1, 0));
+        ASSERT_TRUE(first) << c.text;
+        const QString shown = first->textLabel()->text();
+        if (*c.marked)
+            EXPECT_TRUE(shown.contains(QStringLiteral("color:%1\">%2</span>").arg(accent, c.marked)))
+                << c.text << ": " << shown.toStdString();
+        else
+            EXPECT_FALSE(shown.contains(accent)) << c.text << ": " << shown.toStdString();
+    }
+    render(QStringLiteral("withdraw-bank-picker-no-match.png"));
+    // A finger on a marked name picks that bank.
+    type(picker->searchField(), "bar");
+    render(QStringLiteral("withdraw-bank-picker-search.png"));
+    std::optional<OVRINBankListModelzqv> picked;
+    picker->selectBlock = [&picked](const OVRINBankListModelzqv& bank) { picked = bank; };
+    platform::TableViewCell* barclays = picker->tableView()->cellForRow(platform::IndexPath(1, 0));
+    ASSERT_TRUE(barclays);
+    tap(barclays->textLabel());
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->bankName, "Barclays");
+    EXPECT_EQ(platform::UserDefaults::standard().string(key), "7,1602,9,1601") << "a recent bank keeps its place";
+
+    // A bank new to the recent ones goes first, and the recent ones as shown are stored.
+    const struct {
+        const char* stored;
+        int section, row;
+        const char* chosen;
+        const char* kept;
+    } choices[] = {
+        {"", 1, 1, "HSBC UK", "1602"},
+        {"7,1602", 1, 0, "Barclays", "1601,1602"},
+        {"1601,1602", 0, 1, "HSBC UK", "1601,1602"},
+        {"1602,1601", 1, 0, "Barclays", "1602,1601"},
+    };
+    for (const auto& c : choices) {
+        auto page = open(c.stored);
+        std::optional<OVRINBankListModelzqv> chosen;
+        page->selectBlock = [&chosen](const OVRINBankListModelzqv& bank) { chosen = bank; };
+        platform::TableViewCell* row = page->tableView()->cellForRow(platform::IndexPath(c.section, c.row));
+        ASSERT_TRUE(row) << c.stored;
+        tap(row);
+        ASSERT_TRUE(chosen.has_value()) << c.stored;
+        EXPECT_EQ(chosen->bankName, c.chosen) << c.stored;
+        EXPECT_EQ(platform::UserDefaults::standard().string(key), c.kept) << c.stored;
     }
 }
 
@@ -365,7 +641,7 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirst
         c.change(*record);
         auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
         form->setDrawInfoModel(record);
-        show(form);
+        loaded(show(form));
         const QList<unsigned> failing = form->ovrin_missingRows();
         if (!c.first) {
             EXPECT_TRUE(failing.isEmpty()) << c.region << ": " << failing.value(0);
@@ -404,7 +680,7 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirst
 TEST_F(WithdrawalPages, TheBeneficiaryFormIsTitledBySectionClearsOnConfirmationAndEndsEverySectionInAGap) {
     depositorWith("200");
     OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
-    auto form = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    auto form = loaded(show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>()));
     form->setIsUpdate(true);
     settleScreens();
     render(QStringLiteral("withdraw-beneficiary-form-top.png"));
@@ -503,7 +779,7 @@ TEST_F(WithdrawalPages, ADatePickerConfirmedWithoutTurningTheWheelsTakesTheDateS
         auto record = std::make_shared<OVRINDrawInfoModelzqv>();
         (*record).*c.field = c.held;
         form->setDrawInfoModel(record);
-        show(form);
+        loaded(show(form));
         form->ovrin_pick(c.row);
         ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINBirthdayPickerSheetzqv>() != nullptr; }, 5000))
             << c.row;
@@ -538,6 +814,12 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     auto* form = waitTopPage<OVRINDrawAuthInputViewControllerzqv>();
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->isUpdate());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return form->isLoaded();
+        },
+        10000));
 
     // Submitting with nothing filled in says which rows are missing and sends nothing.
     tap(form->submitButton());
@@ -561,8 +843,12 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     fill(OVRINDrawAuthRowTypeLastName, "Lovelace");
     fill(OVRINDrawAuthRowTypeBranchCode, "SBIN0000001");
     fill(OVRINDrawAuthRowTypeAccountNumber, "12345678");
+    // The phone row starts from the registered mobile: its calling code on the button, the
+    // number in the field; the number typed over it keeps the code.
     const QString phone = newPhone();
-    fill(OVRINDrawAuthRowTypePhone, phone);
+    ASSERT_TRUE(phone.startsWith(mobile.section(QLatin1Char('-'), 0, 0) + "-"));
+    fill(OVRINDrawAuthRowTypePhone, phone.section(QLatin1Char('-'), 1));
+    EXPECT_EQ(form->drawInfoModel()->phone, phone);
     fill(OVRINDrawAuthRowTypeCity, "Mumbai");
     fill(OVRINDrawAuthRowTypeAddress, "1 Marine Drive");
     form->ovrin_setPicked(OVRINDrawAuthRowTypeBirthday, "1990-03-05");
@@ -603,10 +889,29 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     fill(OVRINDrawAuthRowTypeVerifyCode, QString());
     OVRINDrawAuthInputCellzqv* codeRow = form->cellOfType(OVRINDrawAuthRowTypeVerifyCode);
     ASSERT_TRUE(codeRow && codeRow->sendButton());
+    // A code asked for within the minute after another is refused: the server's reason
+    // shows under the field and the button may be tapped again.
+    const QString earlier = sendCodeToOwnMobile(mobile);
+    ASSERT_FALSE(earlier.isEmpty());
+    const qsizetype sendsBefore = requestsTo("/user/vcode/send").size();
+    tap(codeRow->sendButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return !codeRow->warningLabel()->text().isEmpty();
+        },
+        10000));
+    EXPECT_EQ(requestsTo("/user/vcode/send").size(), sendsBefore + 1);
+    EXPECT_TRUE(codeRow->warningLabel()->text().startsWith("Please wait")) << codeRow->warningLabel()->text().toStdString();
+    EXPECT_TRUE(codeRow->sendButton()->isEnabled());
+    EXPECT_FALSE(codeRow->isCountingDown());
+    EXPECT_EQ(lastCode(mobile), earlier) << "no new code went out";
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
     form->ovrin_sendCode();
     ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(mobile).isEmpty(); }, 10000));
     EXPECT_TRUE(lastCode(phone).isEmpty()) << "no code went to the typed phone";
     ASSERT_TRUE(testing_support::spinUntil([&] { return codeRow->isCountingDown(); }));
+    EXPECT_TRUE(codeRow->warningLabel()->text().isEmpty()) << "a new send takes the old reason away";
     EXPECT_FALSE(codeRow->sendButton()->isEnabled());
     EXPECT_TRUE(codeRow->sendButton()->currentTitle().endsWith(" s")) << codeRow->sendButton()->currentTitle().toStdString();
     fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
@@ -1126,6 +1431,7 @@ TEST_F(WithdrawalPages, AZotaAccountIsSavedWithTheCodeShownAndAWithdrawalConfirm
     // (The sign-in's code is used up; the back end forgets it, and with it the wait
     // before another code may be sent.)
     sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)));
+    fill(OVRINDrawZotaRowTypeVerifyCode, QString());
     form->ovrin_sendCode();
     ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(phone).isEmpty(); }, 10000));
     fill(OVRINDrawZotaRowTypeVerifyCode, lastCode(phone));
