@@ -45,18 +45,20 @@ QString allAmount(const QString& availableAmount, const QString& topLimit) {
     return qj_decimalWithType(0, most, QStringLiteral("0"), 2, DecimalNumber::Down, QString());
 }
 
-Verdict judge(const QString& amount, const QString& bottom, const QString& top, const QString& availableAmount) {
+Verdict judge(const QString& amount, const QString& bottom, const QString& top, const QString& availableAmount,
+              Unloaded unloaded) {
     if (amount.isEmpty())
         return Verdict::Empty;
     if (!drawIsTypedAmount(amount) || drawCompare(amount, QStringLiteral("0")) <= 0)
         return Verdict::Invalid;
-    if (!drawIsNumber(bottom) || !drawIsNumber(top) || !drawIsNumber(availableAmount))
+    const bool loaded = drawIsNumber(bottom) && drawIsNumber(top) && drawIsNumber(availableAmount);
+    if (!loaded && unloaded == Unloaded::Wait)
         return Verdict::NotLoaded;
-    if (drawCompare(amount, bottom) < 0)
+    if (drawIsNumber(bottom) && drawCompare(amount, bottom) < 0)
         return Verdict::BelowMin;
-    if (drawCompare(amount, top) > 0)
+    if (drawIsNumber(top) && drawCompare(top, QStringLiteral("0")) > 0 && drawCompare(amount, top) > 0)
         return Verdict::AboveMax;
-    if (drawCompare(amount, availableAmount) > 0)
+    if (drawCompare(amount, drawIsNumber(availableAmount) ? availableAmount : QStringLiteral("0")) > 0)
         return Verdict::AboveAvailable;
     return Verdict::Valid;
 }

@@ -26,11 +26,16 @@ inline constexpr int kDrawAuthInputGenderLabelFont = 14;
 inline constexpr int kDrawAuthInputGenderButtonFont = 10;
 // DrawZotaBankCardPage
 inline constexpr int kDrawZotaBankCardPageDescFont = 14;
-// DrawZotaInfoPage
-inline constexpr int kDrawZotaInfoPageTipFont = 14;
-inline constexpr int kDrawZotaInfoPageModifyButtonFont = 13;
-inline constexpr int kDrawZotaInfoPageCellFont = 13;
-inline constexpr int kDrawZotaInfoPageLabelFont = 14;
+// DrawSummaryPage (the EPAY and ZOTA summaries)
+inline constexpr int kDrawSummaryTitleFont = 24, kDrawSummaryTipFont = 14, kDrawSummaryModifyFont = 13,
+                     kDrawSummaryRowFont = 13, kDrawSummarySectionFont = 14;
+inline constexpr int kDrawSummarySide = 15, kDrawSummaryTitleTop = 40, kDrawSummaryTipGap = 12,
+                     kDrawSummaryTipBottom = 15, kDrawSummarySection = 50, kDrawSummaryRing = 14,
+                     kDrawSummaryRingBorder = 4, kDrawSummaryRingGap = 10, kDrawSummaryFooter = 108,
+                     kDrawSummaryModifyTop = 48, kDrawSummaryModifyHeight = 36, kDrawSummaryModifyExtra = 54,
+                     kDrawSummaryButton = 42, kDrawSummaryBottom = 10, kDrawSummaryGap = 18, kDrawSummaryRow = 44;
+inline constexpr int kDrawAuthInfoModifyImageGap = 6;
+inline constexpr double kDrawSummaryModifyBorder = 0.5;
 // OldDrawAuthSelectBankPage
 inline constexpr int kOldDrawAuthSelectBankPageCellFont = 13;
 inline constexpr int kOldDrawAuthSelectBankPageLabelFont = 13;

@@ -100,10 +100,9 @@ inline constexpr const char* kInputAmountHex = "4673FB";
 inline constexpr const char* kInputPlaceholderHex = "C5C8CD";
 
 // Payment problem form.
-inline constexpr int kProblemTitleTop = 18, kProblemGridGap = 12, kProblemItemGap = 15, kProblemDescriptionGap = 30,
-                     kProblemTextHeight = 105, kProblemTipGap = 18, kProblemButtonGap = 30, kProblemButtonHeight = 42,
-                     kProblemBottom = 25, kProblemMaxPictures = 3, kProblemMaxLength = 800;
+inline constexpr int kProblemTitleTop = 18, kProblemGridGap = 12, kProblemTitleTipGap = 4, kProblemDescriptionGap = 30,
+                     kProblemTextHeight = 105, kProblemTipGap = 18, kProblemButtonGap = 30, kProblemBottom = 25;
 inline constexpr int kProblemTitleFont = 14, kProblemTipFont = 12, kProblemTextFont = 13;
-inline constexpr std::chrono::milliseconds kProblemCloseDelay{500};
+inline constexpr double kProblemTextCorner = 3, kProblemTextInsetSide = 10, kProblemTextInsetVertical = 12;
 
 } // namespace deposit_metrics

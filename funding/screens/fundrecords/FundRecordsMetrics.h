@@ -7,8 +7,6 @@ namespace funding_fundrecords_metrics {
 // AuditInfoCell
 inline constexpr int kAuditInfoCellTitleFont = 13;
 inline constexpr int kAuditInfoCellValueFont = 14;
-// AuditResultRows' step card
-inline constexpr int kAuditProgressTitleFont = 18;
 // RechargeHistoryCell
 inline constexpr int kRechargeHistoryCellNameLabelFont = 16;
 inline constexpr int kRechargeHistoryCellTitleFont = 13;
@@ -21,11 +19,6 @@ inline constexpr int kDrawAuditResultRemarkFont = 11;
 inline constexpr int kFundingRecordListsEmptyFont = 14;
 // The record lists' first guess at a row's height, before it sizes itself
 inline constexpr int kFundingRecordEstimatedRow = 200;
-// RemitStepCell
-inline constexpr int kRemitStepCellNameLabelFont = 16;
-inline constexpr int kRemitStepCellInfoLabelFont = 11;
-inline constexpr int kRemitStepCellFont = 16;
-// VashelAuditResultPage
 // VashelRecordListPage
 inline constexpr int kVashelRecordListPageTitleFont = 14;
 inline constexpr int kVashelRecordListPageValueFont = 14;

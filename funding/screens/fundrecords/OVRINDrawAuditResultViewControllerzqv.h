@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/services/router/OVRINRouteParameters.h"
-#include "funding/core/payment/OVRINAuditStepModelzqv.h"
+#include "funding/bases/auditresult/AuditResultPage.h"
 #include "funding/core/withdraw/OVRINDrawRecordModelzqv.h"
-#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
-#include <QVariantMap>
+#include <QHash>
 #include <memory>
 #include <optional>
 
@@ -19,7 +18,7 @@ class Label;
 // at the bottom the way back to the platform and, while the server still allows it, the
 // undo. It reads the withdrawal once; an undo that went through disables the undo button
 // and posts "kWithdrawUndoSuccessNotification".
-class OVRINDrawAuditResultViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+class OVRINDrawAuditResultViewControllerzqv : public AuditResultPage {
     Q_OBJECT
 public:
     static QString undoNotification() { return QStringLiteral("kWithdrawUndoSuccessNotification"); }
@@ -28,8 +27,8 @@ public:
     QString orderNo;
     OVRIN_ROUTE_PARAMETERS(OVRINDrawAuditResultViewControllerzqv, OVRIN_FIELD(orderNo))
 
+    OVRINDrawAuditResultViewControllerzqv();
     static std::shared_ptr<OVRINDrawAuditResultViewControllerzqv> initWithOrderNO(const QString& orderNo);
-    const QList<OVRINAuditStepModelzqv>& stepArray() const { return m_steps; }
     const std::optional<OVRINDrawRecordModelzqv>& infoModel() const { return m_info; }
     platform::Button* revokeButton() const { return m_revoke; }
     platform::Button* backButton() const { return m_back; }
@@ -37,27 +36,23 @@ public:
     QString valueOf(const QString& titleKey) const;
     QString remarkText() const;
 
-    void getDataInfo();
     void undoAlert(const QString& withdrawNo);
     void undoWithdrawal(const QString& withdrawNo);
 
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForHeader(platform::TableView& table, int section) override;
-    QWidget* viewForHeader(platform::TableView& table, int section) override;
-    double heightForFooter(platform::TableView& table, int section) override;
-    QWidget* viewForFooter(platform::TableView& table, int section) override;
-
 protected:
-    void viewDidLoad() override;
+    QString orderNumber() const override { return orderNo; }
+    void requestOrder(Answer answer) override;
+    std::optional<QList<OVRINAuditStepModelzqv>> takeOrder(const OVRINResponseResultzqv& result) override;
+    void orderTaken() override { ovrin_setupBottomButton(); }
+    bool hasOrder() const override { return m_info.has_value(); }
+    void registerInfoCell(platform::TableView& table) override;
+    platform::TableViewCell* infoCell(platform::TableView& table, const platform::IndexPath& path) override;
+    double infoCellHeight() const override;
+    void fillRemark(platform::TableViewCell& cell) override;
 
 private:
     void ovrin_setupBottomButton();
-    platform::TableViewCell* infoCell(platform::TableView& table, const platform::IndexPath& path);
 
-    QList<OVRINAuditStepModelzqv> m_steps;
     std::optional<OVRINDrawRecordModelzqv> m_info;
     platform::Button* m_revoke = nullptr;
     platform::Button* m_back = nullptr;

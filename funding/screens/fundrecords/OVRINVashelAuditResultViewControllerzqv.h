@@ -1,12 +1,10 @@
 #pragma once
 
-#include <tuple>
-
 #include "app/services/router/OVRINRouteParameters.h"
 #include "funding/core/payment/OVRINVashelOrderDetailModelzqv.h"
-#include "funding/core/payment/OVRINAuditStepModelzqv.h"
-#include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "funding/bases/auditresult/AuditResultPage.h"
 
+#include <QColor>
 #include <QHash>
 #include <memory>
 #include <optional>
@@ -20,7 +18,7 @@ class Button;
 // and the way back to the platform. It reads the order once. Opened at the end of a
 // payment ("isFromRecorder" 0), Back and the button both return to the first page and the
 // back swipe is off; opened from the records, Back returns to the list.
-class OVRINVashelAuditResultViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+class OVRINVashelAuditResultViewControllerzqv : public AuditResultPage {
     Q_OBJECT
 public:
     // The order number and where the page was opened from, also from a route's query.
@@ -28,11 +26,11 @@ public:
     QString isFromRecorder;
     OVRIN_ROUTE_PARAMETERS(OVRINVashelAuditResultViewControllerzqv, OVRIN_FIELD(orderNO), OVRIN_FIELD(isFromRecorder))
 
+    OVRINVashelAuditResultViewControllerzqv();
     static std::shared_ptr<OVRINVashelAuditResultViewControllerzqv> initWithOrderNO(const QString& orderNo,
                                                                                    bool fromRecorder);
     bool fromRecorder() const { return isFromRecorder != QLatin1String("0"); }
 
-    const QList<OVRINAuditStepModelzqv>& stepArray() const { return m_steps; }
     const std::optional<OVRINVashelOrderDetailModelzqv>& infoModel() const { return m_info; }
     platform::Button* backButton() const { return m_back; }
     // The figure shown for the title key (empty for a hidden row).
@@ -41,28 +39,24 @@ public:
     QString remarkText() const { return m_remark; }
     QColor remarkColor() const { return m_remarkColor; }
 
-    void getDataInfo();
     void ovrin_onCheckAction();
     bool navigationShouldPopOnBackButton() override;
 
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForHeader(platform::TableView& table, int section) override;
-    QWidget* viewForHeader(platform::TableView& table, int section) override;
-    double heightForFooter(platform::TableView& table, int section) override;
-    QWidget* viewForFooter(platform::TableView& table, int section) override;
-
 protected:
     void viewDidLoad() override;
+    QString orderNumber() const override { return orderNO; }
+    void requestOrder(Answer answer) override;
+    std::optional<QList<OVRINAuditStepModelzqv>> takeOrder(const OVRINResponseResultzqv& result) override;
+    void orderTaken() override { ovrin_fillRemark(); }
+    bool hasOrder() const override { return m_info.has_value(); }
+    void registerInfoCell(platform::TableView& table) override;
+    platform::TableViewCell* infoCell(platform::TableView& table, const platform::IndexPath& path) override;
+    double infoCellHeight() const override;
+    void fillRemark(platform::TableViewCell& cell) override;
 
 private:
-    platform::TableViewCell* infoCell(platform::TableView& table, const platform::IndexPath& path);
-    platform::TableViewCell* remarkCell(platform::TableView& table, const platform::IndexPath& path);
     void ovrin_fillRemark();
 
-    QList<OVRINAuditStepModelzqv> m_steps;
     std::optional<OVRINVashelOrderDetailModelzqv> m_info;
     platform::Button* m_back = nullptr;
     QHash<QString, QString> m_values;

@@ -268,29 +268,31 @@ void OVRINDrawAmountTableViewCellzqv::setAvaiableAmount(const QString& amount) {
 
 bool OVRINDrawAmountTableViewCellzqv::ovrin_checkIsValidInputValue() {
     const QString amount = text();
-    if (amount.isEmpty()) {
+    // Until the channel's limits arrive the amount is held only to being above 0 and
+    // within what is available (0 while the capital is not known).
+    using draw_amount::Verdict;
+    switch (draw_amount::judge(amount, m_min, m_max, ovrin_calcuteAvaiableAmount(), draw_amount::Unloaded::NoLimit)) {
+    case Verdict::Valid:
+        reset();
+        return true;
+    case Verdict::Empty:
+    case Verdict::NotLoaded:
         reset();
         return false;
-    }
-    if (!amountCellPositive(amount)) {
+    case Verdict::Invalid:
         updateTip(amountCellText(QStringLiteral("WithDraw_Amount_Invalid")), 2);
         return false;
-    }
-    // Limits first, then what is available.
-    if (amountCellCompare(amount, m_min) < 0) {
+    case Verdict::BelowMin:
         updateTip(deposit_text::format(amountCellText(QStringLiteral("WithDraw_Amount_Min")), {m_min}), 2);
         return false;
-    }
-    if (amountCellPositive(m_max) && amountCellCompare(amount, m_max) > 0) {
+    case Verdict::AboveMax:
         updateTip(deposit_text::format(amountCellText(QStringLiteral("WithDraw_Amount_Max")), {m_max}), 2);
         return false;
-    }
-    if (amountCellCompare(amount, ovrin_calcuteAvaiableAmount()) > 0) {
+    case Verdict::AboveAvailable:
         updateTip(amountCellText(QStringLiteral("WithDraw_Amount_Over")), 2);
         return false;
     }
-    reset();
-    return true;
+    return false;
 }
 
 void OVRINDrawAmountTableViewCellzqv::updateTip(const QString& tip, unsigned type) {

@@ -20,10 +20,11 @@ class OVRINTTitleValueViewzqv;
 // description or what is wrong with the amount), the fee and the amount received side by
 // side, and, while a cash bonus is held, a line that explains it.
 //
-// The card owns the amount rules, in exact decimals: an amount is valid when it is above 0,
-// within the limits (a maximum of 0 or none means no upper limit) and not above the
-// available amount, which is the free margin less the cash bonus that cannot be withdrawn
-// (never below 0; 0 while the capital is not known). The page reports limits, description,
+// The card judges the typed amount by the withdrawal amount rules (draw_amount::judge):
+// valid when it is above 0, within the limits (a maximum of 0 or none means no upper limit;
+// limits not yet loaded hold nothing back) and not above the available amount, which is the
+// free margin less the cash bonus that cannot be withdrawn (never below 0; 0 while the
+// capital is not known). The page reports limits, description,
 // cash bonus, fee terms and the computed fee, and hears of the amount through the blocks.
 //
 // Tip levels: 0 plain, 1 description, 2 error. A tip only replaces one of the same or a

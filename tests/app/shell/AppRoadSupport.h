@@ -45,6 +45,10 @@ namespace approad {
 
 class AppRoad : public ::testing::Test {
 protected:
+    AppRoad() = default;
+    // A back end started with these arguments ("--no-market").
+    explicit AppRoad(const QStringList& sandboxArguments) : sandbox(sandboxArguments) {}
+
     void SetUp() override {
         platform::Animations::setEnabled(false);
         // The co-host microphone publishes a tone and nothing plays.
@@ -56,8 +60,11 @@ protected:
         sandbox.useForDeployment();
         // The settings (the web domain among them) of this test's back end, not an earlier one's.
         OVRINRunInfozqv::replaceSharedManager();
+        beforeLaunch();
         launch();
     }
+    // What a road sets up on the device before the app starts.
+    virtual void beforeLaunch() {}
     void TearDown() override {
         for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
             delete view;

@@ -45,6 +45,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/web/WebView.h"
+#include "tests/app/shell/AppRoadSupport.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
@@ -84,71 +85,18 @@ struct DepositStatusStandIn : platform::ViewController {
     OVRIN_ROUTE_PARAMETERS(DepositStatusStandIn, OVRIN_FIELD(orderNO))
 };
 
-class DepositRoadTest : public ::testing::Test {
+class DepositRoadTest : public approad::AppRoad {
 protected:
-    void SetUp() override {
-        platform::Animations::setEnabled(false);
-        ASSERT_TRUE(sandbox.start()) << sandbox.errorOutput().toStdString();
-        sandbox.useForDeployment();
-        // The settings (the web domain among them) of this test's back end, not an earlier one's.
-        OVRINRunInfozqv::replaceSharedManager();
+    DepositRoadTest() : AppRoad(QStringList{QStringLiteral("--no-market")}) {}
+    void beforeLaunch() override {
         LocalNotifier::shared().clear();
         LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Authorized);
-        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-        // The tab bar, not the launch screen before it: links open on its pages.
-        ASSERT_TRUE(spinUntil([&] {
-            return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()) != nullptr;
-        }));
-        OVRINRouterzqv::registerClass<DepositStatusStandIn>(QStringLiteral("OVRINVashelAuditResultViewControllerzqv"));
-        platform::AppState::shared().becomeActive();
-        driver = std::make_unique<platform::ScreenDriver>(delegate->window());
     }
-    void TearDown() override {
-        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
-            delete view;
-        if (OVRINUserManagerzqv::sharedManager().isLogin())
-            OVRINUserManagerzqv::sharedManager().logout();
-        driver.reset();
-        delegate.reset();
-        if (platform::AppState::shared().isActive())
-            platform::AppState::shared().resignActive();
-        platform::Animations::setEnabled(true);
+    void SetUp() override {
+        AppRoad::SetUp();
+        OVRINRouterzqv::registerClass<DepositStatusStandIn>(QStringLiteral("OVRINVashelAuditResultViewControllerzqv"));
     }
 
-    template <class Start>
-    static OVRINResponseResultzqv await(Start start) {
-        std::optional<OVRINResponseResultzqv> answer;
-        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
-        EXPECT_TRUE(spinUntil([&] { return answer.has_value(); }, 10000));
-        return answer.value_or(OVRINResponseResultzqv{});
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-    void tap(QWidget* widget) {
-        ASSERT_TRUE(widget);
-        driver->tap(widget);
-        settle();
-    }
-    template <class Page>
-    static Page* waitPage(int ms = 15000) {
-        Page* found = nullptr;
-        spinUntil(
-            [&] {
-                settle();
-                found = dynamic_cast<Page*>(OVRINRouterzqv::currentViewController());
-                return found != nullptr;
-            },
-            ms);
-        if (!found) {
-            platform::ViewController* top = OVRINRouterzqv::currentViewController();
-            ADD_FAILURE() << "the page on top is " << (top ? typeid(*top).name() : "none");
-        }
-        return found;
-    }
     template <class T>
     static T* shownPopup() {
         for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
@@ -156,46 +104,15 @@ protected:
                 return found;
         return nullptr;
     }
-    void render(const QString& name) {
-        settle();
-        EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath(name)));
-    }
-
     // Registers a new e-mail account, signs the app in, opens an empty live account that
     // the trading side picks up, and waits for the push channel.
     void signInWithLiveAccount() {
-        const QString email =
-            QStringLiteral("payer%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
-        ASSERT_EQ(await([&](auto done) {
-                      OVRINUserNetServicezqv::sendCodeWithdest(email, AccountKind::Email, {}, done);
-                  }).responseCode,
-                  200);
-        const QString code =
-            sandbox
-                .control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(email)))
-                .toObject()
-                .value(QStringLiteral("code"))
-                .toString();
-        const OVRINResponseResultzqv made = await([&](auto done) {
-            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code,
-                                                              QStringLiteral("Secret-123"), done);
-        });
-        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
-        ASSERT_TRUE(spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
-        userId = OVRINUserManagerzqv::sharedManager().user()->userId;
-        const OVRINResponseResultzqv opened = await([](auto done) {
-            OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(QStringLiteral("LIVE"), QString(),
-                                                                              OVRINModelClass{}, done);
-        });
-        ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
-        liveId = opened.responseJson().toObject().value(QStringLiteral("accountId")).toString();
+        signInNewUser();
+        liveId = openApprovedLiveAccount();
+        ASSERT_FALSE(liveId.isEmpty());
         // An account with nothing on it: the opening cash bonus is set aside.
         ASSERT_FALSE(sandbox.control("POST", "trade/account", {{"accountId", liveId}, {"credit", "0"}}).isUndefined());
-        ASSERT_FALSE(sandbox.control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}}).isUndefined());
-        bool synced = false;
-        manager().ovrin_syncOpenInfoAndAccountList([&synced] { synced = true; });
-        ASSERT_TRUE(spinUntil([&] { return synced; }, 10000));
+        syncAccounts();
         refreshCapital();
         ASSERT_TRUE(manager().capitalModel());
         ASSERT_TRUE(spinUntil([] { return PushMessagingService::shared().isListening(); }, 10000));
@@ -328,10 +245,6 @@ protected:
         return rows ? *rows : QList<OVRINCapitalFlowModelzqv>{};
     }
 
-    testing_support::SandboxFixture sandbox{QStringList{QStringLiteral("--no-market")}};
-    std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
-    std::unique_ptr<platform::ScreenDriver> driver;
-    QString userId;
     QString liveId;
 };
 

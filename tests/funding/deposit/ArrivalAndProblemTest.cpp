@@ -3,7 +3,6 @@
 // pictures' addresses and says so when a picture or the request fails.
 
 #include "funding/screens/deposit/OVRINArriveDepositAlertzqv.h"
-#include "funding/screens/deposit/OVRINPaymentProblemFeedbackView.h"
 #include "funding/screens/deposit/OVRINPaymentProblemViewController.h"
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "platform/ui/view/Button.h"
@@ -12,6 +11,8 @@
 #include "ui/list/PictureGrid.h"
 
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 
 using namespace fundingtest;
@@ -43,6 +44,16 @@ protected:
         image.fill(colour);
         QPainter painter(&image);
         painter.drawEllipse(40, 40, 200, 120);
+        return image;
+    }
+    // The picture stored at an upload address.
+    static QImage fetched(const QString& address) {
+        QNetworkAccessManager network;
+        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address)));
+        EXPECT_TRUE(testing_support::spinUntil([reply] { return reply->isFinished(); }));
+        QImage image;
+        image.loadFromData(reply->readAll());
+        delete reply;
         return image;
     }
     std::shared_ptr<platform::ViewController> home;
@@ -101,7 +112,7 @@ TEST_F(ArrivalAndProblem, AProblemReportIsSentWithThePicturesAndThePageCloses) {
     OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/payment/problem"), nullptr);
     auto* page = waitTopPage<OVRINPaymentProblemViewController>();
     ASSERT_TRUE(page);
-    OVRINPaymentProblemFeedbackView* form = page->feedbackView();
+    FeedbackForm* form = page->feedbackView();
     EXPECT_EQ(page->title(), NSLocalizedString("Payment_Problem"));
 
     // Nothing is sent without a description.
@@ -135,7 +146,7 @@ TEST_F(ArrivalAndProblem, AFailedPictureOrRequestIsShownAndTheFormKept) {
     OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/payment/problem"), nullptr);
     auto* page = waitTopPage<OVRINPaymentProblemViewController>();
     ASSERT_TRUE(page);
-    OVRINPaymentProblemFeedbackView* form = page->feedbackView();
+    FeedbackForm* form = page->feedbackView();
     form->pictureGrid()->addImages({picture(Qt::green)});
     driver->type(form->textView(), QStringLiteral("The money left my bank but did not arrive."));
     settleScreens();
@@ -163,4 +174,38 @@ TEST_F(ArrivalAndProblem, AFailedPictureOrRequestIsShownAndTheFormKept) {
     EXPECT_EQ(nav->topViewController(), page);
     EXPECT_EQ(form->textView()->text(), "The money left my bank but did not arrive.");
     EXPECT_TRUE(sandbox().control("GET", QStringLiteral("pay/feedback?userId=") + userId).toArray().isEmpty());
+}
+
+TEST_F(ArrivalAndProblem, TheReportsPicturesKeepTheOrderTheyWerePickedInWhateverOrderTheyArrive) {
+    signInDepositor();
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/payment/problem"), nullptr);
+    auto* page = waitTopPage<OVRINPaymentProblemViewController>();
+    ASSERT_TRUE(page);
+    FeedbackForm* form = page->feedbackView();
+    form->pictureGrid()->addImages({picture(Qt::yellow), picture(Qt::cyan), picture(Qt::magenta)});
+    driver->type(form->textView(), QStringLiteral("Three screenshots of the payment."));
+    settleScreens();
+    // The first picture's upload is answered last.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 400}, {"count", 1}, {"path", "/common/upload"}}));
+    tap(form->confirmB());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() == home.get(); }, 10000));
+    const QJsonArray kept = sandbox().control("GET", QStringLiteral("pay/feedback?userId=") + userId).toArray();
+    ASSERT_EQ(kept.size(), 1);
+    const QStringList addresses = kept.at(0).toObject().value("img").toString().split(',');
+    ASSERT_EQ(addresses.size(), 3);
+    const QList<QColor> picked{Qt::yellow, Qt::cyan, Qt::magenta};
+    for (int i = 0; i < 3; ++i) {
+        const QImage image = fetched(addresses.at(i));
+        ASSERT_FALSE(image.isNull()) << addresses.at(i).toStdString();
+        // The stored picture is a JPEG: its colour is the nearest of the three.
+        const QColor got = image.pixelColor(2, 2);
+        const auto distance = [&](const QColor& c) {
+            return std::abs(c.red() - got.red()) + std::abs(c.green() - got.green()) + std::abs(c.blue() - got.blue());
+        };
+        int nearest = 0;
+        for (int j = 1; j < 3; ++j)
+            if (distance(picked.at(j)) < distance(picked.at(nearest)))
+                nearest = j;
+        EXPECT_EQ(nearest, i) << "picture " << i;
+    }
 }

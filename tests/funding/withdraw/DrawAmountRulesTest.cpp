@@ -6,6 +6,7 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+using draw_amount::Unloaded;
 using draw_amount::Verdict;
 
 TEST(DrawAmountRules, AvailableIsTheFreeMarginLessTheBonusThatCannotGoNeverBelowZero) {
@@ -71,7 +72,7 @@ TEST(DrawAmountRules, TheVerdictOnATypedAmount) {
         {"digits beyond a double's", "100.000000000000000001", "10", "100", "500", Verdict::AboveMax},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(draw_amount::judge(c.amount, c.bottom, c.top, c.available), c.expected) << c.name;
+        EXPECT_EQ(draw_amount::judge(c.amount, c.bottom, c.top, c.available, Unloaded::Wait), c.expected) << c.name;
 }
 
 // Only a whole amount is one: a number that something follows, or that has more than one
@@ -100,8 +101,43 @@ TEST(DrawAmountRules, OnlyAWholeTypedAmountIsJudgedAgainstTheLimits) {
         {"12.345", Verdict::Valid},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(draw_amount::judge(c.amount, "1", "1000", "500"), c.expected) << '"' << c.amount.toStdString() << '"';
+        EXPECT_EQ(draw_amount::judge(c.amount, "1", "1000", "500", Unloaded::Wait), c.expected) << '"' << c.amount.toStdString() << '"';
         if (c.expected == Verdict::Invalid)
-            EXPECT_EQ(draw_amount::judge(c.amount, "", "", ""), Verdict::Invalid) << '"' << c.amount.toStdString() << '"';
+            EXPECT_EQ(draw_amount::judge(c.amount, "", "", "", Unloaded::Wait), Verdict::Invalid) << '"' << c.amount.toStdString() << '"';
+    }
+}
+
+// What has not loaded: Wait holds the verdict back until the limits and the available
+// amount are all known; NoLimit judges without the missing limit and with nothing
+// available when that is not known. An upper limit of 0 is none in either.
+TEST(DrawAmountRules, TheVerdictWhileTheLimitsHaveNotLoaded) {
+    struct Case {
+        const char* name;
+        QString amount, bottom, top, available;
+        Verdict waiting, withoutLimit;
+    };
+    const QList<Case> cases{
+        {"limits not loaded", "50", "", "", "500", Verdict::NotLoaded, Verdict::Valid},
+        {"limits not loaded, above what is available", "600", "", "", "500", Verdict::NotLoaded,
+         Verdict::AboveAvailable},
+        {"lower limit not loaded", "5", "", "1000", "500", Verdict::NotLoaded, Verdict::Valid},
+        {"upper limit not loaded", "5", "10", "", "500", Verdict::NotLoaded, Verdict::BelowMin},
+        {"upper limit not loaded, a large amount", "900", "10", "", "5000", Verdict::NotLoaded, Verdict::Valid},
+        {"a limit that is no number", "5", "n/a", "1000", "500", Verdict::NotLoaded, Verdict::Valid},
+        {"available not loaded", "50", "10", "1000", "", Verdict::NotLoaded, Verdict::AboveAvailable},
+        {"nothing loaded", "50", "", "", "", Verdict::NotLoaded, Verdict::AboveAvailable},
+        {"nothing loaded, nothing typed", "", "", "", "", Verdict::Empty, Verdict::Empty},
+        {"nothing loaded, zero", "0", "", "", "", Verdict::Invalid, Verdict::Invalid},
+        {"all loaded, below the least", "9", "10", "1000", "500", Verdict::BelowMin, Verdict::BelowMin},
+        {"all loaded, above the most", "1001", "10", "1000", "5000", Verdict::AboveMax, Verdict::AboveMax},
+        {"all loaded, within", "100", "10", "1000", "500", Verdict::Valid, Verdict::Valid},
+        {"an upper limit of 0 is none", "4000", "10", "0", "5000", Verdict::Valid, Verdict::Valid},
+        {"an upper limit of 0 and too much", "6000", "10", "0", "5000", Verdict::AboveAvailable,
+         Verdict::AboveAvailable},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(draw_amount::judge(c.amount, c.bottom, c.top, c.available, Unloaded::Wait), c.waiting) << c.name;
+        EXPECT_EQ(draw_amount::judge(c.amount, c.bottom, c.top, c.available, Unloaded::NoLimit), c.withoutLimit)
+            << c.name;
     }
 }

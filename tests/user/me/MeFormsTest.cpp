@@ -18,7 +18,6 @@
 #include "ui/list/PictureGrid.h"
 #include "user/screens/contact/OVRINCommonCodeControllerzqv.h"
 #include "user/screens/feedback/OVRINFeedbackViewControllerzqv.h"
-#include "user/screens/feedback/OVRINFeedbackViewzqv.h"
 #include "user/screens/input/VerificationCodeBoxes.h"
 #include "user/screens/customerservice/OVRINLiveChatManagerzqv.h"
 #include "user/screens/customerservice/OVRINUserAgentAlert.h"
@@ -68,7 +67,7 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     signInNewUser(AccountKind::Phone, newPhone());
     auto* page = open<OVRINFeedbackViewControllerzqv>(QStringLiteral("ovrin://qvx/app/feedback"));
     ASSERT_TRUE(page);
-    OVRINFeedbackViewzqv* form = page->feedbackView();
+    FeedbackForm* form = page->feedbackView();
     EXPECT_EQ(page->title(), NSLocalizedString(QStringLiteral("Me_FeedBack")));
 
     tap(form->confirmB());
@@ -113,7 +112,7 @@ TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
     signInNewUser(AccountKind::Phone, newPhone());
     auto* page = open<OVRINFeedbackViewControllerzqv>(QStringLiteral("ovrin://qvx/app/feedback"));
     ASSERT_TRUE(page);
-    OVRINFeedbackViewzqv* form = page->feedbackView();
+    FeedbackForm* form = page->feedbackView();
     form->pictureGrid()->addImages({picture(50, Qt::yellow)});
     form->textView()->setText(QStringLiteral("The deposit page is blank"));
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/common/upload"}}));
@@ -122,6 +121,38 @@ TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
     EXPECT_EQ(nav->topViewController(), page);
     EXPECT_TRUE(keptFeedback().isEmpty());
     EXPECT_EQ(form->pictureGrid()->images().size(), 1);
+}
+
+// A refused request is told, with the server's message or, without one, that it failed;
+// the page stays with what was typed.
+TEST_F(MeForms, ARefusedFeedbackIsToldAndTheFormKept) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    const struct {
+        const char* message;
+        QString shown;
+    } cases[] = {{"The desk is closed", QStringLiteral("The desk is closed")},
+                 {"", NSLocalizedString(QStringLiteral("Msg_Failed"))}};
+    for (const auto& c : cases) {
+        auto* page = open<OVRINFeedbackViewControllerzqv>(QStringLiteral("ovrin://qvx/app/feedback"));
+        ASSERT_TRUE(page);
+        FeedbackForm* form = page->feedbackView();
+        form->textView()->setText(QStringLiteral("The calendar is empty"));
+        sandbox().clearHttpFaults();
+        ASSERT_TRUE(sandbox().addHttpFault(
+            {{"action", "status"},
+             {"status", 200},
+             {"path", "/front/common/feedback"},
+             {"body", QStringLiteral(R"({"code":500,"msg":"%1","data":null})").arg(QLatin1String(c.message))},
+             {"contentType", "application/json"}}));
+        tap(form->confirmB());
+        ASSERT_TRUE(waitFor([&] { return showsText(c.shown); })) << c.message;
+        EXPECT_EQ(nav->topViewController(), page) << c.message;
+        EXPECT_EQ(form->textView()->text(), "The calendar is empty") << c.message;
+        EXPECT_TRUE(keptFeedback().isEmpty()) << c.message;
+        ASSERT_TRUE(waitFor([&] { return !showsText(c.shown); })) << c.message;
+        nav->popViewController(false);
+        settle();
+    }
 }
 
 TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForReview) {

@@ -1,25 +1,12 @@
 #pragma once
 
-#include "ui/list/OVRINBaseTableViewControllerzqv.h"
-#include "user/screens/feedback/OVRINFeedbackViewzqv.h"
+#include "app/bases/feedbackform/FeedbackPage.h"
 
-#include <QPointer>
-
-// The feedback page: a table without rows whose header is the feedback form, so that the
-// form scrolls above the keyboard.
-class OVRINFeedbackViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+// The app feedback page: a description, pictures, a contact and the closing tip on how
+// feedback is taken up.
+class OVRINFeedbackViewControllerzqv : public FeedbackPage {
     Q_OBJECT
-public:
-    OVRINFeedbackViewzqv* feedbackView() const { return m_feedbackView; }
-
-    bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
-    int numberOfRows(platform::TableView& view, int section) override;
 
 protected:
-    void viewDidLoad() override;
-
-private:
-    void ovrin_setupViews();
-
-    QPointer<OVRINFeedbackViewzqv> m_feedbackView;
+    FeedbackFormData formData() const override;
 };

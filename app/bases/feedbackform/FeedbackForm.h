@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/bases/feedbackform/FeedbackFormData.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/TextView.h"
 #include "platform/ui/view/View.h"
 
 #include <QPointer>
+#include <QStringList>
 
 namespace platform {
 class Button;
@@ -15,24 +17,27 @@ namespace kit {
 class PictureGrid;
 }
 
-// The app feedback form: a required description of at most 800 characters, up to three
-// pictures in the order chosen, an optional contact, and submit. Submit uploads the
-// pictures together and sends the description, the contact and the addresses in the
-// pictures' order. A picture that fails to upload is reported and nothing is sent; a
-// failed request leaves the form as it is. On success the page shows so and closes half
-// a second later.
-class OVRINFeedbackViewzqv : public platform::View, public platform::TextViewDelegate {
+// A feedback form, laid out as its data says: a required description of at most 800
+// characters, up to three pictures in the order chosen, an optional contact where the
+// data has one, a closing tip, and submit. Submit uploads the pictures together and sends
+// the description, the contact, the data's extra parameters and the addresses in the
+// pictures' order to the feedback endpoint. A picture that fails to upload is reported and
+// nothing is sent; a failed request shows its message (or that it failed) and the form stays
+// as it is. On success the page shows so and closes half a second later.
+class FeedbackForm : public platform::View, public platform::TextViewDelegate {
     Q_OBJECT
 public:
-    OVRINFeedbackViewzqv();
+    explicit FeedbackForm(FeedbackFormData data);
 
     // The page that shows the form: HUDs go on its view, the picker opens from it, it is
     // closed after success. May be gone.
     QPointer<platform::ViewController> weakParentViewController;
 
+    const FeedbackFormData& data() const { return m_data; }
     // The picture slots (at most three pictures).
     kit::PictureGrid* pictureGrid() const { return m_pictureGrid; }
     platform::TextView* textView() const { return m_textView; }
+    // None when the form has no contact section.
     platform::TextField* contactTextField() const { return m_contactTextField; }
     platform::Button* confirmB() const { return m_confirmB; }
 
@@ -45,6 +50,7 @@ private:
     QWidget* hudView();
     void sendFeedback(const QStringList& addresses);
 
+    FeedbackFormData m_data;
     kit::PictureGrid* m_pictureGrid = nullptr;
     platform::TextView* m_textView = nullptr;
     platform::TextField* m_contactTextField = nullptr;

@@ -1,11 +1,11 @@
-#include "funding/screens/fundrecords/AuditResultRows.h"
+#include "funding/bases/auditresult/AuditResultRows.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
-#include "funding/screens/fundrecords/FundRecordsMetrics.h"
-#include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
+#include "funding/bases/auditresult/AuditResultMetrics.h"
+#include "funding/bases/auditresult/OVRINRemitStepTableViewCellzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/AttributedString.h"
@@ -35,7 +35,7 @@ platform::View* progressHeader() {
     qj_addRoundedCorners(card, platform::Corner::Top, QSizeF(kProgressCorner, kProgressCorner));
     auto* label = ovrin_createLabelWithText(
         NSLocalizedString(QStringLiteral("Deposit_Progress")),
-        platform::Fonts::system(funding_fundrecords_metrics::kAuditProgressTitleFont, platform::FontWeight::Semibold),
+        platform::Fonts::system(funding_auditresult_metrics::kAuditProgressTitleFont, platform::FontWeight::Semibold),
         theme.titleColor, Qt::AlignLeft);
     ovrin_add(card, label);
     ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {

@@ -1,7 +1,7 @@
-#include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
+#include "funding/bases/auditresult/OVRINRemitStepTableViewCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/fundrecords/FundRecordsMetrics.h"
+#include "funding/bases/auditresult/AuditResultMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/image/ImageView.h"
@@ -26,9 +26,9 @@ void OVRINRemitStepTableViewCellzqv::ovrin_onInitViews() {
         make.right().equalTo(contentView()).offset(-kStepSide);
         make.top().bottom().equalTo(contentView());
     });
-    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kRemitStepCellNameLabelFont), theme.titleColor, Qt::AlignLeft);
+    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_auditresult_metrics::kRemitStepCellNameLabelFont), theme.titleColor, Qt::AlignLeft);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_infoLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kRemitStepCellInfoLabelFont), theme.subTitleColor, Qt::AlignLeft);
+    m_infoLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_auditresult_metrics::kRemitStepCellInfoLabelFont), theme.subTitleColor, Qt::AlignLeft);
     m_infoLabel->setObjectName(QStringLiteral("infoLabel"));
     m_circleImageView = new platform::ImageView;
     m_circleView = new platform::View;
@@ -88,14 +88,14 @@ void OVRINRemitStepTableViewCellzqv::ovrin_updateStepModelWithindex(int index, c
     m_circleImageView->setHidden(!icon);
     m_circleView->setHidden(icon);
     QColor dot = theme.subTitleColor;
-    QFont font = platform::Fonts::system(funding_fundrecords_metrics::kRemitStepCellFont);
+    QFont font = platform::Fonts::system(funding_auditresult_metrics::kRemitStepCellFont);
     if (step.status == 3)
         dot = QColor(Qt::red);
     else if (step.status == 0)
         dot = theme.lightTitleColor;
     else if (step.status == 2) {
         dot = theme.themeAuxiliaryColor;
-        font = platform::Fonts::system(funding_fundrecords_metrics::kRemitStepCellFont, platform::FontWeight::Medium);
+        font = platform::Fonts::system(funding_auditresult_metrics::kRemitStepCellFont, platform::FontWeight::Medium);
     } else if (step.status == 1)
         dot = theme.themeAuxiliaryColor;
     QColor below = theme.titleColor;
