@@ -10,9 +10,11 @@
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/gesture/GestureDispatcher.h"
 #include "platform/ui/gesture/GestureRecognizer.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/list/CollectionViewCell.h"
 #include "platform/ui/list/CycleScrollView.h"
 #include "platform/ui/list/ScrollView.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/overlay/NotificationBanner.h"
 #include "platform/ui/overlay/OverlayLayer.h"
@@ -60,6 +62,7 @@ constexpr int kObserveMaxMs = 15000;   // and at most this long, answers awaited
 constexpr int kScreenWatchMs = 1100;   // a screen is watched this long for what moves by itself (a clock)
 constexpr int kTapWatchMs = 120;       // and again before each tap
 constexpr int kLookEveryMs = 100;      // how often the picture is compared after a tap
+constexpr int kWatchAttempts = 3;      // a watch the page's reloads spoil is made again this often
 constexpr int kChangedPixels = 40;
 constexpr int kMaskedWidgetArea = 390 * 844 / 8; // a moving widget smaller than this is left out whole
 
@@ -75,10 +78,52 @@ bool takesTaps(const QWidget* widget) {
     return false;
 }
 
+// A view that answers a double tap only (a chart's indicator switch): a finger taps it twice.
+bool takesDoubleTapsOnly(const QWidget* widget) {
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const platform::Control*>(widget) ||
+        qobject_cast<const platform::TableViewCell*>(widget) || qobject_cast<const platform::CollectionViewCell*>(widget))
+        return false;
+    bool doubleTaps = false;
+    for (platform::GestureRecognizer* r : platform::GestureDispatcher::shared().recognizersOf(widget)) {
+        if (!r->isEnabled() || r->kind() != QLatin1String("tap"))
+            continue;
+        const auto* tap = qobject_cast<const platform::TapGestureRecognizer*>(r);
+        if (!tap || tap->numberOfTapsRequired() < 2)
+            return false;
+        doubleTaps = true;
+    }
+    return doubleTaps;
+}
+
+// A control that shows it is the one chosen already: a selected segment or tab, a row with
+// the checkmark of a choice list.
+bool chosenAlready(const QWidget* widget) {
+    if (const auto* control = qobject_cast<const platform::Control*>(widget))
+        return control->isSelected();
+    if (const auto* row = qobject_cast<const platform::TableViewCell*>(widget))
+        return row->accessoryType() == platform::TableViewCell::AccessoryType::Checkmark;
+    return false;
+}
+
+// The table a row lies in.
+const platform::TableView* tableOf(const QWidget* row) {
+    for (const QWidget* up = row->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* table = qobject_cast<const platform::TableView*>(up))
+            return table;
+    }
+    return nullptr;
+}
+
 // What the control is, or empty when the widget is no control a finger would try.
 QString kindOf(const QWidget* widget) {
-    if (qobject_cast<const platform::TableViewCell*>(widget))
-        return QStringLiteral("row");
+    if (qobject_cast<const platform::TableViewCell*>(widget)) {
+        // A row of a table that selects none (the row holding a pager's pages, a list whose
+        // rows act through their own buttons) is no control in itself.
+        const platform::TableView* table = tableOf(widget);
+        if (!table || table->allowsSelection())
+            return QStringLiteral("row");
+        return takesTaps(widget) ? QStringLiteral("view") : QString();
+    }
     if (qobject_cast<const platform::CollectionViewCell*>(widget))
         return QStringLiteral("cell");
     if (qobject_cast<const platform::TextField*>(widget) || qobject_cast<const platform::TextView*>(widget))
@@ -440,6 +485,19 @@ void Crawler::waitUntilStill() const {
 }
 
 QImage Crawler::watchWhatMoves(int ms) const {
+    // A page that reloads while it is watched (an answer asked for by a push, a page's
+    // loading cover shown and taken away) is no movement: taken for it, it would hide
+    // every change a tap makes there. The watch starts again once the page is still.
+    for (int attempt = 1;; ++attempt) {
+        bool reloaded = false;
+        QImage moving = watchOnce(ms, reloaded);
+        if (!reloaded || attempt == kWatchAttempts)
+            return moving;
+        waitUntilStill();
+    }
+}
+
+QImage Crawler::watchOnce(int ms, bool& reloaded) const {
     QWidget* window = m_app.window();
     QImage last = m_app.picture();
     QImage moving(last.size(), QImage::Format_Grayscale8);
@@ -449,6 +507,7 @@ QImage Crawler::watchWhatMoves(int ms) const {
     clock.start();
     while (clock.elapsed() < ms) {
         restFor(100);
+        reloaded = reloaded || platform::HttpClient::requestsInFlight() > 0;
         const QImage now = m_app.picture();
         changed.fill(0);
         if (changedPixels(last, now, nullptr, &changed) == 0)
@@ -474,6 +533,10 @@ QImage Crawler::watchWhatMoves(int ms) const {
 
 void Crawler::reset(int tab) {
     OVRINRootViewControllerzqv* root = m_app.root();
+    if (m_scrolled) {
+        m_scrolled->setContentOffset(m_scrolledFrom);
+        m_scrolled = nullptr;
+    }
     for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
         view->doDismissAlertAndSheetView();
     for (int i = 0; i < 12; ++i) {
@@ -515,21 +578,71 @@ Crawler::Reach Crawler::reach(const Path& path) {
         return Reach::RootChanged;
     if (path.step.isEmpty())
         return Reach::Reached;
-    // The control where it was found, else the one of the same name nearest to that place.
+    // The control where it was found, else the one of the same name nearest to that place;
+    // else, when its text changed since (a count, a notice read), the control of the same
+    // kind in the very place, if it opens the same screen.
     QWidget* step = findAgain(path.step, path.stepRect);
+    if (!step && scrollIntoSight(path.step))
+        step = findAgain(path.step, path.stepRect);
+    const bool byPlace = !step;
+    if (byPlace)
+        step = controlInPlace(path.step.section(u' ', 0, 0), path.stepRect);
     if (!step) {
         m_unreachedBecause = QStringLiteral("the control that opens it is not on the tab's page");
         return Reach::Unreached;
     }
-    m_unreachedBecause = QStringLiteral("a tap on %1 opened nothing").arg(path.step);
+    m_unreachedBecause = QStringLiteral("a tap on %1 opened nothing").arg(byPlace ? nameOf(step, kindOf(step)) : path.step);
     platform::ViewController* root = m_app.pageOnTop();
     m_app.tap(step);
     const bool opened = RoadApp::waitFor([&] { return m_app.pageOnTop() != root; }, 10000);
     if (!opened)
         return Reach::Unreached;
+    if (m_app.pageOnTopName() == path.screen)
+        return Reach::Reached;
+    if (byPlace) {
+        m_unreachedBecause = QStringLiteral("the control in its place, %1, opens %2")
+                                 .arg(nameOf(step, kindOf(step)), m_app.pageOnTopName());
+        return Reach::Unreached;
+    }
     // A page shown on the first visit only (a guide) stands before the screen the first
     // time: the step now opens that screen.
-    return m_app.pageOnTopName() == path.screen ? Reach::Reached : Reach::Other;
+    return Reach::Other;
+}
+
+bool Crawler::scrollIntoSight(const QString& name) {
+    // A row the page holds out of the finger's reach (a longer header above it in this
+    // launch pushed it under the tab bar): its list scrolled so that it stands in the
+    // list's middle, as a finger would scroll it; the next reset scrolls it back.
+    for (QWidget* w : m_app.window()->findChildren<QWidget*>()) {
+        if (!w->isEnabled() || !WidgetFinder::isShown(w) || insideTabBar(w))
+            continue;
+        const QString kind = kindOf(w);
+        if (kind.isEmpty() || nameOf(w, kind) != name || underTheFinger(w))
+            continue;
+        auto* list = const_cast<platform::ScrollView*>(qobject_cast<const platform::ScrollView*>(listOf(w)));
+        if (!list || !list->isScrollEnabled())
+            continue;
+        const double centre = w->mapTo(list, QPoint(0, w->height() / 2)).y();
+        const double most = std::max(0.0, list->contentSize().height() - list->height());
+        const QPointF was = list->contentOffset();
+        const double y = std::clamp(was.y() + centre - list->height() / 2.0, 0.0, most);
+        if (std::abs(y - was.y()) < 1)
+            continue;
+        m_scrolled = list;
+        m_scrolledFrom = was;
+        list->setContentOffset(QPointF(was.x(), y));
+        RoadApp::settle();
+        return true;
+    }
+    return false;
+}
+
+QWidget* Crawler::controlInPlace(const QString& kind, const QRect& rect) const {
+    for (const Found& found : controlsOnScreen(true)) {
+        if (found.rect == rect && found.widget && kindOf(found.widget) == kind)
+            return found.widget;
+    }
+    return nullptr;
 }
 
 QString Crawler::nameOf(QWidget* widget, const QString& kind) {
@@ -546,7 +659,7 @@ bool Crawler::underTheFinger(const QWidget* widget) const {
     return hit == widget || widget->isAncestorOf(hit);
 }
 
-QList<Crawler::Found> Crawler::controlsOnScreen() const {
+QList<Crawler::Found> Crawler::controlsOnScreen(bool all) const {
     QList<Found> found;
     QHash<QPair<const QWidget*, QString>, int> rows;
     QWidget* window = m_app.window();
@@ -556,7 +669,7 @@ QList<Crawler::Found> Crawler::controlsOnScreen() const {
         const QString kind = kindOf(w);
         if (kind.isEmpty() || !underTheFinger(w))
             continue;
-        if (kind == QLatin1String("row") || kind == QLatin1String("cell")) {
+        if (!all && (kind == QLatin1String("row") || kind == QLatin1String("cell"))) {
             // Per list and per kind of row: each kind of a list's rows is tried.
             if (rows[qMakePair(listOf(w), classOf(w))]++ >= kRowsPerList)
                 continue;
@@ -566,15 +679,18 @@ QList<Crawler::Found> Crawler::controlsOnScreen() const {
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
     });
-    if (found.size() > kControlsPerScreen)
+    if (!all && found.size() > kControlsPerScreen)
         found = found.mid(0, kControlsPerScreen);
     return found;
 }
 
 QWidget* Crawler::findAgain(const QString& name, const QRect& rect) const {
+    // Among all the page's controls: which rows of a list come first among the widgets
+    // depends on which cells the list made and reused, so the first rows and the first
+    // controls of a listing stand for a page, not for where a control is found again.
     QWidget* found = nullptr;
     int distance = 0;
-    for (const Found& again : controlsOnScreen()) {
+    for (const Found& again : controlsOnScreen(true)) {
         const int d = (again.rect.center() - rect.center()).manhattanLength();
         if (again.name == name && (!found || d < distance)) {
             found = again.widget;
@@ -669,13 +785,19 @@ Crawler::Step Crawler::crawlScreen() {
             save();
             return Step::Relaunch;
         }
+        // Its text changed since (a price, a count): the control of its kind in its place.
+        if (!widget)
+            widget = controlInPlace(name.section(u' ', 0, 0), rect);
         CrawlRecord result =
             widget ? tapAndObserve(widget, state.screen, name)
                    : CrawlRecord{state.screen, name, QStringLiteral("gone"), QStringLiteral("not on the page in a fresh launch")};
         // A tap the page was not ready for (an answer just in, a list redrawn) gets one more
         // try; a control that does nothing does nothing again.
         if (result.outcome == QLatin1String("nothing")) {
-            if (QWidget* again = findAgain(name, rect)) {
+            QWidget* again = findAgain(name, rect);
+            if (!again)
+                again = controlInPlace(name.section(u' ', 0, 0), rect);
+            if (again) {
                 CrawlRecord second = tapAndObserve(again, state.screen, name);
                 if (second.outcome != QLatin1String("nothing")) {
                     second.detail += (second.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("on a second tap");
@@ -715,8 +837,16 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     // A list that reloaded meanwhile shows other rows in the same cells: the control again by
     // its name.
     QPointer<QWidget> again = control;
-    if (screen != QLatin1String(kTabBar) && (!again || nameOf(again, kindOf(again)) != name))
-        again = findAgain(name, again ? QRect(again->mapTo(window, QPoint(0, 0)), again->size()) : QRect());
+    QString shows;
+    if (screen != QLatin1String(kTabBar) && (!again || nameOf(again, kindOf(again)) != name)) {
+        const QRect where = again ? QRect(again->mapTo(window, QPoint(0, 0)), again->size()) : QRect();
+        again = findAgain(name, where);
+        // The control in its place showing another text (a price, a count) is the same.
+        if (!again && where.isValid())
+            again = controlInPlace(name.section(u' ', 0, 0), where);
+        if (again && nameOf(again, kindOf(again)) != name)
+            shows = QStringLiteral("found in its place as %1").arg(nameOf(again, kindOf(again)));
+    }
     const QImage before = m_app.picture();
     if (!again || !underTheFinger(again))
         return CrawlRecord{screen, name, QStringLiteral("gone"), QStringLiteral("no longer on the page")};
@@ -730,11 +860,14 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     g_crawlWarnings.clear();
     platform::Log::setSink(&collectCrawlWarning);
 
-    // A selected control (the segment or tab in sight) tapped again keeps what it shows.
-    const auto* asControl = qobject_cast<const platform::Control*>(again);
-    const bool selected = asControl && asControl->isSelected();
+    // A control chosen already (the segment or tab in sight, the checked row of a choice)
+    // tapped again keeps what it shows.
+    const bool selected = chosenAlready(again);
 
-    m_app.tap(again);
+    if (takesDoubleTapsOnly(again))
+        m_app.finger().doubleTap(again.data());
+    else
+        m_app.tap(again);
 
     CrawlRecord record{screen, name, QStringLiteral("nothing"), {}};
     QElapsedTimer clock, quiet;
@@ -802,6 +935,8 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     platform::Log::setSink(nullptr);
     if (!seen && selected)
         record.outcome = QStringLiteral("selected");
+    if (!shows.isEmpty())
+        record.detail += (record.detail.isEmpty() ? QString() : QStringLiteral("; ")) + shows;
     const QStringList warnings = g_crawlWarnings;
     if (!warnings.isEmpty())
         record.detail += (record.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("log: ") +

@@ -4,7 +4,10 @@
 // writes down what followed. From each tab's root page and from each screen a control of a
 // root page opens (each screen class once: every screen lies within one tap of the tabs),
 // every visible, enabled control is tapped: buttons and switches, rows and cells (the first
-// rows of a list), picture buttons, views that take taps, the tab and bar items.
+// rows of a list), picture buttons, views that take taps (twice, when they answer a double
+// tap only), the tab and bar items. A screen is opened again by the control that opened it,
+// found by its name, else, when its text changed (a count, a notice read), by its kind and
+// place, as long as it opens the same screen.
 //
 // The known state: each screen is crawled from a fresh launch of the app, and before each tap
 // the app is put back where the control was found (pop-ups and pages above it closed, a
@@ -22,7 +25,8 @@
 //   keyboard an input took the focus
 //   tab      another tab selected
 //   change   the window's picture changed where it does not change by itself
-//   selected none of these after a tap on a control already selected (the segment in sight)
+//   selected none of these after a tap on a control chosen already (the segment in sight,
+//            the checked row of a choice)
 //   nothing  none of these
 //   gone     the control was not found again where the page first showed it
 //   unreached the screen holding it did not open again
@@ -33,10 +37,16 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QList>
+#include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+namespace platform {
+class ScrollView;
+}
 
 namespace roads {
 
@@ -112,9 +122,14 @@ private:
     void holdStill() const;
     void waitUntilStill() const;
     QImage watchWhatMoves(int ms) const;
+    QImage watchOnce(int ms, bool& reloaded) const;
     QString whatCovers() const;
     QWidget* findAgain(const QString& name, const QRect& rect) const;
-    QList<Found> controlsOnScreen() const;
+    QWidget* controlInPlace(const QString& kind, const QRect& rect) const;
+    bool scrollIntoSight(const QString& name);
+    // The controls a finger reaches, top to bottom: the first rows of each list and the
+    // first controls of the page, or all of them.
+    QList<Found> controlsOnScreen(bool all = false) const;
     bool underTheFinger(const QWidget* widget) const;
     static QString nameOf(QWidget* widget, const QString& kind);
     CrawlRecord tapAndObserve(QWidget* control, const QString& screen, const QString& name);
@@ -130,6 +145,9 @@ private:
     QHash<QString, QImage> m_moving;
     QHash<int, QStringList> m_rootsAsLaunched;
     QString m_unreachedBecause;
+    // A list scrolled to bring a control in sight, and where it was.
+    QPointer<platform::ScrollView> m_scrolled;
+    QPointF m_scrolledFrom;
 };
 
 } // namespace roads

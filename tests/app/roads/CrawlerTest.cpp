@@ -63,13 +63,7 @@ const QList<DeadControl> kKnownDefects = {
     {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "a ranking row opens nothing"},
     {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
-    {"OVRINQuotationSettingViewControllerzqv", "row \"<span*", "a rise/fall colour row shows no change when tapped"},
-    {"OVRINQuotationDetailPagerControllerzqv", "row \"More / *\"", "the chart's More row shows no other periods"},
-    {"OVRINQuotationDetailPagerControllerzqv", "view \"*\"", "the price under the symbol's name takes taps and does nothing"},
-    {"OVRINMessagePagerViewControllerzqv", "button \"Collapse\"", "collapsing the message centre's rows shows no change now and then"},
     {"OVRINGeniusInfoViewControllerzqv", "button \"+Watch\"", "watching a genius shows its answer only now and then"},
-    {"OVRINMessagePagerViewControllerzqv", "row \"Ovrin Traders Lounge / *\"",
-     "a row of the chat list that the finger finds under the tab strip, where it is not drawn, opens nothing (the drawn row opens the chat)"},
 };
 
 // Controls that do nothing by design, with the reason.
@@ -88,6 +82,7 @@ const QList<DeadControl> kInert = {
     {"OVRINOpenAccountFlowViewControllerzqv", "cell \"1:100\"", "the leverage chosen already"},
     {"OVRINFirstDepositViewControllerzqv", "view \"Visa / Mastercard / *\"", "the only channel, chosen already"},
     {"OVRINFirstDepositViewControllerzqv", "view \"100 USD / *\"", "the amount chosen already"},
+    {"OVRINQuotationDetailPagerControllerzqv", "view \"*\"", "the time chart calls back on a tap only for a caller that asks, and the page asks none"},
     // A pager's tab that is already the one shown.
     {"OVRINQuotationViewControllerzqv", "cell \"Watchlist\"", "the tab shown already"},
     {"OVRINTradeViewControllerzqv", "cell \"Positions\"", "the tab shown already"},
@@ -136,12 +131,12 @@ void crawlTheMode(const QString& setUp, const QString& mode) {
     for (const CrawlRecord& dead : progress.unlistedDead(lists))
         ADD_FAILURE() << "nothing follows a tap on " << dead.control.toStdString() << " on " << dead.screen.toStdString()
                       << " " << dead.detail.toStdString();
-    // A screen the crawl could not open again (the control that opened it is no longer on
-    // the tab's page: a notice read, a row moved) is told, not failed.
+    // Every screen the crawl saw has its controls tapped: one it could not open again leaves
+    // them untried.
     for (const CrawlRecord& record : progress.records) {
         if (record.outcome == QLatin1String("unreached"))
-            std::printf("  unreached %s | %s: %s\n", qPrintable(record.screen), qPrintable(record.control),
-                        qPrintable(record.detail));
+            ADD_FAILURE() << "unreached " << record.screen.toStdString() << " | " << record.control.toStdString() << ": "
+                          << record.detail.toStdString();
     }
 }
 
