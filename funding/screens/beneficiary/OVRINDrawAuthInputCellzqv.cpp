@@ -40,6 +40,9 @@ platform::Label* authLabel(double size, const QColor& color) {
 }
 } // namespace
 
+OVRINDrawAuthInputCellzqv::OVRINDrawAuthInputCellzqv(Style style, const QString& reuseIdentifier)
+    : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
+
 OVRINDrawAuthInputCellzqv::~OVRINDrawAuthInputCellzqv() = default;
 
 void OVRINDrawAuthInputCellzqv::startCountdown() {

@@ -23,7 +23,8 @@ class View;
 class OVRINDrawAuthInputCellzqv : public OVRINBaseTableViewCellzqv {
     Q_OBJECT
 public:
-    using OVRINBaseTableViewCellzqv::OVRINBaseTableViewCellzqv;
+    // Made and destroyed where the timer's type is known.
+    explicit OVRINDrawAuthInputCellzqv(Style style = Style::Default, const QString& reuseIdentifier = QString());
     ~OVRINDrawAuthInputCellzqv() override;
 
     struct Callbacks {
