@@ -66,27 +66,35 @@ private:
     QString m_display;
 };
 
-// The back end on a thread of its own, on free ports.
+// The back end on a thread of its own, on free ports. It is made, started and ended on that
+// thread, so that every timer and socket it holds, its members' too, belongs to the thread
+// that runs them (made on this thread and moved, the timers of its desks stayed here: they
+// never started, and their ending warned).
 class BackEnd {
 public:
     BackEnd() {
-        sandbox::SandboxOptions options;
-        options.port = 0;
-        options.dataDir = m_data.path();
-        m_server = new sandbox::SandboxServer(options);
-        m_server->moveToThread(&m_thread);
+        m_context.moveToThread(&m_thread);
         m_thread.start();
-        bool started = false;
         QMetaObject::invokeMethod(
-            m_server, [this, &started] { started = m_server->start(); }, Qt::BlockingQueuedConnection);
-        if (started)
-            QMetaObject::invokeMethod(
-                m_server, [this] { m_ports = m_server->portsLine(); }, Qt::BlockingQueuedConnection);
+            &m_context,
+            [this] {
+                sandbox::SandboxOptions options;
+                options.port = 0;
+                options.dataDir = m_data.path();
+                m_server = new sandbox::SandboxServer(options);
+                if (m_server->start())
+                    m_ports = m_server->portsLine();
+            },
+            Qt::BlockingQueuedConnection);
     }
     ~BackEnd() {
-        // Its timers and sockets go on its own thread.
         QMetaObject::invokeMethod(
-            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+            &m_context,
+            [this] {
+                delete m_server;
+                m_server = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -95,6 +103,8 @@ public:
 
 private:
     QTemporaryDir m_data;
+    // Lives on the thread; the back end is made and ended through it.
+    QObject m_context;
     QThread m_thread;
     sandbox::SandboxServer* m_server = nullptr;
     QByteArray m_ports;

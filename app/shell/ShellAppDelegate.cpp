@@ -19,6 +19,7 @@
 #include "config/OVRINUdeskManagerzqv.h"
 #include "app/screens/developer/OVRINDeveloperRegistration.h"
 #include "app/bases/web/OVRINWebRegistration.h"
+#include "app/services/cache/OVRINCacheManager.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/bases/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/bases/share/OVRINShareRegistration.h"
@@ -54,6 +55,7 @@
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/bases/order/OVRINOrderRegistration.h"
+#include "home/core/service/HomeCaches.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 #include "trade/core/account/OVRINTradeAccountHooks.h"
@@ -253,6 +255,10 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     OVRINCommonIntroducerManagerzqv::shared();
     OVRINBonusInfoManagerzqv::sharedManager();
     step(QStringLiteral("introducer and bonus managers"));
+    // The largest of the first tab's caches, its hot symbols with their day of points, is
+    // made on a thread while the launch screen shows and the keychain answers.
+    OVRINCacheManager::sharedManager().readAhead(kHomeHotTradesCache);
+    step(QStringLiteral("first tab's caches"));
 
     // The window with the launch screen; it hands over to the tab bar once the device id is known.
     m_window = std::make_unique<platform::Window>();

@@ -202,6 +202,7 @@ void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts
 }
 
 void OVRINCacheManager::dropHeldValues() {
+    m_readAhead.clear();
     m_held.clear();
     m_heldTexts.clear();
     m_heldOwner.clear();

@@ -31,6 +31,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <type_traits>
 
@@ -54,6 +55,14 @@ public:
     QList<Element> get(const OVRINCacheEntry<QList<Element>>& entry);
     template <class Element>
     void set(const OVRINCacheEntry<QList<Element>>& entry, const std::type_identity_t<QList<Element>>& list);
+
+    // Starts making a list cache's models on a thread of their own from the texts stored
+    // now, for a cache of nobody in particular not read yet; the first get() takes them
+    // (waiting for what is not made yet) if the texts stored then are the same, and reads
+    // them itself otherwise. A list the screens read first at start is made meanwhile,
+    // while the main thread builds what comes before them.
+    template <class Element>
+    void readAhead(const OVRINCacheEntry<QList<Element>>& entry);
 
     // A one-model cache: none while none is stored; setting none removes it.
     template <platform::Model T>
@@ -96,6 +105,13 @@ private:
     // What is held of each cache, by number: the list, the model or the dictionary of its
     // entry (absent: not read yet, or let go).
     QHash<unsigned, std::shared_ptr<void>> m_held;
+    // Of the list caches being read ahead: the texts they are made from and the list being
+    // made from them (a QList of the entry's elements).
+    struct ReadAhead {
+        QStringList texts;
+        std::shared_future<std::shared_ptr<void>> list;
+    };
+    QHash<unsigned, ReadAhead> m_readAhead;
     // Of the list caches held: the texts stored for them, as read or last stored (let go
     // with the held value).
     QHash<unsigned, QStringList> m_heldTexts;
@@ -111,15 +127,38 @@ QList<Element> OVRINCacheManager::get(const OVRINCacheEntry<QList<Element>>& ent
     if (const auto list = held<QList<Element>>(entry.type))
         return *list;
     const QStringList texts = storedTexts(entry.type);
-    auto list = std::make_shared<QList<Element>>(cache_text::listFromTexts<Element>(texts));
+    std::shared_ptr<QList<Element>> list;
+    if (const auto ahead = m_readAhead.constFind(unsigned(entry.type)); ahead != m_readAhead.cend()) {
+        if (ahead->texts == texts)
+            list = std::static_pointer_cast<QList<Element>>(ahead->list.get());
+        m_readAhead.erase(ahead);
+    }
+    if (!list)
+        list = std::make_shared<QList<Element>>(cache_text::listFromTexts<Element>(texts));
     hold(entry.type, list);
     m_heldTexts.insert(unsigned(entry.type), texts);
     return *list;
 }
 
 template <class Element>
+void OVRINCacheManager::readAhead(const OVRINCacheEntry<QList<Element>>& entry) {
+    const unsigned type = unsigned(entry.type);
+    if (scopeOf(entry.type) != OVRINCacheScope::Device || m_held.contains(type) || m_readAhead.contains(type))
+        return;
+    QStringList texts = storedTexts(entry.type);
+    if (texts.isEmpty())
+        return;
+    // The thread reads only the texts (shared, never changed) and makes models of its own.
+    std::shared_future<std::shared_ptr<void>> list = std::async(std::launch::async, [texts] {
+        return std::shared_ptr<void>(std::make_shared<QList<Element>>(cache_text::listFromTexts<Element>(texts)));
+    }).share();
+    m_readAhead.insert(type, ReadAhead{std::move(texts), std::move(list)});
+}
+
+template <class Element>
 void OVRINCacheManager::set(const OVRINCacheEntry<QList<Element>>& entry, const std::type_identity_t<QList<Element>>& list) {
     followOwner(entry.type);
+    m_readAhead.remove(unsigned(entry.type));
     QStringList texts = cache_text::listTexts(list);
     // An answer that changed nothing stores nothing (the defaults would write their file again).
     const auto stored = m_heldTexts.constFind(unsigned(entry.type));

@@ -1,16 +1,15 @@
 #include "platform/ui/controller/BarButtonItem.h"
 
+#include "platform/ui/view/Font.h"
+
 #include <QWidget>
 
 namespace platform {
 
 namespace {
 QFont& defaultFont() {
-    static QFont font = [] {
-        QFont f;
-        f.setPixelSize(16);
-        return f;
-    }();
+    // The system font, as every text of the app has it.
+    static QFont font = Fonts::system(16);
     return font;
 }
 QColor& defaultColor() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/view/Font.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,12 +19,8 @@ struct NavigationBarAppearance {
     QFont titleFont = defaultTitleFont();
     QColor titleColor = Qt::black;
 
-    static QFont defaultTitleFont() {
-        QFont f;
-        f.setPixelSize(17);
-        f.setWeight(QFont::DemiBold);
-        return f;
-    }
+    // The system font, as every text of the app has it.
+    static QFont defaultTitleFont() { return Fonts::system(17, FontWeight::Semibold); }
     // Height of the hairline area under the bar.
     double shadowHeight() const {
         if (!shadowImage.isNull())

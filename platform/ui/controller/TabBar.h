@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/view/Font.h"
 #include "platform/ui/view/View.h"
 
 #include <QColor>
@@ -25,12 +26,8 @@ struct TabBarAppearance {
     QColor selectedTitleColor = QColor(0, 122, 255);
     QFont titleFont = defaultTitleFont();
 
-    static QFont defaultTitleFont() {
-        QFont f;
-        f.setPixelSize(10);
-        f.setWeight(QFont::Medium);
-        return f;
-    }
+    // The system font, as every text of the app has it.
+    static QFont defaultTitleFont() { return Fonts::system(10, FontWeight::Medium); }
     bool operator==(const TabBarAppearance&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/controller/TransitionRunner.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/overlay/OverlayLayer.h"
+#include "platform/ui/view/Font.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -67,10 +68,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(color);
-        QFont f = font();
-        f.setPixelSize(16);
-        f.setWeight(QFont::DemiBold);
-        p.setFont(f);
+        // The system font, as every text of the app has it.
+        p.setFont(Fonts::system(16, FontWeight::Semibold));
         const double cy = height() * 0.55;
         p.drawText(QRectF(0, 0, width() * 0.34, height() * 1.1), Qt::AlignCenter,
                    QDateTime::currentDateTime().toString(QStringLiteral("H:mm")));

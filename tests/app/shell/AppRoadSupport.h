@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <algorithm>
@@ -139,16 +140,20 @@ protected:
     }
     // The control on screen that shows the text, tapped.
     void tapText(const QString& text) {
-        QWidget* found = nullptr;
+        QPointer<QWidget> found;
         testing_support::spinUntil(
             [&] {
                 settle();
                 found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
-                return found != nullptr;
+                if (!found)
+                    return false;
+                // The scroll lets the loop run: a list that reloads meanwhile (an answer that
+                // came) replaces the widget found, and the text is looked for again.
+                scrollToMiddle(found);
+                return !found.isNull();
             },
             10000);
         ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
-        scrollToMiddle(found);
         tap(found);
     }
     // Scrolls the list or scroll view that holds the widget until the widget stands in the

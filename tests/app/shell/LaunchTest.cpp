@@ -71,7 +71,7 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown)
     const QStringList expected = {
         "attribution", "customer chat", "skeleton placeholders", "push messaging", "app events",
         "quote settings", "run information", "language", "front configuration", "server switches", "theme",
-        "introducer and bonus managers", "window",
+        "introducer and bonus managers", "first tab's caches", "window",
         // the launch screen's hand-over; the tab bar is on the display before the services start
         "root tab bar", "first frame", "token refresh", "market socket", "quotation manager", "trading-account manager",
         "start report", "customer service", "route table", "notifications", "social sign-in", "floating windows"};

@@ -1,3 +1,6 @@
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationBarAppearance.h"
+#include "platform/ui/controller/TabBar.h"
 #include "platform/ui/view/Font.h"
 
 #include <QFontInfo>
@@ -59,4 +62,26 @@ TEST(Fonts, DigitsOfThePriceFontAreOfEqualWidth) {
     const double one = m.horizontalAdvance(QStringLiteral("1111"));
     EXPECT_DOUBLE_EQ(one, m.horizontalAdvance(QStringLiteral("8888")));
     EXPECT_DOUBLE_EQ(one, m.horizontalAdvance(QStringLiteral("0470")));
+}
+
+// The bars' own texts are in the system font the app's other texts are in, so that a bar's
+// title of a size and weight another text has shares that text's font (and the glyphs and
+// fallbacks the text has loaded) instead of loading another through the default family.
+TEST(Fonts, TheBarsDefaultTitlesAreInTheSystemFont) {
+    const struct {
+        const char* bar;
+        QFont font;
+        double size;
+        FontWeight weight;
+    } cases[] = {
+        {"navigation bar title", NavigationBarAppearance::defaultTitleFont(), 17, FontWeight::Semibold},
+        {"tab bar title", TabBarAppearance::defaultTitleFont(), 10, FontWeight::Medium},
+        {"bar button title", BarButtonItem::defaultTitleFont(), 16, FontWeight::Regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        EXPECT_EQ(c.font, Fonts::system(c.size, c.weight));
+        EXPECT_EQ(c.font.families(), Fonts::system(c.size).families());
+        EXPECT_EQ(c.font.hintingPreference(), Fonts::system(c.size).hintingPreference());
+    }
 }
