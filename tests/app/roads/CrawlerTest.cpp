@@ -34,10 +34,8 @@ const QString kCrawlStateFile = QStringLiteral("/crawl-state.json");
 // Known defects: these controls do nothing today; each comes off the list with its mend.
 const QList<DeadControl> kKnownDefects = {
     {"OVRINHomeViewControllerzqv", "button (platform::Button)", "Home's top picture button does nothing"},
-    {"OVRINCommunityViewControllerzqv", "row \"* / 0\"", "a feed row opens the order only now and then"},
     {"OVRINGeniusInfoViewControllerzqv", "button (platform::Button)", "a picture button of the genius page does nothing"},
     {"OVRINHomeNewsViewControllerzqv", "button \"*\"", "a news row's like count does nothing"},
-    {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "a ranking row opens nothing"},
     {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
     {"OVRINQuotationSettingViewControllerzqv", "row \"<span*", "a rise/fall colour row shows no change when tapped"},
@@ -92,6 +90,12 @@ const QList<DeadControl> kInert = {
     {"OVRINGeniusMyFollowedViewControllerzqv", "cell \"Copied\"", "the tab shown already"},
     {"OVRINRankPagerViewControllerzqv", "cell \"Genius ranking\"", "the tab shown already"},
     {"OVRINCommunityViewControllerzqv", "cell \"Copy trading\"", "the tab shown already"},
+    // A pager's pages lie in the one row of its outer list, named by the first texts of the
+    // page shown (the feed's first genius, the ranking's fourth place); a tap at its centre
+    // lands wherever the page has something there. The rows of the pages themselves open
+    // what they show.
+    {"OVRINCommunityViewControllerzqv", "row \"* / 0\"", "the row holding the pager's pages; the row itself does nothing"},
+    {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "the row holding the pager's pages; the row itself does nothing"},
 };
 
 // The crawl of the mode: the launch that puts the app in the mode, then as many launches of
