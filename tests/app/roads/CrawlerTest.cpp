@@ -34,7 +34,6 @@ const QString kCrawlStateFile = QStringLiteral("/crawl-state.json");
 // Known defects: these controls do nothing today; each comes off the list with its mend.
 const QList<DeadControl> kKnownDefects = {
     {"OVRINHomeViewControllerzqv", "button (platform::Button)", "Home's top picture button does nothing"},
-    {"OVRINGeniusInfoViewControllerzqv", "button (platform::Button)", "a picture button of the genius page does nothing"},
     {"OVRINHomeNewsViewControllerzqv", "button \"*\"", "a news row's like count does nothing"},
     {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
@@ -65,6 +64,8 @@ const QList<DeadControl> kInert = {
     {"OVRINGeniusInfoViewControllerzqv", "row \"Profit rate / *%\"", "the row holds the trading figures; the row itself does nothing"},
     {"OVRINGeniusInfoViewControllerzqv", "button \"30Days\"",
      "the period of a genius who holds one period only, or of a section below the first: shown, not chosen"},
+    {"OVRINGeniusInfoViewControllerzqv", "button (platform::Button)",
+     "signed out, the share button has no invitation link to put on the card: it shows nothing"},
     {"OVRINGeniusRecordViewControllerzqv", "row \"Closed trades / * trades\"", "a period's progress figures, shown not tapped"},
     {"OVRINGeniusTranscationDataViewControllerzqv", "row \"Closed trades / * trades\"", "a period's progress figures, shown not tapped"},
     // Signed out, the user's own records and orders cannot be had: the lists show the
