@@ -25,6 +25,11 @@ CategoryTitleView::CategoryTitleView(QWidget* parent) : platform::View(parent) {
     m_collection->setObjectName(QStringLiteral("categoryCollection"));
     m_collection->setShowsHorizontalScrollIndicator(false);
     m_collection->setShowsVerticalScrollIndicator(false);
+    // The titles scroll within the bar alone: the safe area never insets them. Taken in, it
+    // is the one measured at the bar's last layout, which for a page sliding in as it is
+    // pushed lies past the window's edge and would let the bar scroll beyond its last title
+    // until something lays it out again.
+    m_collection->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     m_collection->registerCell<CategoryTitleCell>(kCellIdentifier);
     m_collection->setDataSource(this);
     m_collection->setDelegate(this);

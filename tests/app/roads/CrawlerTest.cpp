@@ -41,26 +41,7 @@ QString crawledTabs() {
 // Known defects: these controls do nothing today; each comes off the list with its mend.
 const QList<DeadControl> kKnownDefects = {
     {"OVRINHomeViewControllerzqv", "button (platform::Button)", "Home's top picture button does nothing"},
-    {"OVRINCommunityViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
-    {"OVRINCommunityViewControllerzqv", "row \"* / 0\"", "a feed row opens the order only now and then"},
-    {"OVRINCommunityViewControllerzqv", "button \"0\"", "a genius row's copier count is a button that does nothing"},
-    {"OVRINGeniusFollowViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
-    {"OVRINGeniusFollowViewControllerzqv", "button \"0\"", "a genius row's copier count is a button that does nothing"},
-    {"OVRINGeniusInfoViewControllerzqv", "button (platform::Button)", "a picture button of the genius page does nothing"},
-    {"OVRINGeniusInfoViewControllerzqv", "row \"*% / Profit rate\"", "the genius page's figures row does nothing"},
-    {"OVRINGeniusInfoViewControllerzqv", "row \"Profit rate / *%\"", "the genius page's figures row does nothing"},
-    {"OVRINGeniusInfoViewControllerzqv", "button \"30Days\"", "the genius page's period button shows no change"},
-    {"OVRINGeniusRecordViewControllerzqv", "row \"Closed trades / * trades\"", "a genius record's closed-trades row opens nothing"},
-    {"OVRINGeniusTranscationDataViewControllerzqv", "row \"Closed trades / * trades\"",
-     "a genius record's closed-trades row opens nothing"},
-    {"OVRINGeniusRecordViewControllerzqv", "row \"Network unavailable, please check your connection / Retry\"",
-     "signed out, the page shows the network error and its retry fails the same way"},
-    {"OVRINGeniusMyFollowedViewControllerzqv", "row \"Network unavailable, please check your connection / Retry\"",
-     "signed out, the page shows the network error and its retry fails the same way"},
-    {"OVRINGeniusRecordViewControllerzqv", "button \"Retry\"", "signed out, the page's retry fails the same way"},
-    {"OVRINGeniusMyFollowedViewControllerzqv", "button \"Retry\"", "signed out, the page's retry fails the same way"},
     {"OVRINHomeNewsViewControllerzqv", "button \"*\"", "a news row's like count does nothing"},
-    {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "a ranking row opens nothing"},
     {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
     {"OVRINGeniusInfoViewControllerzqv", "button \"+Watch\"", "watching a genius shows its answer only now and then"},
@@ -78,6 +59,24 @@ const QList<DeadControl> kInert = {
     {"OVRINUserViewControllerzqv", "row \"Deposit / Withdraw\"", "the row holds the Deposit and Withdraw items; the row itself does nothing"},
     {"OVRINTradeViewControllerzqv", "row \"No data yet / Open a position\"", "the empty list's row; its button opens order entry"},
     {"OVRINGeniusMyFollowedViewControllerzqv", "row \"No data yet\"", "the empty list's row"},
+    {"OVRINCommunityViewControllerzqv", "button \"0\"", "a feed row's copier count is shown, not tapped"},
+    {"OVRINGeniusFollowViewControllerzqv", "button \"0\"", "a feed row's copier count is shown, not tapped"},
+    {"OVRINGeniusInfoViewControllerzqv", "row \"*% / Profit rate\"", "the row holds the profit chart; the row itself does nothing"},
+    {"OVRINGeniusInfoViewControllerzqv", "row \"Profit rate / *%\"", "the row holds the trading figures; the row itself does nothing"},
+    {"OVRINGeniusInfoViewControllerzqv", "button \"30Days\"",
+     "the period of a genius who holds one period only, or of a section below the first: shown, not chosen"},
+    {"OVRINGeniusInfoViewControllerzqv", "button (platform::Button)",
+     "signed out, the share button has no invitation link to put on the card: it shows nothing"},
+    {"OVRINGeniusRecordViewControllerzqv", "row \"Closed trades / * trades\"", "a period's progress figures, shown not tapped"},
+    {"OVRINGeniusTranscationDataViewControllerzqv", "row \"Closed trades / * trades\"", "a period's progress figures, shown not tapped"},
+    // Signed out, the user's own records and orders cannot be had: the lists show the
+    // network error, whose button has no action there.
+    {"OVRINGeniusRecordViewControllerzqv", "row \"Network unavailable, please check your connection / Retry\"",
+     "the failed list's row"},
+    {"OVRINGeniusMyFollowedViewControllerzqv", "row \"Network unavailable, please check your connection / Retry\"",
+     "the failed list's row"},
+    {"OVRINGeniusRecordViewControllerzqv", "button \"Retry\"", "the failed list's button has no action"},
+    {"OVRINGeniusMyFollowedViewControllerzqv", "button \"Retry\"", "the failed list's button has no action"},
     {"OVRINUserBonusViewControllerzqv", "cell \"* / Received\"", "a task whose reward has been received"},
     {"OVRINOpenAccountFlowViewControllerzqv", "cell \"1:100\"", "the leverage chosen already"},
     {"OVRINFirstDepositViewControllerzqv", "view \"Visa / Mastercard / *\"", "the only channel, chosen already"},
@@ -93,6 +92,13 @@ const QList<DeadControl> kInert = {
     {"OVRINGeniusRecordViewControllerzqv", "cell \"Weekly\"", "the tab shown already"},
     {"OVRINGeniusMyFollowedViewControllerzqv", "cell \"Copied\"", "the tab shown already"},
     {"OVRINRankPagerViewControllerzqv", "cell \"Genius ranking\"", "the tab shown already"},
+    {"OVRINCommunityViewControllerzqv", "cell \"Copy trading\"", "the tab shown already"},
+    // A pager's pages lie in the one row of its outer list, named by the first texts of the
+    // page shown (the feed's first genius, the ranking's fourth place); a tap at its centre
+    // lands wherever the page has something there. The rows of the pages themselves open
+    // what they show.
+    {"OVRINCommunityViewControllerzqv", "row \"* / 0\"", "the row holding the pager's pages; the row itself does nothing"},
+    {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "the row holding the pager's pages; the row itself does nothing"},
 };
 
 // The crawl of the mode: the launch that puts the app in the mode, then as many launches of

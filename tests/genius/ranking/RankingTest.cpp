@@ -218,6 +218,24 @@ TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeri
     nav->popViewController(false);
     settleScreens();
 
+    // A row below the podium, tapped where a finger finds it, opens its genius's profile.
+    ASSERT_GT(rows, 0) << "more geniuses than the podium holds";
+    platform::TableViewCell* row = list->tableView()->cellForRow(platform::IndexPath{0, 0});
+    ASSERT_TRUE(row);
+    QWidget* under = driver->widgetAt(driver->centerOf(row));
+    ASSERT_TRUE(under == row || row->isAncestorOf(under))
+        << "the row lies under " << (under ? under->metaObject()->className() : "nothing") << " "
+        << (under ? under->objectName().toStdString() : std::string());
+    tap(row);
+    profile = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        profile = dynamic_cast<GeniusProfileStandIn*>(nav->topViewController());
+        return profile != nullptr;
+    }, 10000));
+    EXPECT_EQ(profile->geniusId, week.rankingModelList().at(3).userId);
+    nav->popViewController(false);
+    settleScreens();
+
     // Fast switches: only the last period asked for is shown, also when the week's answer
     // comes after the month's.
     const auto lastAsked = [&] {

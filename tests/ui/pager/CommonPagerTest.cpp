@@ -547,3 +547,36 @@ TEST_F(CommonPager, ABarFadesOutAtAnEndItCutsATitleAt) {
     settle();
     EXPECT_TRUE(bar->endFade()->isHidden());
 }
+
+// A page slides in from the side when it is pushed: a bar of titles wider than itself, laid
+// out while its page still lay partly past the window's edge, scrolls a chosen title to the
+// middle once the page is in place, and no further than its last title.
+TEST_F(CommonPager, ABarLaidOutWhileItsPageSlidesInScrollsOnlyAsFarAsItsTitles) {
+    const QStringList many{QStringLiteral("Forex"),  QStringLiteral("Metals"),     QStringLiteral("Energy"),
+                           QStringLiteral("Indices"), QStringLiteral("Stocks"),    QStringLiteral("Crypto"),
+                           QStringLiteral("Bonds"),   QStringLiteral("Commodities")};
+    show(std::make_shared<platform::ViewController>());
+    auto s = std::make_shared<Screen>(many, kHeader);
+    platform::Animations::setEnabled(true);
+    nav->pushViewController(s, true);
+    waitFor([&] { return !nav->isTransitioning() && nav->topViewController() == s.get(); }, "the page pushed");
+    settle();
+    CategoryTitleView* bar = s->categoryView();
+    platform::CollectionView* titles = bar->collectionView();
+    ASSERT_GT(titles->contentSize().width(), bar->width());
+    const int last = int(many.size()) - 1;
+    for (const int index : {last, 0, 3}) {
+        SCOPED_TRACE(index);
+        // As the finger's tap does: the bar glides to the title.
+        bar->selectItemAtIndex(index);
+        waitFor([&] { return !titles->isScrollAnimating(); }, "the bar at rest");
+        const double furthest = titles->contentSize().width() - titles->width();
+        EXPECT_GE(titles->contentOffset().x(), -0.5);
+        EXPECT_LE(titles->contentOffset().x(), furthest + 0.5) << "the bar scrolled past its last title";
+        CategoryTitleCell* cell = bar->cellAtIndex(index);
+        ASSERT_TRUE(cell);
+        const QRect shown(cell->titleLabel()->mapTo(bar, QPoint(0, 0)), cell->titleLabel()->size());
+        EXPECT_TRUE(bar->rect().contains(shown)) << "the chosen title is cut: " << shown.x() << ".." << shown.right();
+    }
+    platform::Animations::setEnabled(false);
+}
