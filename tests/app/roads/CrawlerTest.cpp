@@ -93,12 +93,6 @@ const QList<DeadControl> kInert = {
     {"OVRINGeniusMyFollowedViewControllerzqv", "cell \"Copied\"", "the tab shown already"},
     {"OVRINRankPagerViewControllerzqv", "cell \"Genius ranking\"", "the tab shown already"},
     {"OVRINCommunityViewControllerzqv", "cell \"Copy trading\"", "the tab shown already"},
-    // A pager's pages lie in the one row of its outer list, named by the first texts of the
-    // page shown (the feed's first genius, the ranking's fourth place); a tap at its centre
-    // lands wherever the page has something there. The rows of the pages themselves open
-    // what they show.
-    {"OVRINCommunityViewControllerzqv", "row \"* / 0\"", "the row holding the pager's pages; the row itself does nothing"},
-    {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "the row holding the pager's pages; the row itself does nothing"},
 };
 
 // The crawl of the mode: the launch that puts the app in the mode, then as many launches of
