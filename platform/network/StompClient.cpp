@@ -95,12 +95,15 @@ void StompClient::write(const StompFrame& frame) { m_socket.sendTextOrBinary(fra
 
 void StompClient::onMessage(const QByteArray& bytes) {
     m_lastHeard.start();
-    m_pending.append(bytes);
-    if (m_feeding)
+    // A message that comes while one is handled (a handler turned the loop) waits its turn.
+    if (m_feeding) {
+        m_pending.append(bytes);
         return;
+    }
     // Handlers may disconnect or even destroy the client; what follows is then dropped.
     const QPointer<StompClient> self(this);
     m_feeding = true;
+    feed(bytes);
     while (self && !m_pending.isEmpty())
         feed(m_pending.takeFirst());
     if (self)
