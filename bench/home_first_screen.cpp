@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -119,8 +120,10 @@ void BM_HomeFirstScreenFromTheCaches(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    if (rows != 5)
-        state.SkipWithError("the first screen did not show its five rows");
+    if (rows != 5) {
+        const std::string error = QStringLiteral("the first screen showed %1 rows, not its five").arg(rows).toStdString();
+        state.SkipWithError(error.c_str());
+    }
 }
 BENCHMARK(BM_HomeFirstScreenFromTheCaches)->Unit(benchmark::kMillisecond);
 
