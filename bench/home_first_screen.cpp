@@ -97,6 +97,10 @@ void BM_HomeFirstScreenFromTheCaches(benchmark::State& state) {
     platform::Reachability::shared().simulate(false);
     ovrin_registerGeniusClasses();
     ovrin_registerHomeClasses();
+    // The benchmark runs more than once in the program, each time in a new data folder: the
+    // caches forget the texts they held for the last one, which would otherwise count as
+    // stored already, so that the new folder is given them.
+    OVRINCacheManager::sharedManager().dropHeldValues();
     fillCaches();
     OVRINCommonMenuManagerzqv::sharedManager();
     platform::Window window;
