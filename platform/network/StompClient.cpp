@@ -103,16 +103,15 @@ void StompClient::onMessage(const QByteArray& bytes) {
     // Handlers may disconnect or even destroy the client; what follows is then dropped.
     const QPointer<StompClient> self(this);
     m_feeding = true;
-    feed(bytes);
+    feed(bytes, self);
     while (self && !m_pending.isEmpty())
-        feed(m_pending.takeFirst());
+        feed(m_pending.takeFirst(), self);
     if (self)
         m_feeding = false;
 }
 
-void StompClient::feed(const QByteArray& bytes) {
+void StompClient::feed(const QByteArray& bytes, const QPointer<StompClient>& self) {
     const std::shared_ptr<StompParser> parser = m_parser;
-    const QPointer<StompClient> self(this);
     const quint64 connection = m_connection;
     bool stopped = false;
     const bool ok = parser->feed(bytes, [&](const StompFrameView& frame) {
