@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -99,6 +100,10 @@ void BM_HomeFirstScreenFromTheCaches(benchmark::State& state) {
     platform::Reachability::shared().simulate(false);
     ovrin_registerGeniusClasses();
     ovrin_registerHomeClasses();
+    // The benchmark runs more than once in the program, each time in a new data folder: the
+    // caches forget the texts they held for the last one, which would otherwise count as
+    // stored already, so that the new folder is given them.
+    OVRINCacheManager::sharedManager().dropHeldValues();
     fillCaches();
     OVRINCommonMenuManagerzqv::sharedManager();
     platform::Window window;
@@ -122,8 +127,10 @@ void BM_HomeFirstScreenFromTheCaches(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    if (rows != 5)
-        state.SkipWithError("the first screen did not show its five rows");
+    if (rows != 5) {
+        const std::string error = QStringLiteral("the first screen showed %1 rows, not its five").arg(rows).toStdString();
+        state.SkipWithError(error.c_str());
+    }
 }
 BENCHMARK(BM_HomeFirstScreenFromTheCaches)->Unit(benchmark::kMillisecond);
 

@@ -235,7 +235,7 @@ QString OVRINWebSocketzqv::subscribe(const QString& topic, const Headers& header
     const platform::StompSubscription sub =
         m_stompClient->subscribeView(topic, headers, [this, alive, holder](const platform::StompFrameView& frame) {
             if (const std::shared_ptr<OVRINSubscribeTaskzqv> task = holder->lock(); task && alive)
-                deliver(task, frame);
+                deliver(task, frame, alive);
         });
     if (!sub.isValid())
         return QString();
@@ -249,8 +249,7 @@ QString OVRINWebSocketzqv::subscribe(const QString& topic, const Headers& header
 }
 
 void OVRINWebSocketzqv::deliver(const std::shared_ptr<OVRINSubscribeTaskzqv>& task,
-                                const platform::StompFrameView& frame) {
-    const QPointer<QObject> alive(&m_context);
+                                const platform::StompFrameView& frame, const QPointer<QObject>& alive) {
     // Text forms are made once per message, and only for callers that take text.
     std::optional<std::pair<Headers, QString>> text;
     const QList<OVRINSubscribeTaskzqv::Subscriber> subscribers = task->subscribers;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -119,8 +120,10 @@ public:
 
 private:
     QString subscribe(const QString& topic, const Headers& headers, OVRINSubscribeTaskzqv::Subscriber subscriber);
-    // Hands one message of the task to each of its callers.
-    void deliver(const std::shared_ptr<OVRINSubscribeTaskzqv>& task, const platform::StompFrameView& frame);
+    // Hands one message of the task to each of its callers; `alive` watches this wrapper,
+    // which a caller may release.
+    void deliver(const std::shared_ptr<OVRINSubscribeTaskzqv>& task, const platform::StompFrameView& frame,
+                 const QPointer<QObject>& alive);
     void ovrin_createAndConnectWebSocket();
     void addNotification();
     void ovrin_handleReachlibityChange(const void* sender);

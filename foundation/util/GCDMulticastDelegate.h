@@ -187,22 +187,34 @@ public:
     // message is delivered: an added one is not called for this message, a removed one is
     // not called any more.
     template <class Method, class... Args>
-    void forwardInvocation(Method method, Args&&... args) {
+    Q_ALWAYS_INLINE void forwardInvocation(Method method, Args&&... args) {
         static_assert(std::is_member_function_pointer_v<Method>);
-        const auto nodes = m_delegateNodes;
-        bool metGone = false;
-        if (m_queuedCount == 0) {
-            // Every listener is called before this returns: the arguments need no copy.
-            for (const auto& node : nodes) {
-                if (Listener* listener = node->delegate())
-                    (listener->*method)(std::as_const(args)...);
-                else
-                    metGone = true;
-            }
-            if (metGone)
-                dropGone();
+        if (m_queuedCount != 0) {
+            forwardToQueues(method, std::forward<Args>(args)...);
             return;
         }
+        // Every listener is called before this returns: the arguments need no copy. This
+        // part is made in the sender's code, where the method is known: each listener is
+        // called straight through its table, not through a pointer read at every call.
+        const auto nodes = m_delegateNodes;
+        bool metGone = false;
+        for (const auto& node : nodes) {
+            if (Listener* listener = node->delegate())
+                (listener->*method)(std::as_const(args)...);
+            else
+                metGone = true;
+        }
+        if (metGone)
+            dropGone();
+    }
+
+private:
+    // Delivery when some listener is queued: the arguments are copied once for the queued
+    // ones, the synchronous ones are called with that copy in their turn.
+    template <class Method, class... Args>
+    Q_NEVER_INLINE void forwardToQueues(Method method, Args&&... args) {
+        const auto nodes = m_delegateNodes;
+        bool metGone = false;
         using Arguments = std::tuple<std::decay_t<Args>...>;
         std::unique_ptr<QueuedCallOf<Method, Arguments>> message;
         RawTargets queuedTo;
@@ -228,7 +240,6 @@ public:
             dropGone();
     }
 
-private:
     // One message on its way, with its own copy of the arguments.
     struct QueuedCall {
         virtual ~QueuedCall() = default;
@@ -300,7 +311,7 @@ private:
         batch.scheduled = false;
     }
 
-    void dropGone() {
+    Q_NEVER_INLINE void dropGone() {
         m_delegateNodes.removeIf([](const std::shared_ptr<Node>& node) { return !node->delegate(); });
         countQueued();
     }

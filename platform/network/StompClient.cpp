@@ -95,21 +95,23 @@ void StompClient::write(const StompFrame& frame) { m_socket.sendTextOrBinary(fra
 
 void StompClient::onMessage(const QByteArray& bytes) {
     m_lastHeard.start();
-    m_pending.append(bytes);
-    if (m_feeding)
+    // A message that comes while one is handled (a handler turned the loop) waits its turn.
+    if (m_feeding) {
+        m_pending.append(bytes);
         return;
+    }
     // Handlers may disconnect or even destroy the client; what follows is then dropped.
     const QPointer<StompClient> self(this);
     m_feeding = true;
+    feed(bytes, self);
     while (self && !m_pending.isEmpty())
-        feed(m_pending.takeFirst());
+        feed(m_pending.takeFirst(), self);
     if (self)
         m_feeding = false;
 }
 
-void StompClient::feed(const QByteArray& bytes) {
+void StompClient::feed(const QByteArray& bytes, const QPointer<StompClient>& self) {
     const std::shared_ptr<StompParser> parser = m_parser;
-    const QPointer<StompClient> self(this);
     const quint64 connection = m_connection;
     bool stopped = false;
     const bool ok = parser->feed(bytes, [&](const StompFrameView& frame) {

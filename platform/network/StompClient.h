@@ -114,8 +114,8 @@ private:
     void onOpened();
     void onMessage(const QByteArray& bytes);
     // Parses one received message and handles its frames; stops once the connection the
-    // bytes came on has ended or been replaced.
-    void feed(const QByteArray& bytes);
+    // bytes came on has ended or been replaced, or the client (watched by `self`) is gone.
+    void feed(const QByteArray& bytes, const QPointer<StompClient>& self);
     void onClosed(const QString& error);
     void handle(const StompFrameView& frame);
     void handleOther(const StompFrame& frame);

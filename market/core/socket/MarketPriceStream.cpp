@@ -4,6 +4,8 @@
 #include "market/core/socket/MarketTopics.h"
 #include "platform/core/Log.h"
 
+#include <optional>
+
 namespace {
 
 const QString kCategory = QStringLiteral("market");
@@ -45,8 +47,8 @@ void MarketPriceStream::receive(QByteArrayView body, Model& reused,
                                 bool (MarketMessageReader::*read)(QByteArrayView, Model&),
                                 const std::function<void(const Model&)>& sink) {
     ++m_received;
-    Model nested;
-    Model& model = m_delivering ? nested : reused;
+    std::optional<Model> nested;
+    Model& model = m_delivering ? nested.emplace() : reused;
     if (!(m_reader.*read)(body, model)) {
         ++m_dropped;
         platform::Log::debug(kCategory, QStringLiteral("market message body is not a JSON object; dropped"));

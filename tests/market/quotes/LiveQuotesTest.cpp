@@ -1,6 +1,7 @@
 // The Markets tab with the back end's market moving: prices change on screen as the
 // ticks of the market socket arrive, in every list style, and a closed market shows as
-// such. Saves a picture of each style.
+// such; a tick repaints the row of its symbol and no other part of the window. Saves a
+// picture of each style.
 
 #include "QuotesTestSupport.h"
 
@@ -15,11 +16,41 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
+#include "market/screens/quotes/rows/QuoteRows.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "platform/ui/list/TableView.h"
+
+#include <QJsonDocument>
+#include <QPaintEvent>
+#include <QRegion>
 
 using testing_support::spinUntil;
 
 namespace {
+
+// What the widgets of a window paint while it is held: every paint event's region, in the
+// window's coordinates.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget* window) : m_window(window) { QCoreApplication::instance()->installEventFilter(this); }
+    ~WindowPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QRegion painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->window() == m_window)
+            m_painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_window, QPoint()));
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QRegion m_painted;
+};
 
 class LiveQuotes : public quotestest::QuotesScreenSuite {
 protected:
@@ -77,6 +108,40 @@ protected:
     platform::TableViewCell* row(int index) const {
         return forex->tableView()->cellForRow(platform::IndexPath(0, index));
     }
+    // The list's model of the symbol (a reload of the list makes new ones).
+    OVRINSymbolModelPtr listed(const QString& code) const {
+        for (const OVRINSymbolModelPtr& symbol : forex->symbols())
+            if (symbol->symbolCode == code)
+                return symbol;
+        return nullptr;
+    }
+    // The part of the window the row showing the symbol covers.
+    QRect rowRectOf(const QString& code) const {
+        const int index = int(forex->symbols().indexOf(listed(code)));
+        const platform::TableViewCell* cell =
+            index < 0 ? nullptr
+                      : row(quote_rows::rowOfSymbol(OVRINQuotationSettingManagerzqv::shared().listStyle, index));
+        return cell ? QRect(cell->mapTo(window.get(), QPoint()), cell->size()) : QRect();
+    }
+    // Puts the symbol's bid a step higher at the back end, which publishes the prices of
+    // every symbol that trades, and waits until the list holds it and a paint of the window
+    // touched the symbol's row.
+    void raiseBidAndWaitForItsRow(const QString& code, const QString& step, const WindowPaints& paints) {
+        const OVRINSymbolModelPtr symbol = listed(code);
+        ASSERT_NE(symbol, nullptr);
+        // Written with the digits the back end writes the symbol's prices with.
+        const qint64 digits = symbol->bid.size() - symbol->bid.indexOf(u'.') - 1;
+        const QString bid = qj_decimalWithType(0, symbol->bid, step, digits);
+        const QJsonValue market = sandbox().control("POST", "market/price", {{"code", code}, {"bid", bid}});
+        ASSERT_TRUE(spinUntil([&] { return symbol->bid == bid; }))
+            << symbol->bid.toStdString() << " held, " << bid.toStdString() << " set: "
+            << QJsonDocument(market.toObject()).toJson(QJsonDocument::Compact).toStdString();
+        const QRect rect = rowRectOf(code);
+        ASSERT_FALSE(rect.isEmpty());
+        ASSERT_TRUE(spinUntil([&] { return paints.painted().intersects(rect); }));
+        // Whatever else the same ticks asked to be drawn is drawn by now.
+        quotestest::settle();
+    }
 
     std::shared_ptr<OVRINQuotationViewControllerzqv> root;
     std::shared_ptr<platform::TabBarController> tabs;
@@ -126,4 +191,41 @@ TEST_F(LiveQuotes, PricesMoveOnScreenInEveryStyleAndAClosedMarketShowsAsClosed) 
     tickAndWait([&] { return trends->bidLabel()->text().section('\n', 1); });
     EXPECT_TRUE(trends->chgLabel()->text().endsWith('%'));
     render("quotes-live-trends.png");
+}
+
+TEST_F(LiveQuotes, ATickRepaintsTheRowOfItsSymbolAndNoOtherPartOfTheWindowInEveryStyle) {
+    struct Case {
+        QuoteListStyle style;
+        const char* name;
+    };
+    const Case cases[] = {{QuoteListStyle::Rows, "rows"},
+                          {QuoteListStyle::Change, "change"},
+                          {QuoteListStyle::Grid, "grid"},
+                          {QuoteListStyle::Trends, "trends"}};
+    const QString gbp = forex->symbols().at(1)->symbolCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quotestest::CleanQuoteState::setListStyle(c.style);
+        quotestest::settle();
+        {
+            // The first publication after a restyle may bring every row something new.
+            const WindowPaints first(window.get());
+            raiseBidAndWaitForItsRow(gbp, "0.00011", first);
+        }
+        const WindowPaints paints(window.get());
+        raiseBidAndWaitForItsRow(gbp, "0.00013", paints);
+        const QRect rowRect = rowRectOf(gbp);
+        const QRegion outside = paints.painted() - QRegion(rowRect);
+        EXPECT_TRUE(outside.isEmpty()) << "painted outside the row: " << outside.boundingRect().x() << ","
+                                       << outside.boundingRect().y() << " " << outside.boundingRect().width() << "x"
+                                       << outside.boundingRect().height();
+        // The rows whose symbols did not move are not painted, nor is anything of theirs.
+        for (platform::TableViewCell* other : forex->tableView()->visibleCells()) {
+            const QRect otherRect(other->mapTo(window.get(), QPoint()), other->size());
+            if (otherRect == rowRect)
+                continue;
+            EXPECT_FALSE(paints.painted().intersects(otherRect.adjusted(0, 1, 0, -1)))
+                << "row at y " << otherRect.y() << " painted";
+        }
+    }
 }

@@ -12,6 +12,8 @@
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
 #include "ui/KitScreenFixture.h"
 
+#include <QPointer>
+
 using quotestest::symbol;
 
 namespace {
@@ -390,14 +392,17 @@ TEST_F(QuoteRows, MiniLinesAreRedrawnOnlyWhenWhatTheyDrawChanged) {
     b.c = "1.084";
     s->u_selectKlineCache = {a, b};
     row->setSymbolModel(s);
-    platform::ShapeLayer* drawn = row->lineView()->lineLayer();
+    // Watched, since a layer drawn anew may take the address of the one it replaced.
+    const QPointer<platform::ShapeLayer> drawn = row->lineView()->lineLayer();
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(row->lineView()->lineColor(), theme().increasePriceColor);
     s->syncAsk("1.08520", "1.08505"); // a tick: same points, same side of the close
     row->setSymbolModel(s);
-    EXPECT_EQ(row->lineView()->lineLayer(), drawn);
+    EXPECT_FALSE(drawn.isNull());
+    EXPECT_EQ(row->lineView()->lineLayer(), drawn.data());
     s->syncAsk("1.07920", "1.07905"); // below the previous close now
     row->setSymbolModel(s);
-    EXPECT_NE(row->lineView()->lineLayer(), drawn);
+    EXPECT_TRUE(drawn.isNull()) << "the line was not drawn again";
+    EXPECT_NE(row->lineView()->lineLayer(), nullptr);
     EXPECT_EQ(row->lineView()->lineColor(), theme().decreasePriceColor);
 }
