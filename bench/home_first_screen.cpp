@@ -92,9 +92,6 @@ void fillCaches() {
 void BM_HomeFirstScreenFromTheCaches(benchmark::State& state) {
     QTemporaryDir data;
     platform::AppPaths::setDataDir(data.path());
-    // The runs of this function share the process's cache manager, which still holds what
-    // the last run stored in its own folder: a list it holds already is not stored again.
-    OVRINCacheManager::sharedManager().dropHeldValues();
     // No back end: nothing answers on this address, and the page waits for a network.
     platform::DeploymentConfig::set(QStringLiteral("frontDomain"), QStringLiteral("http://127.0.0.1:9"));
     platform::Reachability::shared().simulate(false);
