@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <algorithm>
@@ -130,18 +131,25 @@ protected:
         driver->tap(widget);
         settle();
     }
-    // The control on screen that shows the text, tapped.
+    // The control on screen that shows the text, tapped. A list may build its rows anew while
+    // it scrolls (an answer that comes in reloads it): the control is then looked for again.
     void tapText(const QString& text) {
-        QWidget* found = nullptr;
-        testing_support::spinUntil(
-            [&] {
-                settle();
-                found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
-                return found != nullptr;
-            },
-            10000);
+        QPointer<QWidget> found;
+        const auto find = [&] {
+            testing_support::spinUntil(
+                [&] {
+                    settle();
+                    found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
+                    return found != nullptr;
+                },
+                10000);
+        };
+        find();
         ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
         scrollToMiddle(found);
+        if (!found)
+            find();
+        ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\" after the scroll";
         tap(found);
     }
     // Scrolls the list or scroll view that holds the widget until the widget stands in the
