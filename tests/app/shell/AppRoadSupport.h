@@ -144,12 +144,12 @@ protected:
                 },
                 10000);
         };
-        find();
-        ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
-        scrollToMiddle(found);
-        if (!found)
+        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
             find();
-        ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\" after the scroll";
+            ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
+            scrollToMiddle(found);
+        }
+        ASSERT_TRUE(found) << "\"" << text.toStdString() << "\" went with every scroll that brought it to the middle";
         tap(found);
     }
     // Scrolls the list or scroll view that holds the widget until the widget stands in the
