@@ -200,7 +200,8 @@ void SandboxServer::openDatabase() {
             endConnectionsOfEndedSessions(*broker, *m_sessions);
     });
     m_geniusStore = std::make_unique<GeniusStore>(*m_database);
-    m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed);
+    // A child as well, so that it goes with the server to the thread it runs on.
+    m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed, this);
     m_uploads = std::make_unique<UploadStore>(*m_database);
 }
 

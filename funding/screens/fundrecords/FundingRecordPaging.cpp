@@ -33,8 +33,10 @@ kit::PagedList::Options FundingRecordPaging::options(Look look, Request request)
     kit::PagedList::Options options{
         .requestPage =
             [this, request = std::move(request)](unsigned page, kit::PagedList::Answer answer) {
-                request(page, kPageSize, [this, answer = std::move(answer)](const OVRINResponseResultzqv& result) {
-                    ++m_arrived;
+                // The answer may come after the list and this paging are gone; the paged
+                // list drops it then, and the count it goes to outlives both.
+                request(page, kPageSize, [arrived = m_arrived, answer = std::move(answer)](const OVRINResponseResultzqv& result) {
+                    ++*arrived;
                     answer(result);
                 });
             },

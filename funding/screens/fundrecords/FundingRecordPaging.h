@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 
 class FundingRecordPaging {
 public:
@@ -39,7 +40,7 @@ public:
     // A first page came in.
     bool isLoaded() const { return m_loaded; }
     // Answers that came back, whether applied or dropped as no longer wanted.
-    int arrivedAnswers() const { return m_arrived; }
+    int arrivedAnswers() const { return *m_arrived; }
     // The last page shown (1 before any).
     unsigned shownPage() const { return m_paging.shownPage(); }
 
@@ -59,6 +60,7 @@ private:
     OVRINBaseTableViewControllerzqv& m_list;
     Look m_look;
     bool m_loaded = false;
-    int m_arrived = 0;
+    // Shared with the requests on their way: an answer may come after the list is gone.
+    std::shared_ptr<int> m_arrived = std::make_shared<int>(0);
     kit::PagedList m_paging;
 };

@@ -97,8 +97,9 @@ private:
     TradingEngine& m_engine;
     UserStore& m_users;
     std::mt19937_64 m_random;
-    QTimer m_timer;
-    QTimer m_retry;
+    // Children, so that they go with the desk to the thread it is moved to.
+    QTimer m_timer{this};
+    QTimer m_retry{this};
     QSet<qint64> m_outOfLine; // geniuses' positions whose copies wait for another try
     std::chrono::milliseconds m_activity = kDefaultActivity;
     bool m_seeded = false;

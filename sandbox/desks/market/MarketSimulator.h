@@ -124,7 +124,7 @@ private:
     QHash<QString, bool> m_openOverrides;
     MarketHistory m_history;
     MarketHistoryStore* m_store = nullptr;
-    QTimer m_timer;
+    QTimer m_timer{this};   // a child: it goes with the simulator to the server's thread
     quint64 m_steps = 0;
 };
 

@@ -138,22 +138,25 @@ protected:
         driver->tap(widget);
         settle();
     }
-    // The control on screen that shows the text, tapped.
+    // The control on screen that shows the text, tapped. A list may build its rows anew while
+    // it scrolls (an answer that comes in reloads it): the control is then looked for again.
     void tapText(const QString& text) {
         QPointer<QWidget> found;
-        testing_support::spinUntil(
-            [&] {
-                settle();
-                found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
-                if (!found)
-                    return false;
-                // The scroll lets the loop run: a list that reloads meanwhile (an answer that
-                // came) replaces the widget found, and the text is looked for again.
-                scrollToMiddle(found);
-                return !found.isNull();
-            },
-            10000);
-        ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
+        const auto find = [&] {
+            testing_support::spinUntil(
+                [&] {
+                    settle();
+                    found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
+                    return found != nullptr;
+                },
+                10000);
+        };
+        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+            find();
+            ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
+            scrollToMiddle(found);
+        }
+        ASSERT_TRUE(found) << "\"" << text.toStdString() << "\" went with every scroll that brought it to the middle";
         tap(found);
     }
     // Scrolls the list or scroll view that holds the widget until the widget stands in the

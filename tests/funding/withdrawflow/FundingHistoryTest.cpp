@@ -1,7 +1,8 @@
 // The funding history page opened by its route as the app's screens open it: the tab the
 // query selects and the one event each opening logs; the deposit records with the figures
 // the ledger booked, the cashback on a row of its own; and the funding record lists' paging,
-// where an answer that comes in late never takes the place of a newer one.
+// where an answer that comes in late never takes the place of a newer one, nor touches a
+// list that went before it came.
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -20,7 +21,11 @@
 #include "trade/core/records/OVRINTradeClosePositionModelzqv.h"
 #include "ui/pager/CategoryTitleView.h"
 
+#include "platform/network/HttpClient.h"
+
 #include <QDate>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,50 @@ protected:
         return list ? *list : QList<OVRINCapitalFlowModelzqv>{};
     }
     QStringList events;
+};
+
+// Memory whose blocks, once given back, are filled with a mark and kept until the end: a
+// write into an object after its end changes the mark where it would otherwise land on
+// whatever took the memory next.
+class KeptMemory {
+public:
+    static constexpr unsigned char kMark = 0xA5;
+    KeptMemory() = default;
+    KeptMemory(const KeptMemory&) = delete;
+    KeptMemory& operator=(const KeptMemory&) = delete;
+    ~KeptMemory() {
+        for (const auto& [block, size] : m_given)
+            ::operator delete(block);
+    }
+    void give(void* block, std::size_t size) {
+        std::memset(block, kMark, size);
+        m_given.emplace_back(static_cast<unsigned char*>(block), size);
+    }
+    bool anyGivenBack() const { return !m_given.empty(); }
+    // The bytes of given-back blocks that no longer hold the mark.
+    std::size_t touchedBytes() const {
+        std::size_t touched = 0;
+        for (const auto& [block, size] : m_given)
+            for (std::size_t i = 0; i < size; ++i)
+                touched += block[i] != kMark;
+        return touched;
+    }
+
+private:
+    std::vector<std::pair<unsigned char*, std::size_t>> m_given;
+};
+
+template <class T>
+struct KeptAllocator {
+    using value_type = T;
+    explicit KeptAllocator(KeptMemory* memory) : memory(memory) {}
+    template <class U>
+    KeptAllocator(const KeptAllocator<U>& other) : memory(other.memory) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) { memory->give(block, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const KeptAllocator<U>& other) const { return memory == other.memory; }
+    KeptMemory* memory;
 };
 
 // The order numbers of the records, in their order.
@@ -254,5 +303,48 @@ TEST_F(FundingHistory, AnAnswerThatComesLateNeverTakesThePlaceOfTheFirstPageAPul
         ASSERT_TRUE(testing_support::spinUntil([&] { return paging->arrivedAnswers() == arrived + 3; }, 10000));
         EXPECT_EQ(shownOrders(), newestFirst);
         render(QStringLiteral("funding-records-after-late-page-") + QString::fromLatin1(c.path).section('/', -1) + ".png");
+    }
+}
+
+// The user leaves an order list while its first page is still on the way; the answer that
+// comes afterwards writes nothing into what was the list.
+TEST_F(FundingHistory, AnAnswerThatComesAfterItsListWentTouchesNothingOfIt) {
+    signInDepositor();
+    const struct {
+        const char* list;
+        qint64 type;
+        const char* path;
+    } cases[] = {{"remittance orders", OVRINVashelRecordListViewControllerzqv::kRemitOrders, "/pay/remittance/transferList"},
+                 {"USDT orders", OVRINVashelRecordListViewControllerzqv::kUsdtOrders, "/pay/digital/currency/transferList"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        KeptMemory memory;
+        const qsizetype asked = requestsTo(QString::fromLatin1(c.path)).size();
+        ASSERT_TRUE(sandbox().addHttpFault(
+            {{"action", "delay"}, {"delayMs", 1500}, {"path", c.path}, {"method", "GET"}, {"count", 1}}));
+        {
+            auto list = std::allocate_shared<OVRINVashelRecordListViewControllerzqv>(
+                KeptAllocator<OVRINVashelRecordListViewControllerzqv>(&memory));
+            list->channleType = QString::number(c.type);
+            show(std::make_shared<platform::ViewController>());
+            push(list);
+            ASSERT_TRUE(testing_support::spinUntil(
+                [&] { return requestsTo(QString::fromLatin1(c.path)).size() == asked + 1; }, 10000));
+            EXPECT_EQ(list->answeredPages(), 0) << "the answer is held back";
+            nav->popViewController(false);
+            settleScreens();
+        }
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return memory.anyGivenBack();
+            },
+            10000))
+            << "the list is still held somewhere";
+        // The held answer comes, is delivered and its request ends.
+        ASSERT_TRUE(testing_support::spinUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, 10000));
+        settleScreens();
+        EXPECT_EQ(memory.touchedBytes(), 0u) << "the answer wrote into the list it outlived";
+        sandbox().clearHttpFaults();
     }
 }
