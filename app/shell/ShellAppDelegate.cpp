@@ -119,8 +119,11 @@ ShellAppDelegate::ShellAppDelegate(QObject* parent) : AppDelegate(parent) {
 ShellAppDelegate::~ShellAppDelegate() {
     if (m_window)
         m_window->setRootViewController(nullptr);
-    // The app's end ends its sockets while the application still runs them: left to the
-    // end of the process, each would say goodbye to its server after Qt has gone.
+}
+
+void ShellAppDelegate::applicationWillTerminate() {
+    // The sockets end while the application still runs them: left to the end of the
+    // process, each would say goodbye to its server after Qt has gone.
     OVRINQuotationSocketzqv::resetSharedInstance();
     OVRINChatSocketzqv::resetSharedInstance();
     OVRINChatReadAckSocketzqv::resetSharedInstance();
