@@ -39,5 +39,6 @@ int main(int argc, char** argv) {
     }
 
     platform::AppState::shared().finishLaunching();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
     return app.exec();
 }

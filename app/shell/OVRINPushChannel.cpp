@@ -29,6 +29,11 @@ void OVRINPushChannel::follow() {
     update();
 }
 
+void OVRINPushChannel::stop() {
+    m_userId.clear();
+    PushMessagingService::shared().stopListening();
+}
+
 void OVRINPushChannel::update() {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
     const QString userId = session.signedInUserId();

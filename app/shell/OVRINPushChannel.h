@@ -13,6 +13,8 @@ public:
     static OVRINPushChannel& shared();
     // Starts following the session (once) and listens at once when signed in.
     void follow();
+    // The app's end: the channel closes; a later follow() listens again.
+    void stop();
     // The queue listened on: "/queue/push_<userId>".
     static QString destinationForUser(const QString& userId);
 

@@ -4,6 +4,9 @@
 #include "chat/screens/route/OVRINChatRegistration.h"
 #include "messages/screens/page/MessageRegistration.h"
 #include "chat/core/service/ChatUserInfoSource.h"
+#include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
+#include "chat/core/socket/OVRINChatSocketzqv.h"
+#include "live/core/chatroom/OVRINChatroomSocketzqv.h"
 #include "genius/core/service/GeniusUserInfoSource.h"
 #include "live/screens/room/OVRINLiveRegistration.h"
 #include "messages/core/center/MessageUserInfoSource.h"
@@ -118,6 +121,16 @@ ShellAppDelegate::ShellAppDelegate(QObject* parent) : AppDelegate(parent) {
 ShellAppDelegate::~ShellAppDelegate() {
     if (m_window)
         m_window->setRootViewController(nullptr);
+}
+
+void ShellAppDelegate::applicationWillTerminate() {
+    // The sockets end while the application still runs them: left to the end of the
+    // process, each would say goodbye to its server after Qt has gone.
+    OVRINQuotationSocketzqv::resetSharedInstance();
+    OVRINChatSocketzqv::resetSharedInstance();
+    OVRINChatReadAckSocketzqv::resetSharedInstance();
+    OVRINChatroomSocketzqv::resetSharedInstance();
+    OVRINPushChannel::shared().stop();
 }
 
 ShellAppDelegate* ShellAppDelegate::sharedShell() {

@@ -52,6 +52,8 @@ public:
     void handleURL(const QUrl& url);
 
     void applicationDidBecomeActive();
+    // The app ends: its sockets close.
+    void applicationWillTerminate();
     void ovrin_onMTAccountManagerCurrentAccountChanged();
 
     // The one app-wide alert of a restricted account (the network layer's code 540), over

@@ -40,10 +40,6 @@ QString crawledTabs() {
 
 // Known defects: these controls do nothing today; each comes off the list with its mend.
 const QList<DeadControl> kKnownDefects = {
-    {"OVRINHomeViewControllerzqv", "button (platform::Button)", "Home's top picture button does nothing"},
-    {"OVRINHomeNewsViewControllerzqv", "button \"*\"", "a news row's like count does nothing"},
-    {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
-    {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
     {"OVRINGeniusInfoViewControllerzqv", "button \"+Watch\"", "watching a genius shows its answer only now and then"},
 };
 
@@ -82,6 +78,12 @@ const QList<DeadControl> kInert = {
     {"OVRINFirstDepositViewControllerzqv", "view \"Visa / Mastercard / *\"", "the only channel, chosen already"},
     {"OVRINFirstDepositViewControllerzqv", "view \"100 USD / *\"", "the amount chosen already"},
     {"OVRINQuotationDetailPagerControllerzqv", "view \"*\"", "the time chart calls back on a tap only for a caller that asks, and the page asks none"},
+    {"OVRINHomeViewControllerzqv", "button (platform::Button)",
+     "the logo at the left of the navigation bar takes no action (the bar's other picture buttons share its name)"},
+    {"OVRINHomeNewsViewControllerzqv", "button \"*\"",
+     "a news row's view count only shows the number of views (the like count beside it shares its name)"},
+    {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)",
+     "only the add slot of the picture grid takes a tap; the blank slots after it do nothing"},
     // A pager's tab that is already the one shown.
     {"OVRINQuotationViewControllerzqv", "cell \"Watchlist\"", "the tab shown already"},
     {"OVRINTradeViewControllerzqv", "cell \"Positions\"", "the tab shown already"},

@@ -111,6 +111,8 @@ void RoadApp::shutDown() {
     if (!m_delegate)
         return;
     m_driver.reset();
+    // As the app's end does.
+    m_delegate->applicationWillTerminate();
     m_delegate.reset();
     settle();
 }

@@ -85,6 +85,17 @@ bool RoadStory::finishLaunch(QProcess& process, const QString& launch, int timeo
         ADD_FAILURE() << launch.toStdString() << " crashed:\n" << output.toStdString();
         return false;
     }
+    // Qt's word that a timer was started where no event loop can ever run it: a part of the
+    // app outlived the application (a socket left to the end of the process says goodbye to
+    // its server after Qt has gone).
+    for (const QString& late : {QStringLiteral("Timers can only be used with threads started with QThread"),
+                                QStringLiteral("Timers cannot be started from another thread")}) {
+        if (output.contains(late)) {
+            ADD_FAILURE() << launch.toStdString() << " left a part of the app running past its end (\""
+                          << late.toStdString() << "\"):\n" << output.toStdString();
+            return false;
+        }
+    }
     if (process.exitCode() != 0 || output.contains(QStringLiteral("SKIPPED")) ||
         !output.contains(QStringLiteral("1 test"))) {
         ADD_FAILURE() << launch.toStdString() << " failed (exit code " << process.exitCode() << "):\n"

@@ -430,6 +430,19 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     EXPECT_EQ(requestsTo(QStringLiteral("/redpackage/get")).size(), 1);
     EXPECT_TRUE(couponNamed(QStringLiteral("Welcome cashback"), true).has_value());
     render(QStringLiteral("rewards-coupon-centre-claimed.png"));
+
+    // A finger on the middle of a coupon (its ticket) opens that coupon's detail over the centre.
+    settle();
+    OVRINCouponsTableViewCellzqv* waiting = rowNamed(QStringLiteral("First deposit bonus"));
+    ASSERT_TRUE(waiting);
+    tap(waiting);
+    OVRINCouponsDetailViewController* detail = nullptr;
+    waitFor([&] {
+        detail = qobject_cast<OVRINCouponsDetailViewController*>(page->navigationController()->topViewController());
+        return detail != nullptr;
+    }, "the coupon's detail");
+    ASSERT_TRUE(detail->model());
+    EXPECT_EQ(detail->model()->name, "First deposit bonus");
 }
 
 TEST_F(RewardsPages, ACouponRowFollowsItsStatusAndCountsDown) {
