@@ -572,6 +572,16 @@ bool Crawler::rootAsLaunched(int tab) {
     return *launched == now;
 }
 
+namespace {
+
+// Pages the app shows once, on the first visit of the page under them (the symbol page's
+// guide): a later launch cannot open them again, whatever the crawl taps.
+bool isFirstVisitOnly(const QString& screen) {
+    return screen == QLatin1String("OVRINNewNewbieGuideViewControllerzqv");
+}
+
+} // namespace
+
 Crawler::Reach Crawler::reach(const Path& path) {
     reset(path.tab);
     if (!rootAsLaunched(path.tab))
@@ -726,6 +736,11 @@ Crawler::Step Crawler::crawlScreen() {
         const Reach reached = reach(path);
         if (reached == Reach::RootChanged)
             return Step::Relaunch;
+        if (reached == Reach::Unreached && isFirstVisitOnly(path.screen)) {
+            record(CrawlRecord{path.screen, path.step, QStringLiteral("once"),
+                               QStringLiteral("shown on the first visit only: %1").arg(whatCovers())});
+            return Step::Finished;
+        }
         if (reached == Reach::Unreached) {
             record(CrawlRecord{path.screen, path.step, QStringLiteral("unreached"), whatCovers()});
             return Step::Finished;

@@ -39,9 +39,7 @@ QString crawledTabs() {
 }
 
 // Known defects: these controls do nothing today; each comes off the list with its mend.
-const QList<DeadControl> kKnownDefects = {
-    {"OVRINGeniusInfoViewControllerzqv", "button \"+Watch\"", "watching a genius shows its answer only now and then"},
-};
+const QList<DeadControl> kKnownDefects = {};
 
 // Controls that do nothing by design, with the reason.
 const QList<DeadControl> kInert = {
