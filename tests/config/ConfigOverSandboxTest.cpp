@@ -244,7 +244,11 @@ TEST_F(ConfigOverSandbox, TheDeviceHeaderCarriesTheLanguageAndRegionTheServerRea
     bool done = false;
     ConfigRequests::shared().getUserRegion([&](const ConfigAnswer&) { done = true; });
     ASSERT_TRUE(spinUntil([&] { return done; }));
-    const QJsonArray seen = sandbox->control("GET", "api/requests").toArray();
+    // Only the region's: an answer an earlier test left in flight may come in meanwhile.
+    QJsonArray seen;
+    for (const QJsonValue& request : sandbox->control("GET", "api/requests").toArray())
+        if (request.toObject().value("path").toString().contains(QLatin1String("/user/region")))
+            seen.append(request);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen.first().toObject().value("device").toObject().value("locale").toString(), "pt");
 }
