@@ -284,6 +284,14 @@ TEST_F(Session, UnreadRecountTellsListenersAndCountsTheCustomerChat) {
     session().ovrin_updateUnReadMessageCount(1);
     ASSERT_TRUE(testing_support::spinUntil([&] { return listener.calls > before; }));
     EXPECT_EQ(session().unreadSum(), 3);
+
+    // Signed out, nothing of that user's counts is left to show on the Me tab.
+    const int beforeSignOut = listener.calls;
+    session().logout();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return listener.calls > beforeSignOut; }));
+    EXPECT_EQ(session().unreadSum(), 0);
+    EXPECT_EQ(session().unReceivedCouponsCount(), 0);
+    EXPECT_EQ(session().unReadServiceCount(), 0);
     CustomerChatWidget::shared().markAllRead();
 }
 

@@ -129,7 +129,12 @@ void OVRINUserManagerzqv::logout() {
         m_couponTask->cancel();
     m_messageTask.reset();
     m_couponTask.reset();
+    // Every count of the user who leaves: the next one (or nobody) starts from none.
     m_unReadMessageCount = 0;
+    m_unReadNoticeCount = 0;
+    m_unReceivedCouponsCount = 0;
+    m_unCompletedTest = 0;
+    m_unReadServiceCount = 0;
     m_sessionNumber = nextUserSessionNumber();
 
     const bool hadToken = !m_token.isEmpty();
