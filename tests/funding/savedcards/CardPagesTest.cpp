@@ -60,6 +60,22 @@ protected:
     void openCardDeposit(const QString& amount) {
         OVRINRouterzqv::openURLString(deposit_links::cardDeposit(cardChannel(), amount), root.get());
     }
+    // A card deposit of the amount, up to the saved-card list showing the user's one card
+    // (none when the list did not come up or never showed it).
+    OVRINCardListViewControllerzqv* openTheListOfTheSavedCard(const QString& amount) {
+        openCardDeposit(amount);
+        auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+        if (!list)
+            return nullptr;
+        const bool shown = testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return list->cards().size() == 1;
+            },
+            10000);
+        EXPECT_TRUE(shown) << "the saved card is not on the list";
+        return shown ? list : nullptr;
+    }
     void typeInto(OVRINTextFieldAnimationViewzqv* field, const QString& text) {
         ASSERT_TRUE(field);
         ASSERT_TRUE(field->textField()->becomeFirstResponder());
@@ -166,15 +182,8 @@ TEST_F(CardPages, ANewCardIsTypedPaidWithAndSavedAndTheStatusPageTakesTheFormsPl
 TEST_F(CardPages, ASavedCardIsShownMaskedPickedAndPaidWith) {
     addCardOnServer();
     const QString before = backEndBalance();
-    openCardDeposit(QStringLiteral("200"));
-    auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+    auto* list = openTheListOfTheSavedCard(QStringLiteral("200"));
     ASSERT_TRUE(list);
-    ASSERT_TRUE(testing_support::spinUntil(
-        [&] {
-            settleScreens();
-            return list->cards().size() == 1;
-        },
-        10000));
     EXPECT_TRUE(list->isSelect());
     EXPECT_EQ(list->tableView()->indexPathForSelectedRow(), platform::IndexPath(0, 0));
     auto* row = qobject_cast<OVRINCardListTableViewCellzqv*>(list->tableView()->cellForRow(platform::IndexPath(0, 0)));
@@ -285,15 +294,8 @@ TEST_F(CardPages, ARefusedPaymentTellsTheServersMessageAndATapWhileItIsOutSendsN
     syncManager();
     ASSERT_FALSE(manager().liveAccount());
     addCardOnServer();
-    openCardDeposit(QStringLiteral("100"));
-    auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+    auto* list = openTheListOfTheSavedCard(QStringLiteral("100"));
     ASSERT_TRUE(list);
-    ASSERT_TRUE(testing_support::spinUntil(
-        [&] {
-            settleScreens();
-            return list->cards().size() == 1;
-        },
-        10000));
     tap(list->confirmButton());
     auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
     ASSERT_TRUE(sheet);
