@@ -5,6 +5,7 @@
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/core/store/ChatMessageStore.h"
+#include "messages/core/center/MessageUnread.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/ui/list/TableView.h"
@@ -352,8 +353,11 @@ void OVRINChatViewControllerzqv::ovrin_clearUnread() {
     QPointer<OVRINChatViewControllerzqv> self(this);
     OVRINChatNetServicezqv::ovrin_clearUnreadCountWithChatId(chatIdText(), OVRINUserManagerzqv::sharedManager().imUserId(),
                                                              [self](const OVRINResponseResultzqv& result) {
-                                                                 if (self && result.isSuccess())
+                                                                 if (!result.isSuccess())
+                                                                     return;
+                                                                 if (self)
                                                                      self->m_chat.unreadCount = 0;
+                                                                 message_unread::tellRead();
                                                              });
 }
 

@@ -1,6 +1,7 @@
 #include "messages/screens/lists/MessageList.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
+#include "messages/core/center/MessageUnread.h"
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
@@ -31,11 +32,15 @@ kit::PagedList::Options MessageList::paging() {
         options.emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::noMessageConfig(); };
         options.failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::failedConfig(); };
     }
-    if (m_kind.tipCard)
-        options.answered = [this](const OVRINResponseResultzqv&) {
-            if (!dataSourceArray().isEmpty())
-                showTipCard();
-        };
+    options.answered = [this](const OVRINResponseResultzqv& result) {
+        if (!result.isSuccess())
+            return;
+        // The server takes the messages it listed as read: the counts shown elsewhere follow.
+        if (pageNo == 1)
+            message_unread::tellRead();
+        if (m_kind.tipCard && !dataSourceArray().isEmpty())
+            showTipCard();
+    };
     return options;
 }
 

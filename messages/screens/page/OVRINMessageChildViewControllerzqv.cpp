@@ -6,6 +6,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/core/center/MessageUnread.h"
 #include "messages/screens/groups/OVRINMessageEditPagerViewControllerzqv.h"
 #include "messages/screens/page/MessageCells.h"
 #include "messages/screens/page/MessageChatOpener.h"
@@ -206,6 +207,7 @@ void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& c
                 }
             if (platform::TableView* table = tableView())
                 table->reloadData();
+            message_unread::tellRead();
         }));
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
+#include "messages/core/center/MessageUnread.h"
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendListViewControllerzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
@@ -52,6 +53,25 @@ const QString kQuotationScreen = QStringLiteral("OVRINMessageQuotationViewContro
 const QString kBonusScreen = QStringLiteral("OVRINMessageBonusPagerViewControllerzqv");
 
 QString currentImUserId() { return OVRINUserManagerzqv::sharedManager().imUserId(); }
+
+// The announcement row of a notice-info answer; none when it failed or has no notice.
+std::optional<OVRINMessageTypeModelzqv> noticeRowOf(const OVRINResponseResultzqv& result) {
+    const auto* notice = result.isSuccess() ? result.responseDataAs<OVRINMessageTypeModelzqv>() : nullptr;
+    if (!notice)
+        return std::nullopt;
+    OVRINMessageTypeModelzqv row = *notice;
+    row.typeCode = OVRINMessageTypeModelzqv::kCodeNotice;
+    row.typeDesc = NSLocalizedString(QStringLiteral("Message_Type_Announcement"));
+    return row;
+}
+
+QList<qint64> categoryIdsOf(const QList<OVRINChatCategoryInfoModelzqv>& groups) {
+    QList<qint64> ids;
+    for (const OVRINChatCategoryInfoModelzqv& group : groups)
+        if (!group.u_isAll)
+            ids.append(group.chatCategoryId);
+    return ids;
+}
 QString messageOf(const OVRINResponseResultzqv& result) {
     return result.responseMessage.isEmpty() ? NSLocalizedString(QStringLiteral("Net_Error")) : result.responseMessage;
 }
@@ -109,6 +129,8 @@ void OVRINMessagePagerViewControllerzqv::viewDidLoad() {
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const QString& name : {kMessageChatCategoryInfoUpdateNotification, kMessageChatCategorySortUpdateNotification})
         center.addObserver(this, name, platform::guarded(this, [this](const platform::Notification&) { ovrin_request(); }));
+    center.addObserver(this, kMessageUnreadChangedNotification,
+                       platform::guarded(this, [this](const platform::Notification&) { ovrin_refreshUnreadCounts(); }));
     center.addObserver(this, kMessageChatSwitchAccountNotification,
                        platform::guarded(this, [this](const platform::Notification&) { ovrin_switchAccountAction(); }));
 }
@@ -176,13 +198,8 @@ void OVRINMessagePagerViewControllerzqv::ovrin_request() {
         }));
     OVRINMessageNetServicezqv::ovrin_getNoticeInfoWithModelClass(
         OVRINModelClass::of<OVRINMessageTypeModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess())
-                if (const auto* notice = result.responseDataAs<OVRINMessageTypeModelzqv>()) {
-                    OVRINMessageTypeModelzqv row = *notice;
-                    row.typeCode = OVRINMessageTypeModelzqv::kCodeNotice;
-                    row.typeDesc = NSLocalizedString(QStringLiteral("Message_Type_Announcement"));
-                    m_noticeTypes = {row};
-                }
+            if (std::optional<OVRINMessageTypeModelzqv> row = noticeRowOf(result))
+                m_noticeTypes = {*row};
             finishLoad();
         }));
     OVRINChatNetServicezqv::ovrin_getChatCategoryListWithModelClass(
@@ -216,6 +233,89 @@ void OVRINMessagePagerViewControllerzqv::finishLoad() {
     handlePagerDatas();
     ovrin_setupCategoryView();
     ovrin_handleHeader();
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_refreshUnreadCounts() {
+    // A load on the way brings the counts with it; one starting after it brings newer ones.
+    if (m_pendingLoads > 0) {
+        m_reloadWanted = true;
+        return;
+    }
+    if (m_pendingCounts > 0) {
+        m_countsAgain = true;
+        return;
+    }
+    m_countsAgain = false;
+    m_pendingCounts = 4;
+    const QString imUserId = currentImUserId();
+    auto fresh = std::make_shared<FreshCounts>();
+    OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
+        platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                if (const auto* list = result.responseDataAs<QList<OVRINMessageTypeModelzqv>>())
+                    fresh->messageTypes = *list;
+            finishCounts(fresh, imUserId);
+        }));
+    OVRINMessageNetServicezqv::ovrin_getNoticeInfoWithModelClass(
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
+        platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
+            fresh->notice = noticeRowOf(result);
+            finishCounts(fresh, imUserId);
+        }));
+    OVRINChatNetServicezqv::ovrin_getChatCategoryListWithModelClass(
+        OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), imUserId,
+        platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess()) {
+                const auto* list = result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>();
+                fresh->groups = list ? *list : QList<OVRINChatCategoryInfoModelzqv>{};
+            }
+            finishCounts(fresh, imUserId);
+        }));
+    OVRINChatNetServicezqv::ovrin_getAllChatsUnreadCountWithImUserId(
+        imUserId, platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                fresh->allChats = result.responseJson().toVariant().toLongLong();
+            finishCounts(fresh, imUserId);
+        }));
+}
+
+void OVRINMessagePagerViewControllerzqv::finishCounts(const std::shared_ptr<FreshCounts>& fresh, const QString& imUserId) {
+    if (--m_pendingCounts > 0)
+        return;
+    // Another identity's counts, or a load that started meanwhile: that load shows its own.
+    if (imUserId != currentImUserId() || m_pendingLoads > 0)
+        return;
+    if (m_countsAgain) {
+        ovrin_refreshUnreadCounts();
+        return;
+    }
+    // Categories added or removed meanwhile: the tabs themselves change.
+    if (fresh->groups && categoryIdsOf(*fresh->groups) != categoryIdsOf(m_groups)) {
+        ovrin_request();
+        return;
+    }
+    if (fresh->messageTypes)
+        m_messageTypes = *fresh->messageTypes;
+    if (fresh->notice)
+        m_noticeTypes = {*fresh->notice};
+    const qsizetype rowsBefore = m_types.size();
+    m_types = m_noticeTypes + m_messageTypes;
+    if (m_types.size() != rowsBefore)
+        ovrin_handleHeader();
+    else
+        m_tableView->reloadData();
+    if (fresh->allChats) {
+        m_allChatUnreadCount = *fresh->allChats;
+        if (!m_groups.isEmpty() && m_groups.first().u_isAll)
+            m_groups.first().unReadChatCount = m_allChatUnreadCount;
+    }
+    if (fresh->groups)
+        for (OVRINChatCategoryInfoModelzqv& group : m_groups)
+            for (const OVRINChatCategoryInfoModelzqv& answered : std::as_const(*fresh->groups))
+                if (!group.u_isAll && answered.chatCategoryId == group.chatCategoryId)
+                    group.unReadChatCount = answered.unReadChatCount;
+    ovrin_updateCategoryView();
 }
 
 void OVRINMessagePagerViewControllerzqv::handlePagerDatas() {
@@ -517,10 +617,12 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearAll() {
     OVRINChatNetServicezqv::ovrin_clearAllUnreadCountWithImUserId(
         currentImUserId(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (result.isSuccess())
+            if (result.isSuccess()) {
                 clearEverything();
-            else
+                message_unread::tellRead();
+            } else {
                 showHUDMessage(view(), messageOf(result));
+            }
         }));
 }
 
@@ -529,10 +631,12 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearAllChats() {
     OVRINChatNetServicezqv::ovrin_clearDefaultUnreadCountWithImUserId(
         currentImUserId(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (result.isSuccess())
+            if (result.isSuccess()) {
                 clearEverything();
-            else
+                message_unread::tellRead();
+            } else {
                 showHUDMessage(view(), messageOf(result));
+            }
         }));
 }
 
@@ -554,6 +658,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearCategoryWith(qint64 chatCate
                 if (!group.u_isAll && group.chatCategoryId == chatCategoryId)
                     group.unReadChatCount = 0;
             ovrin_updateCategoryView();
+            message_unread::tellRead();
         }));
 }
 

@@ -7,6 +7,8 @@
 #include "ui/pager/OVRINCommonPagerListRefreshViewControllerzqv.h"
 
 #include <QPointer>
+#include <memory>
+#include <optional>
 
 namespace platform {
 class TableView;
@@ -39,6 +41,11 @@ public:
     bool isLoading() const { return m_pendingLoads > 0; }
 
     void ovrin_request();
+    // Asks the server for the unread counts again and shows them in the type rows and the
+    // tabs as they are, without building the tabs and their chat lists anew.
+    void ovrin_refreshUnreadCounts();
+    // True while a refresh of the counts is on the way.
+    bool isRefreshingCounts() const { return m_pendingCounts > 0; }
     void handlePagerDatas() override;
     void ovrin_setupCategoryView();
     void ovrin_updateCategoryView();
@@ -76,6 +83,14 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
+    // The answers of one refresh of the counts; a piece whose request failed stays empty.
+    struct FreshCounts {
+        std::optional<QList<OVRINMessageTypeModelzqv>> messageTypes;
+        std::optional<OVRINMessageTypeModelzqv> notice;
+        std::optional<QList<OVRINChatCategoryInfoModelzqv>> groups;
+        std::optional<qint64> allChats;
+    };
+    void finishCounts(const std::shared_ptr<FreshCounts>& fresh, const QString& imUserId);
     void ovrin_setupViews();
     void ovrin_setupTableView();
     void finishLoad();
@@ -96,6 +111,9 @@ private:
     // made for (an answer for another one is not shown).
     bool m_reloadWanted = false;
     QString m_loadImUserId;
+    // A refresh of the counts asked for while one runs starts when it ends.
+    int m_pendingCounts = 0;
+    bool m_countsAgain = false;
     int m_pagerTop = 0;
     platform::TableView* m_tableView = nullptr;
     QPointer<platform::View> m_headerView;

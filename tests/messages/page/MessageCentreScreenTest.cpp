@@ -35,6 +35,7 @@
 #include "tests/messages/MessageTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <gtest/gtest.h>
 
@@ -566,4 +567,90 @@ TEST_F(MessageCentre, TheSearchStripOpensTheChatSearchFromItsTextAndFromItsMagni
         settle();
         ASSERT_EQ(int(nav->viewControllers().size()), depth);
     }
+}
+
+// Reading a list of messages marks them read on the server; back on the Messages page its
+// row shows no count, and the session's count (the Me and Home dots) follows, with no
+// reload of the page and no wait for a later visit.
+TEST_F(MessageCentre, AMessageListReadLeavesNoCountOnItsRowOnTheWayBack) {
+    signInChatUser();
+    sandbox().control("POST", "message/notices",
+                      {{"notices", QJsonArray{QJsonObject{{"title", "Maintenance"}, {"content", "Sunday 02:00 UTC"}, {"link", ""}},
+                                              QJsonObject{{"title", "New symbols"}, {"content", "Ten new stocks"}, {"link", ""}}}}});
+    addMessage("SYSTEM", "Account verified", "You may now deposit.");
+    addMessage("QUOTATION", "XAUUSD price alert",
+               R"({"symbolCode":"XAUUSD","askPrice":"2010.55","bidPrice":"2010.20","triggerPrice":"2010.00"})");
+    OVRINUserManagerzqv& user = OVRINUserManagerzqv::sharedManager();
+    user.ovrin_checkHasUnReadMessageAndNotice();
+    ASSERT_TRUE(spinUntil([&] { return user.unReadMessageCount() > 0; }));
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    const int depth = int(nav->viewControllers().size());
+
+    const struct {
+        const char* code;
+        const char* title;
+    } lists[] = {{"NOTICE", "Announcements"}, {"SYSTEM", "System messages"}, {"QUOTATION", "Price alerts"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.code);
+        ASSERT_GT(unreadOfType(*page, list.code), 0);
+        int row = -1;
+        for (int i = 0; i < page->types().size(); ++i)
+            if (page->types().at(i).typeCode == list.code)
+                row = i;
+        page->openType(row);
+        MessageList* shown = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            shown = dynamic_cast<MessageList*>(nav->topViewController());
+            return shown && !shown->messages().isEmpty();
+        }));
+        nav->popViewController(false);
+        settle();
+        ASSERT_EQ(int(nav->viewControllers().size()), depth);
+        EXPECT_TRUE(spinUntil([&] { return unreadOfType(*page, list.code) == 0 && !page->isRefreshingCounts(); }))
+            << "the row counts the messages just read";
+        settle();
+        const auto cells = typeCells(*page);
+        ASSERT_TRUE(cells.contains(list.title));
+        EXPECT_TRUE(cells[list.title]->badgeLabel()->isHidden());
+    }
+    EXPECT_TRUE(spinUntil([&] { return user.unReadMessageCount() == 0; })) << "the session still counts unread messages";
+    render("message-centre-after-reading.png");
+}
+
+// A chat read on its screen: back on the Messages page the All chats tab counts it no more.
+TEST_F(MessageCentre, AChatReadOnItsScreenLeavesTheAllChatsCountOnTheWayBack) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "Your ticket is answered"}});
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(chats);
+    int row = -1;
+    ASSERT_TRUE(spinUntil([&] {
+        for (int i = 0; i < chats->chats().size(); ++i)
+            if (chats->chats().at(i).latestMessageContent == "Your ticket is answered" && chats->chats().at(i).unreadCount == 1)
+                row = i;
+        return row >= 0;
+    }));
+    ASSERT_FALSE(page->groups().isEmpty());
+    const qint64 before = page->groups().first().unReadChatCount;
+    ASSERT_GE(before, 1);
+    const int depth = int(nav->viewControllers().size());
+
+    chats->openChat(row);
+    ASSERT_TRUE(spinUntil([&] { return int(nav->viewControllers().size()) == depth + 1; }));
+    EXPECT_TRUE(spinUntil([&] { return page->groups().first().unReadChatCount == before - 1 && !page->isRefreshingCounts(); }))
+        << "the All chats tab still counts the chat being read";
+    nav->popViewController(false);
+    settle();
+    ASSERT_EQ(int(nav->viewControllers().size()), depth);
+    EXPECT_EQ(page->groups().first().unReadChatCount, before - 1);
+    EXPECT_EQ(page->allChatUnreadCount(), before - 1);
+    const OVRINResponseResultzqv server = await([](auto done) {
+        OVRINChatNetServicezqv::ovrin_getAllChatsUnreadCountWithImUserId(session().imUserId(), done);
+    });
+    EXPECT_EQ(server.responseJson().toVariant().toLongLong(), before - 1) << "the server counts as the tab does";
+    render("message-centre-after-chat.png");
 }
