@@ -213,21 +213,8 @@ OVRINIntelligenceViewController::OVRINIntelligenceViewController() = default;
 
 OVRINIntelligenceViewController::~OVRINIntelligenceViewController() = default;
 
-void OVRINIntelligenceViewController::viewDidLoad() {
-    OVRINNestPagerViewControllerzqv::viewDidLoad();
-    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
-    setOvrin_background(categoryView(), background);
-    setOvrin_background(categoryView()->collectionView(), background);
-    line()->setHidden(true);
-    platform::TableView* main = pager()->mainTableView();
-    connect(main, &platform::ScrollView::contentOffsetChanged, this, [this, main] {
-        if (m_scrollCallback)
-            m_scrollCallback(*main);
-    });
-}
-
 void OVRINIntelligenceViewController::viewWillAppear(bool animated) {
-    OVRINNestPagerViewControllerzqv::viewWillAppear(animated);
+    OVRINNestPagerPageViewControllerzqv::viewWillAppear(animated);
     OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
     if (titleArray.isEmpty())
         getCategoryList();
@@ -239,7 +226,7 @@ void OVRINIntelligenceViewController::listDidAppear() {
 }
 
 void OVRINIntelligenceViewController::handlePagerDatas() {
-    OVRINNestPagerViewControllerzqv::handlePagerDatas();
+    OVRINNestPagerPageViewControllerzqv::handlePagerDatas();
     for (const OVRINCategorySymbolModelzqv& category : OVRINQuotationManagerzqv::sharedInstance().categorySymbolList()) {
         titleArray.append(category.categoryName);
         childArray.append(std::make_shared<OVRINIntelligenceListViewController>(category.categoryCode));
@@ -283,13 +270,3 @@ platform::ScrollView* OVRINIntelligenceViewController::ovrin_nestContentScrollVi
     return host && host->pager() ? host->pager()->listContainerScrollView() : nullptr;
 }
 
-QWidget* OVRINIntelligenceViewController::listView() { return view(); }
-
-platform::ScrollView* OVRINIntelligenceViewController::listScrollView() {
-    view();
-    return pager()->mainTableView();
-}
-
-void OVRINIntelligenceViewController::listViewDidScrollCallback(ScrollCallback callback) {
-    m_scrollCallback = std::move(callback);
-}

@@ -22,21 +22,8 @@ OVRINMarketsViewControllerzqv::OVRINMarketsViewControllerzqv() = default;
 
 OVRINMarketsViewControllerzqv::~OVRINMarketsViewControllerzqv() = default;
 
-void OVRINMarketsViewControllerzqv::viewDidLoad() {
-    OVRINNestPagerViewControllerzqv::viewDidLoad();
-    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
-    setOvrin_background(categoryView(), background);
-    setOvrin_background(categoryView()->collectionView(), background);
-    line()->setHidden(true);
-    platform::TableView* main = pager()->mainTableView();
-    connect(main, &platform::ScrollView::contentOffsetChanged, this, [this, main] {
-        if (m_scrollCallback)
-            m_scrollCallback(*main);
-    });
-}
-
 void OVRINMarketsViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINNestPagerViewControllerzqv::viewWillAppear(animated);
+    OVRINNestPagerPageViewControllerzqv::viewWillAppear(animated);
     comeIntoSight();
 }
 
@@ -54,7 +41,7 @@ void OVRINMarketsViewControllerzqv::comeIntoSight() {
 }
 
 void OVRINMarketsViewControllerzqv::handlePagerDatas() {
-    OVRINNestPagerViewControllerzqv::handlePagerDatas();
+    OVRINNestPagerPageViewControllerzqv::handlePagerDatas();
     m_categoryCodes.clear();
     for (const OVRINCategorySymbolModelzqv& category : OVRINQuotationManagerzqv::sharedInstance().categorySymbolList()) {
         titleArray.append(category.categoryName);
@@ -125,7 +112,7 @@ void OVRINMarketsViewControllerzqv::trySelectTab(int index, quint64 request, int
     if (request != m_selectRequest)
         return;
     if (index >= 0 && index < titleArray.size()) {
-        OVRINNestPagerViewControllerzqv::selectTab(index);
+        OVRINNestPagerPageViewControllerzqv::selectTab(index);
         return;
     }
     if (attemptsLeft <= 0)
@@ -164,13 +151,3 @@ QWidget* OVRINMarketsViewControllerzqv::viewForPinSectionHeaderInPagerView(Pager
 
 double OVRINMarketsViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) { return pinnedTitleBandHeight(categoryView()); }
 
-QWidget* OVRINMarketsViewControllerzqv::listView() { return view(); }
-
-platform::ScrollView* OVRINMarketsViewControllerzqv::listScrollView() {
-    view();
-    return pager()->mainTableView();
-}
-
-void OVRINMarketsViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
-    m_scrollCallback = std::move(callback);
-}

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "market/screens/quotes/QuotationTabPage.h"
-#include "ui/pager/OVRINNestPagerViewControllerzqv.h"
-#include "ui/pager/PagerViewListViewDelegate.h"
+#include "ui/pager/OVRINNestPagerPageViewControllerzqv.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -19,8 +18,7 @@ class OVRINSymbolListViewControllerzqv;
 // shows the loading overlay, asks the manager for them and builds its pages when they
 // arrive, trying again on every appearance while it has none. The pages, once built,
 // stay as they are. Each appearance also fetches the trading accounts again.
-class OVRINMarketsViewControllerzqv : public OVRINNestPagerViewControllerzqv,
-                                      public PagerViewListViewDelegate,
+class OVRINMarketsViewControllerzqv : public OVRINNestPagerPageViewControllerzqv,
                                       public QuotationTabPage {
     Q_OBJECT
 public:
@@ -51,14 +49,10 @@ public:
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
 
     // As a page of the quote tab's pager.
-    QWidget* listView() override;
-    platform::ScrollView* listScrollView() override;
-    void listViewDidScrollCallback(ScrollCallback callback) override;
     void listDidAppear() override;
     platform::ScrollView* ovrin_nestContentScrollView() override { return parentPagesScrollView(); }
 
 protected:
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
@@ -73,7 +67,6 @@ private:
     bool m_shouldSelectShare = false;
     bool m_loadingCategories = false;
     bool m_inSight = true;
-    ScrollCallback m_scrollCallback;
     QPointer<platform::View> m_pinnedHeader;
     quint64 m_selectRequest = 0;
 };
