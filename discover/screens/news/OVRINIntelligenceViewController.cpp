@@ -214,7 +214,7 @@ OVRINIntelligenceViewController::OVRINIntelligenceViewController() = default;
 OVRINIntelligenceViewController::~OVRINIntelligenceViewController() = default;
 
 void OVRINIntelligenceViewController::viewWillAppear(bool animated) {
-    OVRINNestPagerPageViewControllerzqv::viewWillAppear(animated);
+    OVRINMarketCategoryPagerzqv::viewWillAppear(animated);
     OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
     if (titleArray.isEmpty())
         getCategoryList();
@@ -225,44 +225,12 @@ void OVRINIntelligenceViewController::listDidAppear() {
         getCategoryList();
 }
 
-void OVRINIntelligenceViewController::handlePagerDatas() {
-    OVRINNestPagerPageViewControllerzqv::handlePagerDatas();
-    for (const OVRINCategorySymbolModelzqv& category : OVRINQuotationManagerzqv::sharedInstance().categorySymbolList()) {
-        titleArray.append(category.categoryName);
-        childArray.append(std::make_shared<OVRINIntelligenceListViewController>(category.categoryCode));
-    }
+platform::ViewController::Ptr OVRINIntelligenceViewController::makeCategoryPage(const QString& categoryCode) {
+    return std::make_shared<OVRINIntelligenceListViewController>(categoryCode);
 }
 
 std::shared_ptr<OVRINIntelligenceListViewController> OVRINIntelligenceViewController::listPage(int index) const {
     return std::dynamic_pointer_cast<OVRINIntelligenceListViewController>(childArray.value(index));
-}
-
-void OVRINIntelligenceViewController::getCategoryList() {
-    if (m_loadingCategories)
-        return;
-    ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
-    OVRINQuotationManagerzqv& manager = OVRINQuotationManagerzqv::sharedInstance();
-    if (!manager.categorySymbolList().isEmpty()) {
-        applyCategories();
-        return;
-    }
-    m_loadingCategories = true;
-    manager.ovrin_syncMarketSymbolListOnCompletionBlock(platform::guarded(this, [this](const QList<OVRINCategorySymbolModelzqv>&) {
-        m_loadingCategories = false;
-        applyCategories();
-    }));
-}
-
-void OVRINIntelligenceViewController::applyCategories() {
-    if (!categoryView() || !pager())
-        return;
-    if (titleArray.isEmpty()) {
-        handlePagerDatas();
-        categoryView()->setTitles(titleArray);
-        categoryView()->reloadData();
-        pager()->reloadData();
-    }
-    ovrin_dismissLoadingView(view());
 }
 
 platform::ScrollView* OVRINIntelligenceViewController::ovrin_nestContentScrollView() {

@@ -4,7 +4,7 @@
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
-#include "ui/pager/OVRINNestPagerPageViewControllerzqv.h"
+#include "market/bases/categorypager/OVRINMarketCategoryPagerzqv.h"
 
 // One market category's hot-traded symbols in pages of 20, the three hottest with a rank
 // badge, prices kept live by the market socket and fetched again when the trading account
@@ -49,15 +49,13 @@ private:
 // The trade intelligence page of the Markets tab: one tab per market category, each the
 // hot symbols of its category. Hosted as a page of the tab's pager, it scrolls with that
 // pager and never while the pager's pages swipe sideways.
-class OVRINIntelligenceViewController : public OVRINNestPagerPageViewControllerzqv {
+class OVRINIntelligenceViewController : public OVRINMarketCategoryPagerzqv {
     Q_OBJECT
 public:
     OVRINIntelligenceViewController();
     ~OVRINIntelligenceViewController() override;
 
     std::shared_ptr<OVRINIntelligenceListViewController> listPage(int index) const;
-    void handlePagerDatas() override;
-    void getCategoryList();
 
     void listDidAppear() override;
     // The page container of the pager hosting this page; none while it is not hosted.
@@ -65,9 +63,5 @@ public:
 
 protected:
     void viewWillAppear(bool animated) override;
-
-private:
-    void applyCategories();
-
-    bool m_loadingCategories = false;
+    platform::ViewController::Ptr makeCategoryPage(const QString& categoryCode) override;
 };
