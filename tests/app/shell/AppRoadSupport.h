@@ -23,6 +23,7 @@
 #include "platform/ui/view/Button.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/support/SandboxFixture.h"
+#include "tests/support/SessionSupport.h"
 #include "tests/support/TestSupport.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
@@ -32,6 +33,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
@@ -96,11 +98,8 @@ protected:
     platform::Window* window() const { return app.window(); }
 
     template <class Start>
-    static auto await(Start start) {
-        std::optional<OVRINResponseResultzqv> answer;
-        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
-        EXPECT_TRUE(testing_support::spinUntil([&] { return answer.has_value(); }, 10000));
-        return answer.value_or(OVRINResponseResultzqv{});
+    static OVRINResponseResultzqv await(Start start) {
+        return testing_support::awaitAnswer(std::move(start));
     }
     static void settle() { roads::RoadApp::settle(); }
     void tap(QWidget* widget) {
@@ -168,27 +167,13 @@ protected:
     }
     void render(const QString& name) const { app.screenshot(name); }
 
-    // Registers a new e-mail account and signs the app in with it.
-    void signInNewUser() {
-        const QString email = roads::newEmail();
-        ASSERT_EQ(await([&](auto done) {
-                      OVRINUserNetServicezqv::sendCodeWithdest(email, AccountKind::Email, {}, done);
-                  }).responseCode,
-                  200);
-        const QString code =
-            sandbox
-                .control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(email)))
-                .toObject()
-                .value(QStringLiteral("code"))
-                .toString();
-        const OVRINResponseResultzqv made = await([&](auto done) {
-            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Secret-123"),
-                                                              done);
-        });
-        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
-        ASSERT_TRUE(testing_support::spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
-        userId = OVRINUserManagerzqv::sharedManager().user()->userId;
+    // Registers a new account (an e-mail address unless told) and signs the app in with it.
+    void signInNewUser(AccountKind kind = AccountKind::Email) {
+        userId = testing_support::signInNewUser(sandbox, kind, kind == AccountKind::Email ? roads::newEmail() : newPhone());
+        ASSERT_FALSE(userId.isEmpty()) << "the new user was not signed in";
+    }
+    static QString newPhone() {
+        return QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
     }
     // Opens a live account on the back end, approves the identity and lets the trading
     // side pick the account up; answers its id.
