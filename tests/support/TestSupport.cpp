@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
@@ -65,6 +70,18 @@ QString renderPath(const QString& fileName) {
         dir = testDataDir();
     QDir().mkpath(dir);
     return QDir(dir).filePath(fileName);
+}
+
+QByteArray fetched(const QString& address) {
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+    EXPECT_TRUE(spinUntil([&reply] { return reply->isFinished(); })) << "no answer from " << address.toStdString();
+    return reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+}
+
+QImage fetchedImage(const QString& address) {
+    return QImage::fromData(fetched(address));
 }
 
 LogCapture::LogCapture() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,12 @@ QString renderPath(const QString& fileName);
 // The source tree and the build tree the test programs were built from.
 QString sourceDir();
 QString binaryDir();
+
+// What a GET of the address (a stored upload, a served file) answers, waited for (an answer
+// that never comes fails the test); empty when the request failed.
+QByteArray fetched(const QString& address);
+// The picture stored at the address; a null image when none loads from the answer.
+QImage fetchedImage(const QString& address);
 
 // Collects the lines the log writes while it lives, instead of printing them. The log has
 // one sink, so one capture at a time.

@@ -1,23 +1,19 @@
 #include "app/bases/share/OVRINShareSnapViewControllerzqv.h"
 
 #include "app/bases/share/OVRINShareViewzqv.h"
-#include "app/bases/share/ShareActivitySheet.h"
+#include "app/bases/share/ImageShare.h"
 #include "app/bases/share/ShareMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIView+Snapshot.h"
 #include "platform/core/Guarded.h"
-#include "platform/sdk/SocialShare.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/helpers/PhotoAlbum.h"
-#include "ui/state/UIView+Hud.h"
 
-#include <QTimer>
 
 OVRINShareSnapViewControllerzqv::OVRINShareSnapViewControllerzqv() {
     setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
@@ -83,35 +79,10 @@ QImage OVRINShareSnapViewControllerzqv::ovrin_snapshot() const {
 }
 
 void OVRINShareSnapViewControllerzqv::ovrin_shareAction(unsigned type) {
-    SocialShare::Content content;
-    content.type = SocialShare::ContentType::Image;
-    switch (OVRINShareType(type)) {
-    case OVRINShareType::Facebook:
-    case OVRINShareType::Telegram:
-    case OVRINShareType::WhatsApp:
-    case OVRINShareType::Instagram: {
-        static const QHash<unsigned, SocialShare::Platform> platforms{
-            {unsigned(OVRINShareType::Facebook), SocialShare::Platform::Facebook},
-            {unsigned(OVRINShareType::Telegram), SocialShare::Platform::Telegram},
-            {unsigned(OVRINShareType::WhatsApp), SocialShare::Platform::WhatsApp},
-            {unsigned(OVRINShareType::Instagram), SocialShare::Platform::Instagram},
-        };
-        content.image = ovrin_snapshot();
-        SocialShare::shared().share(platforms.value(type), content, {});
-        break;
-    }
-    case OVRINShareType::More: {
-        const share_sheet::Items items{CommonKit::ovrin_appName(), QUrl(), ovrin_snapshot()};
-        QTimer::singleShot(0, this, [this, items] { share_sheet::presentActivitySheet(this, items); });
-        break;
-    }
-    default:
-        break;
-    }
+    image_share::shareImage(this, type, ovrin_snapshot());
 }
 
 void OVRINShareSnapViewControllerzqv::ovrin_saveAction() {
-    const PhotoAlbumSaveResult saved = photo_album::saveImage(ovrin_snapshot());
     // A save the photo library refuses says so instead of claiming success.
-    showHUDMessage(view(), saved.isSuccess() ? NSLocalizedString(QStringLiteral("Msg_Successful")) : saved.errorDescription);
+    (void)image_share::saveImage(this, ovrin_snapshot());
 }

@@ -213,21 +213,8 @@ OVRINIntelligenceViewController::OVRINIntelligenceViewController() = default;
 
 OVRINIntelligenceViewController::~OVRINIntelligenceViewController() = default;
 
-void OVRINIntelligenceViewController::viewDidLoad() {
-    OVRINNestPagerViewControllerzqv::viewDidLoad();
-    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
-    setOvrin_background(categoryView(), background);
-    setOvrin_background(categoryView()->collectionView(), background);
-    line()->setHidden(true);
-    platform::TableView* main = pager()->mainTableView();
-    connect(main, &platform::ScrollView::contentOffsetChanged, this, [this, main] {
-        if (m_scrollCallback)
-            m_scrollCallback(*main);
-    });
-}
-
 void OVRINIntelligenceViewController::viewWillAppear(bool animated) {
-    OVRINNestPagerViewControllerzqv::viewWillAppear(animated);
+    OVRINMarketCategoryPagerzqv::viewWillAppear(animated);
     OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
     if (titleArray.isEmpty())
         getCategoryList();
@@ -238,44 +225,12 @@ void OVRINIntelligenceViewController::listDidAppear() {
         getCategoryList();
 }
 
-void OVRINIntelligenceViewController::handlePagerDatas() {
-    OVRINNestPagerViewControllerzqv::handlePagerDatas();
-    for (const OVRINCategorySymbolModelzqv& category : OVRINQuotationManagerzqv::sharedInstance().categorySymbolList()) {
-        titleArray.append(category.categoryName);
-        childArray.append(std::make_shared<OVRINIntelligenceListViewController>(category.categoryCode));
-    }
+platform::ViewController::Ptr OVRINIntelligenceViewController::makeCategoryPage(const QString& categoryCode) {
+    return std::make_shared<OVRINIntelligenceListViewController>(categoryCode);
 }
 
 std::shared_ptr<OVRINIntelligenceListViewController> OVRINIntelligenceViewController::listPage(int index) const {
     return std::dynamic_pointer_cast<OVRINIntelligenceListViewController>(childArray.value(index));
-}
-
-void OVRINIntelligenceViewController::getCategoryList() {
-    if (m_loadingCategories)
-        return;
-    ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
-    OVRINQuotationManagerzqv& manager = OVRINQuotationManagerzqv::sharedInstance();
-    if (!manager.categorySymbolList().isEmpty()) {
-        applyCategories();
-        return;
-    }
-    m_loadingCategories = true;
-    manager.ovrin_syncMarketSymbolListOnCompletionBlock(platform::guarded(this, [this](const QList<OVRINCategorySymbolModelzqv>&) {
-        m_loadingCategories = false;
-        applyCategories();
-    }));
-}
-
-void OVRINIntelligenceViewController::applyCategories() {
-    if (!categoryView() || !pager())
-        return;
-    if (titleArray.isEmpty()) {
-        handlePagerDatas();
-        categoryView()->setTitles(titleArray);
-        categoryView()->reloadData();
-        pager()->reloadData();
-    }
-    ovrin_dismissLoadingView(view());
 }
 
 platform::ScrollView* OVRINIntelligenceViewController::ovrin_nestContentScrollView() {
@@ -283,13 +238,3 @@ platform::ScrollView* OVRINIntelligenceViewController::ovrin_nestContentScrollVi
     return host && host->pager() ? host->pager()->listContainerScrollView() : nullptr;
 }
 
-QWidget* OVRINIntelligenceViewController::listView() { return view(); }
-
-platform::ScrollView* OVRINIntelligenceViewController::listScrollView() {
-    view();
-    return pager()->mainTableView();
-}
-
-void OVRINIntelligenceViewController::listViewDidScrollCallback(ScrollCallback callback) {
-    m_scrollCallback = std::move(callback);
-}

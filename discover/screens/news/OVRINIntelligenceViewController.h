@@ -4,8 +4,7 @@
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
-#include "ui/pager/OVRINNestPagerViewControllerzqv.h"
-#include "ui/pager/PagerViewListViewDelegate.h"
+#include "market/bases/categorypager/OVRINMarketCategoryPagerzqv.h"
 
 // One market category's hot-traded symbols in pages of 20, the three hottest with a rank
 // badge, prices kept live by the market socket and fetched again when the trading account
@@ -50,31 +49,19 @@ private:
 // The trade intelligence page of the Markets tab: one tab per market category, each the
 // hot symbols of its category. Hosted as a page of the tab's pager, it scrolls with that
 // pager and never while the pager's pages swipe sideways.
-class OVRINIntelligenceViewController : public OVRINNestPagerViewControllerzqv,
-                                        public PagerViewListViewDelegate {
+class OVRINIntelligenceViewController : public OVRINMarketCategoryPagerzqv {
     Q_OBJECT
 public:
     OVRINIntelligenceViewController();
     ~OVRINIntelligenceViewController() override;
 
     std::shared_ptr<OVRINIntelligenceListViewController> listPage(int index) const;
-    void handlePagerDatas() override;
-    void getCategoryList();
 
-    QWidget* listView() override;
-    platform::ScrollView* listScrollView() override;
-    void listViewDidScrollCallback(ScrollCallback callback) override;
     void listDidAppear() override;
     // The page container of the pager hosting this page; none while it is not hosted.
     platform::ScrollView* ovrin_nestContentScrollView() override;
 
 protected:
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-
-private:
-    void applyCategories();
-
-    ScrollCallback m_scrollCallback;
-    bool m_loadingCategories = false;
+    platform::ViewController::Ptr makeCategoryPage(const QString& categoryCode) override;
 };

@@ -5,7 +5,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "platform/core/Guarded.h"
-#include "platform/core/Timer.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -16,22 +15,13 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "ui/helpers/CommonKit.h"
-#include "ui/state/UIView+Hud.h"
-#include "user/core/session/OVRINUserNetServicezqv.h"
-
-#include <QPointer>
 
 namespace {
 // The title 12 points under the row's top, the box 10 under the title and 46 high, the
 // tip 4 under the box, 12 points left below.
 constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 10, kAuthInput = 46, kAuthTipGap = 4, kAuthBottom = 12;
 constexpr int kAuthSend = 96, kAuthSendGap = 6;
-constexpr int kAuthCountdownSeconds = 60;
-// The answer of a code send the server refuses for its destination (too soon, unknown).
-constexpr qint64 kAuthCodeRefused = 632;
 constexpr int kAuthTipInset = 10, kAuthTipIconInset = 40, kAuthTipIcon = 18, kAuthTipCorner = 3;
-constexpr std::chrono::milliseconds kAuthCountdownStep{1000};
 
 platform::Label* authLabel(double size, const QColor& color) {
     auto* label = ovrin_createLabelWithText(QString(), platform::Fonts::system(size), color, Qt::AlignLeft);
@@ -45,65 +35,23 @@ OVRINDrawAuthInputCellzqv::OVRINDrawAuthInputCellzqv(Style style, const QString&
 
 OVRINDrawAuthInputCellzqv::~OVRINDrawAuthInputCellzqv() = default;
 
+void OVRINDrawAuthInputCellzqv::updateDest(const QString& dest) {
+    m_dest = dest;
+    if (m_send)
+        m_send->updateDest(dest, AccountKind::Phone);
+}
+
 void OVRINDrawAuthInputCellzqv::startCountdown() {
-    if (!m_send)
-        return;
-    m_secondsLeft = kAuthCountdownSeconds;
-    m_send->setEnabled(false);
-    showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
-    m_countdown = platform::Timer::scheduled(kAuthCountdownStep, true, this, [this] { countdownStep(); });
+    if (m_send)
+        m_send->startCountdown();
 }
 
 void OVRINDrawAuthInputCellzqv::sendCode() {
-    if (!m_send)
-        return;
-    const QStringList parts = m_dest.split(QLatin1Char('-'));
-    const qint64 phoneLength = OVRINRunInfozqv::sharedManager().settingModel.phoneLength;
-    if (!m_dest.contains(QLatin1Char('-')) || (parts.size() == 2 && parts.at(1).size() < phoneLength)) {
-        showWarning(NSLocalizedString(QStringLiteral("Login_Msg_Phone_InValid")));
-        return;
-    }
-    showWarning(QString());
-    m_send->setEnabled(false);
-    platform::ViewController* current = CommonKit::currentViewController();
-    QPointer<QWidget> page = current ? current->view() : nullptr;
-    if (page)
-        showHUDLoading(page);
-    OVRINUserNetServicezqv::sendCodeWithdest(
-        m_dest, AccountKind::Phone, OVRINModelClass{},
-        [self = QPointer<OVRINDrawAuthInputCellzqv>(this), page](const OVRINResponseResultzqv& result) {
-            if (page)
-                dismissHUDLoading(page);
-            if (!self)
-                return;
-            if (result.isSuccess()) {
-                self->startCountdown();
-                return;
-            }
-            self->m_send->setEnabled(true);
-            if (result.responseCode == kAuthCodeRefused)
-                self->showWarning(result.responseMessage);
-            else if (page)
-                showHUDMessage(page, result.responseMessage);
-        });
+    if (m_send)
+        m_send->sendCode();
 }
 
-bool OVRINDrawAuthInputCellzqv::isCountingDown() const { return m_countdown && m_countdown->isValid(); }
-
-void OVRINDrawAuthInputCellzqv::countdownStep() {
-    if (--m_secondsLeft > 0) {
-        showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
-        return;
-    }
-    m_countdown->invalidate();
-    m_send->setEnabled(true);
-    showSendTitle(NSLocalizedString(QStringLiteral("Btn_ReSend")));
-}
-
-void OVRINDrawAuthInputCellzqv::showSendTitle(const QString& title) {
-    m_send->setTitle(title, platform::ControlState::Normal);
-    m_send->setTitle(title, platform::ControlState::Disabled);
-}
+bool OVRINDrawAuthInputCellzqv::isCountingDown() const { return m_send && m_send->isCountingDown(); }
 
 void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& row, const QString& value,
                                           const Callbacks& callbacks) {
@@ -204,11 +152,12 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
               })));
     if (row->cellType == OVRINDrawAuthCellTypeVerifyCode) {
         auto* box = new platform::View;
-        m_send = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_SendCode")), theme.themeAuxiliaryColor,
-                                      platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellSendFont, platform::FontWeight::Medium));
+        m_send = new OVRINSendCodeButton(NSLocalizedString(QStringLiteral("Btn_SendCode")), theme.themeAuxiliaryColor,
+                                         platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellSendFont, platform::FontWeight::Medium));
         m_send->setObjectName(QStringLiteral("sendButton"));
-        addEvents(m_send, platform::ControlEvent::TouchUpInside,
-                  platform::guarded(this, [this](platform::Button*) { sendCode(); }));
+        m_send->updateDest(m_dest, AccountKind::Phone);
+        m_send->setWarningBlock(platform::guarded(this, [this](const QString& message) { showWarning(message); }));
+        m_send->setSendingBlock(platform::guarded(this, [this] { showWarning(QString()); }));
         ovrin_add(box, m_field);
         ovrin_add(box, m_send);
         ovrin_makeLayouts(m_send, [box](platform::ConstraintMaker& make) {

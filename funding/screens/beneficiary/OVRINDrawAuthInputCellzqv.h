@@ -1,16 +1,15 @@
 #pragma once
 
+#include "app/bases/verifycode/OVRINSendCodeButton.h"
 #include "funding/core/withdraw/OVRINDrawAuthInputCellModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <functional>
-#include <memory>
 
 namespace platform {
 class Button;
 class Label;
 class TextField;
-class Timer;
 class View;
 } // namespace platform
 
@@ -19,11 +18,12 @@ class View;
 // tip under it; the information tip; the gender choice (nothing chosen until the user
 // chooses); the phone, a calling-code button ("+44") before the number; the SMS code with
 // its send button. Changes go to the row's action, or to the form's callbacks for the rows
-// the form handles itself (phone, gender, code, pickers).
+// the form handles itself (phone, gender, code, pickers). The code row's send button is the
+// shared OVRINSendCodeButton, its warnings under the field, the previous one cleared as a
+// send goes out.
 class OVRINDrawAuthInputCellzqv : public OVRINBaseTableViewCellzqv {
     Q_OBJECT
 public:
-    // Made and destroyed where the timer's type is known.
     explicit OVRINDrawAuthInputCellzqv(Style style = Style::Default, const QString& reuseIdentifier = QString());
     ~OVRINDrawAuthInputCellzqv() override;
 
@@ -45,11 +45,9 @@ public:
     // Shows a warning under the input (empty hides it).
     void showWarning(const QString& message);
     // The code row: where its send button has the code sent, a phone ("44-7700900123").
-    void updateDest(const QString& dest) { m_dest = dest; }
+    void updateDest(const QString& dest);
     QString dest() const { return m_dest; }
-    // The send button's action: a destination that is no phone is said under the field and
-    // nothing is sent; else the button waits for the answer, then counts down, or says the
-    // server's reason (under the field for a refused destination, over the page otherwise).
+    // The send button's action (OVRINSendCodeButton::sendCode).
     void sendCode();
     // The code row after a code was sent: the send button counts a minute down ("59 s" ...)
     // and then offers to send again.
@@ -61,13 +59,11 @@ public:
     platform::Label* warningLabel() const { return m_warnLabel; }
     platform::TextField* textField() const { return m_field; }
     platform::Button* pickerButton() const { return m_picker; }
-    platform::Button* sendButton() const { return m_send; }
+    OVRINSendCodeButton* sendButton() const { return m_send; }
     platform::Button* callingCodeButton() const { return m_callingCodeButton; }
 
 private:
     void layOut(QWidget* input, double height);
-    void countdownStep();
-    void showSendTitle(const QString& title);
     void buildCallingCode(const QString& phone);
     void reportPhone();
 
@@ -78,10 +74,9 @@ private:
     platform::Label* m_warnLabel = nullptr;
     platform::TextField* m_field = nullptr;
     platform::Button* m_picker = nullptr;
-    platform::Button* m_send = nullptr;
+    OVRINSendCodeButton* m_send = nullptr;
     platform::Button* m_callingCodeButton = nullptr;
     QString m_callingCode;
+    // Where the send button sends (kept for a button built later).
     QString m_dest;
-    int m_secondsLeft = 0;
-    std::unique_ptr<platform::Timer> m_countdown;
 };

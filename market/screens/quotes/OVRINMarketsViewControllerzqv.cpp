@@ -22,21 +22,8 @@ OVRINMarketsViewControllerzqv::OVRINMarketsViewControllerzqv() = default;
 
 OVRINMarketsViewControllerzqv::~OVRINMarketsViewControllerzqv() = default;
 
-void OVRINMarketsViewControllerzqv::viewDidLoad() {
-    OVRINNestPagerViewControllerzqv::viewDidLoad();
-    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
-    setOvrin_background(categoryView(), background);
-    setOvrin_background(categoryView()->collectionView(), background);
-    line()->setHidden(true);
-    platform::TableView* main = pager()->mainTableView();
-    connect(main, &platform::ScrollView::contentOffsetChanged, this, [this, main] {
-        if (m_scrollCallback)
-            m_scrollCallback(*main);
-    });
-}
-
 void OVRINMarketsViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINNestPagerViewControllerzqv::viewWillAppear(animated);
+    OVRINMarketCategoryPagerzqv::viewWillAppear(animated);
     comeIntoSight();
 }
 
@@ -53,49 +40,15 @@ void OVRINMarketsViewControllerzqv::comeIntoSight() {
         getCategoryList();
 }
 
-void OVRINMarketsViewControllerzqv::handlePagerDatas() {
-    OVRINNestPagerViewControllerzqv::handlePagerDatas();
-    m_categoryCodes.clear();
-    for (const OVRINCategorySymbolModelzqv& category : OVRINQuotationManagerzqv::sharedInstance().categorySymbolList()) {
-        titleArray.append(category.categoryName);
-        m_categoryCodes.append(category.categoryCode);
-        childArray.append(std::make_shared<OVRINSymbolListViewControllerzqv>(category.categoryCode));
-    }
+platform::ViewController::Ptr OVRINMarketsViewControllerzqv::makeCategoryPage(const QString& categoryCode) {
+    return std::make_shared<OVRINSymbolListViewControllerzqv>(categoryCode);
 }
 
 std::shared_ptr<OVRINSymbolListViewControllerzqv> OVRINMarketsViewControllerzqv::categoryPage(int index) const {
     return std::dynamic_pointer_cast<OVRINSymbolListViewControllerzqv>(childArray.value(index));
 }
 
-void OVRINMarketsViewControllerzqv::getCategoryList() {
-    if (m_loadingCategories)
-        return;
-    ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
-    OVRINQuotationManagerzqv& manager = OVRINQuotationManagerzqv::sharedInstance();
-    if (!manager.categorySymbolList().isEmpty()) {
-        applyCategories();
-        return;
-    }
-    m_loadingCategories = true;
-    manager.ovrin_syncMarketSymbolListOnCompletionBlock(
-        platform::guarded(this, [this](const QList<OVRINCategorySymbolModelzqv>&) {
-            m_loadingCategories = false;
-            applyCategories();
-        }));
-}
-
-void OVRINMarketsViewControllerzqv::applyCategories() {
-    // An answer that comes after the page's views went with their window has nothing to fill.
-    if (!categoryView() || !pager())
-        return;
-    // The pages, once built, stay as they are.
-    if (titleArray.isEmpty()) {
-        handlePagerDatas();
-        categoryView()->setTitles(titleArray);
-        categoryView()->reloadData();
-        pager()->reloadData();
-    }
-    ovrin_dismissLoadingView(view());
+void OVRINMarketsViewControllerzqv::categoriesApplied() {
     // Without categories a pending stock selection waits for the next load.
     if (m_shouldSelectShare && !titleArray.isEmpty()) {
         m_shouldSelectShare = false;
@@ -111,7 +64,7 @@ void OVRINMarketsViewControllerzqv::selectShare() {
     }
     // Looked up in the categories the pages were built from: the manager's list may have
     // changed since.
-    const int index = int(m_categoryCodes.lastIndexOf(OVRINSymbolListViewControllerzqv::kShareCategory));
+    const int index = int(categoryCodes().lastIndexOf(OVRINSymbolListViewControllerzqv::kShareCategory));
     if (index >= 0)
         selectTab(index);
 }
@@ -125,7 +78,7 @@ void OVRINMarketsViewControllerzqv::trySelectTab(int index, quint64 request, int
     if (request != m_selectRequest)
         return;
     if (index >= 0 && index < titleArray.size()) {
-        OVRINNestPagerViewControllerzqv::selectTab(index);
+        OVRINMarketCategoryPagerzqv::selectTab(index);
         return;
     }
     if (attemptsLeft <= 0)
@@ -164,13 +117,3 @@ QWidget* OVRINMarketsViewControllerzqv::viewForPinSectionHeaderInPagerView(Pager
 
 double OVRINMarketsViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) { return pinnedTitleBandHeight(categoryView()); }
 
-QWidget* OVRINMarketsViewControllerzqv::listView() { return view(); }
-
-platform::ScrollView* OVRINMarketsViewControllerzqv::listScrollView() {
-    view();
-    return pager()->mainTableView();
-}
-
-void OVRINMarketsViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
-    m_scrollCallback = std::move(callback);
-}

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "market/screens/quotes/QuotationTabPage.h"
-#include "ui/pager/OVRINNestPagerViewControllerzqv.h"
-#include "ui/pager/PagerViewListViewDelegate.h"
+#include "market/bases/categorypager/OVRINMarketCategoryPagerzqv.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -19,16 +18,13 @@ class OVRINSymbolListViewControllerzqv;
 // shows the loading overlay, asks the manager for them and builds its pages when they
 // arrive, trying again on every appearance while it has none. The pages, once built,
 // stay as they are. Each appearance also fetches the trading accounts again.
-class OVRINMarketsViewControllerzqv : public OVRINNestPagerViewControllerzqv,
-                                      public PagerViewListViewDelegate,
+class OVRINMarketsViewControllerzqv : public OVRINMarketCategoryPagerzqv,
                                       public QuotationTabPage {
     Q_OBJECT
 public:
     OVRINMarketsViewControllerzqv();
     ~OVRINMarketsViewControllerzqv() override;
 
-    // Builds the pages when the categories are missing.
-    void getCategoryList();
     // Brings the stock category ("SHARE") forward, once the categories are there.
     void selectShare();
     bool shouldSelectShare() const { return m_shouldSelectShare; }
@@ -42,38 +38,30 @@ public:
     bool pageInSight() const { return m_inSight; }
     void pagerDidScrollToIndex(PagerView& pager, int index) override;
 
-    // The category codes of the pages, in page order, as they were built.
-    QStringList categoryCodes() const { return m_categoryCodes; }
     std::shared_ptr<OVRINSymbolListViewControllerzqv> categoryPage(int index) const;
 
-    void handlePagerDatas() override;
     QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
 
     // As a page of the quote tab's pager.
-    QWidget* listView() override;
-    platform::ScrollView* listScrollView() override;
-    void listViewDidScrollCallback(ScrollCallback callback) override;
     void listDidAppear() override;
     platform::ScrollView* ovrin_nestContentScrollView() override { return parentPagesScrollView(); }
 
 protected:
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    platform::ViewController::Ptr makeCategoryPage(const QString& categoryCode) override;
+    // A stock selection asked before the categories came.
+    void categoriesApplied() override;
 
 private:
     // On every appearance: the trading accounts are fetched again, the pages built when
     // the categories are missing.
     void comeIntoSight();
-    void applyCategories();
     void trySelectTab(int index, quint64 request, int attemptsLeft);
     void reportCategoryVisibility();
 
-    QStringList m_categoryCodes;
     bool m_shouldSelectShare = false;
-    bool m_loadingCategories = false;
     bool m_inSight = true;
-    ScrollCallback m_scrollCallback;
     QPointer<platform::View> m_pinnedHeader;
     quint64 m_selectRequest = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "app/bases/share/OVRINShareItemModelzqv.h"
 #include "app/bases/share/OVRINShareViewzqv.h"
-#include "app/bases/share/ShareActivitySheet.h"
+#include "app/bases/share/ImageShare.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
@@ -11,7 +11,6 @@
 #include "foundation/util/UIView+Snapshot.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
-#include "platform/sdk/SocialShare.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
@@ -23,12 +22,8 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/FutureCommon.h"
-#include "ui/helpers/PhotoAlbum.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
-#include <QHash>
-#include <QTimer>
 
 using namespace invite_metrics;
 
@@ -326,39 +321,10 @@ QImage OVRINSharePosterViewControllerzqv::ovrin_posterImage() const {
 }
 
 void OVRINSharePosterViewControllerzqv::ovrin_saveAction() {
-    const PhotoAlbumSaveResult saved = photo_album::saveImage(ovrin_posterImage());
+    const PhotoAlbumSaveResult saved = image_share::saveImage(this, ovrin_posterImage());
     m_lastSavedPath = saved.isSuccess() ? saved.path : QString();
-    // Only a picture the album took is reported as saved; a refusal says why.
-    showHUDMessage(view(), saved.isSuccess() ? NSLocalizedString(QStringLiteral("Msg_Successful")) : saved.errorDescription);
 }
 
 void OVRINSharePosterViewControllerzqv::ovrin_shareAction(unsigned type) {
-    SocialShare::Content content;
-    content.type = SocialShare::ContentType::Image;
-    switch (OVRINShareType(type)) {
-    case OVRINShareType::Facebook:
-    case OVRINShareType::Telegram:
-    case OVRINShareType::WhatsApp:
-    case OVRINShareType::Instagram: {
-        static const QHash<unsigned, SocialShare::Platform> platforms{
-            {unsigned(OVRINShareType::Facebook), SocialShare::Platform::Facebook},
-            {unsigned(OVRINShareType::Telegram), SocialShare::Platform::Telegram},
-            {unsigned(OVRINShareType::WhatsApp), SocialShare::Platform::WhatsApp},
-            {unsigned(OVRINShareType::Instagram), SocialShare::Platform::Instagram},
-        };
-        content.image = ovrin_posterImage();
-        SocialShare::shared().share(platforms.value(type), content, {});
-        break;
-    }
-    case OVRINShareType::More: {
-        const share_sheet::Items items{CommonKit::ovrin_appName(), QUrl(), ovrin_posterImage()};
-        QTimer::singleShot(0, this, [self = QPointer(this), items] {
-            if (self)
-                share_sheet::presentActivitySheet(self, items);
-        });
-        break;
-    }
-    default:
-        break;
-    }
+    image_share::shareImage(this, type, ovrin_posterImage());
 }

@@ -21,6 +21,7 @@
 #include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "platform/ui/controller/ViewController.h"
 #include "tests/support/SandboxFixture.h"
+#include "tests/support/SessionSupport.h"
 #include "tests/support/TestSupport.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
@@ -253,32 +254,11 @@ protected:
             ADD_FAILURE() << route.toStdString() << " (" << where.toStdString() << "): " << problem.toStdString();
     }
 
-    template <class Start>
-    static OVRINResponseResultzqv await(Start start) {
-        std::optional<OVRINResponseResultzqv> answer;
-        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
-        EXPECT_TRUE(testing_support::spinUntil([&] { return answer.has_value(); }, 10000));
-        return answer.value_or(OVRINResponseResultzqv{});
-    }
-
     // Registers a new e-mail account and signs the app in with it; its user id.
     QString signInNewUser() {
-        const QString email = QStringLiteral("links%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
-        EXPECT_EQ(await([&](auto done) { OVRINUserNetServicezqv::sendCodeWithdest(email, AccountKind::Email, {}, done); })
-                      .responseCode,
-                  200);
-        const QString code = sandbox.control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(email)))
-                                 .toObject()
-                                 .value(QStringLiteral("code"))
-                                 .toString();
-        const OVRINResponseResultzqv made = await([&](auto done) {
-            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Secret-123"), done);
-        });
-        EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
-        EXPECT_TRUE(testing_support::spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
-        const auto user = OVRINUserManagerzqv::sharedManager().user();
-        return user ? user->userId : QString();
+        return testing_support::signInNewUser(
+            sandbox, AccountKind::Email,
+            QStringLiteral("links%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999)));
     }
 
     // The links of every push the back end has sent the user.
@@ -323,7 +303,7 @@ TEST_F(Links, EveryLinkOfAPushTheBackEndSendsOpensARegisteredScreenWithItsGuards
     const QString userId = signInNewUser();
     ASSERT_FALSE(userId.isEmpty());
     // A price alert the market then crosses: the back end pushes it.
-    const OVRINResponseResultzqv added = await([](auto done) {
+    const OVRINResponseResultzqv added = testing_support::awaitAnswer([](auto done) {
         OVRINQuotationWarningNetServicezqv::ovrin_newWarningWithRemindType(WarningRemindType::Once, WarningCompareType::AtOrAbove,
                                                                            WarningDirectionType::Bid, QStringLiteral("1.102"),
                                                                            QStringLiteral("EURUSD"), done);

@@ -10,6 +10,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/list/ScrollView.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
@@ -27,8 +28,10 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <typeinfo>
 
@@ -313,6 +316,20 @@ void RoadApp::drag(QWidget* widget, double dx, double dy) {
     settle();
 }
 
+void RoadApp::scrollToMiddle(QWidget* widget) {
+    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        auto* scroll = qobject_cast<platform::ScrollView*>(w);
+        if (!scroll)
+            continue;
+        const double y = widget->mapTo(scroll, QPoint(0, widget->height() / 2)).y();
+        const QPointF offset = scroll->contentOffset() + QPointF(0, y - scroll->height() / 2.0);
+        const double top = scroll->minimumContentOffset().y(), bottom = scroll->maximumContentOffset().y();
+        scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(offset.y(), top, std::max(top, bottom))));
+        settle();
+        return;
+    }
+}
+
 void RoadApp::tapTab(int index) {
     OVRINRootViewControllerzqv* bar = root();
     if (!bar)
@@ -436,6 +453,10 @@ void writeNote(const QString& key, const QString& value) {
 
 QString readNote(const QString& key) {
     return readNotes().value(key).toString();
+}
+
+QString newEmail() {
+    return QStringLiteral("road%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
 }
 
 } // namespace roads

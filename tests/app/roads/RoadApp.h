@@ -79,6 +79,9 @@ public:
     void type(const QString& text);
     // Drags the finger over the widget by the distance (points).
     void drag(QWidget* widget, double dx, double dy);
+    // Scrolls the list or scroll view that holds the widget until the widget stands in the
+    // middle of it, as a finger would drag it there.
+    void scrollToMiddle(QWidget* widget);
     // The tab of the given index (0 Home ... 4 Me) as the tab bar shows it.
     void tapTab(int index);
     // The back button of the page on top (the bar's first item), or the phone's back key.
@@ -132,5 +135,8 @@ private:
 // kept in the road's data folder.
 void writeNote(const QString& key, const QString& value);
 QString readNote(const QString& key);
+
+// A new e-mail address each call.
+QString newEmail();
 
 } // namespace roads

@@ -3,7 +3,6 @@
 #include "tests/app/roads/ChatRoadSteps.h"
 
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace roads {
@@ -115,10 +114,6 @@ void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
     RoadApp::settle();
     if (app.showsText(QStringLiteral("Skip")))
         skipTheLaunchAdvertisement(app);
-}
-
-QString newEmail() {
-    return QStringLiteral("road%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
 }
 
 } // namespace roads

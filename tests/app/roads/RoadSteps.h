@@ -35,7 +35,5 @@ void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId);
 void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip = QStringLiteral("Skip"));
 // The same where the back end may have offered none.
 void skipTheLaunchAdvertisementIfShown(RoadApp& app);
-// A new address each call.
-QString newEmail();
 
 } // namespace roads

@@ -21,6 +21,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "tests/app/shell/AppRoadSupport.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
@@ -44,53 +45,18 @@ public:
     OVRIN_ROUTE_PARAMETERS(AlarmPushDetailPage, OVRIN_FIELD(symbolCode))
 };
 
-class AlarmPushTest : public ::testing::Test {
+class AlarmPushTest : public approad::AppRoad {
 protected:
-    void SetUp() override {
-        platform::Animations::setEnabled(false);
-        ASSERT_TRUE(sandbox.start()) << sandbox.errorOutput().toStdString();
-        sandbox.useForDeployment();
+    AlarmPushTest() : AppRoad(QStringList{QStringLiteral("--no-market")}) {}
+    void beforeLaunch() override {
         LocalNotifier::shared().clear();
         LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Authorized);
-        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-        ASSERT_TRUE(spinUntil([&] { return rootOf() != nullptr; }));
+    }
+    void SetUp() override {
+        AppRoad::SetUp();
+        if (HasFatalFailure())
+            return;
         OVRINRouterzqv::registerClass<AlarmPushDetailPage>(QStringLiteral("OVRINQuotationDetailPagerControllerzqv"));
-    }
-    void TearDown() override {
-        if (OVRINUserManagerzqv::sharedManager().isLogin())
-            OVRINUserManagerzqv::sharedManager().logout();
-        delegate.reset();
-        if (platform::AppState::shared().isActive())
-            platform::AppState::shared().resignActive();
-        platform::Animations::setEnabled(true);
-    }
-    OVRINRootViewControllerzqv* rootOf() const {
-        return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get());
-    }
-
-    template <class Start>
-    static OVRINResponseResultzqv await(Start start) {
-        std::optional<OVRINResponseResultzqv> answer;
-        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
-        EXPECT_TRUE(spinUntil([&] { return answer.has_value(); }, 10000));
-        return answer.value_or(OVRINResponseResultzqv{});
-    }
-    // Registers a new phone account and signs the app's session in with it.
-    void signInNewUser() {
-        const QString phone = QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
-        ASSERT_EQ(await([&](auto done) { OVRINUserNetServicezqv::sendCodeWithdest(phone, AccountKind::Phone, {}, done); })
-                      .responseCode,
-                  200);
-        const QString code = sandbox.control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)))
-                                 .toObject()
-                                 .value(QStringLiteral("code"))
-                                 .toString();
-        const OVRINResponseResultzqv made = await([&](auto done) {
-            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Phone, phone, code, QStringLiteral("Secret-123"), done);
-        });
-        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
-        ASSERT_TRUE(spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
     }
     void setBid(const char* bid) {
         ASSERT_TRUE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", bid}}).isObject());
@@ -99,8 +65,7 @@ protected:
     // 1.102 (the bid at 1.10000); answers the user's id.
     QString signInWithAlert() {
         setBid("1.10000");
-        signInNewUser();
-        const QString userId = OVRINUserManagerzqv::sharedManager().user()->userId;
+        signInNewUser(AccountKind::Phone);
         // The signed-in app listens on the user's own queue of the push server.
         EXPECT_TRUE(spinUntil([] { return PushMessagingService::shared().isListening(); }, 10000));
         EXPECT_EQ(PushMessagingService::shared().destination(), OVRINPushChannel::destinationForUser(userId));
@@ -113,21 +78,18 @@ protected:
         return userId;
     }
     OVRINQuotationWarningAlertzqv* shownSheet() const {
-        return delegate->window()->findChild<OVRINQuotationWarningAlertzqv*>();
+        return window()->findChild<OVRINQuotationWarningAlertzqv*>();
     }
     static AlarmPushDetailPage* detailPage() {
         return qobject_cast<AlarmPushDetailPage*>(OVRINRouterzqv::currentViewController());
     }
-
-    testing_support::SandboxFixture sandbox{QStringList{QStringLiteral("--no-market")}};
-    std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
 };
 
 } // namespace
 
 TEST_F(AlarmPushTest, InFrontAFiredAlertShowsABannerWhoseTapOpensTheSheet) {
     platform::AppState::shared().becomeActive();
-    const QString userId = signInWithAlert();
+    signInWithAlert();
 
     // The market moves past the level: the push arrives and its banner shows, but nothing
     // opens before the user taps it.
@@ -139,19 +101,18 @@ TEST_F(AlarmPushTest, InFrontAFiredAlertShowsABannerWhoseTapOpensTheSheet) {
     testing_support::spinFor(100);
     EXPECT_EQ(shownSheet(), nullptr);
     EXPECT_EQ(detailPage(), nullptr);
-    platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("alerts-push-banner.png"));
+    render(QStringLiteral("alerts-push-banner.png"));
 
-    platform::ScreenDriver driver(delegate->window());
-    driver.tap(banner);
+    app.finger().tap(banner);
     ASSERT_TRUE(spinUntil([&] { return shownSheet() != nullptr; }, 10000));
     OVRINQuotationWarningAlertzqv* sheet = shownSheet();
     EXPECT_EQ(sheet->titleL()->text(), "EURUSD");
     EXPECT_TRUE(sheet->contentL()->text().startsWith("Bid:1.10250  Ask:")) << sheet->contentL()->text().toStdString();
     EXPECT_TRUE(sheet->contentL()->text().contains("Price alert:≥1.102")) << sheet->contentL()->text().toStdString();
     testing_support::spinFor(20);
-    platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("alerts-push-sheet.png"));
+    render(QStringLiteral("alerts-push-sheet.png"));
 
-    driver.tap(sheet->detailB());
+    app.finger().tap(sheet->detailB());
     ASSERT_TRUE(spinUntil([] { return detailPage() != nullptr; }, 10000));
     EXPECT_EQ(detailPage()->symbolCode, "EURUSD");
     EXPECT_TRUE(spinUntil([&] { return shownSheet() == nullptr; }));
@@ -169,7 +130,7 @@ TEST_F(AlarmPushTest, BehindTheAppTheSystemShowsThePushAndItsTapOpensTheSymbolsP
     setBid("1.10250");
     ASSERT_TRUE(spinUntil([] { return platform::NotificationBanner::current() != nullptr; }, 10000));
     EXPECT_EQ(platform::NotificationBanner::current()->title(), "EURUSD price alert");
-    platform::ScreenDriver(delegate->window()).tap(platform::NotificationBanner::current());
+    app.finger().tap(platform::NotificationBanner::current());
     ASSERT_TRUE(spinUntil([] { return detailPage() != nullptr; }, 10000));
     EXPECT_EQ(detailPage()->symbolCode, "EURUSD");
     EXPECT_EQ(shownSheet(), nullptr);
@@ -177,8 +138,7 @@ TEST_F(AlarmPushTest, BehindTheAppTheSystemShowsThePushAndItsTapOpensTheSymbolsP
 }
 
 TEST_F(AlarmPushTest, SigningOutStopsTheChannelAndNoPushReachesTheApp) {
-    signInNewUser();
-    const QString userId = OVRINUserManagerzqv::sharedManager().user()->userId;
+    signInNewUser(AccountKind::Phone);
     ASSERT_TRUE(spinUntil([] { return PushMessagingService::shared().isListening(); }, 10000));
     OVRINUserManagerzqv::sharedManager().logout();
     ASSERT_TRUE(spinUntil([] { return !PushMessagingService::shared().isListening(); }));

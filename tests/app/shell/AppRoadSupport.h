@@ -1,13 +1,13 @@
 #pragma once
 
 // The running app as main starts it (start-up, the tab bar, the router with its route table,
-// the sockets and the start services) against a local back end of its own, signed in as a
-// new user, driven by taps on what the window shows. Renders go to OVRIN_RENDER_DIR.
+// the sockets and the start services), driven by the roads' harness (RoadApp), against a
+// local back end of its own started for each test. Unlike a road's launches, which each run
+// in a process of their own, the app here is ended and started again in this process
+// (relaunch), which is what a road through a restart checks. Renders go to OVRIN_RENDER_DIR.
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/ShellAppDelegate.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "platform/core/AppState.h"
@@ -18,12 +18,12 @@
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/controller/Window.h"
-#include "platform/ui/list/ScrollView.h"
 #include "platform/ui/testing/ScreenDriver.h"
-#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Button.h"
+#include "tests/app/roads/RoadApp.h"
 #include "tests/support/SandboxFixture.h"
+#include "tests/support/SessionSupport.h"
 #include "tests/support/TestSupport.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
@@ -31,13 +31,10 @@
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QUrl>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <typeinfo>
@@ -51,7 +48,6 @@ protected:
     explicit AppRoad(const QStringList& sandboxArguments) : sandbox(sandboxArguments) {}
 
     void SetUp() override {
-        platform::Animations::setEnabled(false);
         // The co-host microphone publishes a tone and nothing plays.
         platform::rtc::RtcMediaOptions options;
         options.input = platform::rtc::RtcAudioInput::GeneratedTone;
@@ -71,8 +67,7 @@ protected:
             delete view;
         if (OVRINUserManagerzqv::sharedManager().isLogin())
             OVRINUserManagerzqv::sharedManager().logout();
-        driver.reset();
-        delegate.reset();
+        app.shutDown();
         settle();
         if (platform::AppState::shared().isActive())
             platform::AppState::shared().resignActive();
@@ -81,20 +76,11 @@ protected:
     }
 
     // Starts the app and waits for the tab bar.
-    void launch() {
-        delegate = std::make_unique<ShellAppDelegate>();
-        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-        ASSERT_TRUE(testing_support::spinUntil([&] { return root() != nullptr; }));
-        platform::AppState::shared().becomeActive();
-        driver = std::make_unique<platform::ScreenDriver>(delegate->window());
-        settle();
-    }
+    void launch() { ASSERT_TRUE(app.launch()) << "the tab bar never showed"; }
     // Ends the app as closing its window does and starts it again, with the session as the
     // next launch finds it: the cached user, and the token in the keychain only.
     void relaunch() {
-        driver.reset();
-        delegate.reset();
-        settle();
+        app.shutDown();
         OVRINUserManagerzqv::replaceSharedManager();
         launch();
         skipLaunchAdvertisement();
@@ -102,95 +88,54 @@ protected:
     // The launch advertisement the back end offered at the previous launch, skipped as a
     // user would once it shows.
     void skipLaunchAdvertisement() {
-        OVRINLoadPageViewzqv* ad = nullptr;
-        testing_support::spinUntil(
-            [&] {
-                ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
-                return ad && platform::WidgetFinder::isShown(ad->jumpButton());
-            },
-            5000);
-        if (!ad)
+        const QString skip = NSLocalizedString(QStringLiteral("LaunchGuide_Skip"));
+        if (!roads::RoadApp::waitFor([&] { return app.showsText(skip); }, 5000))
             return;
-        tap(ad->jumpButton());
-        EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
+        ASSERT_TRUE(app.tap(skip));
+        EXPECT_TRUE(roads::RoadApp::waitFor([&] { return !app.showsText(skip); }));
     }
-    OVRINRootViewControllerzqv* root() const {
-        return delegate ? dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get())
-                        : nullptr;
-    }
+    OVRINRootViewControllerzqv* root() const { return app.root(); }
+    platform::Window* window() const { return app.window(); }
 
     template <class Start>
-    static auto await(Start start) {
-        std::optional<OVRINResponseResultzqv> answer;
-        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
-        EXPECT_TRUE(testing_support::spinUntil([&] { return answer.has_value(); }, 10000));
-        return answer.value_or(OVRINResponseResultzqv{});
+    static OVRINResponseResultzqv await(Start start) {
+        return testing_support::awaitAnswer(std::move(start));
     }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { roads::RoadApp::settle(); }
     void tap(QWidget* widget) {
         ASSERT_TRUE(widget);
         ASSERT_TRUE(platform::WidgetFinder::isShown(widget)) << "tapped something not on screen";
-        driver->tap(widget);
-        settle();
+        app.tap(widget);
     }
     // The control on screen that shows the text, tapped. A list may build its rows anew while
     // it scrolls (an answer that comes in reloads it): the control is then looked for again.
     void tapText(const QString& text) {
         QPointer<QWidget> found;
-        const auto find = [&] {
-            testing_support::spinUntil(
+        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+            roads::RoadApp::waitFor(
                 [&] {
-                    settle();
-                    found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
+                    found = platform::WidgetFinder(window()).find(platform::WidgetFinder::Role::Any, text);
                     return found != nullptr;
                 },
                 10000);
-        };
-        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
-            find();
             ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
-            scrollToMiddle(found);
+            app.scrollToMiddle(found);
         }
         ASSERT_TRUE(found) << "\"" << text.toStdString() << "\" went with every scroll that brought it to the middle";
         tap(found);
     }
-    // Scrolls the list or scroll view that holds the widget until the widget stands in the
-    // middle of it, as a finger would drag it there.
-    void scrollToMiddle(QWidget* widget) {
-        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-            auto* scroll = qobject_cast<platform::ScrollView*>(w);
-            if (!scroll)
-                continue;
-            const double y = widget->mapTo(scroll, QPoint(0, widget->height() / 2)).y();
-            const QPointF offset = scroll->contentOffset() + QPointF(0, y - scroll->height() / 2.0);
-            const double top = scroll->minimumContentOffset().y(), bottom = scroll->maximumContentOffset().y();
-            scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(offset.y(), top, std::max(top, bottom))));
-            settle();
-            return;
-        }
-    }
-    bool showsText(const QString& text) const {
-        return platform::WidgetFinder(delegate->window()).visibleTexts().contains(text);
-    }
+    bool showsText(const QString& text) const { return app.visibleTexts().contains(text.simplified()); }
     template <class Page>
-    static Page* waitPage(int ms = 15000) {
+    Page* waitPage(int ms = 15000) const {
         Page* found = nullptr;
-        testing_support::spinUntil(
+        roads::RoadApp::waitFor(
             [&] {
-                settle();
-                found = dynamic_cast<Page*>(OVRINRouterzqv::currentViewController());
+                found = dynamic_cast<Page*>(app.pageOnTop());
                 return found != nullptr;
             },
             ms);
-        if (!found) {
-            platform::ViewController* top = OVRINRouterzqv::currentViewController();
-            ADD_FAILURE() << "the page on top is " << (top ? typeid(*top).name() : "none");
-        }
+        if (!found)
+            ADD_FAILURE() << "the page on top is " << app.pageOnTopName().toStdString();
         return found;
     }
     // Back to the tab's first page with nothing over it.
@@ -215,38 +160,20 @@ protected:
         ASSERT_TRUE(tabs);
         for (int i = 0; i < int(tabs->viewControllers().size()); ++i)
             if (tabs->viewControllers().at(i)->tabBarItem()->tag() == tag) {
-                tap(tabs->tabBar()->buttonAt(i));
+                app.tapTab(i);
                 return;
             }
         ADD_FAILURE() << "no tab of tag " << tag;
     }
-    void render(const QString& name) {
-        settle();
-        EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath(name)));
-    }
+    void render(const QString& name) const { app.screenshot(name); }
 
-    // Registers a new e-mail account and signs the app in with it.
-    void signInNewUser() {
-        const QString email =
-            QStringLiteral("road%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
-        ASSERT_EQ(await([&](auto done) {
-                      OVRINUserNetServicezqv::sendCodeWithdest(email, AccountKind::Email, {}, done);
-                  }).responseCode,
-                  200);
-        const QString code =
-            sandbox
-                .control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(email)))
-                .toObject()
-                .value(QStringLiteral("code"))
-                .toString();
-        const OVRINResponseResultzqv made = await([&](auto done) {
-            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Secret-123"),
-                                                              done);
-        });
-        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
-        ASSERT_TRUE(testing_support::spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
-        userId = OVRINUserManagerzqv::sharedManager().user()->userId;
+    // Registers a new account (an e-mail address unless told) and signs the app in with it.
+    void signInNewUser(AccountKind kind = AccountKind::Email) {
+        userId = testing_support::signInNewUser(sandbox, kind, kind == AccountKind::Email ? roads::newEmail() : newPhone());
+        ASSERT_FALSE(userId.isEmpty()) << "the new user was not signed in";
+    }
+    static QString newPhone() {
+        return QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
     }
     // Opens a live account on the back end, approves the identity and lets the trading
     // side pick the account up; answers its id.
@@ -268,8 +195,7 @@ protected:
     }
 
     testing_support::SandboxFixture sandbox;
-    std::unique_ptr<ShellAppDelegate> delegate;
-    std::unique_ptr<platform::ScreenDriver> driver;
+    roads::RoadApp app;
     QString userId;
 };
 

@@ -37,7 +37,7 @@ protected:
         spinUntil(
             [&] {
                 settle();
-                found = platform::WidgetFinder(delegate->window()).findByName(name);
+                found = platform::WidgetFinder(window()).findByName(name);
                 return found != nullptr;
             },
             10000);
@@ -99,11 +99,11 @@ TEST_F(CrashRoad, TheTeachersMicrophoneDecisionsReachTheCoHostInTheRoom) {
     ASSERT_TRUE(spinUntil([sheet] { return sheet->status() == GuestStatus::OnMic; }, 10000));
     render(QStringLiteral("road-cohost-on-mic.png"));
     // The viewer closes the sheet with a tap above it and goes on watching, on the microphone.
-    ASSERT_TRUE(spinUntil([&] { return platform::WidgetFinder(delegate->window()).findByName("alertBackdrop") != nullptr; }));
-    driver->tap(QPointF(delegate->window()->width() / 2.0, 150));
+    ASSERT_TRUE(spinUntil([&] { return platform::WidgetFinder(window()).findByName("alertBackdrop") != nullptr; }));
+    app.finger().tap(QPointF(window()->width() / 2.0, 150));
     ASSERT_TRUE(spinUntil([&] {
         settle();
-        return platform::WidgetFinder(delegate->window()).findByName("alertBackdrop") == nullptr;
+        return platform::WidgetFinder(window()).findByName("alertBackdrop") == nullptr;
     }));
     ASSERT_EQ(OVRINRouterzqv::currentViewController(), page);
     sheet = page->guestSheet();
@@ -172,9 +172,7 @@ TEST_F(CrashRoad, AnswersThatComeAfterTheirPagesAndTheAppWentReachNothingOfThem)
     backToTabRoots();
     // The pages asked and went; their answers are still to come.
     ASSERT_GT(platform::HttpClient::requestsInFlight(), 3);
-    driver.reset();
-    delegate.reset();
-    settle();
+    app.shutDown();
     sandbox.kill();
     EXPECT_TRUE(spinUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, 60000))
         << platform::HttpClient::requestsInFlight() << " requests never ended";

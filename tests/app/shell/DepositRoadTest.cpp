@@ -63,6 +63,7 @@
 #include "ui/controls/OVRINTitleValueImageViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
@@ -205,7 +206,7 @@ protected:
         if (!banner)
             return nullptr;
         EXPECT_EQ(banner->title(), "Deposit received");
-        driver->tap(banner);
+        app.finger().tap(banner);
         settle();
         OVRINArriveDepositAlertzqv* alert = nullptr;
         EXPECT_TRUE(spinUntil(
@@ -223,7 +224,7 @@ protected:
         ASSERT_TRUE(spinUntil(
             [&] {
                 settle();
-                question = delegate->window()->findChild<QZRVashelH5ResultConfirmView*>();
+                question = window()->findChild<QZRVashelH5ResultConfirmView*>();
                 return question != nullptr;
             },
             10000));
@@ -235,6 +236,24 @@ protected:
         auto* status = waitPage<DepositStatusStandIn>();
         ASSERT_TRUE(status);
         EXPECT_EQ(status->orderNO, orderNo);
+    }
+    // Closes every toast on the window by its cross until none shows.
+    void closeTheToasts() {
+        ASSERT_TRUE(spinUntil(
+            [&] {
+                settle();
+                bool shown = false;
+                for (OVRINCommonToastViewzqv* toast : window()->findChildren<OVRINCommonToastViewzqv*>()) {
+                    if (!platform::WidgetFinder::isShown(toast))
+                        continue;
+                    shown = true;
+                    if (!toast->isDismissing() && app.reachable(toast->closeButton()))
+                        app.tap(toast->closeButton());
+                }
+                return !shown;
+            },
+            10000))
+            << "a toast stays over the page";
     }
     QList<OVRINCapitalFlowModelzqv> fundFlows() {
         const OVRINResponseResultzqv listed = await([](auto done) {
@@ -358,15 +377,19 @@ TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWe
     EXPECT_EQ(balanceBefore, "100.00");
 
     // The Trade tab's capital card: the short margin's sheet offers the deposit.
-    auto* root = dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get());
+    auto* root = dynamic_cast<OVRINRootViewControllerzqv*>(window()->rootViewController().get());
     ASSERT_TRUE(root);
     root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagTrade);
     auto* trade = waitPage<OVRINTradeViewControllerzqv>();
     ASSERT_TRUE(trade);
     OVRINTradeCapitalCardzqv* card = trade->capitalCard();
     ASSERT_TRUE(card);
+    // The trade results the back end sent (the position opened, the margin call) lie as
+    // toasts over the top of the page: cleared, as a user clears them, before the card's
+    // margin level under them is tapped.
+    closeTheToasts();
     tap(card->marginLevelView()->titleImageView());
-    platform::WidgetFinder finder(delegate->window());
+    platform::WidgetFinder finder(window());
     QWidget* depositButton = nullptr;
     ASSERT_TRUE(spinUntil(
         [&] {

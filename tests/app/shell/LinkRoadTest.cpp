@@ -92,7 +92,7 @@ TEST_F(LinkRoad, AnUnknownLinkIsSaidToTheUserAndLoggedOnce) {
     EXPECT_FALSE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/planted/unknown?token=abc123"), nullptr));
     OVRINCommonToastViewzqv* toast = nullptr;
     ASSERT_TRUE(spinUntil([&] {
-        toast = delegate->window()->findChild<OVRINCommonToastViewzqv*>();
+        toast = window()->findChild<OVRINCommonToastViewzqv*>();
         return toast != nullptr;
     }));
     EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Router_Link_Unknown")));

@@ -4,9 +4,6 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "support/TestSupport.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,16 +26,6 @@ QImage noisyImage() {
         }
     }
     return image;
-}
-
-QByteArray download(const QString& address) {
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(address)));
-    spinUntil([&] { return reply->isFinished(); });
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    delete reply;
-    return body;
 }
 
 // What the upload helper asked of the screen.
@@ -110,7 +97,7 @@ TEST_F(Uploads, ImageUploadReportsProgressAndTheStoredFileIsServedBack) {
     EXPECT_GT(progress.last().second, 100000);
 
     // What is served back is the JPEG that was sent.
-    const QByteArray served = download(address);
+    const QByteArray served = testing_support::fetched(address);
     ASSERT_TRUE(served.startsWith("\xFF\xD8\xFF"));
     QImage back;
     ASSERT_TRUE(back.loadFromData(served));
@@ -139,7 +126,7 @@ TEST_F(Uploads, FileUploadGoesAsAmrUnderItsOwnName) {
     EXPECT_TRUE(outcome.message.isNull()) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.image.isNull());
     EXPECT_TRUE(outcome.address.endsWith(".amr"));
-    EXPECT_EQ(download(outcome.address), voice);
+    EXPECT_EQ(testing_support::fetched(outcome.address), voice);
     EXPECT_TRUE(m_screen.cache.isEmpty());
 
     const QJsonArray uploads = sandbox().control("GET", "api/common").toObject().value("uploads").toArray();

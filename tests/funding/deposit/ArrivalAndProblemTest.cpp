@@ -11,8 +11,6 @@
 #include "ui/list/PictureGrid.h"
 
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 
 using namespace fundingtest;
@@ -44,16 +42,6 @@ protected:
         image.fill(colour);
         QPainter painter(&image);
         painter.drawEllipse(40, 40, 200, 120);
-        return image;
-    }
-    // The picture stored at an upload address.
-    static QImage fetched(const QString& address) {
-        QNetworkAccessManager network;
-        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address)));
-        EXPECT_TRUE(testing_support::spinUntil([reply] { return reply->isFinished(); }));
-        QImage image;
-        image.loadFromData(reply->readAll());
-        delete reply;
         return image;
     }
     std::shared_ptr<platform::ViewController> home;
@@ -195,7 +183,7 @@ TEST_F(ArrivalAndProblem, TheReportsPicturesKeepTheOrderTheyWerePickedInWhatever
     ASSERT_EQ(addresses.size(), 3);
     const QList<QColor> picked{Qt::yellow, Qt::cyan, Qt::magenta};
     for (int i = 0; i < 3; ++i) {
-        const QImage image = fetched(addresses.at(i));
+        const QImage image = testing_support::fetchedImage(addresses.at(i));
         ASSERT_FALSE(image.isNull()) << addresses.at(i).toStdString();
         // The stored picture is a JPEG: its colour is the nearest of the three.
         const QColor got = image.pixelColor(2, 2);

@@ -27,8 +27,6 @@
 #include "user/screens/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
 #include "user/screens/settings/OVRINWriteOffInfoViewControllerzqv.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QUrlQuery>
 
 namespace {
@@ -46,16 +44,6 @@ protected:
     static QImage picture(int side, QColor colour) {
         QImage image(side, side, QImage::Format_RGB32);
         image.fill(colour);
-        return image;
-    }
-    // The picture stored at an upload address.
-    static QImage fetched(const QString& address) {
-        QNetworkAccessManager network;
-        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address)));
-        EXPECT_TRUE(testing_support::spinUntil([reply] { return reply->isFinished(); }));
-        QImage image;
-        image.loadFromData(reply->readAll());
-        delete reply;
         return image;
     }
     QJsonArray keptFeedback() const {
@@ -104,8 +92,8 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     EXPECT_EQ(sent.value("contact").toString(), "me@example.com");
     const QStringList addresses = sent.value("img").toString().split(u',');
     ASSERT_EQ(addresses.size(), 2);
-    EXPECT_EQ(fetched(addresses.at(0)).width(), 60);
-    EXPECT_EQ(fetched(addresses.at(1)).width(), 120);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(0)).width(), 60);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(1)).width(), 120);
 }
 
 TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
@@ -311,8 +299,8 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
     EXPECT_EQ(sent.value("content").toString(), "Answers come late");
     const QStringList addresses = sent.value("image").toString().split(u',');
     ASSERT_EQ(addresses.size(), 2);
-    EXPECT_EQ(fetched(addresses.at(0)).width(), 70);
-    EXPECT_EQ(fetched(addresses.at(1)).width(), 110);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(0)).width(), 70);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(1)).width(), 110);
 }
 
 TEST_F(MeForms, ThePromotionAlertIs280PointsWideAndOpensTheAccountManager) {

@@ -1,5 +1,6 @@
 #include "user/screens/contact/OVRINCommonCodeControllerzqv.h"
 
+#include "app/bases/verifycode/VerifyCodeMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Guarded.h"
@@ -99,10 +100,10 @@ void OVRINCommonCodeControllerzqv::buildHeader() {
 }
 
 void OVRINCommonCodeControllerzqv::startCountdown() {
-    m_secondsLeft = user_input_metrics::kCountdownSeconds;
+    m_secondsLeft = verify_code_metrics::kCountdownSeconds;
     m_resend->setEnabled(false);
     m_resend->setTitle(QStringLiteral("%1 s").arg(m_secondsLeft), platform::ControlState::Disabled);
-    m_countdown = platform::Timer::scheduled(user_input_metrics::kCountdownStep, true, this, [this] { countdownStep(); });
+    m_countdown = platform::Timer::scheduled(verify_code_metrics::kCountdownStep, true, this, [this] { countdownStep(); });
 }
 
 void OVRINCommonCodeControllerzqv::countdownStep() {

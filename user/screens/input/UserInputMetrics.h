@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 // Sizes of the sign-in area's inputs.
 namespace user_input_metrics {
 constexpr int kFieldHeight = 50;
@@ -11,8 +9,6 @@ constexpr int kEyeButtonWidth = 44;
 constexpr int kCodeLength = 4;          // the boxed code input
 constexpr int kCodeBoxSize = 52;
 constexpr int kCodeBoxGap = 16;
-constexpr int kCountdownSeconds = 60;   // between two codes
-constexpr std::chrono::milliseconds kCountdownStep{1000};
 } // namespace user_input_metrics
 
 // Font sizes of the folder's views.

@@ -14,24 +14,11 @@ OVRINQuotationTrackingViewControllerzqv::OVRINQuotationTrackingViewControllerzqv
 OVRINQuotationTrackingViewControllerzqv::~OVRINQuotationTrackingViewControllerzqv() = default;
 
 void OVRINQuotationTrackingViewControllerzqv::handlePagerDatas() {
-    OVRINNestPagerViewControllerzqv::handlePagerDatas();
+    OVRINNestPagerPageViewControllerzqv::handlePagerDatas();
     for (const OVRINTrackingTypeModelzqv& model : OVRINTrackingManagerzqv::typeModels()) {
         titleArray.append(model.title);
         childArray.append(std::make_shared<OVRINQuotationTrackingListViewControllerzqv>(model.type));
     }
-}
-
-void OVRINQuotationTrackingViewControllerzqv::viewDidLoad() {
-    OVRINNestPagerViewControllerzqv::viewDidLoad();
-    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
-    setOvrin_background(categoryView(), background);
-    setOvrin_background(categoryView()->collectionView(), background);
-    line()->setHidden(true);
-    platform::TableView* main = pager()->mainTableView();
-    connect(main, &platform::ScrollView::contentOffsetChanged, this, [this, main] {
-        if (m_scrollCallback)
-            m_scrollCallback(*main);
-    });
 }
 
 std::shared_ptr<OVRINQuotationTrackingListViewControllerzqv> OVRINQuotationTrackingViewControllerzqv::listPage(int index) const {
@@ -46,13 +33,3 @@ QWidget* OVRINQuotationTrackingViewControllerzqv::viewForPinSectionHeaderInPager
 
 double OVRINQuotationTrackingViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) { return pinnedTitleBandHeight(categoryView()); }
 
-QWidget* OVRINQuotationTrackingViewControllerzqv::listView() { return view(); }
-
-platform::ScrollView* OVRINQuotationTrackingViewControllerzqv::listScrollView() {
-    view();
-    return pager()->mainTableView();
-}
-
-void OVRINQuotationTrackingViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
-    m_scrollCallback = std::move(callback);
-}

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "market/screens/quotes/QuotationTabPage.h"
-#include "ui/pager/OVRINNestPagerViewControllerzqv.h"
-#include "ui/pager/PagerViewListViewDelegate.h"
+#include "ui/pager/OVRINNestPagerPageViewControllerzqv.h"
 
 #include <QPointer>
 #include <memory>
@@ -12,8 +11,7 @@ class OVRINQuotationTrackingListViewControllerzqv;
 // The "AI Tracking" page of the quote tab: one tracking list per tracking type that has a
 // page (market fluctuation first), under a bar of their titles; a pager inside the quote
 // tab's pager.
-class OVRINQuotationTrackingViewControllerzqv : public OVRINNestPagerViewControllerzqv,
-                                                public PagerViewListViewDelegate,
+class OVRINQuotationTrackingViewControllerzqv : public OVRINNestPagerPageViewControllerzqv,
                                                 public QuotationTabPage {
     Q_OBJECT
 public:
@@ -26,15 +24,8 @@ public:
     QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
 
-    QWidget* listView() override;
-    platform::ScrollView* listScrollView() override;
-    void listViewDidScrollCallback(ScrollCallback callback) override;
     platform::ScrollView* ovrin_nestContentScrollView() override { return parentPagesScrollView(); }
 
-protected:
-    void viewDidLoad() override;
-
 private:
-    ScrollCallback m_scrollCallback;
     QPointer<platform::View> m_pinnedHeader;
 };

@@ -1,0 +1,98 @@
+#include "app/bases/verifycode/OVRINSendCodeButton.h"
+
+#include "app/bases/verifycode/VerifyCodeMetrics.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINRunInfozqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Timer.h"
+#include "ui/controls/UIButton+Action.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/state/UIView+Hud.h"
+
+#include <QPointer>
+
+namespace {
+// The answer of a code send the server refuses for its destination (too soon, unknown).
+constexpr qint64 kSendCodeRefused = 632;
+} // namespace
+
+OVRINSendCodeButton::OVRINSendCodeButton(const QString& title, const QColor& titleColor, const QFont& font,
+                                         QWidget* parent)
+    : platform::Button(parent) {
+    setTitleColor(titleColor, platform::ControlState::Normal);
+    setFont(font);
+    showSendTitle(title);
+    addEvents(this, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) { sendCode(); }));
+}
+
+OVRINSendCodeButton::~OVRINSendCodeButton() = default;
+
+void OVRINSendCodeButton::updateDest(const QString& dest, AccountKind kind) {
+    m_dest = dest;
+    m_kind = kind;
+}
+
+bool OVRINSendCodeButton::isCountingDown() const { return m_countdown && m_countdown->isValid(); }
+
+void OVRINSendCodeButton::warn(const QString& message) {
+    if (m_warningBlock)
+        m_warningBlock(message);
+}
+
+void OVRINSendCodeButton::sendCode() {
+    if (m_kind == AccountKind::Phone) {
+        const QStringList parts = m_dest.split(QLatin1Char('-'));
+        const qint64 phoneLength = OVRINRunInfozqv::sharedManager().settingModel.phoneLength;
+        if (!m_dest.contains(QLatin1Char('-')) || (parts.size() == 2 && parts.at(1).size() < phoneLength)) {
+            warn(NSLocalizedString(QStringLiteral("Login_Msg_Phone_InValid")));
+            return;
+        }
+    }
+    if (m_sendingBlock)
+        m_sendingBlock();
+    setEnabled(false);
+    platform::ViewController* current = CommonKit::currentViewController();
+    QPointer<QWidget> page = current ? current->view() : nullptr;
+    if (page)
+        showHUDLoading(page);
+    OVRINUserNetServicezqv::sendCodeWithdest(
+        m_dest, m_kind, OVRINModelClass{}, [self = QPointer<OVRINSendCodeButton>(this), page](const OVRINResponseResultzqv& result) {
+            if (page)
+                dismissHUDLoading(page);
+            if (!self)
+                return;
+            if (result.isSuccess()) {
+                self->startCountdown();
+                if (self->m_codeSentBlock)
+                    self->m_codeSentBlock();
+                return;
+            }
+            self->setEnabled(true);
+            if (result.responseCode == kSendCodeRefused)
+                self->warn(result.responseMessage);
+            else if (page)
+                showHUDMessage(page, result.responseMessage);
+        });
+}
+
+void OVRINSendCodeButton::startCountdown() {
+    m_secondsLeft = verify_code_metrics::kCountdownSeconds;
+    setEnabled(false);
+    showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
+    m_countdown = platform::Timer::scheduled(verify_code_metrics::kCountdownStep, true, this, [this] { countdownStep(); });
+}
+
+void OVRINSendCodeButton::countdownStep() {
+    if (--m_secondsLeft > 0) {
+        showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
+        return;
+    }
+    m_countdown->invalidate();
+    setEnabled(true);
+    showSendTitle(NSLocalizedString(QStringLiteral("Btn_ReSend")));
+}
+
+void OVRINSendCodeButton::showSendTitle(const QString& title) {
+    setTitle(title, platform::ControlState::Normal);
+    setTitle(title, platform::ControlState::Disabled);
+}
