@@ -14,17 +14,17 @@ namespace {
 using simdjson::ondemand::json_type;
 using simdjson::ondemand::value;
 
-// Writes the text into the field, reusing its storage while the field is its only holder.
-void assignText(QString& out, std::string_view text) {
+// Writes text of ASCII characters only into the field, reusing its storage while the field
+// is its only holder; a field somebody else holds is left alone when it is equal already.
+void assignAscii(QString& out, std::string_view text) {
     const auto size = qsizetype(text.size());
-    bool ascii = true;
-    for (char c : text)
-        ascii &= uchar(c) < 0x80;
-    if (!ascii) {
-        out = QString::fromUtf8(text.data(), size);
-        return;
-    }
     if (out.size() == size && !out.isNull()) {
+        if (out.isDetached()) {
+            QChar* d = out.data();
+            for (qsizetype i = 0; i < size; ++i)
+                d[i] = QChar(uchar(text[size_t(i)]));
+            return;
+        }
         const QChar* d = out.constData();
         qsizetype i = 0;
         while (i < size && d[i].unicode() == uchar(text[size_t(i)]))
@@ -38,6 +38,18 @@ void assignText(QString& out, std::string_view text) {
     QChar* d = out.data();
     for (qsizetype i = 0; i < size; ++i)
         d[i] = QChar(uchar(text[size_t(i)]));
+}
+
+// The same for any UTF-8 text.
+void assignText(QString& out, std::string_view text) {
+    bool ascii = true;
+    for (char c : text)
+        ascii &= uchar(c) < 0x80;
+    if (!ascii) {
+        out = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        return;
+    }
+    assignAscii(out, text);
 }
 
 std::string_view trimmed(std::string_view token) {
@@ -91,20 +103,31 @@ struct PlainEntry {
     PlainField field;
 };
 
-void readText(const PlainField& field, QString& out) { assignText(out, field.text); }
+// The scan lets through plain ASCII only.
+void readText(const PlainField& field, QString& out) { assignAscii(out, field.text); }
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return char(c - '0') >= 0 && char(c - '0') <= 9; }
 
 double readNumber(const PlainField& field) {
     if (field.string)
         return QByteArrayView(field.text.data(), qsizetype(field.text.size())).toDouble();
+    // A whole number of up to 15 digits (a time in milliseconds) is exact as a double: it
+    // is summed digit by digit, which gives what the general reading below gives.
+    if (!field.text.empty() && field.text.size() <= 15) {
+        qint64 whole = 0;
+        size_t i = 0;
+        for (; i < field.text.size() && isDigit(field.text[i]); ++i)
+            whole = whole * 10 + (field.text[i] - '0');
+        if (i == field.text.size())
+            return double(whole);
+    }
     // As the full parser: a number out of a double's range gives 0.
     double number = 0;
     if (std::from_chars(field.text.data(), field.text.data() + field.text.size(), number).ec != std::errc())
         return 0;
     return number;
 }
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return char(c - '0') >= 0 && char(c - '0') <= 9; }
 
 const char* skipSpace(const char* p, const char* end) {
     while (p < end && isSpace(*p))
