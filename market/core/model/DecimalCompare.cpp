@@ -2,6 +2,7 @@
 
 #include "foundation/util/DecimalNumber.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -16,6 +17,10 @@ namespace {
 // Plain decimals written alike (see compareAlike below) of 4 to 8 characters, as most
 // prices are, every place of both looked at at once: the first four characters and the
 // last four (which overlap below 8) side by side in one register.
+// The byte mask of the register's eight places (two bits each), and one bit of each.
+constexpr int kEveryPlace = (1 << 16) - 1;
+constexpr int kOneBitAPlace = kEveryPlace / 3;
+
 std::optional<int> compareShortAlike(const char16_t* a, const char16_t* b, qsizetype size) {
     auto load = [size](const char16_t* text) {
         qint64 front, back;
@@ -35,21 +40,26 @@ std::optional<int> compareShortAlike(const char16_t* a, const char16_t* b, qsize
     const __m128i xPoints = _mm_cmpeq_epi16(x, pointChar);
     const __m128i yPoints = _mm_cmpeq_epi16(y, pointChar);
     const __m128i plain = _mm_and_si128(_mm_or_si128(digits(x), xPoints), _mm_or_si128(digits(y), yPoints));
-    if (_mm_movemask_epi8(plain) != 0xFFFF)
+    if (_mm_movemask_epi8(plain) != kEveryPlace)
         return std::nullopt;
     const int points = _mm_movemask_epi8(xPoints);
     if (points != _mm_movemask_epi8(yPoints))
         return std::nullopt;
     // One mask bit a place (of the two each has); the back half's places below 8 - size
     // repeat front ones. At most one point.
-    static constexpr int kRepeated[] = {0x5500, 0x1500, 0x0500, 0x0100, 0};
-    const int ownPoints = points & 0x5555 & ~kRepeated[size - 4];
+    static constexpr auto kRepeated = [] {
+        std::array<int, 5> repeated{};
+        for (int length = 4; length <= 8; ++length)
+            repeated[size_t(length - 4)] = kOneBitAPlace & (((1 << (2 * (8 - length))) - 1) << 8);
+        return repeated;
+    }();
+    const int ownPoints = points & kOneBitAPlace & ~kRepeated[size_t(size - 4)];
     if (ownPoints & (ownPoints - 1))
         return std::nullopt;
     const int same = _mm_movemask_epi8(_mm_cmpeq_epi16(x, y));
-    if (same == 0xFFFF)
+    if (same == kEveryPlace)
         return 0;
-    const int place = int(qCountTrailingZeroBits(uint(~same & 0xFFFF))) / 2;
+    const int place = int(qCountTrailingZeroBits(uint(~same & kEveryPlace))) / 2;
     const qsizetype at = place < 4 ? place : size - 8 + place;
     return a[at] < b[at] ? -1 : 1;
 }
