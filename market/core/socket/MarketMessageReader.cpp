@@ -187,6 +187,42 @@ const char* plainNumber(const char* p, const char* end, std::string_view& text) 
     return p;
 }
 
+// The bytes at p are the literal; past them, or null.
+template <size_t N>
+const char* expectLiteral(const char* p, const char* end, const char (&text)[N]) {
+    constexpr size_t size = N - 1;
+    if (!p || size_t(end - p) < size || std::memcmp(p, text, size) != 0)
+        return nullptr;
+    return p + size;
+}
+
+// A tick as the streams write it, {"s":"EURUSD","t":1700000000000,"a":"1.08532","b":"1.08520"}:
+// these keys in this order, no spaces, plain strings and a whole number of milliseconds
+// of up to 15 digits. False, the tick untouched, for a body written any other way.
+bool readTickAsWritten(std::string_view body, OVRINLatestQuotationModelzqv& tick) {
+    const char* const end = body.data() + body.size();
+    std::string_view code, time, ask, bid;
+    const char* p = expectLiteral(body.data(), end, "{\"s\":");
+    if (!p || !(p = plainString(p, end, code)) || !(p = expectLiteral(p, end, ",\"t\":")))
+        return false;
+    const char* const timeEnd = digits(p, end);
+    time = std::string_view(p, size_t(timeEnd - p));
+    if (time.empty() || time.size() > 15 || (time.size() > 1 && time.front() == '0'))
+        return false;
+    p = expectLiteral(timeEnd, end, ",\"a\":");
+    if (!p || !(p = plainString(p, end, ask)) || !(p = expectLiteral(p, end, ",\"b\":")) ||
+        !(p = plainString(p, end, bid)) || !(p = expectLiteral(p, end, "}")) || p != end)
+        return false;
+    qint64 milliseconds = 0;
+    for (char c : time)
+        milliseconds = milliseconds * 10 + (c - '0');
+    assignAscii(tick.s, code);
+    tick.t = double(milliseconds);
+    assignAscii(tick.a, ask);
+    assignAscii(tick.b, bid);
+    return true;
+}
+
 // The fields of a body that is one object of at most `kPlainFields` fields, each value a
 // string of plain ASCII without escapes or a number, keys alike (the market streams send
 // nothing else); false for any other body, which the full parser then reads.
@@ -313,6 +349,8 @@ bool MarketMessageReader::readTick(QByteArrayView body, OVRINLatestQuotationMode
     using Tick = OVRINLatestQuotationModelzqv;
     static constexpr std::array<std::pair<char, QString Tick::*>, 3> kTexts{
         {{'s', &Tick::s}, {'a', &Tick::a}, {'b', &Tick::b}}};
+    if (readTickAsWritten(std::string_view(body.data(), size_t(body.size())), tick))
+        return true;
     return m_parser->read(body, tick, kTexts, std::pair<char, double Tick::*>{'t', &Tick::t});
 }
 
