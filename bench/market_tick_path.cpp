@@ -35,7 +35,7 @@ class RowListener : public QObject, public OVRINQuotationWebSocketDelegate {
 public:
     explicit RowListener(const QString& code) { m_symbol.symbolCode = code; }
     void ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& tick) override {
-        if (tick.s != m_symbol.symbolCode)
+        if (!tick.isFor(m_symbol.symbolCode))
             return;
         m_symbol.t = tick.t;
         m_symbol.syncAsk(tick.a, tick.b);

@@ -57,6 +57,10 @@ struct MarketsScreen : benchsupport::SandboxMarketBench {
     std::shared_ptr<OVRINQuotationViewControllerzqv> root;
     std::shared_ptr<OVRINSymbolListViewControllerzqv> forex;
     QList<QByteArray> frames; // kStepsPrepared market steps, one MESSAGE frame per symbol each
+    // The next of them to send. Runs of a benchmark go on from where the last one stopped:
+    // a run that sent the frames from the first again would bring the rows in sight back to
+    // the prices they already show after a run of one frame, and nothing would change.
+    qsizetype nextFrame = 0;
     std::unique_ptr<benchsupport::WindowFrames> windowFrames;
 
     MarketsScreen() {
@@ -134,7 +138,7 @@ void BM_MarketsTicks(benchmark::State& state) {
 
     platform::StompClient& client = screen.client();
     const quint64 receivedBefore = OVRINQuotationSocketzqv::sharedInstance().priceStream().received();
-    qsizetype next = 0;
+    qsizetype& next = screen.nextFrame;
     qint64 ticks = 0;
     qint64 ticksInSight = 0;
     qint64 rows = 0;

@@ -126,16 +126,29 @@ void StompClient::feed(const QByteArray& bytes, const QPointer<StompClient>& sel
 }
 
 void StompClient::handle(const StompFrameView& frame) {
-    if (frame.command == "MESSAGE") {
-        const QByteArrayView id = frame.header("subscription");
-        const auto it = m_subscriptions.constFind(QByteArray::fromRawData(id.data(), id.size()));
-        if (it != m_subscriptions.cend() && *it) {
-            const std::shared_ptr<const MessageViewHandler> handler = *it;   // the handler may unsubscribe itself
-            (*handler)(frame);
-        }
+    if (!sameBytes(frame.command, "MESSAGE")) {
+        handleOther(frame.toFrame());
         return;
     }
-    handleOther(frame.toFrame());
+    const QByteArrayView id = frame.header("subscription");
+    // Held for the call: the handler may unsubscribe itself.
+    std::shared_ptr<const MessageViewHandler> handler;
+    if (!m_lastId.isNull() && sameBytes(id, m_lastId)) {
+        handler = m_lastHandler;
+    } else {
+        const auto it = m_subscriptions.constFind(QByteArray::fromRawData(id.data(), id.size()));
+        if (it == m_subscriptions.cend())
+            return;
+        m_lastId = it.key();
+        m_lastHandler = handler = *it;
+    }
+    if (handler)
+        (*handler)(frame);
+}
+
+void StompClient::forgetLastSubscription() {
+    m_lastId = QByteArray();
+    m_lastHandler.reset();
 }
 
 void StompClient::handleOther(const StompFrame& frame) {
@@ -193,6 +206,7 @@ void StompClient::onClosed(const QString& socketError) {
     const bool asked = m_state == State::Disconnecting && m_closeError.isNull();
     m_state = State::Closed;
     m_subscriptions.clear();
+    forgetLastSubscription();
     m_pending.clear();
     m_receipts.clear();
     m_disconnectReceipt.clear();
@@ -277,6 +291,7 @@ StompSubscription StompClient::subscribeView(const QString& destination, const S
             frame.headers.append(h);
     m_subscriptions.insert(id.toUtf8(),
                            handler ? std::make_shared<const MessageViewHandler>(std::move(handler)) : nullptr);
+    forgetLastSubscription();
     write(frame);
     Log::debug(kCategory, QStringLiteral("subscribed %1 to %2").arg(id, destination));
 
@@ -291,6 +306,7 @@ void StompClient::unsubscribe(const QString& id, quint64 connection, const Stomp
     if (connection != m_connection || !isConnected())
         return;
     m_subscriptions.remove(id.toUtf8());
+    forgetLastSubscription();
     StompFrame frame("UNSUBSCRIBE", {{"id", id.toUtf8()}});
     for (const StompHeader& h : toHeaders(headers))
         if (!frame.hasHeader(h.name))

@@ -119,6 +119,7 @@ private:
     void onClosed(const QString& error);
     void handle(const StompFrameView& frame);
     void handleOther(const StompFrame& frame);
+    void forgetLastSubscription();
     void closeWithError(const QString& error);
     void write(const StompFrame& frame);
     void startHeartBeats(const StompFrame& connected);
@@ -142,6 +143,10 @@ private:
     StompFrame m_connectFrame;
     ConnectCompletion m_completion;
     QHash<QByteArray, std::shared_ptr<const MessageViewHandler>> m_subscriptions;
+    // The subscription the last MESSAGE went to, found again without hashing its id while
+    // a stream's messages keep coming to it; forgotten whenever the subscriptions change.
+    QByteArray m_lastId;
+    std::shared_ptr<const MessageViewHandler> m_lastHandler;
     int m_nextSubscription = 0;
     QHash<QByteArray, std::function<void()>> m_receipts;
     int m_nextReceipt = 0;

@@ -107,7 +107,7 @@ bool unescapeInto(QByteArrayView in, std::string& out) {
 
 QByteArrayView StompFrameView::header(QByteArrayView name) const {
     for (const StompHeaderView& h : *this)
-        if (h.name == name)
+        if (sameBytes(h.name, name))
             return h.value;
     return {};
 }

@@ -10,11 +10,18 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace platform {
+
+// Equal bytes, told by the sizes and then the bytes themselves (a command or a header name
+// given as a literal is compared inline).
+inline bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size())) == 0);
+}
 
 struct StompHeaderView {
     QByteArrayView name;

@@ -388,7 +388,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::installChartContentView(OVRINCha
 
 void OVRINBaseQuotationDetailViewControllerzqv::ovrin_socket_onReceivedLatestQuotation(
     const OVRINLatestQuotationModelzqv& quotation) {
-    if (quotation.s != m_symbolModel->symbolCode)
+    if (!quotation.isFor(m_symbolModel->symbolCode))
         return;
     m_symbolModel->syncAsk(quotation.a, quotation.b);
     ovrin_onSymbolAskBidDidChanged();

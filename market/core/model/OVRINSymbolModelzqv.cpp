@@ -9,6 +9,8 @@
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "platform/ui/view/Font.h"
 
+#include <cstring>
+
 namespace {
 
 // The rise type after a price moves from `before` to `after`.
@@ -21,6 +23,21 @@ qint64 riseTypeAfterMove(const QString& before, const QString& after, qint64 cur
     if (order < 0)
         return 2;
     return current;
+}
+
+// Stores a new price in texts of the symbol's own: written over the field's characters when
+// nobody else holds them and the length stays (a price that moved), else copied. The
+// sender's text, which the market socket reads every tick into again, is then left to the
+// sender alone and never needs new storage.
+void storePrice(QString& field, const QString& price) {
+    const qsizetype size = price.size();
+    if (size == 0) {
+        field = price;
+    } else if (size == field.size() && field.isDetached()) {
+        std::memcpy(field.data(), price.constData(), size_t(size) * sizeof(QChar));
+    } else {
+        field = QString(price.constData(), size);
+    }
 }
 
 QColor priceColor(qint64 riseType) {
@@ -69,15 +86,15 @@ void OVRINSymbolModelzqv::didReadJson(const QJsonObject& object) {
 void OVRINSymbolModelzqv::syncAsk(const QString& newAsk, const QString& newBid, bool open) {
     if (!newBid.isEmpty()) {
         if (u_max.isEmpty() || market::compareDecimals(newBid, u_max) > 0)
-            u_max = newBid;
+            storePrice(u_max, newBid);
         if (u_min.isEmpty() || market::compareDecimals(newBid, u_min) < 0)
-            u_min = newBid;
+            storePrice(u_min, newBid);
     }
     tradeOpen = open;
     askRiseType = riseTypeAfterMove(ask, newAsk, askRiseType);
     bidRiseType = riseTypeAfterMove(bid, newBid, bidRiseType);
-    ask = newAsk;
-    bid = newBid;
+    storePrice(ask, newAsk);
+    storePrice(bid, newBid);
     m_askAttr.built = false;
     m_bidAttr.built = false;
 }

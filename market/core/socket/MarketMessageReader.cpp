@@ -14,17 +14,17 @@ namespace {
 using simdjson::ondemand::json_type;
 using simdjson::ondemand::value;
 
-// Writes the text into the field, reusing its storage while the field is its only holder.
-void assignText(QString& out, std::string_view text) {
+// Writes text of ASCII characters only into the field, reusing its storage while the field
+// is its only holder; a field somebody else holds is left alone when it is equal already.
+void assignAscii(QString& out, std::string_view text) {
     const auto size = qsizetype(text.size());
-    bool ascii = true;
-    for (char c : text)
-        ascii &= uchar(c) < 0x80;
-    if (!ascii) {
-        out = QString::fromUtf8(text.data(), size);
-        return;
-    }
     if (out.size() == size && !out.isNull()) {
+        if (out.isDetached()) {
+            QChar* d = out.data();
+            for (qsizetype i = 0; i < size; ++i)
+                d[i] = QChar(uchar(text[size_t(i)]));
+            return;
+        }
         const QChar* d = out.constData();
         qsizetype i = 0;
         while (i < size && d[i].unicode() == uchar(text[size_t(i)]))
@@ -38,6 +38,18 @@ void assignText(QString& out, std::string_view text) {
     QChar* d = out.data();
     for (qsizetype i = 0; i < size; ++i)
         d[i] = QChar(uchar(text[size_t(i)]));
+}
+
+// The same for any UTF-8 text.
+void assignText(QString& out, std::string_view text) {
+    bool ascii = true;
+    for (char c : text)
+        ascii &= uchar(c) < 0x80;
+    if (!ascii) {
+        out = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        return;
+    }
+    assignAscii(out, text);
 }
 
 std::string_view trimmed(std::string_view token) {
@@ -91,20 +103,31 @@ struct PlainEntry {
     PlainField field;
 };
 
-void readText(const PlainField& field, QString& out) { assignText(out, field.text); }
+// The scan lets through plain ASCII only.
+void readText(const PlainField& field, QString& out) { assignAscii(out, field.text); }
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return char(c - '0') >= 0 && char(c - '0') <= 9; }
 
 double readNumber(const PlainField& field) {
     if (field.string)
         return QByteArrayView(field.text.data(), qsizetype(field.text.size())).toDouble();
+    // A whole number of up to 15 digits (a time in milliseconds) is exact as a double: it
+    // is summed digit by digit, which gives what the general reading below gives.
+    if (!field.text.empty() && field.text.size() <= 15) {
+        qint64 whole = 0;
+        size_t i = 0;
+        for (; i < field.text.size() && isDigit(field.text[i]); ++i)
+            whole = whole * 10 + (field.text[i] - '0');
+        if (i == field.text.size())
+            return double(whole);
+    }
     // As the full parser: a number out of a double's range gives 0.
     double number = 0;
     if (std::from_chars(field.text.data(), field.text.data() + field.text.size(), number).ec != std::errc())
         return 0;
     return number;
 }
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return char(c - '0') >= 0 && char(c - '0') <= 9; }
 
 const char* skipSpace(const char* p, const char* end) {
     while (p < end && isSpace(*p))
@@ -162,6 +185,42 @@ const char* plainNumber(const char* p, const char* end, std::string_view& text) 
     }
     text = std::string_view(start, size_t(p - start));
     return p;
+}
+
+// The bytes at p are the literal; past them, or null.
+template <size_t N>
+const char* expectLiteral(const char* p, const char* end, const char (&text)[N]) {
+    constexpr size_t size = N - 1;
+    if (!p || size_t(end - p) < size || std::memcmp(p, text, size) != 0)
+        return nullptr;
+    return p + size;
+}
+
+// A tick as the streams write it, {"s":"EURUSD","t":1700000000000,"a":"1.08532","b":"1.08520"}:
+// these keys in this order, no spaces, plain strings and a whole number of milliseconds
+// of up to 15 digits. False, the tick untouched, for a body written any other way.
+bool readTickAsWritten(std::string_view body, OVRINLatestQuotationModelzqv& tick) {
+    const char* const end = body.data() + body.size();
+    std::string_view code, time, ask, bid;
+    const char* p = expectLiteral(body.data(), end, "{\"s\":");
+    if (!p || !(p = plainString(p, end, code)) || !(p = expectLiteral(p, end, ",\"t\":")))
+        return false;
+    const char* const timeEnd = digits(p, end);
+    time = std::string_view(p, size_t(timeEnd - p));
+    if (time.empty() || time.size() > 15 || (time.size() > 1 && time.front() == '0'))
+        return false;
+    p = expectLiteral(timeEnd, end, ",\"a\":");
+    if (!p || !(p = plainString(p, end, ask)) || !(p = expectLiteral(p, end, ",\"b\":")) ||
+        !(p = plainString(p, end, bid)) || !(p = expectLiteral(p, end, "}")) || p != end)
+        return false;
+    qint64 milliseconds = 0;
+    for (char c : time)
+        milliseconds = milliseconds * 10 + (c - '0');
+    assignAscii(tick.s, code);
+    tick.t = double(milliseconds);
+    assignAscii(tick.a, ask);
+    assignAscii(tick.b, bid);
+    return true;
 }
 
 // The fields of a body that is one object of at most `kPlainFields` fields, each value a
@@ -290,6 +349,8 @@ bool MarketMessageReader::readTick(QByteArrayView body, OVRINLatestQuotationMode
     using Tick = OVRINLatestQuotationModelzqv;
     static constexpr std::array<std::pair<char, QString Tick::*>, 3> kTexts{
         {{'s', &Tick::s}, {'a', &Tick::a}, {'b', &Tick::b}}};
+    if (readTickAsWritten(std::string_view(body.data(), size_t(body.size())), tick))
+        return true;
     return m_parser->read(body, tick, kTexts, std::pair<char, double Tick::*>{'t', &Tick::t});
 }
 

@@ -23,17 +23,6 @@ namespace {
 
 const QString kDetailPage = QStringLiteral("OVRINQuotationDetailPagerControllerzqv");
 
-// Equal codes; the first and last letters turn away most other codes of a list before the
-// texts are compared whole.
-bool sameSymbolCode(const QString& a, const QString& b) {
-    const qsizetype size = a.size();
-    if (size != b.size())
-        return false;
-    if (size == 0)
-        return true;
-    return a.front() == b.front() && a.back() == b.back() && a == b;
-}
-
 QString multiplyAll(std::initializer_list<QString> factors) {
     QString product = QStringLiteral("1");
     for (const QString& factor : factors)
@@ -210,7 +199,7 @@ OVRINSymbolModelPtr OVRINQuotationUtilzqv::ovrin_syncLatestQuotation(const OVRIN
     if (!latestQuotation)
         return nullptr;
     for (const OVRINSymbolModelPtr& symbol : symbols) {
-        if (!symbol || !sameSymbolCode(symbol->symbolCode, latestQuotation->s))
+        if (!symbol || !latestQuotation->isFor(symbol->symbolCode))
             continue;
         symbol->syncAsk(latestQuotation->a, latestQuotation->b);
         return symbol->askRiseType == symbol->bidRiseType ? symbol : nullptr;

@@ -89,7 +89,7 @@ void OVRINQuotationWarningAllSectionHeaderzqv::ovrin_tapAction() {
 
 void OVRINQuotationWarningAllSectionHeaderzqv::ovrin_socket_onReceivedLatestQuotation(
     const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbolCode)
+    if (!m_model || !quotation.isFor(m_model->symbolCode))
         return;
     m_model->syncAsk(quotation.a, quotation.b);
     ovrin_handlePrice();

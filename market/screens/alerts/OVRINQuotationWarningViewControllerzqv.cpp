@@ -210,7 +210,7 @@ void OVRINQuotationWarningViewControllerzqv::deleteRow(int row) {
 
 void OVRINQuotationWarningViewControllerzqv::ovrin_socket_onReceivedLatestQuotation(
     const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbolCode)
+    if (!m_model || !quotation.isFor(m_model->symbolCode))
         return;
     m_model->syncAsk(quotation.a, quotation.b);
     if (m_header)

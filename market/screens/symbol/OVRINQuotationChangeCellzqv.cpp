@@ -76,7 +76,7 @@ void OVRINQuotationChangeCellzqv::setSelectFlag(bool selectFlag) {
 }
 
 void OVRINQuotationChangeCellzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbolCode)
+    if (!m_model || !quotation.isFor(m_model->symbolCode))
         return;
     m_model->syncAsk(quotation.a, quotation.b);
     setModel(m_model);

@@ -296,7 +296,7 @@ void OVRINQuotationDetailPositionViewzqv::setType(ProfitType type) {
 }
 
 void OVRINQuotationDetailPositionViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || m_symbolCode.isEmpty() || quotation.s != m_symbolCode)
+    if (!m_model || m_symbolCode.isEmpty() || !quotation.isFor(m_symbolCode))
         return;
     for (const OVRINTradePositionModelPtr& position : m_model->u_tradingHoldPositionList)
         position->syncAsk(quotation.a, quotation.b);

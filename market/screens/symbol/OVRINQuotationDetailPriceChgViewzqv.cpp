@@ -127,7 +127,7 @@ void OVRINQuotationDetailPriceChgViewzqv::setRiseFallList(const QList<OVRINSymbo
 }
 
 void OVRINQuotationDetailPriceChgViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbolCode)
+    if (!m_model || !quotation.isFor(m_model->symbolCode))
         return;
     const QString close = m_model->symbolTradeDetailsDTO ? m_model->symbolTradeDetailsDTO->c : QString();
     showFigure(m_figures[2], SymbolPriceChange::percentOf(quotation.b, close));

@@ -152,7 +152,7 @@ void OVRINQuotationDetailPriceRangeViewzqv::showRanges() {
 }
 
 void OVRINQuotationDetailPriceRangeViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbolCode)
+    if (!m_model || !quotation.isFor(m_model->symbolCode))
         return;
     for (OVRINSymbolPriceRiseFallModelzqv& range : m_ranges)
         range.setCurrentPrice(quotation.b);

@@ -208,3 +208,50 @@ TEST_F(SymbolModel, SyncSymbolTakesOverOnlyTheSameSymbol) {
     mine.syncSymbol(other);
     EXPECT_EQ(mine.ask, "2035.50");
 }
+
+// The texts a tick hands over are the sender's to read into again: a moved price is written
+// into the symbol's own text, so the sender's stays its own; a text somebody took from the
+// symbol (a row showing it) keeps what it showed.
+TEST_F(SymbolModel, MovedPricesLeaveTheSendersTextsAndWhatOthersTookAlone) {
+    struct Step {
+        const char* ask;
+        const char* bid;
+        const char* high;
+        const char* low;
+    };
+    const Step steps[] = {
+        {"1.08452", "1.08440", "1.08440", "1.08440"}, {"1.08460", "1.08430", "1.08440", "1.08430"},
+        {"1.08455", "1.08450", "1.08450", "1.08430"}, {"1.0846", "1.0843", "1.08450", "1.08430"},
+        {"1.08461", "1.08431", "1.08450", "1.08430"}, {"1.08462", "1.08460", "1.08460", "1.08430"},
+    };
+    OVRINSymbolModelzqv symbol;
+    const Step* last = nullptr;
+    for (const Step& step : steps) {
+        // The sender reads each tick into texts of its own.
+        QString ask = QString::fromLatin1(step.ask);
+        QString bid = QString::fromLatin1(step.bid);
+        symbol.syncAsk(ask, bid);
+        EXPECT_EQ(symbol.ask, step.ask);
+        EXPECT_EQ(symbol.bid, step.bid);
+        EXPECT_EQ(symbol.u_max, step.high) << step.bid;
+        EXPECT_EQ(symbol.u_min, step.low) << step.bid;
+        EXPECT_TRUE(ask.isDetached()) << "the symbol keeps its prices in texts of its own: " << step.ask;
+        EXPECT_TRUE(bid.isDetached()) << step.bid;
+        ask[0] = u'9';
+        bid[0] = u'9';
+        EXPECT_EQ(symbol.ask, step.ask) << "the sender writing into its texts leaves the symbol's";
+        EXPECT_EQ(symbol.bid, step.bid);
+        last = &step;
+    }
+
+    // A row took the prices: the next tick gives the symbol new texts and leaves the row's.
+    const QString shownAsk = symbol.ask;
+    const QString shownBid = symbol.bid;
+    const QString shownHigh = symbol.u_max;
+    symbol.syncAsk(QStringLiteral("1.08472"), QStringLiteral("1.08470"));
+    EXPECT_EQ(symbol.ask, "1.08472");
+    EXPECT_EQ(symbol.u_max, "1.08470");
+    EXPECT_EQ(shownAsk, last->ask);
+    EXPECT_EQ(shownBid, last->bid);
+    EXPECT_EQ(shownHigh, last->high);
+}

@@ -96,6 +96,10 @@ TEST(MarketMessageReader, PlainAndElaborateBodiesOfOneTickReadAlike) {
          "{\"s\":\"XAUUSD\",\"t\":\"1500\",\"a\":2035.40,\"b\":\"2035.10\",\"e\":\"\\n\"}"},
         {R"({"s":"GBPUSD","t":0,"a":"","b":""})", R"({"s":"GBPUSD","a":"","b":"","1":2,"2":3,"3":4,"4":5,"5":6,"6":7,"7":8})"},
         {R"({"s":"USDJPY","t":1e2,"a":"151","b":"150"})", R"({"s":"USDJPY","t":1E+2,"a":"151","b":"150","b2":"0"})"},
+        {R"({"s":"A","t":999999999999999,"a":"1","b":"2"})", R"({"s":"\u0041","t":999999999999999,"a":"1","b":"2"})"},
+        {R"({"s":"A","t":9007199254740993,"a":"1","b":"2"})", R"({"s":"\u0041","t":9007199254740993,"a":"1","b":"2"})"},
+        {R"({"s":"A","t":-1700000000000,"a":"1","b":"2"})", R"({"s":"\u0041","t":-1700000000000,"a":"1","b":"2"})"},
+        {R"({"s":"A","t":0,"a":"1","b":"2"})", R"({"s":"\u0041","t":0.0e5,"a":"1","b":"2"})"},
     };
     for (const Case& c : cases) {
         MarketMessageReader reader;
@@ -111,4 +115,47 @@ TEST(MarketMessageReader, PlainAndElaborateBodiesOfOneTickReadAlike) {
         for (qsizetype cut = 0; cut < whole.size(); ++cut)
             EXPECT_FALSE(reader.readTick(whole.left(cut), plain)) << whole.left(cut).constData();
     }
+}
+
+// A tick written the way the streams write it and the same tick written any other way
+// (spaces, another key order, a time with a fraction, a sign or leading zero, escapes,
+// trailing bytes) read alike; bodies cut short anywhere are refused.
+TEST(MarketMessageReader, TicksAsTheStreamsWriteThemReadAsAnyOtherWriting) {
+    struct Case {
+        const char* asWritten;
+        const char* other;
+    };
+    const Case cases[] = {
+        {R"({"s":"EURUSD","t":1700000000123,"a":"1.08532","b":"1.08520"})",
+         R"({ "s" : "EURUSD" , "t" : 1700000000123 , "a" : "1.08532" , "b" : "1.08520" })"},
+        {R"({"s":"XAUUSD","t":0,"a":"2035.40","b":"2035.10"})", R"({"b":"2035.10","a":"2035.40","t":0,"s":"XAUUSD"})"},
+        {R"({"s":"GBPUSD","t":999999999999999,"a":"","b":""})", R"({"s":"GBP\u0055SD","t":999999999999999.0,"a":"","b":""})"},
+        {R"({"s":"USDJPY","t":12,"a":"151.430","b":"151.420"})", "{\"s\":\"USDJPY\",\"t\":12,\"a\":\"151.430\",\"b\":\"151.420\"}\n"},
+    };
+    for (const Case& c : cases) {
+        MarketMessageReader reader;
+        OVRINLatestQuotationModelzqv asWritten;
+        OVRINLatestQuotationModelzqv other;
+        ASSERT_TRUE(reader.readTick(c.asWritten, asWritten)) << c.asWritten;
+        ASSERT_TRUE(reader.readTick(c.other, other)) << c.other;
+        EXPECT_EQ(asWritten.s, other.s) << c.asWritten;
+        EXPECT_EQ(asWritten.t, other.t) << c.asWritten;
+        EXPECT_EQ(asWritten.a, other.a) << c.asWritten;
+        EXPECT_EQ(asWritten.b, other.b) << c.asWritten;
+        const QByteArray whole(c.asWritten);
+        for (qsizetype cut = 0; cut < whole.size(); ++cut)
+            EXPECT_FALSE(reader.readTick(whole.left(cut), asWritten)) << whole.left(cut).constData();
+    }
+    // Times the layout leaves to the general reading: still read.
+    MarketMessageReader reader;
+    OVRINLatestQuotationModelzqv tick;
+    for (const auto& [body, time] : {std::pair{R"({"s":"A","t":-5,"a":"1","b":"2"})", -5.0},
+                                     std::pair{R"({"s":"A","t":1.5,"a":"1","b":"2"})", 1.5},
+                                     std::pair{R"({"s":"A","t":1234567890123456,"a":"1","b":"2"})", 1234567890123456.0}}) {
+        ASSERT_TRUE(reader.readTick(body, tick)) << body;
+        EXPECT_EQ(tick.t, time) << body;
+        EXPECT_EQ(tick.b, "2") << body;
+    }
+    ASSERT_TRUE(reader.readTick(R"({"s":"B","t":0123,"a":"3","b":"4"})", tick));
+    EXPECT_EQ(tick.s, "B") << "a time with a leading zero is left to the general reading";
 }

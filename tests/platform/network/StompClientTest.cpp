@@ -226,13 +226,30 @@ TEST_F(StompClientTest, SubscribeReceiveAndUnsubscribe) {
     EXPECT_EQ(custom[0].body, "split body");
     EXPECT_EQ(custom[0].header("destination"), "/topic/a:b");
 
+    // A stream's messages in a row; the last one before its end reaches it, none after.
+    peer.sendMessage("sub-0", "first");
+    peer.sendMessage("sub-0", "second");
+    ASSERT_TRUE(spinUntil([&] { return ticks.size() == 3; }));
     tickSub.unsubscribe();
     ASSERT_TRUE(spinUntil([&] { return peer.hasFrame("UNSUBSCRIBE"); }));
     EXPECT_EQ(peer.framesOf("UNSUBSCRIBE").first().header("id"), "sub-0");
     peer.sendMessage("sub-0", "late");
     peer.sendMessage("sub-1", "still");
     ASSERT_TRUE(spinUntil([&] { return rates.size() == 2; }));
-    EXPECT_EQ(ticks.size(), 1);
+    EXPECT_EQ(ticks.size(), 3);
+
+    // An id subscribed again goes to its new handler only, also right after its old one
+    // had the last message.
+    peer.sendMessage("mine", "old");
+    ASSERT_TRUE(spinUntil([&] { return custom.size() == 2; }));
+    customSub.unsubscribe();
+    QList<StompFrame> again;
+    const StompSubscription againSub =
+        client->subscribe("/topic/a:b", {{"id", "mine"}}, [&](const StompFrame& f) { again.append(f); });
+    peer.sendMessage("mine", "new");
+    ASSERT_TRUE(spinUntil([&] { return again.size() == 1; }));
+    EXPECT_EQ(again[0].body, "new");
+    EXPECT_EQ(custom.size(), 2);
 }
 
 TEST_F(StompClientTest, SendCarriesContentLengthInBytesAndReceipts) {

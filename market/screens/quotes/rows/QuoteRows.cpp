@@ -146,7 +146,7 @@ void applyPriceAnswer(const QList<OVRINSymbolModelPtr>& prices, const QList<OVRI
 int applyTick(const OVRINLatestQuotationModelzqv& tick, const QList<OVRINSymbolModelPtr>& symbols) {
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         OVRINSymbolModelzqv& symbol = *symbols.at(i);
-        if (symbol.symbolCode != tick.s)
+        if (!tick.isFor(symbol.symbolCode))
             continue;
         symbol.syncAsk(tick.a, tick.b);
         symbol.t = tick.t;

@@ -109,7 +109,7 @@ void OVRINTrackingRiseFallListCellzqv::ovrin_handleChg(const OVRINTrackingListMo
 }
 
 void OVRINTrackingRiseFallListCellzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbol)
+    if (!m_model || !quotation.isFor(m_model->symbol))
         return;
     m_model->bidPrice = quotation.b;
     m_model->askPrice = quotation.a;
