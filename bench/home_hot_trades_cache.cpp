@@ -55,6 +55,7 @@ void BM_HotTradesCacheWrite(benchmark::State& state) {
     QTemporaryDir data;
     platform::AppPaths::setDataDir(data.path());
     OVRINCacheManager& caches = OVRINCacheManager::sharedManager();
+    caches.dropHeldValues();
     QList<QList<OVRINHotTradeSymbolModelPtr>> answers;
     for (int round = 0; round < 8; ++round)
         answers.append(hotSymbols(round));
@@ -73,6 +74,9 @@ void BM_HotTradesCacheRead(benchmark::State& state) {
     QTemporaryDir data;
     platform::AppPaths::setDataDir(data.path());
     OVRINCacheManager& caches = OVRINCacheManager::sharedManager();
+    // A new data folder: the texts the caches still hold from the write benchmark would
+    // count as stored already, and the list would never reach this folder.
+    caches.dropHeldValues();
     caches.set(kHomeHotTradesCache, hotSymbols(0));
     qsizetype points = 0;
     for (auto _ : state) {
