@@ -1,12 +1,10 @@
 #include "platform/linechart/LineChartView.h"
 
-#include <QChart>
+#include "platform/linechart/LineChartModule.h"
+
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
-#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -28,31 +26,22 @@ double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
 
 } // namespace
 
-LineChartView::LineChartView(const QRect& frame, QWidget* parent) : QChartView(parent) {
+LineChartView::LineChartView(const QRect& frame, QWidget* parent) : QWidget(parent) {
     setGeometry(frame);
-    setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("background: transparent"));
-    chart()->legend()->hide();
-    chart()->setBackgroundVisible(false);
-    chart()->setMargins(QMargins(0, 0, 0, 0));
-    chart()->layout()->setContentsMargins(0, 0, 0, 0);
-    chart()->setBackgroundRoundness(0);
-    chart()->setAnimationOptions(QChart::NoAnimation);
+    if (LineChartModule* module = lineChartModule()) {
+        m_chart = module->createSurface(this, [this](QPainter& painter) { drawXLabels(painter); });
+        m_chart->widget()->setGeometry(rect());
+    }
 }
 
-LineChartView::~LineChartView() = default;
+// The chart goes before the view's own members its drawing reads.
+LineChartView::~LineChartView() { m_chart.reset(); }
 
 QString LineChartView::yLabelText(double value) const {
     return QString::asprintf(yLabelFormat.toUtf8().constData(), value);
 }
 
 void LineChartView::draw() {
-    chart()->removeAllSeries();
-    for (QAbstractAxis* axis : chart()->axes())
-        chart()->removeAxis(axis);
     m_values.clear();
     for (int i = 0; i < series.itemCount; ++i)
         m_values.append(series.value ? series.value(i) : 0.0);
@@ -75,65 +64,47 @@ void LineChartView::draw() {
     m_left = std::ceil(widest + 2 * kLabelGap);
     m_bottom = std::ceil(QFontMetricsF(xLabelFont).height() + 2 * kLabelGap);
 
-    auto* line = new QLineSeries;
-    QPen pen(series.lineColor, series.lineWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    line->setPen(pen);
-    line->setPointsVisible(series.circlePoints);
-    line->setMarkerSize(series.pointDiameter);
-    line->setColor(series.lineColor);
-    line->setBrush(QBrush(series.pointColor));
-    for (int i = 0; i < m_values.size(); ++i)
-        line->append(i, m_values.at(i));
-    chart()->addSeries(line);
-    m_line = line;
-
-    auto* x = new QValueAxis;
-    x->setRange(-0.5, std::max(0.5, double(m_values.size()) - 0.5));
-    x->setLabelsVisible(false);
-    x->setGridLineVisible(false);
-    x->setLineVisible(false);
-    x->setTickCount(2);
-    auto* y = new QValueAxis;
-    y->setRange(m_yMin, m_yMax);
-    y->setTickCount(yIntervals + 1);
-    y->setLabelFormat(yLabelFormat);
-    y->setLabelsFont(yLabelFont);
-    y->setLabelsColor(yLabelColor);
-    y->setGridLineVisible(showHorizontalGrid);
-    y->setGridLineColor(gridColor);
-    y->setLineVisible(false);
-    chart()->addAxis(x, Qt::AlignBottom);
-    chart()->addAxis(y, Qt::AlignLeft);
-    line->attachAxis(x);
-    line->attachAxis(y);
-    m_xAxis = x;
-    m_yAxis = y;
+    if (m_chart) {
+        LineChartPlot plot;
+        plot.values = m_values;
+        plot.yMin = m_yMin;
+        plot.yMax = m_yMax;
+        plot.yIntervals = yIntervals;
+        plot.yLabelFormat = yLabelFormat;
+        plot.yLabelFont = yLabelFont;
+        plot.yLabelColor = yLabelColor;
+        plot.showHorizontalGrid = showHorizontalGrid;
+        plot.gridColor = gridColor;
+        plot.lineWidth = series.lineWidth;
+        plot.lineColor = series.lineColor;
+        plot.circlePoints = series.circlePoints;
+        plot.pointColor = series.pointColor;
+        plot.pointDiameter = series.pointDiameter;
+        m_chart->plot(plot);
+    }
     placePlotArea();
-    viewport()->update();
 }
 
 void LineChartView::setChartBackgroundColor(const QColor& color) {
-    chart()->setBackgroundBrush(color);
-    chart()->setBackgroundVisible(color.alpha() > 0);
-    viewport()->update();
+    if (m_chart)
+        m_chart->setBackgroundColor(color);
 }
 
 void LineChartView::placePlotArea() {
     const double plotWidth = std::max(1.0, width() - m_left);
     const double plotHeight = std::max(1.0, height() - m_top - m_bottom);
-    chart()->setGeometry(QRectF(0, 0, width(), height()));
-    setSceneRect(0, 0, width(), height());
-    chart()->setPlotArea(QRectF(m_left, m_top, plotWidth, plotHeight));
-    // The axis spans the plot: stretch it so that the slots keep their width.
-    if (m_xAxis && !m_values.isEmpty() && xSlotWidth > 0)
-        m_xAxis->setRange(-0.5, -0.5 + plotWidth / xSlotWidth);
+    if (!m_chart)
+        return;
+    m_chart->widget()->setGeometry(rect());
+    m_chart->placePlotArea(QRectF(m_left, m_top, plotWidth, plotHeight), xSlotWidth > 0 ? plotWidth / xSlotWidth : 0);
 }
 
 void LineChartView::resizeEvent(QResizeEvent* event) {
-    QChartView::resizeEvent(event);
+    QWidget::resizeEvent(event);
     placePlotArea();
 }
+
+QPointF LineChartView::drawnPosition(int index) const { return m_chart ? m_chart->drawnPosition(index) : QPointF(); }
 
 QStringList LineChartView::yLabelTexts() const {
     QStringList texts;
@@ -150,18 +121,15 @@ QPointF LineChartView::pointPosition(int index) const {
     return {m_left + (index + 0.5) * xSlotWidth, m_top + plotHeight * (1.0 - share)};
 }
 
-void LineChartView::drawForeground(QPainter* painter, const QRectF& rect) {
-    QChartView::drawForeground(painter, rect);
-    painter->save();
-    painter->setFont(xLabelFont);
-    painter->setPen(xLabelColor);
+void LineChartView::drawXLabels(QPainter& painter) const {
+    painter.setFont(xLabelFont);
+    painter.setPen(xLabelColor);
     const double top = height() - m_bottom + kLabelGap;
     for (qsizetype i = 0; i < xLabels.size(); ++i) {
         const double centre = m_left + (double(i) + 0.5) * xSlotWidth;
-        painter->drawText(QRectF(centre - xSlotWidth / 2, top, xSlotWidth, m_bottom - kLabelGap),
-                          Qt::AlignHCenter | Qt::AlignTop, xLabels.at(i));
+        painter.drawText(QRectF(centre - xSlotWidth / 2, top, xSlotWidth, m_bottom - kLabelGap),
+                         Qt::AlignHCenter | Qt::AlignTop, xLabels.at(i));
     }
-    painter->restore();
 }
 
 void LineChartView::mousePressEvent(QMouseEvent* event) {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QChartView>
 #include <QColor>
 #include <QFont>
-#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
-
-class QLineSeries;
-class QValueAxis;
+#include <memory>
 
 namespace platform {
+
+class LineChartSurface;
 
 // One series of a line chart: how it is drawn and where its values come from.
 struct LineChartSeries {
@@ -24,7 +23,8 @@ struct LineChartSeries {
     std::function<double(int index)> value;
 };
 
-// A line chart on Qt Charts laid out as phone chart kits lay theirs: the y labels stand in
+// A line chart on Qt Charts (drawn by the line chart module, LineChartModule.h) laid out
+// as phone chart kits lay theirs: the y labels stand in
 // a strip at the left (leftMargin), the x labels in a strip at the bottom (bottomMargin),
 // and point i of the series stands in the middle of the i-th x slot:
 //   x = leftMargin + (i + 0.5) * xSlotWidth.
@@ -32,7 +32,7 @@ struct LineChartSeries {
 // labels, each the axis value through yLabelFormat, a printf format of one double).
 // A tap near a point reports the point; a tap on the line away from the points reports
 // that. Set everything, then draw().
-class LineChartView : public QChartView {
+class LineChartView : public QWidget {
     Q_OBJECT
 public:
     explicit LineChartView(const QRect& frame, QWidget* parent = nullptr);
@@ -63,13 +63,15 @@ public:
     double bottomMargin() const { return m_bottom; }
     // Where point i stands in the view (the middle of its slot at its value's height).
     QPointF pointPosition(int index) const;
+    // Where the chart itself drew point i; null when there is no such point or no chart
+    // (the module could not be loaded).
+    QPointF drawnPosition(int index) const;
     // The y labels as drawn, from the lowest to the highest.
     QStringList yLabelTexts() const;
     double yMinimum() const { return m_yMin; }
     double yMaximum() const { return m_yMax; }
 
 protected:
-    void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -77,10 +79,10 @@ protected:
 private:
     QString yLabelText(double value) const;
     void placePlotArea();
+    void drawXLabels(QPainter& painter) const;
 
-    QPointer<QLineSeries> m_line;
-    QPointer<QValueAxis> m_xAxis;
-    QPointer<QValueAxis> m_yAxis;
+    // None when the module cannot be loaded: the view then draws nothing.
+    std::unique_ptr<LineChartSurface> m_chart;
     QList<double> m_values;
     double m_left = 0;
     double m_bottom = 0;

@@ -1,9 +1,7 @@
 #include "platform/media/AudioPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "platform/media/MediaModule.h"
+
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -52,22 +50,17 @@ double AudioPlayer::currentTime() const {
 bool AudioPlayer::prepareToPlay() {
     if (m_prepared)
         return true;
-    QAudioFormat format;
-    format.setSampleRate(m_format.sampleRate);
-    format.setChannelCount(m_format.channels);
-    format.setSampleFormat(m_format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) {
+    if (MediaModule* media = mediaModule()) {
+        m_sink = media->openSoundOutput(m_format, [this] {
+            if (m_playing && m_buffer.atEnd())
+                finishNaturally();
+        });
+    }
+    if (!m_sink) {
         m_silent = true;
         m_silentEnd = new QTimer(this);
         m_silentEnd->setSingleShot(true);
         connect(m_silentEnd, &QTimer::timeout, this, &AudioPlayer::finishNaturally);
-    } else {
-        m_sink = new QAudioSink(device, format, this);
-        connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState && m_playing && m_buffer.atEnd())
-                finishNaturally();
-        });
     }
     m_buffer.open(QIODevice::ReadOnly);
     m_prepared = true;
@@ -86,7 +79,7 @@ bool AudioPlayer::play() {
         m_silentEnd->start(std::max(left, std::chrono::milliseconds::zero()));
         return true;
     }
-    if (m_sink->state() == QAudio::SuspendedState)
+    if (m_sink->isSuspended())
         m_sink->resume();
     else
         m_sink->start(&m_buffer);

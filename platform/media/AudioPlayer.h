@@ -8,10 +8,11 @@
 #include <QString>
 #include <memory>
 
-class QAudioSink;
 class QTimer;
 
 namespace platform {
+
+class MediaSoundOutput;
 
 // Plays a linear PCM WAV file once, as the phone's audio player does: through the default
 // speaker (Qt Multimedia), or, on a machine without one, silently at the pace of the sound,
@@ -49,7 +50,7 @@ private:
     PcmFormat m_format;
     QByteArray m_samples;
     QBuffer m_buffer;
-    QAudioSink* m_sink = nullptr;
+    std::unique_ptr<MediaSoundOutput> m_sink;
     bool m_silent = false;
     bool m_prepared = false;
     bool m_playing = false;

@@ -1,9 +1,7 @@
 #include "platform/media/AudioRecorder.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QMediaDevices>
+#include "platform/media/MediaModule.h"
+
 #include <QTimer>
 #include <chrono>
 #include <QtEndian>
@@ -17,14 +15,6 @@ constexpr std::chrono::milliseconds kRecorderPump{20};
 AudioRecorder::InputFactory& recorderInputFactory() {
     static AudioRecorder::InputFactory factory;
     return factory;
-}
-
-QAudioFormat recorderQtFormat(const PcmFormat& format) {
-    QAudioFormat qt;
-    qt.setSampleRate(format.sampleRate);
-    qt.setChannelCount(format.channels);
-    qt.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return qt;
 }
 
 } // namespace
@@ -57,11 +47,10 @@ bool AudioRecorder::prepareToRecord(QString* error) {
             return fail(QStringLiteral("the input could not be opened"));
         m_input = m_ownedInput.get();
     } else {
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        const QAudioFormat format = recorderQtFormat(m_format);
-        if (device.isNull() || !device.isFormatSupported(format))
+        MediaModule* media = mediaModule();
+        m_source = media ? media->openSoundInput(m_format) : nullptr;
+        if (!m_source)
             return fail(QStringLiteral("no microphone takes this format"));
-        m_source = new QAudioSource(device, format, this);
         m_input = m_source->start();
         if (!m_input)
             return fail(QStringLiteral("the microphone could not be opened"));
@@ -142,11 +131,8 @@ void AudioRecorder::stop() {
 void AudioRecorder::closeInput() {
     if (m_input)
         disconnect(m_input, nullptr, this, nullptr);
-    if (m_source) {
-        m_source->stop();
-        m_source->deleteLater();
-        m_source = nullptr;
-    }
+    // The microphone's end stops it and lets it go on a later turn of the loop.
+    m_source.reset();
     m_input.clear();
     m_ownedInput.reset();
 }

@@ -9,10 +9,11 @@
 #include <functional>
 #include <memory>
 
-class QAudioSource;
 class QTimer;
 
 namespace platform {
+
+class MediaSoundInput;
 
 // Records linear PCM into a WAV file, as the phone's audio recorder does: from the default
 // microphone (Qt Multimedia), or from the input the app was given instead (tests give a
@@ -64,7 +65,7 @@ private:
     PcmFormat m_format;
     std::unique_ptr<WavWriter> m_writer;
     std::unique_ptr<QIODevice> m_ownedInput;
-    QAudioSource* m_source = nullptr;
+    std::unique_ptr<MediaSoundInput> m_source;
     QPointer<QIODevice> m_input;
     QTimer* m_pump = nullptr;
     bool m_recording = false;

@@ -2,18 +2,10 @@
 
 #include "platform/ui/view/View.h"
 
-#include <QAudioDevice>
-#include <QAudioInput>
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaRecorder>
+#include "platform/media/MediaModule.h"
+
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -48,63 +40,54 @@ private:
 
 CameraRecorder::CameraRecorder(QObject* parent) : QObject(parent) {}
 
-CameraRecorder::~CameraRecorder() { stopSession(); }
+CameraRecorder::~CameraRecorder() {
+    stopSession();
+    m_camera.reset();
+}
 
-bool CameraRecorder::hasCamera() { return !QMediaDevices::videoInputs().isEmpty(); }
+bool CameraRecorder::hasCamera() {
+    MediaModule* media = mediaModule();
+    return media && media->hasCamera();
+}
 
 bool CameraRecorder::startPreview(View* view) {
     if (!view || !hasCamera())
         return false;
-    if (!m_session) {
-        m_session = new QMediaCaptureSession(this);
-        m_camera = new QCamera(QMediaDevices::defaultVideoInput(), this);
-        m_session->setCamera(m_camera);
-        if (!QMediaDevices::defaultAudioInput().isNull()) {
-            m_audio = new QAudioInput(this);
-            m_session->setAudioInput(m_audio);
-        }
-        m_recorder = new QMediaRecorder(this);
-        QMediaFormat format(QMediaFormat::MPEG4);
-        format.setVideoCodec(QMediaFormat::VideoCodec::H264);
-        format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
-        m_recorder->setMediaFormat(format);
-        m_recorder->setQuality(QMediaRecorder::NormalQuality);
-        m_recorder->setVideoResolution(640, 480);
-        m_session->setRecorder(m_recorder);
-        m_sink = new QVideoSink(this);
-        m_session->setVideoSink(m_sink);
-        connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            m_frame = frame.toImage();
+    if (!m_camera) {
+        MediaCamera::Callbacks callbacks;
+        callbacks.picture = [this](const QImage& picture) {
+            m_frame = picture;
             if (auto* preview = static_cast<CameraPreviewView*>(m_preview.data()))
                 preview->showFrame(m_frame);
-        });
-        connect(m_recorder, &QMediaRecorder::recorderStateChanged, this, [this](QMediaRecorder::RecorderState state) {
-            if (state == QMediaRecorder::StoppedState && !m_recordingPath.isEmpty())
+        };
+        callbacks.recordingStopped = [this] {
+            if (!m_recordingPath.isEmpty())
                 emit recordingFinished(std::exchange(m_recordingPath, QString()));
-        });
+        };
+        m_camera = mediaModule()->createCamera(std::move(callbacks));
+        if (!m_camera)
+            return false;
     }
     m_preview = new CameraPreviewView(view);
     m_preview->show();
-    m_camera->start();
-    return m_camera->isActive() || m_camera->error() == QCamera::NoError;
+    return m_camera->start();
 }
 
 bool CameraRecorder::isRunning() const { return m_camera && m_camera->isActive(); }
 
 bool CameraRecorder::startRecording(const QString& path) {
-    if (!m_recorder || !isRunning())
+    if (!isRunning())
         return false;
     m_recordingPath = path;
-    m_recorder->setOutputLocation(QUrl::fromLocalFile(path));
-    m_recorder->record();
+    m_camera->record(path);
     return true;
 }
 
-bool CameraRecorder::isRecording() const { return m_recorder && m_recorder->recorderState() == QMediaRecorder::RecordingState; }
+bool CameraRecorder::isRecording() const { return m_camera && m_camera->isRecording(); }
 
 void CameraRecorder::stopRecording() {
-    if (m_recorder)
-        m_recorder->stop();
+    if (m_camera)
+        m_camera->stopRecording();
 }
 
 void CameraRecorder::stopSession() {

@@ -4,15 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class QCamera;
-class QAudioInput;
-class QMediaCaptureSession;
-class QMediaRecorder;
-class QVideoSink;
+#include <memory>
 
 namespace platform {
 
+class MediaCamera;
 class View;
 
 // The phone's camera for short recordings with sound, as the capture session, its preview
@@ -47,11 +43,7 @@ signals:
     void recordingFinished(const QString& path);
 
 private:
-    QCamera* m_camera = nullptr;
-    QAudioInput* m_audio = nullptr;
-    QMediaCaptureSession* m_session = nullptr;
-    QMediaRecorder* m_recorder = nullptr;
-    QVideoSink* m_sink = nullptr;
+    std::unique_ptr<MediaCamera> m_camera;
     QPointer<View> m_preview;
     QImage m_frame;
     QString m_recordingPath;

@@ -1,11 +1,10 @@
 #include "platform/media/VideoFrameStream.h"
 
+#include "platform/media/MediaModule.h"
+
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace platform {
 
@@ -19,33 +18,29 @@ VideoFrameStream::~VideoFrameStream() {
 void VideoFrameStream::start() {
     if (m_player || m_cancelled)
         return;
-    if (!QFileInfo(m_path).isFile()) {
+    MediaModule* media = QFileInfo(m_path).isFile() ? mediaModule() : nullptr;
+    if (!media) {
         QTimer::singleShot(0, this, [this] { finish(); });
         return;
     }
-    m_player = new QMediaPlayer(this);
-    m_sink = new QVideoSink(this);
-    m_player->setVideoOutput(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    MediaPlayback::Callbacks callbacks;
+    callbacks.picture = [this](const QImage& image) {
         if (m_cancelled || m_finished)
-            return;
-        const QImage image = frame.toImage();
-        if (image.isNull())
             return;
         ++m_frames;
         emit frameDecoded(image);
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+    };
+    callbacks.status = [this](MediaPlayback::Status status) {
+        if (status == MediaPlayback::Status::Ended || status == MediaPlayback::Status::Invalid)
             finish();
-        else if (status == QMediaPlayer::LoadedMedia && !m_player->hasVideo())
+        else if (status == MediaPlayback::Status::Loaded && !m_player->hasVideo())
             finish();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finish(); });
+    };
+    callbacks.failed = [this](const QString&) { finish(); };
+    m_player = media->createPlayback(false, std::move(callbacks));
     m_player->setSource(QUrl::fromLocalFile(m_path));
     m_player->play();
 }
-
 void VideoFrameStream::cancel() {
     m_cancelled = true;
     if (m_player)

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-
-class QMediaPlayer;
-class QVideoSink;
+#include <memory>
 
 namespace platform {
+
+class MediaPlayback;
 
 // The pictures of a local video file one after the other, silently and at the file's own
 // pace, for views that show a moving picture without a player (Qt Multimedia decodes on
@@ -36,8 +36,7 @@ private:
     void finish();
 
     QString m_path;
-    QMediaPlayer* m_player = nullptr;
-    QVideoSink* m_sink = nullptr;
+    std::unique_ptr<MediaPlayback> m_player;
     qint64 m_frames = 0;
     bool m_cancelled = false;
     bool m_finished = false;

@@ -7,14 +7,10 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/Slider.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include "platform/media/MediaModule.h"
+
 #include <QPainter>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -37,42 +33,6 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     setGeometry(frame);
     setBackgroundColor(Qt::black);
     setClipsToBounds(true);
-    m_player = new QMediaPlayer(this);
-    m_sink = new QVideoSink(this);
-    m_player->setVideoOutput(m_sink);
-    // Sound goes out only where there is a device to play it on.
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
-        m_audio = new QAudioOutput(this);
-        m_player->setAudioOutput(m_audio);
-    }
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        const QImage image = frame.toImage();
-        if (image.isNull())
-            return;
-        m_frame = image;
-        ++m_framesShown;
-        update();
-        emit frameShown();
-    });
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        if (!m_slider->isTracking())
-            m_slider->setValue(m_player->duration() > 0 ? double(position) / double(m_player->duration()) : 0);
-        updateTime();
-        emit positionChanged(position);
-    });
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this] { updateTime(); });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        m_playButton->setSelected(state == QMediaPlayer::PlayingState);
-        emit playingChanged(state == QMediaPlayer::PlayingState);
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            emit ended();
-        if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && m_pendingPosition >= 0)
-            m_player->setPosition(std::exchange(m_pendingPosition, -1));
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& reason) { emit failed(reason); });
 
     m_titleLabel = new platform::Label;
     m_titleLabel->setTextColor(Qt::white);
@@ -100,8 +60,8 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     m_slider->setMinimumTrackTintColor(Qt::white);
     m_slider->setMaximumTrackTintColor(QColor(255, 255, 255, 90));
     m_slider->addAction(platform::ControlEvent::ValueChanged, [this](platform::Control*) {
-        if (m_player->duration() > 0)
-            seekTo(qint64(m_slider->value() * double(m_player->duration())));
+        if (duration() > 0)
+            seekTo(qint64(m_slider->value() * double(duration())));
     });
     m_toolBar->addSubview(m_slider);
     m_timeLabel = new platform::Label;
@@ -113,7 +73,43 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     layoutControls();
 }
 
-VideoPlayerView::~VideoPlayerView() { m_player->stop(); }
+VideoPlayerView::~VideoPlayerView() {
+    // The player goes first: nothing it tells reaches the view while it is taken apart.
+    m_player.reset();
+}
+
+bool VideoPlayerView::ensurePlayer() {
+    if (m_player)
+        return true;
+    MediaPlayback::Callbacks callbacks;
+    callbacks.picture = [this](const QImage& image) {
+        m_frame = image;
+        ++m_framesShown;
+        update();
+        emit frameShown();
+    };
+    callbacks.position = [this](qint64 position) {
+        if (!m_slider->isTracking())
+            m_slider->setValue(duration() > 0 ? double(position) / double(duration()) : 0);
+        updateTime();
+        emit positionChanged(position);
+    };
+    callbacks.duration = [this] { updateTime(); };
+    callbacks.playing = [this](bool playing) {
+        m_playButton->setSelected(playing);
+        emit playingChanged(playing);
+    };
+    callbacks.status = [this](MediaPlayback::Status status) {
+        if (status == MediaPlayback::Status::Ended)
+            emit ended();
+        if ((status == MediaPlayback::Status::Loaded || status == MediaPlayback::Status::Buffered) && m_pendingPosition >= 0)
+            m_player->setPosition(std::exchange(m_pendingPosition, -1));
+    };
+    callbacks.failed = [this](const QString& reason) { emit failed(reason); };
+    if (MediaModule* media = mediaModule())
+        m_player = media->createPlayback(true, std::move(callbacks));
+    return m_player != nullptr;
+}
 
 void VideoPlayerView::setTitle(const platform::AttributedString& title) {
     m_title = title;
@@ -125,14 +121,18 @@ void VideoPlayerView::setVideoUrl(const QString& url) {
         return;
     m_videoUrl = url;
     m_frame = QImage();
-    m_player->setSource(url.isEmpty() ? QUrl() : QUrl(url));
+    // The media engine is loaded with the first address a view is given.
+    if (!url.isEmpty())
+        ensurePlayer();
+    if (m_player)
+        m_player->setSource(url.isEmpty() ? QUrl() : QUrl(url));
     m_slider->setValue(0);
     updateTime();
     update();
 }
 
 bool VideoPlayerView::reloadIfEnded(qint64 positionMs) {
-    if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia || m_videoUrl.isEmpty())
+    if (!m_player || m_player->status() != MediaPlayback::Status::Ended || m_videoUrl.isEmpty())
         return false;
     m_player->stop();
     m_player->setSource(QUrl());
@@ -142,18 +142,26 @@ bool VideoPlayerView::reloadIfEnded(qint64 positionMs) {
 }
 
 void VideoPlayerView::play() {
-    if (m_videoUrl.isEmpty())
+    if (!m_player || m_videoUrl.isEmpty())
         return;
     // Played again after the end: from the beginning.
     reloadIfEnded(0);
     m_player->play();
 }
 
-void VideoPlayerView::pause() { m_player->pause(); }
+void VideoPlayerView::pause() {
+    if (m_player)
+        m_player->pause();
+}
 
-void VideoPlayerView::stop() { m_player->stop(); }
+void VideoPlayerView::stop() {
+    if (m_player)
+        m_player->stop();
+}
 
 void VideoPlayerView::seekTo(qint64 positionMs) {
+    if (!m_player)
+        return;
     const qint64 position = std::clamp<qint64>(positionMs, 0, std::max<qint64>(0, m_player->duration()));
     // A seek after the end plays from there.
     if (reloadIfEnded(position)) {
@@ -163,11 +171,11 @@ void VideoPlayerView::seekTo(qint64 positionMs) {
     m_player->setPosition(position);
 }
 
-bool VideoPlayerView::isPlaying() const { return m_player->playbackState() == QMediaPlayer::PlayingState; }
+bool VideoPlayerView::isPlaying() const { return m_player && m_player->isPlaying(); }
 
-qint64 VideoPlayerView::position() const { return m_player->position(); }
+qint64 VideoPlayerView::position() const { return m_player ? m_player->position() : 0; }
 
-qint64 VideoPlayerView::duration() const { return m_player->duration(); }
+qint64 VideoPlayerView::duration() const { return m_player ? m_player->duration() : 0; }
 
 void VideoPlayerView::setSmallStyle(bool small) {
     m_small = small;
@@ -177,7 +185,7 @@ void VideoPlayerView::setSmallStyle(bool small) {
 }
 
 void VideoPlayerView::updateTime() {
-    m_timeLabel->setText(QStringLiteral("%1 / %2").arg(playerClock(m_player->position()), playerClock(m_player->duration())));
+    m_timeLabel->setText(QStringLiteral("%1 / %2").arg(playerClock(position()), playerClock(duration())));
 }
 
 void VideoPlayerView::layoutControls() {

@@ -10,12 +10,11 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
-class QVideoSink;
 namespace platform {
 class Button;
+class MediaPlayback;
 class Label;
 class Slider;
 } // namespace platform
@@ -71,13 +70,14 @@ private:
     // At the end of its media the player stops and plays or seeks no more from there: the
     // media is loaded again, to start at the position given once it is ready.
     bool reloadIfEnded(qint64 positionMs);
+    // Makes the player on first use; false when the media engine cannot be loaded.
+    bool ensurePlayer();
 
     void layoutControls();
     void updateTime();
 
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_audio = nullptr;
-    QVideoSink* m_sink = nullptr;
+    // Made with the first address; none before, or when the media engine cannot be loaded.
+    std::unique_ptr<MediaPlayback> m_player;
     QString m_videoUrl;
     qint64 m_pendingPosition = -1; // where a reloaded media starts
     platform::AttributedString m_title;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The GStreamer pipelines behind the engine: one player per remote stream it plays (the
-// stream's sound to the output with its level measured on the way, its pictures decoded
-// for the custom renderer) and one publisher of the engine's own sound.
+// The media behind the engine: one player per remote stream it plays (the stream's sound
+// to the output with its level measured on the way, its pictures decoded for the custom
+// renderer) and one publisher of the engine's own sound. Their pipelines are the media
+// module's (RtcMediaModule.h).
 
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/rtc/RtcTypes.h"
@@ -17,7 +18,11 @@
 
 namespace platform::rtc {
 
-// Starts GStreamer once for the process; false (and why) when it cannot run.
+class RtcMediaFeed;
+class RtcSoundCapture;
+
+// Loads the media module and starts its framework once for the process; false (and why)
+// when either cannot.
 bool ensureGStreamer(QString* error = nullptr);
 
 // Plays one remote stream. Media is pushed in from the main thread as it arrives.
@@ -50,7 +55,6 @@ public:
     qint64 decodedFrames() const { return m_decoded->load(); }
 
 private:
-    struct Pipeline;
     void startAudio();
     void startVideo();
 
@@ -59,8 +63,8 @@ private:
     std::shared_ptr<Callbacks> m_callbacks;
     // Queued callbacks are delivered to it; it goes before the callbacks do.
     std::unique_ptr<QObject> m_guard;
-    std::unique_ptr<Pipeline> m_audio;
-    std::unique_ptr<Pipeline> m_video;
+    std::unique_ptr<RtcMediaFeed> m_audio;
+    std::unique_ptr<RtcMediaFeed> m_video;
     qint64 m_receivedBytes = 0;
     qint64 m_audioBytes = 0;
     qint64 m_audioPackets = 0;
@@ -86,11 +90,10 @@ public:
     bool isMuted() const { return m_muted; }
 
 private:
-    struct Pipeline;
     RtcMediaOptions m_options;
     std::function<void(const QByteArray&)> m_block;
     std::unique_ptr<QObject> m_guard;
-    std::unique_ptr<Pipeline> m_pipeline;
+    std::unique_ptr<RtcSoundCapture> m_pipeline;
     bool m_muted = false;
 };
 

@@ -1,12 +1,9 @@
 #include "platform/web/WebEngineModule.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/LoadableModule.h"
 #include "platform/core/Log.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
 #include <cstdio>
 
 namespace platform {
@@ -15,14 +12,13 @@ namespace {
 
 constexpr const char* kWebEngineModuleFile = "libovrin_web_engine.so";
 
-// Beside the program first; then where this build put it (programs of the build that
-// live elsewhere, the benchmarks).
-QStringList webEngineModulePlaces() {
-    QStringList places{QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kWebEngineModuleFile)};
+// Where this build put the module (programs of the build that live elsewhere).
+QString builtWebEngineModule() {
 #ifdef OVRIN_WEB_ENGINE_MODULE
-    places.append(QStringLiteral(OVRIN_WEB_ENGINE_MODULE));
+    return QStringLiteral(OVRIN_WEB_ENGINE_MODULE);
+#else
+    return {};
 #endif
-    return places;
 }
 
 // Loaded and set up after the application object was made, the engine warns that it was
@@ -44,27 +40,20 @@ void dropEngineLoadWarning(QtMsgType type, const QMessageLogContext& context, co
 WebEngineModule* loadWebEngineModule() {
     using Entry = WebEngineModule* (*)();
     QString failures;
-    for (const QString& place : webEngineModulePlaces()) {
-        if (!QFileInfo::exists(place))
-            continue;
-        QLibrary library(place);
-        g_previousMessageHandler = qInstallMessageHandler(dropEngineLoadWarning);
-        WebEngineModule* module = nullptr;
-        if (library.load()) {
-            if (auto entry = reinterpret_cast<Entry>(library.resolve("ovrinWebEngineModule"))) {
-                module = entry();
-                // A data folder set for a run (a test's) may be removed while the engine
-                // still writes into it, so such runs keep the profile in memory.
-                module->prepareProfile(AppPaths::generation() > 0 ? QString() : AppPaths::subDir(QStringLiteral("web")));
-            }
-        }
-        qInstallMessageHandler(g_previousMessageHandler);
-        if (module)
-            return module;
-        failures += QStringLiteral(" %1: %2.").arg(place, library.errorString());
+    g_previousMessageHandler = qInstallMessageHandler(dropEngineLoadWarning);
+    WebEngineModule* module = nullptr;
+    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QLatin1String(kWebEngineModuleFile), builtWebEngineModule(),
+                                                             "ovrinWebEngineModule", &failures))) {
+        module = entry();
+        // A data folder set for a run (a test's) may be removed while the engine still
+        // writes into it, so such runs keep the profile in memory.
+        module->prepareProfile(AppPaths::generation() > 0 ? QString() : AppPaths::subDir(QStringLiteral("web")));
     }
-    Log::error(QStringLiteral("web"), QStringLiteral("the web engine cannot be loaded; web pages stay blank.%1").arg(failures));
-    return nullptr;
+    qInstallMessageHandler(g_previousMessageHandler);
+    if (!module)
+        Log::error(QStringLiteral("web"),
+                   QStringLiteral("the web engine cannot be loaded; web pages stay blank.%1").arg(failures));
+    return module;
 }
 
 } // namespace

@@ -1,13 +1,12 @@
-// The line chart kit on Qt Charts: each point in the middle of its x slot where Qt Charts
-// itself draws it, y labels from the values through the label format, and taps on a point,
-// on the line between points and drags told apart.
+// The line chart kit on Qt Charts (through its module): each point in the middle of its x
+// slot where Qt Charts itself draws it, y labels from the values through the label format,
+// and taps on a point, on the line between points and drags told apart.
 
 #include "platform/linechart/LineChartView.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QLineSeries>
+#include <QImage>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -37,10 +36,15 @@ struct Chart {
         view.show();
         QApplication::processEvents();
     }
+    // To the widget a touch there reaches, as the window would send it.
     void mouse(QEvent::Type type, const QPointF& at) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &event);
+        QWidget* target = view.childAt(at.toPoint());
+        if (!target)
+            target = &view;
+        const QPointF local = target->mapFrom(&view, at);
+        QMouseEvent event(type, local, view.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
     }
     void drag(const QPointF& from, const QPointF& to) {
         mouse(QEvent::MouseButtonPress, from);
@@ -56,16 +60,19 @@ TEST(LineChartView, EachPointStandsInTheMiddleOfItsSlotWhereTheChartDrawsIt) {
     Chart chart(values, 60);
     ASSERT_GT(chart.view.leftMargin(), 0);
     ASSERT_GT(chart.view.bottomMargin(), 0);
-    auto* line = qobject_cast<QLineSeries*>(chart.view.chart()->series().value(0));
-    ASSERT_TRUE(line);
-    ASSERT_EQ(line->count(), 4);
+    ASSERT_FALSE(chart.view.drawnPosition(3).isNull()) << "the chart draws every point";
+    EXPECT_TRUE(chart.view.drawnPosition(4).isNull()) << "and no more";
+    const QImage drawnImage = chart.view.grab().toImage();
     for (int i = 0; i < values.size(); ++i) {
         const QPointF placed = chart.view.pointPosition(i);
         EXPECT_DOUBLE_EQ(placed.x(), chart.view.leftMargin() + (i + 0.5) * 60) << i;
         // Qt Charts draws the point where the kit says it stands.
-        const QPointF drawn = chart.view.chart()->mapToPosition(QPointF(i, values.at(i)), line);
+        const QPointF drawn = chart.view.drawnPosition(i);
         EXPECT_NEAR(drawn.x(), placed.x(), 0.5) << i;
         EXPECT_NEAR(drawn.y(), placed.y(), 0.5) << i;
+        // And the point's black circle is there.
+        const QColor pixel = drawnImage.pixelColor((placed * drawnImage.devicePixelRatio()).toPoint());
+        EXPECT_LT(pixel.lightness(), 80) << i << " " << pixel.name().toStdString();
         EXPECT_LT(placed.y(), chart.view.height() - chart.view.bottomMargin()) << "above the x label strip";
     }
     EXPECT_LT(chart.view.pointPosition(1).y(), chart.view.pointPosition(0).y()) << "a higher value stands higher";

@@ -1,0 +1,38 @@
+# Fails when the app's program needs, directly or through another library, one of the
+# libraries its modules load at first use (platform/webengine, platform/gstreamer,
+# platform/multimedia, platform/qtcharts): each
+# would be loaded and relocated at every start again, before the first frame.
+# Run by ctest: cmake -DAPP=<the app's program> -P CheckStartLibraries.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT APP OR NOT EXISTS "${APP}")
+  message(FATAL_ERROR "APP does not name the app's program: '${APP}'")
+endif()
+
+set(first_use_libraries libQt6WebEngineCore libQt6WebEngineWidgets libgstreamer-1.0 libgstapp-1.0 libQt6Multimedia
+    libpulse libQt6Charts libQt6OpenGLWidgets)
+
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${APP}"
+     RESOLVED_DEPENDENCIES_VAR resolved UNRESOLVED_DEPENDENCIES_VAR unresolved)
+if(unresolved)
+  message(FATAL_ERROR "The app's program needs libraries that are not found: ${unresolved}")
+endif()
+list(LENGTH resolved count)
+if(count LESS 5)
+  message(FATAL_ERROR "Only ${count} libraries found for ${APP}: the check cannot have read it")
+endif()
+
+set(failures "")
+foreach(path IN LISTS resolved)
+  get_filename_component(name "${path}" NAME)
+  foreach(library IN LISTS first_use_libraries)
+    if(name MATCHES "^${library}\\.so")
+      string(APPEND failures "\n  ${name} (${path})")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "The app's program loads at start what its modules load at first use:${failures}")
+endif()
+message(STATUS "None of the ${count} libraries the app's program loads at start is a module's")

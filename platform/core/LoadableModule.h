@@ -1,0 +1,21 @@
+#pragma once
+
+// Parts of the app whose libraries are large to load and set up (the web engine, the
+// media frameworks) live in modules of their own: shared libraries of the build, loaded
+// the first time the app needs them, so that their libraries stay out of the app's start.
+// Each module answers one entry function, found here by its name.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+
+// The entry named `entry` of the module file `fileName`, looked for beside the program
+// first, then at `builtAt` (where the build put it, for programs of the build that live
+// elsewhere: the tests, the benchmarks); `builtAt` may be empty. Null when no place holds
+// a module that loads and names the entry; `failures` then says why for each place tried.
+// A loaded module stays loaded for the process.
+QFunctionPointer loadModuleEntry(const QString& fileName, const QString& builtAt, const char* entry,
+                                 QString* failures = nullptr);
+
+} // namespace platform
