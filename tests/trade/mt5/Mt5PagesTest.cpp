@@ -232,4 +232,3 @@ TEST_F(Mt5Pages, TheEyeButtonShowsAndHidesThePassword) {
     EXPECT_TRUE(input.textField()->isSecureTextEntry());
 }
 
-#include "Mt5PagesTest.moc"

@@ -213,4 +213,3 @@ TEST_F(DemoAccountPage, TheDemoCardsSettingsButtonOpensThePageWhichRebuildsOnAnA
     EXPECT_EQ(value(page->equityView()), "100,000.00 USD");
 }
 
-#include "DemoAccountPageTest.moc"

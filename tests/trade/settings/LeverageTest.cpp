@@ -308,4 +308,3 @@ TEST_F(Leverage, ThePickerHandsBackTheLastFlaggedOptionAfterItHasGone) {
     EXPECT_TRUE(chosen->isEmpty());
 }
 
-#include "LeverageTest.moc"
