@@ -184,6 +184,12 @@ void CategoryTitleView::layoutSubviews() {
     if (old.size() != size()) {
         updateMetrics();
         m_collection->reloadData();
+        // Where the chosen title lies depends on the width: a title chosen before the bar had
+        // its size (a page opened on its second tab while it slid in) is brought back to the
+        // middle, within the titles.
+        if (m_selectedIndex >= 0 && m_collection->numberOfItems(0) > m_selectedIndex)
+            m_collection->scrollToItem(platform::IndexPath(0, m_selectedIndex),
+                                       platform::CollectionView::ScrollPosition::CenteredHorizontally, false);
     }
     placeIndicators(m_indicatorPosition);
     const int fadeWidth = std::min(int(pager_metrics::kTitleFadeWidth), width() / 2);

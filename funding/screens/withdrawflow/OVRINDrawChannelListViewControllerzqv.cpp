@@ -43,8 +43,14 @@ std::shared_ptr<OVRINDrawViewControllerzqv> OVRINDrawChannelListViewControllerzq
 void OVRINDrawChannelListViewControllerzqv::setSelectChannel(const OVRINDrawChannelModelPtr& channel) {
     m_selectChannel = channel;
     nexButton()->setEnabled(channel != nullptr);
-    if (isViewLoaded())
-        tableView()->reloadData();
+    if (!isViewLoaded())
+        return;
+    platform::TableView* table = tableView();
+    table->reloadData();
+    // The table draws its selected row as chosen (a reload forgets it): the chosen channel's.
+    const qsizetype row = channel ? m_channels.indexOf(channel) : -1;
+    if (row >= 0)
+        table->selectRow(platform::IndexPath(0, int(row)), false, platform::TableView::ScrollPosition::None);
 }
 
 void OVRINDrawChannelListViewControllerzqv::viewDidLoad() {
@@ -84,7 +90,6 @@ platform::TableViewCell* OVRINDrawChannelListViewControllerzqv::cellForRow(platf
         table.dequeueReusableCell(cellID<OVRINDepositChannelListTableViewCellzqv>(), path));
     if (path.row < m_channels.size()) {
         cell->setDrawChannelModel(m_channels.at(path.row));
-        cell->setSelected(m_channels.at(path.row) == m_selectChannel);
     }
     return cell;
 }

@@ -102,15 +102,21 @@ void OVRINGeniusFollowTableViewHeaderzqv::selectChip(int index) {
         chip.selected = true;
         if (catBlock)
             catBlock(chip);
+    } else if (chip.selected) {
+        // Tapping the chosen sort again drops it: no sort chip is chosen then, and the feed
+        // falls back to the time order. The bar stays where it is.
+        chip.selected = false;
+        m_collection->reloadData();
+        if (block)
+            block(filterType(GeniusFeedSort::Time));
+        return;
     } else {
-        // Tapping the chosen sort again drops it for the time order, and the time chip shows
-        // what is sent.
-        const GeniusFeedSort sort = chip.selected ? GeniusFeedSort::Time : chip.type;
         for (OVRINGeniusFilterModelzqv& other : m_dataSource)
             if (!other.showArrow)
-                other.selected = other.type == sort;
+                other.selected = false;
+        chip.selected = true;
         if (block)
-            block(filterType(sort));
+            block(filterType(chip.type));
     }
     m_collection->reloadData();
     m_collection->scrollToItem(platform::IndexPath{0, index}, platform::CollectionView::ScrollPosition::CenteredHorizontally,

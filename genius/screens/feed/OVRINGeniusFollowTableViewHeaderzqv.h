@@ -2,8 +2,8 @@
 
 // The feed's filter bar: a row of chips, the instrument chip first (it opens the category
 // pop-up) and the four sort chips (recommended, selected at first; time; profit;
-// followers). The selected sort chip is always the sort sent: tapping the chosen one again
-// goes back to the time order, and the time chip is then the selected one. It only reports
+// followers). Tapping the chosen sort again leaves no sort chip chosen and asks for the time
+// order. It only reports
 // choices: the instrument chip's model through catBlock, the sort condition through block.
 
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"

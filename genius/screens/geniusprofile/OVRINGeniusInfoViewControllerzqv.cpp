@@ -280,20 +280,15 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
     platform::ViewController* top = fromBar ? CommonKit::currentViewController() : this;
     QPointer<QWidget> hudView = top ? top->view() : view();
     showHUDLoading(hudView);
-    QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
-    const quint64 serial = ++m_watchSerial;
+    // The buttons keep the state the user gave them whatever the answer; a refusal is told in
+    // the server's words, and the next profile load shows what the server holds.
     OVRINGeniusNetServicezqv::ovrin_focusGeniusWithfollowFlag(
-        watching, m_model->userId, [self, hudView, serial, before](const OVRINResponseResultzqv& result) {
-            if (hudView)
-                dismissHUDLoading(hudView);
-            if (result.isSuccess())
+        watching, m_model->userId, [hudView](const OVRINResponseResultzqv& result) {
+            if (!hudView)
                 return;
-            if (hudView)
+            dismissHUDLoading(hudView);
+            if (!result.isSuccess())
                 showHUDMessage(hudView, result.responseMessage);
-            // The server keeps the state it had: so do the buttons, unless a later tap
-            // has changed them since.
-            if (self && serial == self->m_watchSerial)
-                self->setWatchState(before);
         });
 }
 

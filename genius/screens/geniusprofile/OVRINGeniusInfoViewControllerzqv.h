@@ -5,7 +5,8 @@
 // trading performance (for a genius who shows his trading data), latest orders and order
 // history. Opened with the genius's user id ("geniusId"); loads again when the user signs
 // in or out. Of overlapping profile requests only the newest answer is shown. A watch
-// change shows at once on both watch buttons and is put back when the server refuses it.
+// change shows at once on both watch buttons and stays, whatever the server answers; a
+// refusal shows the server's message.
 //
 // The share button loads the user's invitation link and offers the genius's share card
 // with a QR code of it.
@@ -86,5 +87,4 @@ private:
     std::shared_ptr<OVRINGeniusTranscationViewControllerzqv> m_latest;
     std::shared_ptr<OVRINGeniusHistoryViewControllerzqv> m_history;
     quint64 m_profileSerial = 0;
-    quint64 m_watchSerial = 0;
 };

@@ -115,6 +115,8 @@ void TableView::setTableHeaderFooter(bool header, QWidget* view) {
     }
     // A table without a data source never loads: the view is measured now.
     if (m_loaded || !dataSource()) {
+        if (!dataSource())
+            m_loadedWidth = width();
         const double height = view ? measureHeaderFooter(view) : 0;
         if (header)
             m_geometry.setTableHeaderHeight(height);
@@ -483,6 +485,15 @@ void TableView::layoutContent() {
     if (!dataSource()) {
         if (!m_cells.isEmpty() || !m_headers.isEmpty() || !m_footers.isEmpty())
             retireAllCells();
+        if ((m_tableHeader || m_tableFooter) && width() > 0 && width() != m_loadedWidth) {
+            // Measured at another width (before the table had its own): the header and
+            // footer are measured again, and the content is as wide as the table.
+            m_loadedWidth = width();
+            m_geometry.setTableHeaderHeight(m_tableHeader ? measureHeaderFooter(m_tableHeader) : 0);
+            m_geometry.setTableFooterHeight(m_tableFooter ? measureHeaderFooter(m_tableFooter) : 0);
+            updateContentSize();
+            clampContentOffset();
+        }
         placeTableHeaderFooter();
         return;
     }

@@ -15,10 +15,12 @@
 #include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/funding/FundingTestSupport.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/core/records/OVRINTradeClosePositionModelzqv.h"
+#include "ui/pager/CategoryTitleCell.h"
 #include "ui/pager/CategoryTitleView.h"
 
 #include "platform/network/HttpClient.h"
@@ -155,6 +157,10 @@ TEST_F(FundingHistory, TheQueryChoosesTheTabAndEveryOpeningLogsOnce) {
         EXPECT_EQ(history->type, QString::fromLatin1(c.type)) << c.query;
         ASSERT_TRUE(history->categoryView()) << c.query;
         EXPECT_EQ(history->categoryView()->selectedIndex(), c.tab) << c.query;
+        // Both tabs are in sight, whichever the page opened on.
+        settleScreens();
+        EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Capital_Deposit")))) << c.query;
+        EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Capital_Withdrawal")))) << c.query;
         EXPECT_EQ(events.count(token), opened) << c.query;
     }
     // Nothing deposited yet: the records' own empty message, with no button under it.
@@ -170,6 +176,35 @@ TEST_F(FundingHistory, TheQueryChoosesTheTabAndEveryOpeningLogsOnce) {
         10000));
     EXPECT_FALSE(showsText("No data yet"));
     render(QStringLiteral("funding-history-deposits.png"));
+}
+
+// Pushed as a page slides in (from the withdrawal page's records button), the records open
+// on the withdrawals with both tab titles in sight.
+TEST_F(FundingHistory, OpenedOnTheWithdrawalsWhileSlidingInTheTabTitlesStayInSight) {
+    signInDepositor();
+    show(std::make_shared<platform::ViewController>());
+    platform::Animations::setEnabled(true);
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/history?type=withdraw"));
+    OVRINVashelHistoryViewControllerzqv* history = nullptr;
+    const bool pushed = testing_support::spinUntil([&] {
+        history = topPage<OVRINVashelHistoryViewControllerzqv>();
+        return history && !nav->isTransitioning();
+    }, 10000);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return !history || !history->categoryView() || !history->categoryView()->collectionView()->isScrollAnimating();
+    }, 10000));
+    platform::Animations::setEnabled(false);
+    ASSERT_TRUE(pushed && history && history->categoryView());
+    settleScreens();
+    CategoryTitleView* bar = history->categoryView();
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    for (int index = 0; index < 2; ++index) {
+        CategoryTitleCell* cell = bar->cellAtIndex(index);
+        ASSERT_TRUE(cell) << index;
+        const QRect shown(cell->titleLabel()->mapTo(bar, QPoint(0, 0)), cell->titleLabel()->size());
+        EXPECT_TRUE(bar->rect().contains(shown)) << "title " << index << " at " << shown.x() << ".." << shown.right();
+    }
+    render(QStringLiteral("funding-history-withdrawals-pushed.png"));
 }
 
 TEST_F(FundingHistory, ADepositRecordShowsTheCashbackTheLedgerPaidOnARowOfItsOwn) {

@@ -1782,6 +1782,23 @@ TEST_F(WithdrawalPages, TwoChannelsOpenTheChannelListWithItsChannelRowsAndNextGo
     tap(table->cellForRow(platform::IndexPath(0, 1)));
     EXPECT_EQ(list->selectChannel(), list->channels().at(1));
     ASSERT_TRUE(list->nexButton()->isEnabled());
+    // The chosen row is drawn as chosen, the other not: after the tap, and after another.
+    const auto shownChosen = [&](int row) {
+        settleScreens();
+        for (int r = 0; r < 2; ++r) {
+            platform::TableViewCell* cell = table->cellForRow(platform::IndexPath(0, r));
+            if (!cell || cell->isSelected() != (r == row))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(shownChosen(1));
+    tap(table->cellForRow(platform::IndexPath(0, 0)));
+    EXPECT_EQ(list->selectChannel(), list->channels().at(0));
+    EXPECT_TRUE(shownChosen(0));
+    render(QStringLiteral("withdraw-channel-list-chosen.png"));
+    tap(table->cellForRow(platform::IndexPath(0, 1)));
+    EXPECT_TRUE(shownChosen(1));
     tap(list->nexButton());
     auto* amount = waitTopPage<OVRINDrawViewControllerzqv>();
     ASSERT_TRUE(amount);

@@ -101,13 +101,36 @@ TEST_F(GeniusFeed, SortChipsSendTheirConditionAndShowWhatTheySent) {
             EXPECT_EQ(chipSelected(*feed, chip), chip == sort.chip) << sort.condition;
         EXPECT_EQ(feed->orderCondition(), sort.condition);
     }
-    // The chosen sort tapped again goes back to the time order, and the time chip shows it.
+    // The chosen sort tapped again is dropped: the time order is asked for, and no sort chip
+    // is chosen, neither in the bar's models nor on the chips shown.
+    for (const int chip : {1, 3}) {
+        if (!chipSelected(*feed, chip)) {
+            const qsizetype before = feedRequests();
+            tapChip(*feed, chip);
+            ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+        }
+        ASSERT_TRUE(chipSelected(*feed, chip));
+        const qsizetype before = feedRequests();
+        tapChip(*feed, chip);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+        EXPECT_EQ(lastFeedRequest().value("orderCondition").toString(), "TIME") << chip;
+        EXPECT_EQ(feed->orderCondition(), "TIME") << chip;
+        settleScreens();
+        for (int other = 1; other <= 4; ++other) {
+            EXPECT_FALSE(chipSelected(*feed, other)) << "chip " << other << " after chip " << chip << " again";
+            platform::CollectionViewCell* shown = feed->header()->collection()->cellForItem(platform::IndexPath{0, other});
+            ASSERT_TRUE(shown);
+            EXPECT_FALSE(static_cast<OVRINGeniusFilterCellzqv*>(shown)->model().selected)
+                << "chip " << other << " shown chosen after chip " << chip << " again";
+        }
+    }
+    // From there a sort chip is chosen as before.
     const qsizetype before = feedRequests();
-    tapChip(*feed, 1);
+    tapChip(*feed, 2);
     ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
     EXPECT_EQ(lastFeedRequest().value("orderCondition").toString(), "TIME");
     for (int chip = 1; chip <= 4; ++chip)
-        EXPECT_EQ(chipSelected(*feed, chip), chip == 2) << "the sort shown is the sort sent";
+        EXPECT_EQ(chipSelected(*feed, chip), chip == 2);
 }
 
 TEST_F(GeniusFeed, PickingACategoryFiltersTheFeedAndAllDropsTheFilter) {

@@ -250,12 +250,14 @@ TEST_F(GeniusProfilePages, AGeniussProfileShowsItsPerformanceChartsAndOrderTabs)
     settleScreens();
     render(QStringLiteral("genius-profile-history.png"));
 
-    // Watching oneself is refused: the button goes back.
+    // Watching oneself is refused: the server's message shows, and both buttons keep the
+    // state the tap gave them.
     page->watchTapped(true);
     EXPECT_TRUE(page->navigationView()->watchButton()->isSelected());
     EXPECT_TRUE(page->headerView()->watchB()->isSelected()) << "both buttons change together";
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !page->navigationView()->watchButton()->isSelected(); }, 10000));
-    EXPECT_FALSE(page->headerView()->watchB()->isSelected());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("You cannot watch yourself")); }, 10000));
+    EXPECT_TRUE(page->navigationView()->watchButton()->isSelected());
+    EXPECT_TRUE(page->headerView()->watchB()->isSelected());
 }
 
 // A copy made from a card of the latest orders: the card counts its copier as the back end
@@ -386,6 +388,24 @@ TEST_F(GeniusProfilePages, WatchingAGeniusIsKeptAndOnlyTheNewestProfileIsShown) 
     page->switchRequest();
     ASSERT_TRUE(testing_support::spinUntil([&] { return answers == 3; }, 10000));
     EXPECT_EQ(answers, 3) << "the superseded answer was dropped";
+    settleScreens();
+    ASSERT_TRUE(page->headerView()->watchB()->isSelected()) << "watched, as the server holds it";
+
+    // A refused change keeps what the tap showed, with the server's message; the server keeps
+    // the genius watched.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/follow/likeMaster/follow"},
+                                        {"count", 1}, {"body", R"({"code":600,"msg":"Watching is paused"})"}}));
+    page->watchTapped(false);
+    EXPECT_FALSE(page->navigationView()->watchButton()->isSelected());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("Watching is paused")); }, 10000));
+    sandbox().clearHttpFaults();
+    EXPECT_FALSE(page->headerView()->watchB()->isSelected()) << "the refusal leaves the tapped state";
+    EXPECT_FALSE(page->navigationView()->watchButton()->isSelected());
+    const OVRINResponseResultzqv kept = await([&](auto done) {
+        OVRINGeniusNetServicezqv::ovrin_geniusGeniusInfo(OVRINModelClass::of<OVRINGeniusInfoModelzqv>(), genius, QString(), done);
+    });
+    ASSERT_TRUE(dataOf<OVRINGeniusInfoModelzqv>(kept));
+    EXPECT_TRUE(dataOf<OVRINGeniusInfoModelzqv>(kept)->followFlag);
 }
 
 TEST_F(GeniusProfilePages, MyCopyTradingDataShowsMyCardAndTheRunningPeriods) {

@@ -374,6 +374,32 @@ TEST_F(TableViewTest, WithoutADataSourceTheHeaderAndFooterKeepTheirHeights) {
     EXPECT_EQ(table->contentSize().height(), 740);
 }
 
+TEST_F(TableViewTest, WithoutADataSourceAHeaderSetBeforeTheTableWasSizedTakesTheTablesWidth) {
+    // Built before the screen lays it out, the table still has its first, wider size when its
+    // header comes; laid out, its content is as wide as it is and does not pan sideways.
+    table = new TableView;
+    auto* header = new View;
+    auto* block = new View;
+    header->addSubview(block);
+    makeConstraints(block, [&](ConstraintMaker& m) {
+        m.left().top().right().bottom().equalTo(header);
+        m.height().equalTo(600);
+    });
+    table->setTableHeaderView(header);
+    root = std::make_unique<View>();
+    root->resize(390, 844);
+    root->addSubview(table);
+    table->setGeometry(0, 0, 390, 300);
+    root->show();
+    root->layoutIfNeeded();
+    EXPECT_EQ(table->contentSize(), QSizeF(390, 600));
+    EXPECT_EQ(header->geometry(), QRect(0, 0, 390, 600));
+    ScreenDriver(root.get()).swipe(QPointF(300, 150), QPointF(50, 150));
+    ASSERT_TRUE(spinUntil([&] { return !table->isDecelerating() && !table->isScrollAnimating(); }));
+    EXPECT_EQ(table->contentOffset().x(), 0);
+    EXPECT_EQ(header->geometry().left(), 0);
+}
+
 TEST_F(TableViewTest, SelfSizingRowsTakeTheirMeasuredHeights) {
     QStringList texts;
     for (int i = 0; i < 400; ++i)

@@ -5,6 +5,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/list/CollectionView.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
@@ -131,6 +132,14 @@ TEST_F(OpenAccountFlow, ALiveAccountOpensThroughTheFlowScreenWithTheChosenLevera
     EXPECT_TRUE(page->agreementsView()->protocolLabel()->text().startsWith(
         NSLocalizedString(QStringLiteral("Open_Agreement_ClentAgreement"))));
     render("opening-flow-agreements.png");
+    // A sideways drag over the documents moves nothing: the page is as wide as the screen.
+    platform::TableView* documents = page->agreementsView()->table();
+    const QPoint linksAt = page->agreementsView()->protocolLabel()->mapTo(window.get(), QPoint());
+    driver->swipe(documents, QPointF(-250, 0));
+    settleScreens();
+    EXPECT_EQ(documents->contentOffset().x(), 0);
+    EXPECT_LE(documents->contentSize().width(), documents->width());
+    EXPECT_EQ(page->agreementsView()->protocolLabel()->mapTo(window.get(), QPoint()).x(), linksAt.x());
     tap(page->agreementsView()->cancelButton());
     EXPECT_EQ(page->step(), Flow::Step::Leverage);
     EXPECT_EQ(page->progressView()->stepLabel()->text(), "1/2");
