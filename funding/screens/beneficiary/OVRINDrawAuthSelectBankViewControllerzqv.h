@@ -7,12 +7,12 @@
 
 // The ZOTA bank picker: the same page as the EPAY one over the ZOTA withdrawal banks
 // ("/pay/bank/list", channel "ZOTA", operationType "WITHDRAW"), its recent banks kept under
-// "kBankCommonSelectIdCache". The chosen bank reaches `selectBankBlock` before the page
+// "kBankCommonSelectIdCache_<user id>". The chosen bank reaches `selectBankBlock` before the page
 // goes back.
 class OVRINDrawAuthSelectBankViewControllerzqv : public OVRINOldDrawAuthSelectBankViewControllerzqv {
     Q_OBJECT
 public:
-    static QString zotaRecentKey() { return QStringLiteral("kBankCommonSelectIdCache"); }
+    static QString zotaRecentKey() { return recentKeyOfUser(QStringLiteral("kBankCommonSelectIdCache")); }
 
     std::function<void(const OVRINDrawZotaBankModelzqv& bank)> selectBankBlock;
 

@@ -16,6 +16,7 @@
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QLabel>
 
@@ -95,6 +96,11 @@ void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_handleBanks(const OVRINR
     m_loaded = true;
     ovrin_filterLocalCacheBank();
     ovrin_refilter();
+}
+
+QString OVRINOldDrawAuthSelectBankViewControllerzqv::recentKeyOfUser(const QString& key) {
+    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
+    return userId.isEmpty() ? key : key + QLatin1Char('_') + userId;
 }
 
 void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_filterLocalCacheBank() {

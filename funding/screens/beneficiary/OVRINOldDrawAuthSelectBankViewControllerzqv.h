@@ -13,13 +13,17 @@ class TextField;
 // chosen lately first; while a search text is typed, the banks whose name holds every word
 // of it (any order, any letter case), the text itself marked in each name, or the empty
 // page. A bank new to the recent ones is remembered first (user default
-// "kOldBankCommonSelectIdCache", identifiers joined by ","); the choice is handed to
+// "kOldBankCommonSelectIdCache_<user id>", identifiers joined by ","; each user who signs
+// in on the device keeps their own recent banks); the choice is handed to
 // `selectBlock` and the page goes back. A failed load says why.
 class OVRINOldDrawAuthSelectBankViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
     static constexpr int kRecentLimit = 3;
-    static QString recentKey() { return QStringLiteral("kOldBankCommonSelectIdCache"); }
+    // The signed-in user's recent banks: the store's key followed by "_" and the user's id
+    // (the key alone while no user id is known).
+    static QString recentKeyOfUser(const QString& key);
+    static QString recentKey() { return recentKeyOfUser(QStringLiteral("kOldBankCommonSelectIdCache")); }
 
     OVRINOldDrawAuthSelectBankViewControllerzqv();
 

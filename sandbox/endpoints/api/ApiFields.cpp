@@ -35,12 +35,13 @@ RequestFields apiFieldCatalogue() {
         // The calendar asks a whole day or week in one page of 100,000.
         size(QStringLiteral("pageSize"), 1, 100'000),
         // Pictures the user sent: proofs of payment, profile and group pictures, feedback
-        // and identity photos.
+        // (also to the account manager, and with its rating) and identity photos.
         upload(QStringLiteral("pictureVoucher")),
         upload(QStringLiteral("profilePhoto")),
         upload(QStringLiteral("groupProfilePhoto")),
         uploads(QStringLiteral("img"), kMaxPictures),
         uploads(QStringLiteral("photos"), kMaxPictures),
+        uploads(QStringLiteral("image"), kMaxPictures),
         // An image message's picture and its size.
         upload(QStringLiteral("fileUrl")).when(QStringLiteral("fileType"), {QStringLiteral("IMAGE")}),
         measure(QStringLiteral("imageWidth"), 100'000).when(QStringLiteral("fileType"), {QStringLiteral("IMAGE")}),

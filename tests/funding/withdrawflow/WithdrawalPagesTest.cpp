@@ -522,6 +522,49 @@ TEST_F(WithdrawalPages, TheBankPickerNarrowsByEveryWordMarksTheTextAndKeepsItsRe
     }
 }
 
+// Each user on the device has their own recent banks: the next one to sign in sees none of
+// the last one's, and the last one's stay theirs.
+TEST_F(WithdrawalPages, TheBankPickersRecentBanksAreTheSignedInUsersOwn) {
+    const auto openPicker = [&]<class Picker>(std::shared_ptr<Picker> made) {
+        auto picker = show(made);
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return picker->isLoaded();
+            },
+            10000));
+        settleScreens();
+        return picker;
+    };
+    depositorWith("200");
+    const QString first = userId;
+    const QString firstKey = OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey();
+    const QString firstZotaKey = OVRINDrawAuthSelectBankViewControllerzqv::zotaRecentKey();
+    auto picker = openPicker(std::make_shared<OVRINOldDrawAuthSelectBankViewControllerzqv>());
+    ASSERT_FALSE(picker->shownBanks().isEmpty());
+    const OVRINBankListModelzqv chosen = picker->shownBanks().at(0);
+    tap(picker->tableView()->cellForRow(platform::IndexPath(1, 0)));
+    ASSERT_EQ(platform::UserDefaults::standard().string(firstKey), chosen.bankId);
+    auto zota = openPicker(std::make_shared<OVRINDrawAuthSelectBankViewControllerzqv>());
+    ASSERT_FALSE(zota->shownBanks().isEmpty());
+    const QString zotaChosen = zota->shownBanks().at(0).bankId;
+    tap(zota->tableView()->cellForRow(platform::IndexPath(1, 0)));
+    ASSERT_EQ(platform::UserDefaults::standard().string(firstZotaKey), zotaChosen);
+
+    session().logout();
+    depositorWith("200");
+    ASSERT_NE(userId, first);
+    picker = openPicker(std::make_shared<OVRINOldDrawAuthSelectBankViewControllerzqv>());
+    ASSERT_FALSE(picker->shownBanks().isEmpty());
+    EXPECT_TRUE(picker->recentBanks().isEmpty()) << picker->recentBanks().at(0).bankName.toStdString();
+    zota = openPicker(std::make_shared<OVRINDrawAuthSelectBankViewControllerzqv>());
+    ASSERT_FALSE(zota->shownBanks().isEmpty());
+    EXPECT_TRUE(zota->recentBanks().isEmpty());
+    render(QStringLiteral("withdraw-bank-picker-next-user.png"));
+    EXPECT_EQ(platform::UserDefaults::standard().string(firstKey), chosen.bankId);
+    EXPECT_EQ(platform::UserDefaults::standard().string(firstZotaKey), zotaChosen);
+}
+
 TEST_F(WithdrawalPages, TheGenderRowChoosesOneOfTwoAndReportsEveryChoice) {
     auto page = show(std::make_shared<platform::ViewController>());
     const struct {

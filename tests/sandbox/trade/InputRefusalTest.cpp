@@ -109,6 +109,44 @@ TEST_F(InputRefusalTest, AnotherUsersAlertsCannotBeDeleted) {
     EXPECT_EQ(alerts(other), 1);
 }
 
+// The pictures of a feedback to the account manager or of its rating are the sender's own
+// uploads: another user's picture, known by its address, is refused and nothing is kept.
+TEST_F(InputRefusalTest, AccountManagerFeedbackTakesOnlyTheSendersOwnPictures) {
+    const User alice = makeUser();
+    const User bob = makeUser();
+    const QString hers = upload(alice);
+    const QString his = upload(bob);
+    const QString agentId = call("GET", "/crm/agent/info", {}, bob.token).value("data").toObject().value("agentId").toString();
+    ASSERT_FALSE(agentId.isEmpty());
+    const auto feedbackOf = [&](const User& user) {
+        return control("GET", "agent/feedback", {{"userId", user.id}}).value("data").toArray();
+    };
+    const struct {
+        const char* what;
+        QString image;
+        int code;
+    } cases[] = {
+        {"another user's picture", hers, 400},
+        {"his own and another user's", his + u',' + hers, 400},
+        {"his own picture", his, 200},
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = feedbackOf(bob).size();
+        const QJsonObject sent = call("POST", "/crm/agent/feedback",
+                                      {{"agentId", agentId}, {"content", "Nobody answers"}, {"image", c.image}}, bob.token);
+        EXPECT_EQ(code(sent), c.code) << c.what << " " << msg(sent).toStdString();
+        EXPECT_EQ(feedbackOf(bob).size(), before + (c.code == 200 ? 1 : 0)) << c.what;
+        const QJsonObject rated = call("PUT", "/crm/agent/evaluation/update",
+                                       {{"agentId", agentId}, {"attitudeRating", "4"}, {"responseTimelyRating", "5"},
+                                        {"content", "Quick"}, {"image", c.image}},
+                                       bob.token);
+        EXPECT_EQ(code(rated), c.code) << c.what << " " << msg(rated).toStdString();
+    }
+    const QJsonObject kept = call("GET", "/crm/agent/evaluation", {}, bob.token).value("data").toObject();
+    EXPECT_EQ(kept.value("image").toString(), his);
+    EXPECT_TRUE(feedbackOf(alice).isEmpty());
+}
+
 TEST_F(InputRefusalTest, ProfileTextsHaveTheirLengths) {
     const User user = makeUser();
     const struct {

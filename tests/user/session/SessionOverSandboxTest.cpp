@@ -292,6 +292,13 @@ TEST_F(Session, UnreadRecountTellsListenersAndCountsTheCustomerChat) {
     EXPECT_EQ(session().unreadSum(), 0);
     EXPECT_EQ(session().unReceivedCouponsCount(), 0);
     EXPECT_EQ(session().unReadServiceCount(), 0);
+
+    // The next user on the device counts none of the last one's customer-chat messages.
+    signInNewUser(AccountKind::Email, newEmail());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return session().unReceivedCouponsCount() == 1; }))
+        << "the next user's counts came";
+    EXPECT_EQ(session().unReadServiceCount(), 0);
+    EXPECT_EQ(session().unreadSum(), 1);
     CustomerChatWidget::shared().markAllRead();
 }
 

@@ -135,6 +135,9 @@ void OVRINUserManagerzqv::logout() {
     m_unReceivedCouponsCount = 0;
     m_unCompletedTest = 0;
     m_unReadServiceCount = 0;
+    // The customer chat was the leaving user's: its messages are not the next one's to read.
+    CustomerChatWidget::shared().markAllRead();
+    CustomerChatWidget::shared().clearVisitor();
     m_sessionNumber = nextUserSessionNumber();
 
     const bool hadToken = !m_token.isEmpty();
