@@ -136,8 +136,7 @@ void OVRINHomeLivingCollectionCellzqv::setModel(const std::optional<OVRINLivingL
     if (!model)
         return;
     m_broadcastModel.reset();
-    if (!model->coverImage.isEmpty())
-        m_imageView->setImageUrl(QUrl(model->coverImage));
+    m_imageView->setImageUrl(QUrl(model->coverImage)); // none for a record without a cover
     m_titleL->setText(model->title);
     setType(LivingTagType::LiveNow);
     platform::MainQueue::async(platform::guarded(this, [this] { layoutWithType(LivingTagType::LiveNow, false); }));
@@ -148,8 +147,7 @@ void OVRINHomeLivingCollectionCellzqv::setBroadcastModel(const OVRINLivingBroadc
     if (!model)
         return;
     m_model.reset();
-    if (!model->coverImage.isEmpty())
-        m_imageView->setImageUrl(QUrl(model->coverImage));
+    m_imageView->setImageUrl(QUrl(model->coverImage)); // none for a record without a cover
     m_titleL->setText(model->title);
     m_timeL->setText(OVRINLivingListCellzqv::startTimeText(model->liveTime) + QLatin1Char(' ')
                      + NSLocalizedString(QStringLiteral("LaunchGuide_Start")));

@@ -113,8 +113,8 @@ void OVRINLivingListCellzqv::layoutSubviews() {
 }
 
 void OVRINLivingListCellzqv::fill(const QString& title, const QString& cover, qint64 people, const QString& liveTime) {
-    if (!cover.isEmpty())
-        m_coverImageView->setImageUrl(QUrl(cover));
+    // A record without a cover shows none, also in a row that showed another record's.
+    m_coverImageView->setImageUrl(QUrl(cover));
     m_peopleL->setText(QStringLiteral("| ") + NSLocalizedString(QStringLiteral("Living_People_Numbers"))
                                                   .replace(QStringLiteral("%@"), QString::number(people)));
     m_titleL->setText(title);

@@ -213,3 +213,51 @@ TEST_F(LivePager, RowsShowTheirStyleAndSwitchCleanlyWhenReused) {
     EXPECT_FALSE(cell->playback());
     delete cell;
 }
+
+// A row or a banner card reused for a record without a cover (a broadcast just off air,
+// before its recording has one) shows no picture, not the cover of the record it showed
+// before.
+TEST_F(LivePager, ARowOrCardReusedForARecordWithoutACoverShowsNoOtherRecordsCover) {
+    const QString gold = sandbox().httpUrl(QStringLiteral("/images/live/cover-gold.png")).toString();
+    OVRINLivingListCellzqv* row = OVRINBaseTableViewCellzqv::make<OVRINLivingListCellzqv>();
+    row->resize(390, 100);
+    OVRINHomeLivingCollectionCellzqv card;
+    auto broadcast = [](const QString& cover) {
+        auto model = std::make_shared<OVRINLivingBroadcastModelzqv>();
+        model->title = QStringLiteral("Fed week preview");
+        model->coverImage = cover;
+        return model;
+    };
+    auto playback = [](const QString& cover) {
+        auto model = std::make_shared<OVRINLivingPlaybackModelzqv>();
+        model->title = QStringLiteral("Gold at the open");
+        model->coverImage = cover;
+        return model;
+    };
+    auto liveNow = [](const QString& cover) {
+        OVRINLivingListModelzqv model;
+        model.title = QStringLiteral("Gold at the open");
+        model.coverImage = cover;
+        return model;
+    };
+    struct Case {
+        const char* name;
+        platform::ImageView* cover;
+        std::function<void(const QString&)> fill;
+    };
+    const QList<Case> cases = {
+        {"row, recording", row->coverImageView(), [&](const QString& c) { row->setPlayback(playback(c)); }},
+        {"row, preview", row->coverImageView(), [&](const QString& c) { row->setBroadcast(broadcast(c)); }},
+        {"card, on air", card.imageView(), [&](const QString& c) { card.setModel(liveNow(c)); }},
+        {"card, preview", card.imageView(), [&](const QString& c) { card.setBroadcastModel(broadcast(c)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill(gold);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !c.cover->image().isNull(); })) << "the cover never showed";
+        c.fill(QString());
+        settle();
+        EXPECT_TRUE(c.cover->image().isNull()) << "the cover of the record before stays";
+    }
+    delete row;
+}
