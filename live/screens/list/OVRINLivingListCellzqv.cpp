@@ -69,6 +69,9 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_timeL->setFont(platform::Fonts::system(live_list_metrics::kLivingListCellTimeLFont));
     m_timeL->setTextColor(Qt::white);
     m_timeL->setTextAlignment(Qt::AlignCenter);
+    // The start time and its word fit the cover in every language: drawn smaller, not cut.
+    m_timeL->setAdjustsFontSizeToFitWidth(true);
+    m_timeL->setMinimumScaleFactor(live_list_metrics::kLivingTextMinimumScale);
     m_timeL->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.listTime);
     m_timeL->setCornerRadius(kRowTimeRadius);
     m_timeL->setClipsToBounds(true);

@@ -8,6 +8,7 @@
 #include "live/screens/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "app/services/cache/OVRINCacheManager.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "live/core/service/LiveCaches.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/view/Button.h"
@@ -259,5 +260,36 @@ TEST_F(LivePager, ARowOrCardReusedForARecordWithoutACoverShowsNoOtherRecordsCove
         settle();
         EXPECT_TRUE(c.cover->image().isNull()) << "the cover of the record before stays";
     }
+    delete row;
+}
+
+// In every language the app offers, the banner card's "live" tag and a row's start time fit
+// their fixed places whole ("EN VIVO", "... empieza" were cut), drawn smaller where needed.
+TEST_F(LivePager, TheCardsTagAndTheRowsStartTimeFitInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    OVRINLivingListCellzqv* row = OVRINBaseTableViewCellzqv::make<OVRINLivingListCellzqv>();
+    row->resize(390, 100);
+    OVRINHomeLivingCollectionCellzqv card;
+    card.resize(345, 180);
+    auto preview = std::make_shared<OVRINLivingBroadcastModelzqv>();
+    preview->title = QStringLiteral("Fed week preview");
+    preview->liveTime = QString::number(QDateTime(QDate(2026, 12, 29), QTime(17, 14)).toMSecsSinceEpoch());
+    OVRINLivingListModelzqv onAir;
+    onAir.title = QStringLiteral("Gold before the jobs report");
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        row->setBroadcast(preview);
+        row->layoutIfNeeded();
+        card.setModel(onAir);
+        settle();
+        card.layoutIfNeeded();
+        EXPECT_FALSE(card.tagLabel()->text().isEmpty());
+        EXPECT_FALSE(card.tagLabel()->isTruncated()) << card.tagLabel()->text().toStdString();
+        EXPECT_FALSE(row->timeLabel()->isTruncated()) << row->timeLabel()->text().toStdString();
+    }
+    localized.setLanguage(before);
     delete row;
 }
