@@ -3,6 +3,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
+#include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/bonus/BonusDesk.h"
 
 #include <memory>
@@ -58,8 +59,15 @@ void registerBonusApi(SandboxServer& server) {
     }));
     SandboxServer* host = &server;
     api.get(QStringLiteral("/activity/bonus/recommendTask"), ApiEnvelope::signedIn([desk, host](HttpRequest& request) {
-        return HttpResponse::envelope(
-            desk->recommendTasks(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
+        // The tasks' names are written in the app's language.
+        const QString language = ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+        QJsonArray tasks = desk->recommendTasks(ApiEnvelope::userId(request), requestBaseUrl(request, host->port()));
+        for (QJsonValueRef task : tasks) {
+            QJsonObject named = task.toObject();
+            named.insert(QStringLiteral("name"), ServerTexts::translate(named.value(QStringLiteral("name")).toString(), language));
+            task = named;
+        }
+        return HttpResponse::envelope(tasks);
     }));
     api.post(QStringLiteral("/activity/bonus/bonusRecord"),
              paged([](BonusDesk& d, const QString& user, int page, int size) { return d.bonusRecords(user, page, size); }));

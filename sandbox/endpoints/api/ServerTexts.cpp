@@ -108,6 +108,20 @@ const ServerTextRow kServerTextRows[] = {
       "Scopri chi ha guidato la settimana.", "今週のトップを確認しましょう。", "이번 주 1위를 확인하세요.",
       "Lihat siapa yang mendahului minggu ini.", "Veja quem liderou a semana.", "ดูว่าใครนำในสัปดาห์นี้",
       "Xem ai dẫn đầu tuần này.", "看看本周谁领跑。", "看看本週誰領跑。"}},
+    // The bonus centre's recommended tasks.
+    {"Make your first deposit",
+     {"Tätigen Sie Ihre erste Einzahlung", "Haz tu primer depósito", "अपनी पहली जमा राशि करें", "Effettua il tuo primo deposito",
+      "初回入金をする", "첫 입금하기", "Buat deposit pertama anda", "Faça o seu primeiro depósito", "ฝากเงินครั้งแรก",
+      "Nạp tiền lần đầu", "完成首次入金", "完成首次入金"}},
+    {"Verify your identity",
+     {"Bestätigen Sie Ihre Identität", "Verifica tu identidad", "अपनी पहचान सत्यापित करें", "Verifica la tua identità",
+      "本人確認をする", "본인 인증하기", "Sahkan identiti anda", "Verifique a sua identidade", "ยืนยันตัวตน",
+      "Xác minh danh tính", "完成身份认证", "完成身分認證"}},
+    {"Trade 0.1 lots on a live account",
+     {"Handeln Sie 0,1 Lots auf einem Live-Konto", "Opera 0,1 lotes en una cuenta real", "लाइव खाते पर 0.1 लॉट ट्रेड करें",
+      "Fai trading di 0,1 lotti su un conto reale", "リアル口座で0.1ロット取引する", "실거래 계좌에서 0.1랏 거래하기",
+      "Dagangkan 0.1 lot dalam akaun sebenar", "Negocie 0,1 lotes numa conta real", "เทรด 0.1 ล็อตในบัญชีจริง",
+      "Giao dịch 0,1 lot trên tài khoản thực", "在真实账户交易0.1手", "在真實帳戶交易0.1手"}},
 };
 
 const QStringList kServerTextLanguageCodes{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("hi"),

@@ -131,3 +131,25 @@ TEST_F(ServerTextsApi, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) 
     const QJsonObject info = get("/front/message/notice/info", QStringLiteral("ja")).toObject();
     EXPECT_EQ(info.value("typeDesc").toString(), "お知らせ");
 }
+
+// The bonus centre's recommended tasks are named in the language of the request (they were
+// English in every language).
+TEST_F(ServerTextsApi, TheBonusCentresTasksAnswerInTheLanguageOfTheRequest) {
+    auto names = [&](const QString& language) {
+        QStringList found;
+        for (const QJsonValue& task : get("/activity/bonus/recommendTask", language).toArray())
+            found.append(task.toObject().value("name").toString());
+        return found;
+    };
+    const QStringList english = names(QStringLiteral("en"));
+    ASSERT_EQ(english.size(), 3);
+    for (const QString& name : english)
+        EXPECT_TRUE(sandbox::ServerTexts::texts().contains(name)) << "\"" << name.toStdString() << "\" has no table row";
+    for (const QString& language : appLanguages()) {
+        QStringList expected;
+        for (const QString& name : english)
+            expected.append(sandbox::ServerTexts::translate(name, language));
+        EXPECT_EQ(names(language), expected) << language.toStdString();
+    }
+    EXPECT_EQ(names(QStringLiteral("es")).first(), "Haz tu primer depósito");
+}
