@@ -219,7 +219,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     m_noteLabel->setBackgroundColor(colorWithHexString(QStringLiteral("EEF2FF")));
     m_noteLabel->setNumberOfLines(0);
     m_noteLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
-    m_noteLabel->setContentsMargins(15, inset, 15, inset);
+    m_noteLabel->setEdgeInsets(QMarginsF(15, inset, 15, inset));
     if (answerType == 1) {
         OVRINDateFormatterzqv formatter;
         formatter.setDateFormat(QStringLiteral("H:mm"));

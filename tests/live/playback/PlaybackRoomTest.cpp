@@ -261,6 +261,12 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     quiz->choose(2, 2); // the mark moves
     EXPECT_TRUE(quiz->submitButton()->isEnabled());
     EXPECT_EQ(quiz->questions().at(2).userAnswer, QStringLiteral("C"));
+    // The note over the questions keeps 15 points from either edge (its coin and text stood
+    // on the left edge).
+    ASSERT_TRUE(quiz->noteLabel());
+    const QRectF note = quiz->noteLabel()->textRect();
+    EXPECT_EQ(note.left(), 15);
+    EXPECT_EQ(quiz->noteLabel()->width() - note.right(), 15);
     render(QStringLiteral("playback-quiz.png"));
 
     tap(quiz->submitButton());
