@@ -419,7 +419,7 @@ QWidget* OVRINLivingAnswerViewControllerzqv::viewForFooter(platform::TableView& 
         analysis->setLineBreakMode(platform::LineBreakMode::WordWrap);
         analysis->setBackgroundColor(colorWithHexString(QStringLiteral("E5E4E9")));
         analysis->setCornerRadius(4);
-        analysis->setContentsMargins(12, 12, 12, 12);
+        analysis->setEdgeInsets(QMarginsF(12, 12, 12, 12));
         analysis->setGeometry(kAnswerInner, 12, container->width() - 2 * kAnswerInner, height - 24);
         container->addSubview(analysis);
     } else {

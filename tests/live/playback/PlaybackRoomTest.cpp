@@ -295,6 +295,15 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
             marks.append(cell->statusImageName());
     EXPECT_TRUE(marks.contains(QStringLiteral("ovrin_image_answer_complete")));
     EXPECT_FALSE(marks.contains(QStringLiteral("ovrin_image_answer_error")));
+    // Each explanation keeps 12 points inside its grey box.
+    int explanations = 0;
+    for (auto* analysis : window->findChildren<platform::Label*>(QStringLiteral("analysisLabel"))) {
+        if (!platform::WidgetFinder::isShown(analysis))
+            continue;
+        ++explanations;
+        EXPECT_EQ(analysis->textRect(), QRectF(analysis->rect()).marginsRemoved(QMarginsF(12, 12, 12, 12)));
+    }
+    EXPECT_GT(explanations, 0);
     render(QStringLiteral("playback-quiz-review.png"));
 
     // Back from the review lands in the room, with the player back in its header.
