@@ -150,7 +150,7 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
             }
             types.append(QJsonObject{
                 {QStringLiteral("typeCode"), code},
-                {QStringLiteral("typeDesc"), QString::fromLatin1(kind.desc)},
+                {QStringLiteral("typeDesc"), ServerTexts::translate(QString::fromLatin1(kind.desc), messageLanguage(request))},
                 {QStringLiteral("icon"), requestBaseUrl(request, server->port()) + QStringLiteral("/assets/menu/") + QString::fromLatin1(kind.icon) + QStringLiteral(".png")},
                 {QStringLiteral("latestMessageContent"), latest ? latest->content : QString()},
                 {QStringLiteral("unreadCount"), unread},

@@ -108,6 +108,15 @@ const ServerTextRow kServerTextRows[] = {
       "Scopri chi ha guidato la settimana.", "今週のトップを確認しましょう。", "이번 주 1위를 확인하세요.",
       "Lihat siapa yang mendahului minggu ini.", "Veja quem liderou a semana.", "ดูว่าใครนำในสัปดาห์นี้",
       "Xem ai dẫn đầu tuần này.", "看看本周谁领跑。", "看看本週誰領跑。"}},
+    // The kinds of the message centre.
+    {"System messages",
+     {"Systemnachrichten", "Mensajes del sistema", "सिस्टम संदेश", "Messaggi di sistema", "システムメッセージ", "시스템 메시지",
+      "Mesej sistem", "Mensagens do sistema", "ข้อความระบบ", "Tin nhắn hệ thống", "系统消息", "系統訊息"}},
+    {"Price alerts",
+     {"Preisalarme", "Alertas de precio", "मूल्य अलर्ट", "Avvisi di prezzo", "価格アラート", "가격 알림", "Amaran harga",
+      "Alertas de preço", "การแจ้งเตือนราคา", "Cảnh báo giá", "价格提醒", "價格提醒"}},
+    {"Bonus",
+     {"Bonus", "Bonos", "बोनस", "Bonus", "ボーナス", "보너스", "Bonus", "Bónus", "โบนัส", "Thưởng", "奖励", "獎勵"}},
     // The bonus centre's recommended tasks.
     {"Make your first deposit",
      {"Tätigen Sie Ihre erste Einzahlung", "Haz tu primer depósito", "अपनी पहली जमा राशि करें", "Effettua il tuo primo deposito",

@@ -130,6 +130,25 @@ TEST_F(ServerTextsApi, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) 
         }
     const QJsonObject info = get("/front/message/notice/info", QStringLiteral("ja")).toObject();
     EXPECT_EQ(info.value("typeDesc").toString(), "お知らせ");
+
+    // The message centre's kinds (they were English in every language).
+    auto kinds = [&](const QString& language) {
+        QStringList found;
+        for (const QJsonValue& kind : get("/front/message/type", language).toArray())
+            found.append(kind.toObject().value("typeDesc").toString());
+        return found;
+    };
+    const QStringList englishKinds = kinds(QStringLiteral("en"));
+    ASSERT_EQ(englishKinds.size(), 3);
+    for (const QString& language : languages) {
+        QStringList expected;
+        for (const QString& kind : englishKinds) {
+            EXPECT_TRUE(sandbox::ServerTexts::texts().contains(kind)) << kind.toStdString();
+            expected.append(sandbox::ServerTexts::translate(kind, language));
+        }
+        EXPECT_EQ(kinds(language), expected) << language.toStdString();
+    }
+    EXPECT_EQ(kinds(QStringLiteral("es")).at(1), "Alertas de precio");
 }
 
 // The bonus centre's recommended tasks are named in the language of the request (they were
