@@ -149,6 +149,28 @@ TEST_F(ServerTextsApi, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) 
         EXPECT_EQ(kinds(language), expected) << language.toStdString();
     }
     EXPECT_EQ(kinds(QStringLiteral("es")).at(1), "Alertas de precio");
+
+    // The welcome messages a new user finds under the system messages, and the kind's row
+    // that quotes the latest.
+    auto system = [&](const QString& language) {
+        return get("/front/message/list", language, {{"type", "SYSTEM"}, {"pageNo", 1}, {"pageSize", 20}})
+            .toObject()
+            .value("list")
+            .toArray();
+    };
+    const QJsonArray welcomes = system(QStringLiteral("en"));
+    ASSERT_EQ(welcomes.size(), 2);
+    const QJsonArray spanish = system(QStringLiteral("es"));
+    ASSERT_EQ(spanish.size(), welcomes.size());
+    for (qsizetype i = 0; i < welcomes.size(); ++i)
+        for (const char* field : {"title", "content"}) {
+            const QString text = welcomes.at(i).toObject().value(field).toString();
+            EXPECT_TRUE(sandbox::ServerTexts::has(text, QStringLiteral("es"))) << text.toStdString();
+            EXPECT_EQ(spanish.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, "es"));
+        }
+    const QJsonObject systemKind = get("/front/message/type", QStringLiteral("es")).toArray().first().toObject();
+    EXPECT_EQ(systemKind.value("latestMessageContent").toString(),
+              sandbox::ServerTexts::translate(welcomes.first().toObject().value("content").toString(), "es"));
 }
 
 // The bonus centre's recommended tasks are named in the language of the request (they were
