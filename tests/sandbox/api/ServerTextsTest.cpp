@@ -194,3 +194,28 @@ TEST_F(ServerTextsApi, TheBonusCentresTasksAnswerInTheLanguageOfTheRequest) {
     }
     EXPECT_EQ(names(QStringLiteral("es")).first(), "Haz tu primer depósito");
 }
+
+// The coupons a new user holds are named and explained in the language of the request, in
+// the lists and in the detail (they were English in every language).
+TEST_F(ServerTextsApi, TheCouponsAnswerInTheLanguageOfTheRequest) {
+    auto coupons = [&](const QString& language) {
+        return get("/redpackage/available", language, {{"pageNum", 1}, {"pageSize", 20}}).toObject().value("list").toArray();
+    };
+    const QJsonArray english = coupons(QStringLiteral("en"));
+    ASSERT_EQ(english.size(), 2);
+    for (const QString& language : appLanguages()) {
+        const QJsonArray answered = coupons(language);
+        ASSERT_EQ(answered.size(), english.size()) << language.toStdString();
+        for (qsizetype i = 0; i < english.size(); ++i)
+            for (const char* field : {"name", "conditionDescribe"}) {
+                const QString text = english.at(i).toObject().value(field).toString();
+                EXPECT_TRUE(sandbox::ServerTexts::texts().contains(text)) << text.toStdString();
+                EXPECT_EQ(answered.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, language))
+                    << field << " in " << language.toStdString();
+            }
+    }
+    const QString id = english.first().toObject().value("id").toString();
+    EXPECT_EQ(get("/redpackage/detail", QStringLiteral("es"), {{"id", id}}).toObject().value("name").toString(),
+              sandbox::ServerTexts::translate(english.first().toObject().value("name").toString(), "es"));
+    EXPECT_EQ(coupons(QStringLiteral("es")).first().toObject().value("name").toString(), "Reembolso de bienvenida");
+}
