@@ -181,8 +181,13 @@ void OVRINHomeNewsViewControllerzqv::didSelectRow(platform::TableView& table, co
     const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
     if (!article || article->jumpURL.isEmpty())
         return;
-    // Article pages open in the in-app browser (the router's browser route).
-    OVRINRouterzqv::openURLString(article->jumpURL, m_superWeakVC ? m_superWeakVC.data() : this);
+    // Article pages open in the in-app browser (the router's browser route). The server
+    // counts the reading when it serves the page: the row counts it too, as the list would
+    // show it on its next load.
+    if (OVRINRouterzqv::openURLString(article->jumpURL, m_superWeakVC ? m_superWeakVC.data() : this)) {
+        article->pageviews += 1;
+        table.reloadRows({path}, false);
+    }
 }
 
 void OVRINHomeNewsViewControllerzqv::viewDidLayoutSubviews() {

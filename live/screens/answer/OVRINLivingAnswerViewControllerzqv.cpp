@@ -219,7 +219,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     m_noteLabel->setBackgroundColor(colorWithHexString(QStringLiteral("EEF2FF")));
     m_noteLabel->setNumberOfLines(0);
     m_noteLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
-    m_noteLabel->setContentsMargins(15, inset, 15, inset);
+    m_noteLabel->setEdgeInsets(QMarginsF(15, inset, 15, inset));
     if (answerType == 1) {
         OVRINDateFormatterzqv formatter;
         formatter.setDateFormat(QStringLiteral("H:mm"));
@@ -419,7 +419,7 @@ QWidget* OVRINLivingAnswerViewControllerzqv::viewForFooter(platform::TableView& 
         analysis->setLineBreakMode(platform::LineBreakMode::WordWrap);
         analysis->setBackgroundColor(colorWithHexString(QStringLiteral("E5E4E9")));
         analysis->setCornerRadius(4);
-        analysis->setContentsMargins(12, 12, 12, 12);
+        analysis->setEdgeInsets(QMarginsF(12, 12, 12, 12));
         analysis->setGeometry(kAnswerInner, 12, container->width() - 2 * kAnswerInner, height - 24);
         container->addSubview(analysis);
     } else {

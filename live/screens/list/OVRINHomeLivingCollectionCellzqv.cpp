@@ -104,12 +104,14 @@ void OVRINHomeLivingCollectionCellzqv::layoutWithType(LivingTagType type, bool s
 void OVRINHomeLivingCollectionCellzqv::layoutSubviews() {
     OVRINBaseCollectionViewCellzqv::layoutSubviews();
     m_imageView->setGeometry(contentView()->rect());
-    const QSize tag = OVRINLivingManagerzqv::ovrin_livingTagSizeForType(m_type);
-    m_tagView->setGeometry(kCardTagInset, kCardTagInset, tag.width(), tag.height());
+    QSize tag = OVRINLivingManagerzqv::ovrin_livingTagSizeForType(m_type);
     // The animation shows only on rooms live now; the text then starts 5 from the tag's edge.
     const int animation = m_type == LivingTagType::LiveNow ? tag.height() : 0;
-    m_tagImageView->setGeometry(0, 0, animation, animation);
     const int labelLeft = animation + kCardTextGap;
+    // A word longer than the tag's place (in some languages) widens the tag instead of being cut.
+    tag.setWidth(std::max(tag.width(), labelLeft + m_tagLabel->intrinsicContentSize().width() + kCardTextGap));
+    m_tagView->setGeometry(kCardTagInset, kCardTagInset, tag.width(), tag.height());
+    m_tagImageView->setGeometry(0, 0, animation, animation);
     m_tagLabel->setGeometry(labelLeft, 0, std::max(tag.width() - labelLeft, 0), tag.height());
     placeTexts();
 }
@@ -136,8 +138,7 @@ void OVRINHomeLivingCollectionCellzqv::setModel(const std::optional<OVRINLivingL
     if (!model)
         return;
     m_broadcastModel.reset();
-    if (!model->coverImage.isEmpty())
-        m_imageView->setImageUrl(QUrl(model->coverImage));
+    m_imageView->setImageUrl(QUrl(model->coverImage)); // none for a record without a cover
     m_titleL->setText(model->title);
     setType(LivingTagType::LiveNow);
     platform::MainQueue::async(platform::guarded(this, [this] { layoutWithType(LivingTagType::LiveNow, false); }));
@@ -148,8 +149,7 @@ void OVRINHomeLivingCollectionCellzqv::setBroadcastModel(const OVRINLivingBroadc
     if (!model)
         return;
     m_model.reset();
-    if (!model->coverImage.isEmpty())
-        m_imageView->setImageUrl(QUrl(model->coverImage));
+    m_imageView->setImageUrl(QUrl(model->coverImage)); // none for a record without a cover
     m_titleL->setText(model->title);
     m_timeL->setText(OVRINLivingListCellzqv::startTimeText(model->liveTime) + QLatin1Char(' ')
                      + NSLocalizedString(QStringLiteral("LaunchGuide_Start")));

@@ -69,6 +69,9 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_timeL->setFont(platform::Fonts::system(live_list_metrics::kLivingListCellTimeLFont));
     m_timeL->setTextColor(Qt::white);
     m_timeL->setTextAlignment(Qt::AlignCenter);
+    // The start time and its word fit the cover in every language: drawn smaller, not cut.
+    m_timeL->setAdjustsFontSizeToFitWidth(true);
+    m_timeL->setMinimumScaleFactor(live_list_metrics::kLivingTextMinimumScale);
     m_timeL->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.listTime);
     m_timeL->setCornerRadius(kRowTimeRadius);
     m_timeL->setClipsToBounds(true);
@@ -113,8 +116,8 @@ void OVRINLivingListCellzqv::layoutSubviews() {
 }
 
 void OVRINLivingListCellzqv::fill(const QString& title, const QString& cover, qint64 people, const QString& liveTime) {
-    if (!cover.isEmpty())
-        m_coverImageView->setImageUrl(QUrl(cover));
+    // A record without a cover shows none, also in a row that showed another record's.
+    m_coverImageView->setImageUrl(QUrl(cover));
     m_peopleL->setText(QStringLiteral("| ") + NSLocalizedString(QStringLiteral("Living_People_Numbers"))
                                                   .replace(QStringLiteral("%@"), QString::number(people)));
     m_titleL->setText(title);

@@ -1,5 +1,6 @@
 #include "messages/screens/page/OVRINChatMessageTableViewCellzqv.h"
 
+#include "chat/core/emoji/OVRINFaceManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "messages/screens/page/MessageMetrics.h"
@@ -13,6 +14,9 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
 
 namespace m_chat_row = message_metrics::chat_row;
 
@@ -49,7 +53,16 @@ void OVRINChatMessageTableViewCellzqv::setModel(const OVRINChatListModelzqv& mod
     m_model = model;
     iconImageView()->setImageUrl(QUrl(model.profilePhoto), platform::Images::named(QStringLiteral("qzr_avatar_default")));
     titleLabel()->setText(model.name);
-    subtitleLabel()->setText(model.latestMessageContent);
+    // A last message with custom expressions shows their pictures, as the conversation does.
+    static const QRegularExpression expression(OVRINFaceManagerzqv::customExpressionPattern(),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (expression.match(model.latestMessageContent).hasMatch()) {
+        const QFont font = subtitleLabel()->font();
+        subtitleLabel()->setAttributedText(OVRINFaceManagerzqv::ovrin_transferMessageString(
+            model.latestMessageContent, font, QFontMetricsF(font).lineSpacing()));
+    } else {
+        subtitleLabel()->setText(model.latestMessageContent);
+    }
     muteImageView()->setHidden(!model.mute);
     // A chat row always shows its time, also for a chat without messages yet.
     timeLabel()->setText(

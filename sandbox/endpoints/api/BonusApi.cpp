@@ -3,8 +3,11 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
+#include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/bonus/BonusDesk.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <memory>
 
 namespace sandbox {
@@ -29,6 +32,23 @@ std::optional<std::pair<int, int>> bonusPaging(const HttpRequest& request) {
 
 HttpResponse badPaging() {
     return HttpResponse::failure(400, QStringLiteral("pageNum and pageSize must be 1 or more (pageSize at most 100)"));
+}
+
+// A coupon's name and conditions in the app's language (the request's device header).
+QJsonObject couponInLanguage(QJsonObject coupon, const HttpRequest& request) {
+    const QString language = ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+    for (const QString& key : {QStringLiteral("name"), QStringLiteral("conditionDescribe")})
+        coupon.insert(key, ServerTexts::translate(coupon.value(key).toString(), language));
+    return coupon;
+}
+
+// A page of coupons, each in the app's language.
+QJsonObject couponsInLanguage(QJsonObject page, const HttpRequest& request) {
+    QJsonArray list = page.value(QStringLiteral("list")).toArray();
+    for (QJsonValueRef coupon : list)
+        coupon = couponInLanguage(coupon.toObject(), request);
+    page.insert(QStringLiteral("list"), list);
+    return page;
 }
 
 HttpResponse bonusAnswer(const BonusDesk::Outcome& outcome) {
@@ -58,8 +78,15 @@ void registerBonusApi(SandboxServer& server) {
     }));
     SandboxServer* host = &server;
     api.get(QStringLiteral("/activity/bonus/recommendTask"), ApiEnvelope::signedIn([desk, host](HttpRequest& request) {
-        return HttpResponse::envelope(
-            desk->recommendTasks(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
+        // The tasks' names are written in the app's language.
+        const QString language = ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+        QJsonArray tasks = desk->recommendTasks(ApiEnvelope::userId(request), requestBaseUrl(request, host->port()));
+        for (QJsonValueRef task : tasks) {
+            QJsonObject named = task.toObject();
+            named.insert(QStringLiteral("name"), ServerTexts::translate(named.value(QStringLiteral("name")).toString(), language));
+            task = named;
+        }
+        return HttpResponse::envelope(tasks);
     }));
     api.post(QStringLiteral("/activity/bonus/bonusRecord"),
              paged([](BonusDesk& d, const QString& user, int page, int size) { return d.bonusRecords(user, page, size); }));
@@ -67,13 +94,19 @@ void registerBonusApi(SandboxServer& server) {
              paged([](BonusDesk& d, const QString& user, int page, int size) { return d.exchangeRecords(user, page, size); }));
     api.get(QStringLiteral("/activity/bonus/friendHelpDetail"),
             paged([](BonusDesk& d, const QString& user, int page, int size) { return d.friendHelpDetail(user, page, size); }));
-    api.get(QStringLiteral("/redpackage/available"),
-            paged([](BonusDesk& d, const QString& user, int page, int size) { return d.coupons(user, false, page, size); }));
-    api.get(QStringLiteral("/redpackage/archive"),
-            paged([](BonusDesk& d, const QString& user, int page, int size) { return d.coupons(user, true, page, size); }));
+    for (const bool archive : {false, true})
+        api.get(archive ? QStringLiteral("/redpackage/archive") : QStringLiteral("/redpackage/available"),
+                ApiEnvelope::signedIn([desk, archive](HttpRequest& request) {
+                    const auto paging = bonusPaging(request);
+                    if (!paging)
+                        return badPaging();
+                    return HttpResponse::envelope(couponsInLanguage(
+                        desk->coupons(ApiEnvelope::userId(request), archive, paging->first, paging->second), request));
+                }));
     api.get(QStringLiteral("/redpackage/detail"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         const std::optional<QJsonObject> coupon = desk->coupon(ApiEnvelope::userId(request), bonusParam(request, "id"));
-        return coupon ? HttpResponse::envelope(*coupon) : HttpResponse::failure(400, QStringLiteral("Unknown coupon"));
+        return coupon ? HttpResponse::envelope(couponInLanguage(*coupon, request))
+                      : HttpResponse::failure(400, QStringLiteral("Unknown coupon"));
     }));
     api.get(QStringLiteral("/redpackage/canReceive"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("canReceive"), desk->canReceive(ApiEnvelope::userId(request))}});

@@ -303,6 +303,8 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
                  if (!mic || !state->store.setMicStatus(mic->id, QStringLiteral("ENDED")))
                      return liveRefused(kLiveNoSuchApplication, QStringLiteral("There is no such application"));
                  state->rooms->coHostEnded(mic->roomId, mic->userId);
+                 if (mic->status == QLatin1String("WAITING"))
+                     publishWaitingCount(*state, mic->roomId);
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
 }
@@ -379,6 +381,7 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
             const std::optional<LiveMicRecord> mic = state->store.addMicRecord(roomId, userId);
             if (!mic)
                 return HttpResponse::failure(500, QStringLiteral("The application could not be kept"));
+            publishWaitingCount(*state, roomId);
             return HttpResponse::envelope(QJsonObject{{QStringLiteral("micRecordId"), mic->id}});
         }
         const qint64 id = args.number(QStringLiteral("micRecordId"), 0, 1, 1'000'000'000);
@@ -403,6 +406,9 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
         if (action == QLatin1String("END") || action == QLatin1String("REJECT"))
             state->rooms->coHostEnded(mic->roomId, mic->userId);
         publishMicEvent(*state, *mic, action);
+        // A decision on a waiting application leaves one viewer fewer waiting: the room hears it.
+        if (mic->status == QLatin1String("WAITING") && action != QLatin1String("CLOSE_MIC") && action != QLatin1String("OPEN_MIC"))
+            publishWaitingCount(*state, mic->roomId);
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.get(prefix + QStringLiteral("live/mic"), [state](HttpRequest& request) {

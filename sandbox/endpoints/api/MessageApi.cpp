@@ -150,9 +150,10 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
             }
             types.append(QJsonObject{
                 {QStringLiteral("typeCode"), code},
-                {QStringLiteral("typeDesc"), QString::fromLatin1(kind.desc)},
+                {QStringLiteral("typeDesc"), ServerTexts::translate(QString::fromLatin1(kind.desc), messageLanguage(request))},
                 {QStringLiteral("icon"), requestBaseUrl(request, server->port()) + QStringLiteral("/assets/menu/") + QString::fromLatin1(kind.icon) + QStringLiteral(".png")},
-                {QStringLiteral("latestMessageContent"), latest ? latest->content : QString()},
+                {QStringLiteral("latestMessageContent"),
+                 latest ? ServerTexts::translate(latest->content, messageLanguage(request)) : QString()},
                 {QStringLiteral("unreadCount"), unread},
                 {QStringLiteral("time"), latest ? double(latest->time) : 0.0},
                 {QStringLiteral("switchStatus"), server->userSwitchOn(user, QString::fromLatin1(kind.switchKey))

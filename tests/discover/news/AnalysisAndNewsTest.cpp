@@ -10,6 +10,7 @@
 #include "discover/screens/news/OVRINHomeNewsViewControllerzqv.h"
 #include "discover/screens/news/OVRINNewsTableViewCellzqv.h"
 #include "discover/core/articles/OVRINCacheManager+Discover.h"
+#include "discover/core/articles/OVRINNewsNetServicezqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "platform/ui/list/TableView.h"
@@ -304,4 +305,34 @@ TEST_F(NewsPages, NewsFollowTheCategoriesWithABigFirstRowAndALikeThatCounts) {
     EXPECT_EQ(ids.size(), rows);
     EXPECT_EQ(int(news->articles().size()), rows);
     EXPECT_EQ(discoverNews(OVRINCacheManager::sharedManager()).size(), rows) << "the cache keeps the first page";
+}
+
+// The server counts a reading when it serves the article's page: the row counts the user's
+// own reading at once, the figure the list's next load brings, instead of the count from
+// before until a later visit.
+TEST_F(NewsPages, AnArticleReadCountsOnItsRowAsTheServerCountsIt) {
+    openNews();
+    auto* row = cellAt<OVRINNewsTableViewCellzqv>(news.get(), 1);
+    ASSERT_TRUE(row);
+    const OVRINNewsModelPtr article = news->articles().at(1);
+    const qint64 before = count(row->seeB());
+    EXPECT_EQ(before, article->pageviews);
+    auto onServer = [&article] {
+        const OVRINResponseResultzqv list = await([](auto done) {
+            OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(QString(), 1, 20, done);
+        });
+        if (const auto* page = list.responseDataAs<QList<OVRINNewsModelPtr>>())
+            for (const OVRINNewsModelPtr& item : *page)
+                if (item->id == article->id)
+                    return item->pageviews;
+        return qint64(-1);
+    };
+    tap(row);
+    waitFor([this] { return nav->topViewController() != news.get(); });
+    waitFor([&] { return onServer() == before + 1; });
+    nav->popViewController(false);
+    settle();
+    row = cellAt<OVRINNewsTableViewCellzqv>(news.get(), 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(count(row->seeB()), before + 1) << "the row still shows the count from before the reading";
 }

@@ -8,6 +8,7 @@
 #include "live/screens/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "app/services/cache/OVRINCacheManager.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "live/core/service/LiveCaches.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/view/Button.h"
@@ -212,4 +213,83 @@ TEST_F(LivePager, RowsShowTheirStyleAndSwitchCleanlyWhenReused) {
     EXPECT_FALSE(cell->subscribeButton()->isHidden());
     EXPECT_FALSE(cell->playback());
     delete cell;
+}
+
+// A row or a banner card reused for a record without a cover (a broadcast just off air,
+// before its recording has one) shows no picture, not the cover of the record it showed
+// before.
+TEST_F(LivePager, ARowOrCardReusedForARecordWithoutACoverShowsNoOtherRecordsCover) {
+    const QString gold = sandbox().httpUrl(QStringLiteral("/images/live/cover-gold.png")).toString();
+    OVRINLivingListCellzqv* row = OVRINBaseTableViewCellzqv::make<OVRINLivingListCellzqv>();
+    row->resize(390, 100);
+    OVRINHomeLivingCollectionCellzqv card;
+    auto broadcast = [](const QString& cover) {
+        auto model = std::make_shared<OVRINLivingBroadcastModelzqv>();
+        model->title = QStringLiteral("Fed week preview");
+        model->coverImage = cover;
+        return model;
+    };
+    auto playback = [](const QString& cover) {
+        auto model = std::make_shared<OVRINLivingPlaybackModelzqv>();
+        model->title = QStringLiteral("Gold at the open");
+        model->coverImage = cover;
+        return model;
+    };
+    auto liveNow = [](const QString& cover) {
+        OVRINLivingListModelzqv model;
+        model.title = QStringLiteral("Gold at the open");
+        model.coverImage = cover;
+        return model;
+    };
+    struct Case {
+        const char* name;
+        platform::ImageView* cover;
+        std::function<void(const QString&)> fill;
+    };
+    const QList<Case> cases = {
+        {"row, recording", row->coverImageView(), [&](const QString& c) { row->setPlayback(playback(c)); }},
+        {"row, preview", row->coverImageView(), [&](const QString& c) { row->setBroadcast(broadcast(c)); }},
+        {"card, on air", card.imageView(), [&](const QString& c) { card.setModel(liveNow(c)); }},
+        {"card, preview", card.imageView(), [&](const QString& c) { card.setBroadcastModel(broadcast(c)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill(gold);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !c.cover->image().isNull(); })) << "the cover never showed";
+        c.fill(QString());
+        settle();
+        EXPECT_TRUE(c.cover->image().isNull()) << "the cover of the record before stays";
+    }
+    delete row;
+}
+
+// In every language the app offers, the banner card's "live" tag and a row's start time fit
+// their fixed places whole ("EN VIVO", "... empieza" were cut), drawn smaller where needed.
+TEST_F(LivePager, TheCardsTagAndTheRowsStartTimeFitInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    OVRINLivingListCellzqv* row = OVRINBaseTableViewCellzqv::make<OVRINLivingListCellzqv>();
+    row->resize(390, 100);
+    OVRINHomeLivingCollectionCellzqv card;
+    card.resize(345, 180);
+    auto preview = std::make_shared<OVRINLivingBroadcastModelzqv>();
+    preview->title = QStringLiteral("Fed week preview");
+    preview->liveTime = QString::number(QDateTime(QDate(2026, 12, 29), QTime(17, 14)).toMSecsSinceEpoch());
+    OVRINLivingListModelzqv onAir;
+    onAir.title = QStringLiteral("Gold before the jobs report");
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        row->setBroadcast(preview);
+        row->layoutIfNeeded();
+        card.setModel(onAir);
+        settle();
+        card.layoutIfNeeded();
+        EXPECT_FALSE(card.tagLabel()->text().isEmpty());
+        EXPECT_FALSE(card.tagLabel()->isTruncated()) << card.tagLabel()->text().toStdString();
+        EXPECT_FALSE(row->timeLabel()->isTruncated()) << row->timeLabel()->text().toStdString();
+    }
+    localized.setLanguage(before);
+    delete row;
 }

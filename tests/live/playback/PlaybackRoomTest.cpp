@@ -261,6 +261,12 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     quiz->choose(2, 2); // the mark moves
     EXPECT_TRUE(quiz->submitButton()->isEnabled());
     EXPECT_EQ(quiz->questions().at(2).userAnswer, QStringLiteral("C"));
+    // The note over the questions keeps 15 points from either edge (its coin and text stood
+    // on the left edge).
+    ASSERT_TRUE(quiz->noteLabel());
+    const QRectF note = quiz->noteLabel()->textRect();
+    EXPECT_EQ(note.left(), 15);
+    EXPECT_EQ(quiz->noteLabel()->width() - note.right(), 15);
     render(QStringLiteral("playback-quiz.png"));
 
     tap(quiz->submitButton());
@@ -289,6 +295,15 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
             marks.append(cell->statusImageName());
     EXPECT_TRUE(marks.contains(QStringLiteral("ovrin_image_answer_complete")));
     EXPECT_FALSE(marks.contains(QStringLiteral("ovrin_image_answer_error")));
+    // Each explanation keeps 12 points inside its grey box.
+    int explanations = 0;
+    for (auto* analysis : window->findChildren<platform::Label*>(QStringLiteral("analysisLabel"))) {
+        if (!platform::WidgetFinder::isShown(analysis))
+            continue;
+        ++explanations;
+        EXPECT_EQ(analysis->textRect(), QRectF(analysis->rect()).marginsRemoved(QMarginsF(12, 12, 12, 12)));
+    }
+    EXPECT_GT(explanations, 0);
     render(QStringLiteral("playback-quiz-review.png"));
 
     // Back from the review lands in the room, with the player back in its header.

@@ -314,3 +314,44 @@ TEST_F(CoHost, AViewerWhoseAppLeftTheRoomHasNoApplicationLeft) {
             EXPECT_NE(left.toObject().value(QStringLiteral("streamId")).toString(), stream);
     }
 }
+
+// The count of viewers waiting that the sheet shows follows the teacher: accepting,
+// rejecting or ending a waiting application leaves nobody waiting, and the sheet says so
+// once the viewer is idle again, as the back end counts.
+TEST_F(CoHost, TheWaitingCountFollowsTheTeachersDecisionOnAWaitingApplication) {
+    signInTrader();
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    tap(page->toolBarView()->guestsButton());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !window->findChildren<OVRINZegoGuestsSheet*>().isEmpty(); }));
+    OVRINZegoGuestsSheet* sheet = page->guestSheet();
+    ASSERT_TRUE(testing_support::spinUntil([] {
+        return OVRINChatroomSocketzqv::sharedInstance().micTopic().startsWith(QLatin1String("/queue/mic_"));
+    }));
+    auto waitingOnServer = [id] {
+        const OVRINResponseResultzqv answer = await([id](auto done) {
+            OVRINLivingNetServicezqv::getWaitMicCountWithRoomId(QString::number(id), done);
+        });
+        return qint64(answer.responseJson().toDouble());
+    };
+    for (const char* decision : {"ACCEPT", "REJECT", "END"}) {
+        SCOPED_TRACE(decision);
+        ASSERT_EQ(sheet->status(), GuestStatus::Idle);
+        sheet->buttonTapped();
+        ASSERT_TRUE(testing_support::spinUntil([sheet] { return sheet->status() == GuestStatus::Waiting; }));
+        ASSERT_TRUE(testing_support::spinUntil([sheet] { return sheet->currentWaitMicCount() == 1; }));
+        EXPECT_EQ(sheet->subtitleText(), NSLocalizedString(QStringLiteral("Living_Person_Wait")));
+        const qint64 record = sheet->micRecordId().toLongLong();
+        teacher(record, decision);
+        if (QByteArray(decision) == "ACCEPT") {
+            ASSERT_TRUE(testing_support::spinUntil([sheet] { return sheet->status() == GuestStatus::OnMic; }, 10000));
+            teacher(record, "END");
+        }
+        ASSERT_TRUE(testing_support::spinUntil([sheet] { return sheet->status() == GuestStatus::Idle; }, 10000));
+        EXPECT_EQ(waitingOnServer(), 0);
+        EXPECT_TRUE(testing_support::spinUntil([sheet] { return sheet->currentWaitMicCount() == 0; }))
+            << "the sheet still counts " << sheet->currentWaitMicCount() << " waiting";
+        EXPECT_TRUE(sheet->subtitleText().isEmpty()) << sheet->subtitleText().toStdString();
+    }
+}

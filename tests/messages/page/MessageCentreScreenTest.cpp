@@ -164,6 +164,49 @@ TEST_F(MessageCentre, ShowsEveryMessageTypeAndTheChatsOfTheUser) {
     EXPECT_TRUE(chatRowShown);
 }
 
+// A chat row's last message draws the custom expressions in it as their pictures, as the
+// conversation does, instead of their codes; a plain text stays as it is.
+TEST_F(MessageCentre, AChatRowDrawsTheExpressionsOfItsLastMessageAsPictures) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "Hello"}});
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(chats);
+    struct Case {
+        const char* content;
+        const char* words; // what stays as text
+        bool pictures;
+    };
+    const QList<Case> cases = {
+        {"Stops in place, everyone [emo&3;]", "Stops in place, everyone", true},
+        {"[emo&0;][emo&26;]", "", true},
+        {"Gold at 2,050 [emo&99;]", "Gold at 2,050 [emo&99;]", false}, // not an expression of the set
+        {"Are you trading gold today?", "Are you trading gold today?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        ASSERT_FALSE(peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", c.content}})
+                         .isEmpty());
+        chats->ovrin_request(); // pulled down
+        OVRINChatMessageTableViewCellzqv* shown = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            shown = nullptr;
+            for (platform::TableViewCell* cell : chats->tableView()->visibleCells())
+                if (auto* row = qobject_cast<OVRINChatMessageTableViewCellzqv*>(cell))
+                    if (row->model().latestMessageContent == QLatin1String(c.content))
+                        shown = row;
+            return shown != nullptr;
+        }));
+        const platform::AttributedString& text = shown->subtitleLabel()->attributedText();
+        EXPECT_EQ(text.hasAttachments(), c.pictures);
+        EXPECT_EQ(text.string().contains(QStringLiteral("[emo&")), QString::fromLatin1(c.words).contains(QStringLiteral("[emo&")));
+        EXPECT_TRUE(text.string().trimmed().startsWith(QLatin1String(c.words))) << text.string().toStdString();
+    }
+    render("message-centre-expressions.png");
+}
+
 TEST_F(MessageCentre, ReadAllClearsEveryCountHereAndOnTheServer) {
     signInChatUser();
     const ChatPeer peer = newPeer();

@@ -2,6 +2,7 @@
 // the coupon centre, archive and detail, the message centre's cashback tab, the introducer
 // strip and the Me page's bonus row, driven offscreen against the local back end, with renders.
 
+#include "config/OVRINLocalizedzqv.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/bases/web/OVRINWebRegistration.h"
 #include "config/OVRINBundleExzqv.h"
@@ -664,4 +665,23 @@ TEST_F(RewardsPages, TheMeBonusRowShowsTheAvailableBonusAndOpensTheCentre) {
     EXPECT_EQ(text(friends->bonusLabel()), "0.00 USD");
     EXPECT_EQ(text(friends->countLabel()), "12345") << "shown as sent";
     delete friends;
+}
+
+// The Home strip's register button speaks the app's language (it read "Register" in every one).
+TEST_F(RewardsPages, TheIntroducerRegisterButtonIsInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        const QString title =
+            OVRINCommonIntroducerModelzqv::ovrin_loginModelWithVoucherAmount(QStringLiteral("100,000 USD")).buttonTitle;
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_EQ(title == QLatin1String("Register"), code == QLatin1String("en")) << title.toStdString();
+    }
+    localized.setLanguage(QStringLiteral("es"));
+    EXPECT_EQ(OVRINCommonIntroducerModelzqv::ovrin_loginModelWithVoucherAmount(QStringLiteral("100,000 USD")).buttonTitle,
+              QStringLiteral("Registrarse"));
+    localized.setLanguage(before);
 }

@@ -130,4 +130,92 @@ TEST_F(ServerTextsApi, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) 
         }
     const QJsonObject info = get("/front/message/notice/info", QStringLiteral("ja")).toObject();
     EXPECT_EQ(info.value("typeDesc").toString(), "お知らせ");
+
+    // The message centre's kinds (they were English in every language).
+    auto kinds = [&](const QString& language) {
+        QStringList found;
+        for (const QJsonValue& kind : get("/front/message/type", language).toArray())
+            found.append(kind.toObject().value("typeDesc").toString());
+        return found;
+    };
+    const QStringList englishKinds = kinds(QStringLiteral("en"));
+    ASSERT_EQ(englishKinds.size(), 3);
+    for (const QString& language : languages) {
+        QStringList expected;
+        for (const QString& kind : englishKinds) {
+            EXPECT_TRUE(sandbox::ServerTexts::texts().contains(kind)) << kind.toStdString();
+            expected.append(sandbox::ServerTexts::translate(kind, language));
+        }
+        EXPECT_EQ(kinds(language), expected) << language.toStdString();
+    }
+    EXPECT_EQ(kinds(QStringLiteral("es")).at(1), "Alertas de precio");
+
+    // The welcome messages a new user finds under the system messages, and the kind's row
+    // that quotes the latest.
+    auto system = [&](const QString& language) {
+        return get("/front/message/list", language, {{"type", "SYSTEM"}, {"pageNo", 1}, {"pageSize", 20}})
+            .toObject()
+            .value("list")
+            .toArray();
+    };
+    const QJsonArray welcomes = system(QStringLiteral("en"));
+    ASSERT_EQ(welcomes.size(), 2);
+    const QJsonArray spanish = system(QStringLiteral("es"));
+    ASSERT_EQ(spanish.size(), welcomes.size());
+    for (qsizetype i = 0; i < welcomes.size(); ++i)
+        for (const char* field : {"title", "content"}) {
+            const QString text = welcomes.at(i).toObject().value(field).toString();
+            EXPECT_TRUE(sandbox::ServerTexts::has(text, QStringLiteral("es"))) << text.toStdString();
+            EXPECT_EQ(spanish.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, "es"));
+        }
+    const QJsonObject systemKind = get("/front/message/type", QStringLiteral("es")).toArray().first().toObject();
+    EXPECT_EQ(systemKind.value("latestMessageContent").toString(),
+              sandbox::ServerTexts::translate(welcomes.first().toObject().value("content").toString(), "es"));
+}
+
+// The bonus centre's recommended tasks are named in the language of the request (they were
+// English in every language).
+TEST_F(ServerTextsApi, TheBonusCentresTasksAnswerInTheLanguageOfTheRequest) {
+    auto names = [&](const QString& language) {
+        QStringList found;
+        for (const QJsonValue& task : get("/activity/bonus/recommendTask", language).toArray())
+            found.append(task.toObject().value("name").toString());
+        return found;
+    };
+    const QStringList english = names(QStringLiteral("en"));
+    ASSERT_EQ(english.size(), 3);
+    for (const QString& name : english)
+        EXPECT_TRUE(sandbox::ServerTexts::texts().contains(name)) << "\"" << name.toStdString() << "\" has no table row";
+    for (const QString& language : appLanguages()) {
+        QStringList expected;
+        for (const QString& name : english)
+            expected.append(sandbox::ServerTexts::translate(name, language));
+        EXPECT_EQ(names(language), expected) << language.toStdString();
+    }
+    EXPECT_EQ(names(QStringLiteral("es")).first(), "Haz tu primer depósito");
+}
+
+// The coupons a new user holds are named and explained in the language of the request, in
+// the lists and in the detail (they were English in every language).
+TEST_F(ServerTextsApi, TheCouponsAnswerInTheLanguageOfTheRequest) {
+    auto coupons = [&](const QString& language) {
+        return get("/redpackage/available", language, {{"pageNum", 1}, {"pageSize", 20}}).toObject().value("list").toArray();
+    };
+    const QJsonArray english = coupons(QStringLiteral("en"));
+    ASSERT_EQ(english.size(), 2);
+    for (const QString& language : appLanguages()) {
+        const QJsonArray answered = coupons(language);
+        ASSERT_EQ(answered.size(), english.size()) << language.toStdString();
+        for (qsizetype i = 0; i < english.size(); ++i)
+            for (const char* field : {"name", "conditionDescribe"}) {
+                const QString text = english.at(i).toObject().value(field).toString();
+                EXPECT_TRUE(sandbox::ServerTexts::texts().contains(text)) << text.toStdString();
+                EXPECT_EQ(answered.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, language))
+                    << field << " in " << language.toStdString();
+            }
+    }
+    const QString id = english.first().toObject().value("id").toString();
+    EXPECT_EQ(get("/redpackage/detail", QStringLiteral("es"), {{"id", id}}).toObject().value("name").toString(),
+              sandbox::ServerTexts::translate(english.first().toObject().value("name").toString(), "es"));
+    EXPECT_EQ(coupons(QStringLiteral("es")).first().toObject().value("name").toString(), "Reembolso de bienvenida");
 }
