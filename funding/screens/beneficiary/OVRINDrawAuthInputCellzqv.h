@@ -42,7 +42,7 @@ public:
     // The phone row: the calling code picked (without "+"), reported with the number.
     void setCallingCode(const QString& code);
     QString callingCode() const { return m_callingCode; }
-    // Shows a warning under the input (empty hides it).
+    // Shows a warning under the input (empty hides it); the row takes the height it needs.
     void showWarning(const QString& message);
     // The code row: where its send button has the code sent, a phone ("44-7700900123").
     void updateDest(const QString& dest);

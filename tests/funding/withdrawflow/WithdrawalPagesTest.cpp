@@ -78,10 +78,13 @@ protected:
     }
 
     // A depositor whose live account holds `amount` from one credited deposit.
-    void depositorWith(const QString& amount, bool withEmail = true) {
+    // An e-mail user binds a mobile unless `bindMobile` is false (then the account has none).
+    void depositorWith(const QString& amount, bool withEmail = true, bool bindMobile = true) {
         signInDepositor(withEmail);
         // Payout accounts are confirmed on the registered mobile: the e-mail user binds one.
-        if (withEmail) {
+        if (withEmail && !bindMobile) {
+            mobile.clear();
+        } else if (withEmail) {
             mobile = newPhone();
             const QString code = sendCode(mobile, AccountKind::Phone);
             ASSERT_EQ(await([&](auto done) {
@@ -1034,6 +1037,84 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
         << "the repeated undo is refused and said";
     EXPECT_EQ(undone.count, 1);
     EXPECT_EQ(backEndBalance(), "1000.00");
+}
+
+TEST_F(WithdrawalPages, WithNoRegisteredMobileSendCodeSaysSoInTheCodeRowWhichGrowsToShowIt) {
+    depositorWith("1000", true, false);
+    ASSERT_TRUE(manager().openInfo());
+    ASSERT_TRUE(manager().openInfo()->mobile.isEmpty()) << "an e-mail user with no mobile";
+    const QString invalid = NSLocalizedString(QStringLiteral("Login_Msg_Phone_InValid"));
+    ASSERT_FALSE(invalid.isEmpty());
+
+    struct Case {
+        const char* channel;
+        const char* region;
+    };
+    for (const Case& c : {Case{"EPAY", "IN"}, Case{"ZOTA", "JP"}}) {
+        SCOPED_TRACE(c.channel);
+        OVRINRunInfozqv::sharedManager().regionModel.code = QString::fromLatin1(c.region);
+        OVRINDrawViewControllerzqv* page = showAmountPage(QString::fromLatin1(c.channel));
+        ASSERT_TRUE(page);
+        typeAmount(page, "100");
+        tap(page->nexButton());
+        platform::TableView* table = nullptr;
+        OVRINDrawAuthInputCellzqv* codeRow = nullptr;
+        OVRINDrawAuthSections sections;
+        if (QByteArray(c.channel) == "EPAY") {
+            auto* form = waitTopPage<OVRINDrawAuthInputViewControllerzqv>();
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(testing_support::spinUntil(
+                [&] {
+                    settleScreens();
+                    return form->isLoaded();
+                },
+                10000));
+            table = form->tableView();
+            sections = form->sections();
+            table->scrollToRow(platform::IndexPath(sections.size() - 1, 0), platform::TableView::ScrollPosition::Bottom, false);
+            settleScreens();
+            codeRow = form->cellOfType(OVRINDrawAuthRowTypeVerifyCode);
+        } else {
+            auto* form = waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>();
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(testing_support::spinUntil([&] { return !form->accoutTypes().isEmpty(); }, 10000));
+            table = form->tableView();
+            sections = form->sections();
+            table->scrollToRow(platform::IndexPath(sections.size() - 1, 0), platform::TableView::ScrollPosition::Bottom, false);
+            settleScreens();
+            codeRow = form->ovrin_getCellWithType(OVRINDrawZotaRowTypeVerifyCode);
+        }
+        ASSERT_TRUE(codeRow && codeRow->sendButton());
+        EXPECT_TRUE(codeRow->dest().isEmpty());
+        EXPECT_FALSE(showsText(invalid));
+        const int heightBefore = codeRow->height();
+        const qsizetype sendsBefore = requestsTo("/user/vcode/send").size();
+
+        tap(codeRow->sendButton());
+        settleScreens();
+        table->scrollToRow(platform::IndexPath(sections.size() - 1, 0), platform::TableView::ScrollPosition::Bottom, false);
+        settleScreens();
+        render(QStringLiteral("withdraw-code-no-mobile-%1.png").arg(QString::fromLatin1(c.channel).toLower()));
+
+        // Nothing is sent; the warning is under the field, inside its row, which grew by
+        // the warning's height, and the user sees it.
+        EXPECT_EQ(requestsTo("/user/vcode/send").size(), sendsBefore);
+        EXPECT_FALSE(codeRow->isCountingDown());
+        EXPECT_TRUE(codeRow->sendButton()->isEnabled());
+        platform::Label* warning = codeRow->warningLabel();
+        ASSERT_TRUE(warning);
+        EXPECT_EQ(warning->text(), invalid);
+        EXPECT_GT(warning->height(), 0);
+        const QRect inRow(warning->mapTo(codeRow, QPoint(0, 0)), warning->size());
+        EXPECT_TRUE(codeRow->rect().contains(inRow))
+            << "warning at " << inRow.y() << "+" << inRow.height() << " in a row " << codeRow->height() << " high";
+        EXPECT_GE(codeRow->height(), heightBefore + warning->height());
+        EXPECT_TRUE(showsText(invalid));
+        // Taken away, the row closes up again.
+        codeRow->showWarning(QString());
+        settleScreens();
+        EXPECT_EQ(codeRow->height(), heightBefore);
+    }
 }
 
 TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
