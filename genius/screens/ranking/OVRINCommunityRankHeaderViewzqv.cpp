@@ -39,6 +39,7 @@ constexpr int kStripBottom = 12;
 constexpr int kStripChoiceWidth = 52;
 constexpr int kStripChoiceHeight = 24;
 constexpr int kStripChoiceGap = 6;
+constexpr int kStripChoicePadding = 8;
 constexpr int kStripTitleChoiceGap = 10;
 
 // The width a text takes on one line in the font.
@@ -84,9 +85,15 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
 
     // The title, the choice and the link share the strip's width: where a language's words
     // are too wide for it, the link breaks onto two lines and the title shrinks to the room left.
+    // A choice whose word is wider than the pill grows to hold it.
+    const QFont choiceFont = platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewButtonFont, platform::FontWeight::Medium);
+    const auto choiceWidth = [&choiceFont](const QString& key) {
+        return std::max(kStripChoiceWidth, int(stripTextWidth(NSLocalizedString(key), choiceFont)) + 2 * kStripChoicePadding);
+    };
+    const int weekWidth = choiceWidth(QStringLiteral("Week")), monthWidth = choiceWidth(QStringLiteral("Month"));
     const QFont linkFont = platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewAllFont);
     const QString linkText = NSLocalizedString(QStringLiteral("Community_All_Rankings"));
-    const double room = width - 2 * kStripInset - kStripTitleChoiceGap - 2 * kStripChoiceWidth - kStripChoiceGap
+    const double room = width - 2 * kStripInset - kStripTitleChoiceGap - weekWidth - monthWidth - kStripChoiceGap
                         - genius_ranking_metrics::kCommunityRankHeaderViewLinkGap;
     const double titleWidth = stripTextWidth(title->text(), title->font());
     double linkWidth = stripTextWidth(linkText, linkFont);
@@ -109,7 +116,7 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
     const auto choice = [&](const QString& key, const char* name, bool month) {
         auto* button = new platform::Button(NSLocalizedString(key));
         button->setObjectName(QLatin1String(name));
-        button->setFont(platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewButtonFont, platform::FontWeight::Medium));
+        button->setFont(choiceFont);
         button->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
         button->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
         button->setBackgroundColor(theme.lightBackgroundColor, platform::ControlState::Normal);
@@ -125,15 +132,15 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
     };
     m_week = choice(QStringLiteral("Week"), "stripWeek", false);
     m_month_ = choice(QStringLiteral("Month"), "stripMonth", true);
-    ovrin_makeLayouts(m_week, [title](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_week, [title, weekWidth](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(title).right).offset(kStripTitleChoiceGap);
         make.centerY().equalTo(title);
-        make.size().equalTo(QSize(kStripChoiceWidth, kStripChoiceHeight));
+        make.size().equalTo(QSize(weekWidth, kStripChoiceHeight));
     });
-    ovrin_makeLayouts(m_month_, [this](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_month_, [this, monthWidth](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_week).right).offset(kStripChoiceGap);
         make.centerY().equalTo(m_week);
-        make.size().equalTo(QSize(kStripChoiceWidth, kStripChoiceHeight));
+        make.size().equalTo(QSize(monthWidth, kStripChoiceHeight));
     });
     m_week->setSelected(true);
 

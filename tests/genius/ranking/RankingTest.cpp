@@ -626,6 +626,13 @@ TEST_F(Rankings, TheCommunityStripAndItsEntriesReadWholeInEveryLanguage) {
         EXPECT_FALSE(title->isTruncated()) << title->text().toStdString();
         EXPECT_LT(title->geometry().right(), week->geometry().left());
         EXPECT_LT(week->geometry().right(), month->geometry().left());
+        // Each choice holds its word whole.
+        for (platform::Button* choice : {week, month}) {
+            platform::Label word;
+            word.setFont(choice->font());
+            word.setText(choice->currentTitle());
+            EXPECT_LE(word.intrinsicContentSize().width(), choice->width()) << choice->currentTitle().toStdString();
+        }
         const QRectF link = all->titleRect().translated(all->pos());
         EXPECT_LT(month->geometry().right(), link.left()) << "the choice runs into the link";
         EXPECT_LE(all->geometry().right(), strip.width() - 15);
