@@ -149,8 +149,18 @@ double CategoryTitleView::itemCenter(int index) const {
     return x + itemWidth(index) / 2;
 }
 
+QFont CategoryTitleView::shownTitleFont(bool selected) const {
+    QFont font = selected ? m_titleSelectedFont : m_titleFont;
+    if (m_scale < 1) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_scale))));
+        else
+            font.setPointSizeF(font.pointSizeF() * m_scale);
+    }
+    return font;
+}
+
 void CategoryTitleView::updateMetrics() {
-    m_widths.clear();
     // Measured as the titles' labels draw them, in either font.
     platform::Label probe;
     auto textWidth = [&probe](const QString& text, const QFont& font) {
@@ -158,17 +168,34 @@ void CategoryTitleView::updateMetrics() {
         probe.setText(text);
         return double(probe.intrinsicContentSize().width());
     };
-    m_textWidths.clear();
+    const double n = double(m_titles.size());
     double total = 0;
-    for (const QString& title : std::as_const(m_titles)) {
-        const TextWidths text{textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont)};
-        const double w = cellWidthForIndex(int(m_widths.size()), std::ceil(std::max(text.normal, text.selected)));
-        m_widths.append(w);
-        m_textWidths.append(text);
-        total += w;
+    auto measure = [&] {
+        m_widths.clear();
+        m_textWidths.clear();
+        total = 0;
+        const QFont plain = shownTitleFont(false), selected = shownTitleFont(true);
+        for (const QString& title : std::as_const(m_titles)) {
+            const TextWidths text{textWidth(title, plain), textWidth(title, selected)};
+            const double w = cellWidthForIndex(int(m_widths.size()), std::ceil(std::max(text.normal, text.selected)));
+            m_widths.append(w);
+            m_textWidths.append(text);
+            total += w;
+        }
+    };
+    const auto fits = [&] { return total + (n + 1) * m_cellSpacing <= width(); };
+    m_scale = 1;
+    measure();
+    // Too wide together: both fonts shrink alike, in small steps, until the titles fit or
+    // the floor is reached; past the floor the bar scrolls.
+    if (m_minimumScale < 1 && width() > 0 && n > 0 && !fits()) {
+        constexpr double kStep = 0.02;
+        while (!fits() && m_scale > m_minimumScale) {
+            m_scale = std::max(m_minimumScale, m_scale - kStep);
+            measure();
+        }
     }
     // Titles that fit share the room left evenly around them.
-    const double n = double(m_titles.size());
     m_appliedSpacing = m_cellSpacing;
     if (m_averageSpacing && n > 0 && total + (n + 1) * m_cellSpacing < width())
         m_appliedSpacing = (width() - total) / (n + 1);
@@ -264,7 +291,7 @@ platform::CollectionViewCell* CategoryTitleView::cellForItem(platform::Collectio
 void CategoryTitleView::configureCell(CategoryTitleCell& cell, int index) {
     const bool selected = index == m_selectedIndex;
     cell.titleLabel()->setText(m_titles.value(index));
-    cell.titleLabel()->setFont(selected ? m_titleSelectedFont : m_titleFont);
+    cell.titleLabel()->setFont(shownTitleFont(selected));
     cell.titleLabel()->setTextColor(selected ? m_titleSelectedColor : m_titleColor);
     cell.setDot(false, QColor(), QSizeF(), QPointF());
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <algorithm>
 #include <concepts>
 
 class CategoryIndicatorLineView;
@@ -71,6 +72,13 @@ public:
     // Added to each title's text width (0 by default).
     double cellWidthIncrement() const { return m_widthIncrement; }
     void setCellWidthIncrement(double increment) { m_widthIncrement = increment; }
+    // The least share of their size the titles' fonts may shrink to, both alike, so that
+    // titles too wide for the bar together (a language with longer words) still all come
+    // in sight; 1 by default: the fonts keep their size and the bar scrolls instead.
+    double minimumTitleScale() const { return m_minimumScale; }
+    void setMinimumTitleScale(double scale) { m_minimumScale = std::clamp(scale, 0.1, 1.0); }
+    // The share of their size the titles show at now (below 1 while shrunk to fit).
+    double titleScale() const { return m_scale; }
 
     // The bar owns its indicators.
     QList<CategoryIndicatorLineView*> indicators() const { return m_indicators; }
@@ -110,6 +118,8 @@ public:
                        const platform::IndexPath& path) override;
 
 protected:
+    // The font a title shows in now: the plain or the selected one, shrunk to fit.
+    QFont shownTitleFont(bool selected) const;
     // Sets a title's cell up for its index; subclasses add to it.
     virtual void configureCell(CategoryTitleCell& cell, int index);
     // The width of a title's cell from its text width (the wider of its two fonts); by
@@ -154,6 +164,8 @@ private:
     double m_cellSpacing = 20;
     bool m_averageSpacing = true;
     double m_widthIncrement = 0;
+    double m_minimumScale = 1;
+    double m_scale = 1;
     double m_appliedSpacing = 20;
     QList<double> m_widths;
     // Each title's text in the plain and the selected font.

@@ -20,6 +20,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 namespace parts = ranking_parts;
@@ -35,6 +38,26 @@ constexpr int kStripCardHeight = 112;
 constexpr int kStripBottom = 12;
 constexpr int kStripChoiceWidth = 52;
 constexpr int kStripChoiceHeight = 24;
+constexpr int kStripChoiceGap = 6;
+constexpr int kStripChoicePadding = 8;
+constexpr int kStripTitleChoiceGap = 10;
+
+// The width a text takes on one line in the font.
+double stripTextWidth(const QString& text, const QFont& font) {
+    platform::Label probe;
+    probe.setFont(font);
+    probe.setText(text);
+    return std::ceil(double(probe.intrinsicContentSize().width()));
+}
+
+// The narrowest width the text takes broken at one of its spaces onto two lines (its
+// one-line width when it has no space).
+double stripTwoLineWidth(const QString& text, const QFont& font) {
+    double best = stripTextWidth(text, font);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1))
+        best = std::min(best, std::max(stripTextWidth(text.left(at), font), stripTextWidth(text.mid(at + 1), font)));
+    return best;
+}
 
 } // namespace
 
@@ -56,18 +79,44 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
 
     auto* title = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Rank")), platform::Fonts::bold(genius_ranking_metrics::kCommunityRankHeaderViewTitleFont),
                                theme.titleColor, Qt::AlignLeft);
+    title->setObjectName(QStringLiteral("stripTitle"));
+    m_title = title;
     ovrin_add(this, title);
-    ovrin_makeLayouts(title, [this](platform::ConstraintMaker& make) {
+
+    // The title, the choice and the link share the strip's width: where a language's words
+    // are too wide for it, the link breaks onto two lines and the title shrinks to the room left.
+    // A choice whose word is wider than the pill grows to hold it.
+    const QFont choiceFont = platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewButtonFont, platform::FontWeight::Medium);
+    const auto choiceWidth = [&choiceFont](const QString& key) {
+        return std::max(kStripChoiceWidth, int(stripTextWidth(NSLocalizedString(key), choiceFont)) + 2 * kStripChoicePadding);
+    };
+    const int weekWidth = choiceWidth(QStringLiteral("Week")), monthWidth = choiceWidth(QStringLiteral("Month"));
+    const QFont linkFont = platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewAllFont);
+    const QString linkText = NSLocalizedString(QStringLiteral("Community_All_Rankings"));
+    const double room = width - 2 * kStripInset - kStripTitleChoiceGap - weekWidth - monthWidth - kStripChoiceGap
+                        - genius_ranking_metrics::kCommunityRankHeaderViewLinkGap;
+    const double titleWidth = stripTextWidth(title->text(), title->font());
+    double linkWidth = stripTextWidth(linkText, linkFont);
+    int linkLines = 1;
+    if (titleWidth + linkWidth > room) {
+        linkWidth = std::min(linkWidth, std::max(stripTwoLineWidth(linkText, linkFont), room - titleWidth));
+        linkLines = 2;
+    }
+    const int titleRoom = int(std::max(0.0, std::min(titleWidth, room - linkWidth)));
+    title->setAdjustsFontSizeToFitWidth(true);
+    title->setMinimumScaleFactor(genius_ranking_metrics::kCommunityRankHeaderViewTitleMinimumScale);
+    ovrin_makeLayouts(title, [this, titleRoom](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(kStripInset);
         make.top().equalTo(platform::anchors(m_dataView).bottom).offset(kStripTitleTop);
         make.height().equalTo(kStripTitleHeight);
+        make.width().equalTo(titleRoom);
     });
 
     QPointer<OVRINCommunityRankHeaderViewzqv> self(this);
     const auto choice = [&](const QString& key, const char* name, bool month) {
         auto* button = new platform::Button(NSLocalizedString(key));
         button->setObjectName(QLatin1String(name));
-        button->setFont(platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewButtonFont, platform::FontWeight::Medium));
+        button->setFont(choiceFont);
         button->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
         button->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
         button->setBackgroundColor(theme.lightBackgroundColor, platform::ControlState::Normal);
@@ -83,30 +132,38 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
     };
     m_week = choice(QStringLiteral("Week"), "stripWeek", false);
     m_month_ = choice(QStringLiteral("Month"), "stripMonth", true);
-    ovrin_makeLayouts(m_week, [title](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(title).right).offset(10);
+    ovrin_makeLayouts(m_week, [title, weekWidth](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(title).right).offset(kStripTitleChoiceGap);
         make.centerY().equalTo(title);
-        make.size().equalTo(QSize(kStripChoiceWidth, kStripChoiceHeight));
+        make.size().equalTo(QSize(weekWidth, kStripChoiceHeight));
     });
-    ovrin_makeLayouts(m_month_, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_week).right).offset(6);
+    ovrin_makeLayouts(m_month_, [this, monthWidth](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(m_week).right).offset(kStripChoiceGap);
         make.centerY().equalTo(m_week);
-        make.size().equalTo(QSize(kStripChoiceWidth, kStripChoiceHeight));
+        make.size().equalTo(QSize(monthWidth, kStripChoiceHeight));
     });
     m_week->setSelected(true);
 
-    m_all = new platform::Button(NSLocalizedString(QStringLiteral("Community_All_Rankings")));
+    m_all = new platform::Button(linkText);
     m_all->setObjectName(QStringLiteral("allRankings"));
-    m_all->setFont(platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewAllFont));
+    m_all->setFont(linkFont);
+    m_all->setTitleNumberOfLines(linkLines);
+    m_all->setContentHorizontalAlignment(Qt::AlignRight);
     m_all->setTitleColor(theme.themeAuxiliaryColor);
     m_all->addAction(platform::ControlEvent::TouchUpInside, [] {
         OVRINRouterzqv::openURLString(QLatin1String(parts::kGeniusRankingLink), nullptr);
     });
     ovrin_add(this, m_all);
-    ovrin_makeLayouts(m_all, [this, title](platform::ConstraintMaker& make) {
+    platform::Label lines;
+    lines.setFont(linkFont);
+    lines.setNumberOfLines(linkLines);
+    lines.setText(linkText);
+    const int linkHeight = std::max(kStripChoiceHeight, lines.sizeThatFits(QSize(int(linkWidth), 0)).height());
+    ovrin_makeLayouts(m_all, [this, title, linkWidth, linkHeight](platform::ConstraintMaker& make) {
         make.right().equalTo(this).offset(-kStripInset);
         make.centerY().equalTo(title);
-        make.height().equalTo(kStripChoiceHeight);
+        make.width().equalTo(int(linkWidth));
+        make.height().equalTo(linkHeight);
     });
 
     const int cardWidth = (width - 2 * kStripInset - 2 * kStripCardGap) / 3;

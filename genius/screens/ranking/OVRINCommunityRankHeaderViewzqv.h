@@ -34,6 +34,7 @@ public:
     platform::Button* weekButton() const { return m_week; }
     platform::Button* monthButton() const { return m_month_; }
     platform::Button* allButton() const { return m_all; }
+    platform::Label* titleLabel() const { return m_title; }
     OVRINCommunityTranscationDataViewzqv* dataView() const { return m_dataView; }
 
 private:
@@ -45,6 +46,7 @@ private:
     platform::Button* m_week = nullptr;
     platform::Button* m_month_ = nullptr;
     platform::Button* m_all = nullptr;
+    platform::Label* m_title = nullptr;
     OVRINCommunityTranscationDataViewzqv* m_dataView = nullptr;
     QList<OVRINCommunityRankViewzqv*> m_cards;
 };

@@ -17,6 +17,8 @@
 #include "ui/helpers/CommonKit.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -29,7 +31,8 @@ constexpr int kDataCardCheckExtra = 24;
 constexpr int kDataCardCheckRadius = 13;
 constexpr int kDataCardEntryTop = 20;
 constexpr int kDataCardEntryHeight = 52;
-constexpr int kDataCardEntryGaps = 60;
+constexpr int kDataCardEntryGap = 4;
+constexpr int kDataCardBottomRoom = 4;
 constexpr double kDataCardTitleFont = 15;
 constexpr double kDataCardButtonFont = 13;
 const char* const kDataCardBorder = "EBEBEB";
@@ -87,7 +90,10 @@ OVRINCommunityTranscationDataViewzqv::OVRINCommunityTranscationDataViewzqv() {
         button->setFont(platform::Fonts::system(kDataCardButtonFont));
         button->setTitleColor(theme.titleColor);
         button->setImage(platform::Images::named(picture));
-        button->setImagePosition(platform::Button::ImagePosition::Top, 4);
+        button->setImagePosition(platform::Button::ImagePosition::Top, kDataCardEntryGap);
+        // A title too long for its third of the card breaks between words onto a second line.
+        button->setTitleNumberOfLines(2);
+        button->setTitleLineBreakMode(platform::LineBreakMode::WordWrap);
         button->addAction(platform::ControlEvent::TouchUpInside, [open](platform::Control*) { open(); });
         addSubview(button);
         return button;
@@ -110,11 +116,22 @@ void OVRINCommunityTranscationDataViewzqv::layoutSubviews() {
     m_checkButton->setGeometry(m_topGrayView->width() - kDataCardInset - checkWidth, (kDataCardBand - kDataCardCheckHeight) / 2,
                                checkWidth, kDataCardCheckHeight);
     m_titleLabel->setGeometry(kDataCardInset, 0, std::max(0, m_checkButton->x() - 2 * kDataCardInset), kDataCardBand);
-    const int entryWidth = (w - 2 * kDataCardInset - kDataCardEntryGaps) / 3;
-    const int top = kDataCardBand + kDataCardEntryTop;
-    m_followingButton->setGeometry(kDataCardInset, top, entryWidth, kDataCardEntryHeight);
-    m_recordsButton->setGeometry((w - entryWidth) / 2, top, entryWidth, kDataCardEntryHeight);
-    m_ordersButton->setGeometry(w - kDataCardInset - entryWidth, top, entryWidth, kDataCardEntryHeight);
+    // The three entries share the card's width; each grows, within the card, to hold a
+    // title on two lines, rising into the room above it first.
+    const int entryWidth = std::max(0, (w - 2 * kDataCardInset) / 3);
+    int entryHeight = kDataCardEntryHeight;
+    for (platform::Button* entry : {m_followingButton, m_recordsButton, m_ordersButton}) {
+        const QRectF room(0, 0, entryWidth, QWIDGETSIZE_MAX / 2);
+        const double needed = entry->imageRectForContentRect(room).height() + kDataCardEntryGap
+                              + entry->titleRectForContentRect(room).height();
+        entryHeight = std::max(entryHeight, int(std::ceil(needed)));
+    }
+    const int highest = kDataCardBand + kDataCardEntryTop / 2;
+    entryHeight = std::min(entryHeight, std::max(kDataCardEntryHeight, height() - kDataCardBottomRoom - highest));
+    const int top = std::max(highest, kDataCardBand + kDataCardEntryTop - (entryHeight - kDataCardEntryHeight));
+    m_followingButton->setGeometry(kDataCardInset, top, entryWidth, entryHeight);
+    m_recordsButton->setGeometry((w - entryWidth) / 2, top, entryWidth, entryHeight);
+    m_ordersButton->setGeometry(w - kDataCardInset - entryWidth, top, entryWidth, entryHeight);
 }
 
 void OVRINCommunityTranscationDataViewzqv::checkTapped() {

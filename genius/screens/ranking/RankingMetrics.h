@@ -8,6 +8,10 @@ namespace genius_ranking_metrics {
 inline constexpr int kCommunityRankHeaderViewTitleFont = 16;
 inline constexpr int kCommunityRankHeaderViewButtonFont = 12;
 inline constexpr int kCommunityRankHeaderViewAllFont = 12;
+// Where the title, the week/month choice and the all-rankings link are together too wide
+// for the strip, the link breaks onto two lines and the title shrinks down to this share.
+inline constexpr double kCommunityRankHeaderViewTitleMinimumScale = 0.7;
+inline constexpr int kCommunityRankHeaderViewLinkGap = 8;
 // CommunityRankView
 inline constexpr int kCommunityRankViewRankLabelFont = 12;
 inline constexpr int kCommunityRankViewNameLabelFont = 12;

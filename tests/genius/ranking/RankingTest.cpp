@@ -4,6 +4,7 @@
 // the Community tab's pages and top-three strip, and the statistics page.
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
 #include "genius/core/rankdata/OVRINProfitRankModelzqv.h"
 #include "genius/core/rankdata/OVRINStatisticsModelzqv.h"
@@ -50,6 +51,8 @@
 #include "app/services/router/OVRINRouteParameters.h"
 
 #include <QJsonDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -599,6 +602,74 @@ TEST_F(Rankings, TheDataCardOfTheCommunityPageOpensTheUsersCopyTradingPages) {
     settleScreens();
     card->checkButton()->sendActions(platform::ControlEvent::TouchUpInside);
     EXPECT_TRUE(waitForTop<OVRINGeniusTranscationDataViewControllerzqv>()) << "signed in: the user's own data";
+}
+
+// In every language the strip's title, its week/month choice and its link stand side by
+// side without one running into another, and the data card's entries read whole.
+TEST_F(Rankings, TheCommunityStripAndItsEntriesReadWholeInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        OVRINCommunityRankHeaderViewzqv strip;
+        strip.layoutIfNeeded();
+        settleScreens();
+        platform::Label* title = strip.titleLabel();
+        platform::Button* week = strip.weekButton();
+        platform::Button* month = strip.monthButton();
+        platform::Button* all = strip.allButton();
+        ASSERT_TRUE(title && week && month && all);
+        EXPECT_EQ(title->text(), NSLocalizedString(QStringLiteral("Home_Genius_Rank")));
+        EXPECT_EQ(all->currentTitle(), NSLocalizedString(QStringLiteral("Community_All_Rankings")));
+        EXPECT_FALSE(title->isTruncated()) << title->text().toStdString();
+        EXPECT_LT(title->geometry().right(), week->geometry().left());
+        EXPECT_LT(week->geometry().right(), month->geometry().left());
+        // Each choice holds its word whole.
+        for (platform::Button* choice : {week, month}) {
+            platform::Label word;
+            word.setFont(choice->font());
+            word.setText(choice->currentTitle());
+            EXPECT_LE(word.intrinsicContentSize().width(), choice->width()) << choice->currentTitle().toStdString();
+        }
+        const QRectF link = all->titleRect().translated(all->pos());
+        EXPECT_LT(month->geometry().right(), link.left()) << "the choice runs into the link";
+        EXPECT_LE(all->geometry().right(), strip.width() - 15);
+        EXPECT_TRUE(QRectF(all->rect()).contains(all->titleRect())) << "the link's text spills out of it";
+        // The link's text is whole at the width it has, on its lines.
+        platform::Label probe;
+        probe.setFont(all->font());
+        probe.setNumberOfLines(all->titleNumberOfLines());
+        probe.setText(all->currentTitle());
+        probe.resize(int(std::ceil(all->titleRect().width())) + 1, all->height());
+        EXPECT_FALSE(probe.isTruncated()) << all->currentTitle().toStdString();
+
+        OVRINCommunityTranscationDataViewzqv* card = strip.dataView();
+        ASSERT_TRUE(card);
+        const QList<platform::Button*> entries{card->followingButton(), card->recordsButton(), card->ordersButton()};
+        for (int i = 0; i < entries.size(); ++i) {
+            platform::Button* entry = entries.at(i);
+            SCOPED_TRACE(entry->currentTitle().toStdString());
+            // Each entry's title, broken between words onto at most two lines, fits its width
+            // and is drawn within the entry, and the entry within the card.
+            platform::Label lines;
+            lines.setFont(entry->font());
+            lines.setNumberOfLines(2);
+            lines.setText(entry->currentTitle());
+            lines.resize(entry->width(), 200);
+            EXPECT_FALSE(lines.isTruncated());
+            const QSize needed = lines.sizeThatFits(QSize(entry->width(), 0));
+            EXPECT_GE(entry->titleRect().height() + 0.5, needed.height()) << "the title is cut to fewer lines";
+            EXPECT_TRUE(QRectF(entry->rect()).contains(entry->titleRect()));
+            EXPECT_LE(entry->geometry().bottom(), card->height());
+            if (i > 0)
+                EXPECT_LE(entries.at(i - 1)->geometry().right(), entry->geometry().left());
+        }
+        const QImage shot = platform::ScreenRender::render(&strip, 2.0);
+        EXPECT_TRUE(shot.save(testing_support::renderPath(QStringLiteral("community-strip-%1.png").arg(code))));
+    }
+    localized.setLanguage(before.isEmpty() ? QStringLiteral("en") : before);
 }
 
 TEST_F(Rankings, TheCopyTradingPageHandsItsScrollsToTheCommunityTabsPager) {

@@ -8,6 +8,7 @@
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/QZRUserManagerDelegate.h"
 #include "home/screens/page/OVRINHomeViewControllerzqv.h"
 #include "home/screens/page/OVRINTranscationTableViewCellzqv.h"
 #include "home/core/queue/OVRINHomeAlertManagerzqv.h"
@@ -98,6 +99,36 @@ protected:
 
     std::shared_ptr<OVRINHomeViewControllerzqv> home;
 };
+
+namespace {
+// Counts the session's reports that its unread counters were looked up again.
+class UnreadReports : public QObject, public QZRUserManagerDelegate {
+public:
+    int reports = 0;
+    void ovrin_userManagerOnUnReadMessageCountChanged() override { ++reports; }
+};
+} // namespace
+
+TEST_F(HomePage, TheMessageIconCarriesADotWhileAMessageWaitsUnread) {
+    const QString userId = signInTrader();
+    UnreadReports unread;
+    OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+    session.addDelegate(&unread);
+    auto page = showHome();
+    ASSERT_TRUE(page->messageDot());
+    waitFor([&] { return unread.reports > 0; }, "the unread check of the page's appearance");
+    EXPECT_TRUE(page->messageDot()->isHidden()) << "a new user has nothing unread";
+
+    sandbox().control("POST", "message/add",
+                      {{"userId", userId}, {"type", "SYSTEM"}, {"title", "Account verified"}, {"content", "You may now deposit."}});
+    // The look-up every appearance of the page starts.
+    const int before = unread.reports;
+    session.ovrin_checkHasUnReadMessageAndNotice();
+    waitFor([&] { return unread.reports > before; }, "the next unread check");
+    EXPECT_FALSE(page->messageDot()->isHidden()) << "a message waits unread";
+    render(QStringLiteral("home-message-dot.png"));
+    session.removeDelegate(&unread);
+}
 
 TEST_F(HomePage, TheHeaderBlockAddsUpItsRowsWithTheGapsOfNoticesAndActivities) {
     struct Case {

@@ -1,4 +1,5 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/NotificationCenter.h"
@@ -12,7 +13,9 @@
 #include "trade/screens/tab/OVRINDemoLiveToggleView.h"
 #include "trade/screens/tab/OVRINTradeCapitalCardzqv.h"
 #include "trade/screens/tab/OVRINTradeViewControllerzqv.h"
+#include "trade/screens/tab/TradeTabMetrics.h"
 #include "ui/pager/CategoryDotTitleView.h"
+#include "ui/pager/CategoryTitleCell.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "platform/ui/view/Button.h"
 
@@ -169,6 +172,41 @@ TEST_F(TradeTab, ClosedDealResultsDotTheHistoryTitleOnly) {
     platform::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification, nullptr,
                                                        {{QStringLiteral("hasUnread"), false}});
     EXPECT_EQ(dots->dotStates(), (QList<bool>{false, false, false}));
+}
+
+TEST_F(TradeTab, ThePagerShowsItsThreeTitlesWholeInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    const char* keys[] = {"Trade_Position", "Trade_Pending", "Trade_Phistory"};
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        auto page = showTab();
+        CategoryTitleView* bar = page->categoryView();
+        ASSERT_TRUE(bar);
+        ASSERT_GT(bar->width(), 0);
+        // Beside the tag, the bar shows every title, whole, with nothing past either end.
+        ASSERT_TRUE(page->toggleView());
+        const QRect tag(page->toggleView()->mapTo(window.get(), QPoint(0, 0)), page->toggleView()->size());
+        const QRect seen(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+        EXPECT_LE(seen.right(), tag.left());
+        for (int i = 0; i < 3; ++i) {
+            CategoryTitleCell* cell = bar->cellAtIndex(i);
+            ASSERT_TRUE(cell) << "title " << i << " is out of sight";
+            EXPECT_EQ(cell->titleLabel()->text(), NSLocalizedString(keys[i]));
+            EXPECT_FALSE(cell->titleLabel()->isTruncated()) << "title " << i;
+            const QRect shown(cell->mapTo(window.get(), QPoint(0, 0)), cell->size());
+            EXPECT_TRUE(seen.contains(shown)) << "title " << i << " runs past the bar's end";
+            EXPECT_TRUE(platform::WidgetFinder::isShown(cell->titleLabel())) << "title " << i;
+        }
+        EXPECT_TRUE(bar->startFade()->isHidden());
+        EXPECT_TRUE(bar->endFade()->isHidden()) << "a title fades out at the bar's end";
+        // Shrunk to fit at most down to the floor, never below it.
+        EXPECT_GE(bar->titleScale(), trade_tab_metrics::kTitleMinimumScale);
+        render(QStringLiteral("trade_tab_titles_%1.png").arg(code));
+    }
+    localized.setLanguage(before.isEmpty() ? QStringLiteral("en") : before);
 }
 
 TEST_F(TradeTab, ShortMarginOnALiveAccountTurnsTheLevelIconIntoAWarning) {

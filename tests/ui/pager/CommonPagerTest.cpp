@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -443,6 +444,62 @@ TEST_F(CommonPager, TitlesCanKeepTheirSpacingAndGrowByAFixedWidth) {
     probe.setFont(bar->titleSelectedFont());
     probe.setText(QStringLiteral("Watchlist"));
     EXPECT_EQ(first.width(), std::ceil(double(probe.intrinsicContentSize().width())) + 15);
+}
+
+// Titles too wide for the bar together shrink, both fonts alike, as far as they need to
+// fit and never below the floor; past it, or with no floor set, the bar scrolls instead.
+TEST_F(CommonPager, TitlesTooWideForTheBarShrinkTogetherDownToTheirFloor) {
+    const QStringList words{QStringLiteral("Posiciones"), QStringLiteral("Pendientes"), QStringLiteral("Historial")};
+    auto s = open(words, kHeader);
+    CategoryTitleView* bar = s->categoryView();
+    platform::CollectionView* titles = bar->collectionView();
+    bar->setAverageCellSpacingEnabled(false);
+    const double room = bar->width() - 4 * bar->cellSpacing();
+    ASSERT_GT(room, 0);
+    // The titles' width at a selected size of 20, for sizing each case's fonts.
+    double natural = 0;
+    platform::Label probe;
+    probe.setFont(platform::Fonts::bold(20));
+    for (const QString& word : words) {
+        probe.setText(word);
+        natural += std::ceil(double(probe.intrinsicContentSize().width()));
+    }
+    struct Case {
+        double overflow;   // the titles' width at full size over the room the bar has
+        double floor;
+        bool shrinks, fits;
+    };
+    const Case cases[] = {{0.8, 0.7, false, true}, {1.2, 0.7, true, true}, {2.0, 0.7, true, false}, {1.2, 1.0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "overflow " << c.overflow << " floor " << c.floor);
+        const double selected = 20 * c.overflow * room / natural;
+        bar->setTitleSelectedFont(platform::Fonts::bold(selected));
+        bar->setTitleFont(platform::Fonts::bold(selected * 0.75));
+        bar->setMinimumTitleScale(c.floor);
+        bar->setTitles(words);
+        bar->reloadData();
+        settle();
+        if (c.shrinks) {
+            EXPECT_LT(bar->titleScale(), 1);
+            EXPECT_GE(bar->titleScale(), c.floor);
+        } else {
+            EXPECT_EQ(bar->titleScale(), 1);
+        }
+        if (c.shrinks && !c.fits)
+            EXPECT_DOUBLE_EQ(bar->titleScale(), c.floor) << "the titles stop shrinking only at the floor";
+        EXPECT_EQ(titles->contentSize().width() <= bar->width() + 0.5, c.fits) << titles->contentSize().width();
+        EXPECT_EQ(bar->endFade()->isHidden(), c.fits);
+        // Every title shows in its font shrunk by the one share.
+        for (int i = 0; i < 2; ++i) {
+            CategoryTitleCell* cell = bar->cellAtIndex(i);
+            ASSERT_TRUE(cell);
+            const QFont set = i == bar->selectedIndex() ? bar->titleSelectedFont() : bar->titleFont();
+            EXPECT_EQ(cell->titleLabel()->font().pixelSize(), std::lround(set.pixelSize() * bar->titleScale())) << "title " << i;
+            EXPECT_FALSE(cell->titleLabel()->isTruncated()) << "title " << i;
+        }
+        const QString name = QStringLiteral("pager_titles_%1_floor_%2.png").arg(c.overflow).arg(c.floor);
+        EXPECT_TRUE(platform::ScreenRender::savePng(bar, testing_support::renderPath(name), 2.0));
+    }
 }
 
 // A bar too narrow for its titles fades out at an end past which titles lie, in its own

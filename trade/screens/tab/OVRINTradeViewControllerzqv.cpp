@@ -86,6 +86,7 @@ void OVRINTradeViewControllerzqv::ovrin_setupViews() {
         setOvrin_background(bar->collectionView(), theme.backgroundColor);
         bar->setTitleSelectedFont(platform::Fonts::bold(kSelectedTitleSize));
         bar->setTitleFont(platform::Fonts::bold(kTitleSize));
+        bar->setMinimumTitleScale(kTitleMinimumScale);
         bar->setIndicators({});
         bar->reloadData();
     }

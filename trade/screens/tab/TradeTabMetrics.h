@@ -10,6 +10,9 @@ namespace trade_tab_metrics {
 inline constexpr int kHeaderTop = 20, kTitleBarGap = 2, kTitleBarHeight = 40, kNavigationHeight = 44, kStripHeight = 8,
                      kToggleRight = 15, kToggleGap = 10, kCoverTop = 64;
 inline constexpr int kSelectedTitleSize = 20, kTitleSize = 15;
+// The titles shrink together down to this share of their size where a language's words
+// are too wide for the bar beside the demo/live tag.
+inline constexpr double kTitleMinimumScale = 0.7;
 inline constexpr std::chrono::milliseconds kCoverAnimation{250};
 
 // Capital card.
