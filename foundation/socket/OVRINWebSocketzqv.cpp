@@ -20,15 +20,16 @@ int g_defaultBaseDelayMs = OVRINWebSocketzqv::kReconnectBaseDelayMs;
 const QString kAuthorizationHeader = QStringLiteral("Authorization");
 const QString kBearerPrefix = QStringLiteral("Bearer ");
 
-// The wrappers alive, for the closing of a session's connections.
+// The wrappers alive, for the closing of a session's connections. Never destroyed: wrappers
+// held by other statics end after this file's statics would have.
 QList<OVRINWebSocketzqv*>& liveWrappers() {
-    static QList<OVRINWebSocketzqv*> wrappers;
-    return wrappers;
+    static auto* wrappers = new QList<OVRINWebSocketzqv*>;
+    return *wrappers;
 }
 
 QList<OVRINWebSocketzqv::SessionConnectionCloser>& sessionConnectionClosers() {
-    static QList<OVRINWebSocketzqv::SessionConnectionCloser> closers;
-    return closers;
+    static auto* closers = new QList<OVRINWebSocketzqv::SessionConnectionCloser>;
+    return *closers;
 }
 
 // Host and path: a query may carry credentials.
