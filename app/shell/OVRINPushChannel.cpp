@@ -2,6 +2,7 @@
 
 #include "config/ConfigNotifications.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
+#include "foundation/socket/OVRINWebSocketzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/sdk/PushMessagingService.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
@@ -25,6 +26,15 @@ void OVRINPushChannel::follow() {
         auto& centre = platform::NotificationCenter::defaultCenter();
         centre.addObserver(this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { update(); });
         centre.addObserver(this, kUserInfoChangeNotification, [this](const platform::Notification&) { update(); });
+        // The channel of a session that ends closes first, as the session's sockets do; the
+        // sign-out then stops it for good.
+        OVRINWebSocketzqv::addSessionConnectionCloser([this](const QString& token, std::function<void()> closed) {
+            if (m_userId.isEmpty() || OVRINUserManagerzqv::sharedManager().token() != token) {
+                closed();
+                return;
+            }
+            PushMessagingService::shared().stopListening(std::move(closed));
+        });
     }
     update();
 }

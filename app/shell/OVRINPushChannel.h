@@ -6,7 +6,7 @@
 // Keeps the push service listening for the signed-in user's pushes: on the push server's
 // socket path beside the market socket's, signed in with the session's token, on the
 // user's own queue. Follows sign-in, sign-out and the user's information; stops while
-// signed out.
+// signed out. A sign-out closes the channel before the server ends the session.
 class OVRINPushChannel : public QObject {
     Q_OBJECT
 public:

@@ -20,6 +20,18 @@ int g_defaultBaseDelayMs = OVRINWebSocketzqv::kReconnectBaseDelayMs;
 const QString kAuthorizationHeader = QStringLiteral("Authorization");
 const QString kBearerPrefix = QStringLiteral("Bearer ");
 
+// The wrappers alive, for the closing of a session's connections. Never destroyed: wrappers
+// held by other statics end after this file's statics would have.
+QList<OVRINWebSocketzqv*>& liveWrappers() {
+    static auto* wrappers = new QList<OVRINWebSocketzqv*>;
+    return *wrappers;
+}
+
+QList<OVRINWebSocketzqv::SessionConnectionCloser>& sessionConnectionClosers() {
+    static auto* closers = new QList<OVRINWebSocketzqv::SessionConnectionCloser>;
+    return *closers;
+}
+
 // Host and path: a query may carry credentials.
 QString where(const QString& url) {
     const QUrl u(url);
@@ -38,6 +50,7 @@ OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, const std::option
       m_socketHeaderDic(headers),
       m_connectBlock(std::move(connectBlock)),
       m_baseDelayMs(g_defaultBaseDelayMs) {
+    liveWrappers().append(this);
     ovrin_createAndConnectWebSocket();
     addNotification();
 }
@@ -47,6 +60,7 @@ OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, HeadersProvider h
       m_headersProvider(std::move(headers)),
       m_connectBlock(std::move(connectBlock)),
       m_baseDelayMs(g_defaultBaseDelayMs) {
+    liveWrappers().append(this);
     ovrin_createAndConnectWebSocket();
     addNotification();
 }
@@ -59,11 +73,14 @@ std::optional<OVRINWebSocketzqv::Headers> OVRINWebSocketzqv::sessionHeaders() {
 }
 
 OVRINWebSocketzqv::~OVRINWebSocketzqv() {
+    liveWrappers().removeOne(this);
     platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
     releaseClient();
 }
 
 bool OVRINWebSocketzqv::connected() const { return m_stompClient && m_stompClient->isConnected(); }
+
+bool OVRINWebSocketzqv::connectedAsSession() const { return connected() && m_socketHeaderDic == sessionHeaders(); }
 
 void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
     if (m_heldDisconnected || connected() || m_isConnecting)
@@ -197,12 +214,61 @@ void OVRINWebSocketzqv::disconnect() {
         m_onStatusChangeBlock(false, QString());
 }
 
-void OVRINWebSocketzqv::releaseClient() {
+bool OVRINWebSocketzqv::carriesToken(const QString& token) const {
+    return !token.isEmpty() && m_socketHeaderDic.value_or(Headers{}).value(kAuthorizationHeader) == kBearerPrefix + token;
+}
+
+void OVRINWebSocketzqv::closeConnectionsOfSession(const QString& token, std::function<void()> done) {
+    // Counts the connections still closing; the last one closed runs done.
+    struct Closing {
+        int open = 1;
+        std::function<void()> done;
+        void close() {
+            if (--open == 0 && done)
+                std::exchange(done, nullptr)();
+        }
+    };
+    auto closing = std::make_shared<Closing>();
+    closing->done = std::move(done);
+    // A status callback may release wrappers: each one is looked up again before its turn.
+    const QList<OVRINWebSocketzqv*> wrappers = liveWrappers();
+    for (OVRINWebSocketzqv* socket : wrappers) {
+        if (!liveWrappers().contains(socket) || !socket->carriesToken(token))
+            continue;
+        platform::Log::debug(kCategory, QStringLiteral("closing %1: the session ends").arg(where(socket->m_socketUrl)));
+        socket->m_heldDisconnected = true;
+        socket->unSubscribeeAll();
+        if (socket->m_stompClient) {
+            ++closing->open;
+            socket->releaseClient([closing] { closing->close(); });
+        }
+        socket->m_isConnecting = false;
+        if (socket->m_onStatusChangeBlock)
+            socket->m_onStatusChangeBlock(false, QString());
+    }
+    if (!token.isEmpty())
+        for (const SessionConnectionCloser& closer : sessionConnectionClosers()) {
+            ++closing->open;
+            closer(token, [closing] { closing->close(); });
+        }
+    closing->close();
+}
+
+void OVRINWebSocketzqv::addSessionConnectionCloser(SessionConnectionCloser closer) {
+    if (closer)
+        sessionConnectionClosers().append(std::move(closer));
+}
+
+void OVRINWebSocketzqv::releaseClient(std::function<void()> closed) {
     platform::StompClient* client = std::exchange(m_stompClient, nullptr);
     if (!client)
         return;
     QObject::disconnect(client, nullptr, &m_context, nullptr);
-    client->disconnectFromServer([client] { client->deleteLater(); });
+    client->disconnectFromServer([client, closed = std::move(closed)] {
+        client->deleteLater();
+        if (closed)
+            closed();
+    });
 }
 
 QString OVRINWebSocketzqv::subscribeTo(const QString& topic, MessageHandler messageHandler) {

@@ -32,7 +32,9 @@ class Reachability;
 // uses. The owner calls disconnect() and reconnect() when the session's token changes (the
 // user session posts "kUserTokenChangeNotification"). A CONNECT refused as not authorised
 // ("not authorised") while it carried the session's token tells the network layer that the
-// server no longer knows that session, as a refused HTTP request does.
+// server no longer knows that session, as a refused HTTP request does. Before a session ends
+// on the server (a sign-out), closeConnectionsOfSession() closes every connection that
+// carries its token, so that the server has none of them left to end.
 class OVRINWebSocketzqv {
 public:
     using Headers = QMap<QString, QString>;
@@ -75,6 +77,9 @@ public:
     OVRINWebSocketzqv& operator=(const OVRINWebSocketzqv&) = delete;
 
     bool connected() const;
+    // Connected, and with the signed-in session's credentials (none while signed out): the
+    // connection on which the session's user may subscribe the user's own topics.
+    bool connectedAsSession() const;
 
     // The caller's subscription identifier, or a null text when not connected (which
     // starts a reconnection). A topic already subscribed gains a reference and a further
@@ -94,6 +99,16 @@ public:
 
     // Ends the connection and stays disconnected until reconnect() is called.
     void disconnect();
+    // Every wrapper whose latest connection attempt carried "Authorization: Bearer <token>"
+    // ends its connection as disconnect() does (its owner calls reconnect() for the next
+    // session); done runs once each of those connections is closed, the DISCONNECT
+    // answered (at once when there are none). An empty token closes nothing.
+    static void closeConnectionsOfSession(const QString& token, std::function<void()> done);
+    // A connection of the session kept without a wrapper (a service's own channel): the
+    // closer closes it when it carries the token and calls closed once it is closed (at once
+    // when it has none). closeConnectionsOfSession() runs every closer added.
+    using SessionConnectionCloser = std::function<void(const QString& token, std::function<void()> closed)>;
+    static void addSessionConnectionCloser(SessionConnectionCloser closer);
     // A new connection attempt by the reconnect schedule.
     void reconnect();
 
@@ -130,7 +145,10 @@ private:
     void websocketDidDisconnect(platform::StompClient* client, const QString& error);
     // The schedule itself; explicit disconnects hold it.
     void scheduleReconnect();
-    void releaseClient();
+    // Tells the client to disconnect and lets it go; closed runs once its socket closed.
+    void releaseClient(std::function<void()> closed = {});
+    // Whether the latest connection attempt carried the token as its bearer credentials.
+    bool carriesToken(const QString& token) const;
     // A refusal of the credentials the attempt carried goes to the network layer.
     void reportRefusedCredentials(const std::optional<platform::StompFrame>& frame, const QString& error);
 

@@ -39,7 +39,7 @@ void PushMessagingService::listen(Channel channel) {
     open();
 }
 
-void PushMessagingService::stopListening() {
+void PushMessagingService::stopListening(std::function<void()> closed) {
     m_wanted = false;
     m_subscribed = false;
     m_retry.stop();
@@ -47,7 +47,13 @@ void PushMessagingService::stopListening() {
         // Drop the client after the current turn: its own callbacks may be running.
         platform::StompClient* old = m_client.release();
         old->disconnect(this);
-        old->disconnectFromServer([old] { old->deleteLater(); });
+        old->disconnectFromServer([old, closed = std::move(closed)] {
+            old->deleteLater();
+            if (closed)
+                closed();
+        });
+    } else if (closed) {
+        closed();
     }
 }
 

@@ -37,7 +37,8 @@ public:
 
     // Listens on the channel, replacing the one listened on before.
     void listen(Channel channel);
-    void stopListening();
+    // Closes the channel; closed runs once its socket is closed (at once when none is open).
+    void stopListening(std::function<void()> closed = {});
     // Subscribed on the channel now.
     bool isListening() const { return m_subscribed; }
     QString destination() const { return m_channel.destination; }

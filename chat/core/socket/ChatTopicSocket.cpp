@@ -71,8 +71,12 @@ void ChatTopicSocket::onConnectAttempt(const QString& error) {
 void ChatTopicSocket::reconnect() {
     if (connected()) {
         unsubscribe();
-        ovrin_onSubAction();
-        return;
+        // Only a connection of the session is the user's; another one (of nobody, of an
+        // earlier session) is replaced.
+        if (m_webSocket->connectedAsSession()) {
+            ovrin_onSubAction();
+            return;
+        }
     }
     connect();
 }
@@ -80,6 +84,10 @@ void ChatTopicSocket::reconnect() {
 void ChatTopicSocket::ovrin_onSubAction() {
     const QString topic = topicForSignedInUser();
     if (topic.isEmpty() || !m_webSocket)
+        return;
+    // Only the session's own connection may carry the user's topic; the token's change
+    // connects again, and the new connection subscribes.
+    if (m_webSocket->connected() && !m_webSocket->connectedAsSession())
         return;
     const OVRINWebSocketzqv::Headers headers{{QStringLiteral("userId"), chatSocketUserId()},
                                              {QStringLiteral("imUserId"), OVRINUserManagerzqv::sharedManager().imUserId()}};

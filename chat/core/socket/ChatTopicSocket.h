@@ -27,7 +27,7 @@ public:
     // Opens a new connection for the signed-in user (replacing the current one); nothing
     // when nobody is signed in.
     void connect();
-    // Subscribes again on a live connection, else connects.
+    // Subscribes again on a live connection of the session, else connects.
     void reconnect();
     // Subscribes the user's topic; nothing when nobody is signed in.
     void ovrin_onSubAction();

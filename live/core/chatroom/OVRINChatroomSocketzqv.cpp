@@ -128,6 +128,9 @@ void OVRINChatroomSocketzqv::onMicSubAction() {
         connect();
         return;
     }
+    // The user's queue only on a connection of the user's session.
+    if (m_socket->connected() && !m_socket->connectedAsSession())
+        return;
     const QString topic = QStringLiteral("/queue/mic_") + userId;
     const QString subscription = m_socket->subscribeTo(
         topic, [this](OVRINWebSocketzqv*, const OVRINWebSocketzqv::Headers&, const QString& body) { onMicFrame(body); });

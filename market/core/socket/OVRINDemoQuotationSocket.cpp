@@ -2,6 +2,8 @@
 
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/socket/MarketTopics.h"
+#include "platform/core/NotificationCenter.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 OVRINDemoQuotationSocket::OVRINDemoQuotationSocket(const QString& groupId)
     : m_groupId(groupId.isNull() ? QStringLiteral("") : groupId),
@@ -15,7 +17,10 @@ OVRINDemoQuotationSocket::OVRINDemoQuotationSocket(const QString& groupId)
                   delegate->ovrin_socket_onReceivedLatestRate(rate);
           }) {}
 
-OVRINDemoQuotationSocket::~OVRINDemoQuotationSocket() = default;
+OVRINDemoQuotationSocket::~OVRINDemoQuotationSocket() {
+    platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
+    m_socket.reset();
+}
 
 void OVRINDemoQuotationSocket::start() {
     // Signed in with the session's token, as every socket of the app is.
@@ -29,6 +34,15 @@ void OVRINDemoQuotationSocket::start() {
         if (!isConnected)
             m_prices.forget();
     });
+    // Made for another session (or closed as its session ended): connected again with this
+    // one's credentials; the topics are subscribed again on connecting.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &m_context, kUserTokenChangeNotification, [this](const platform::Notification&) {
+            if (m_socket && m_socket->socketHeaderDic() != OVRINWebSocketzqv::sessionHeaders()) {
+                m_socket->disconnect();
+                m_socket->reconnect();
+            }
+        });
 }
 
 bool OVRINDemoQuotationSocket::connected() const { return m_socket && m_socket->connected(); }

@@ -14,7 +14,8 @@ class OVRINWebSocketzqv;
 // The demo account's own quote stream: a market socket of its own that connects at once
 // and, on every connection, subscribes every tick and every rate of one quote group (the
 // topics without group for an empty one), handing them to its one delegate. The group
-// never changes. Destroying it closes its socket.
+// never changes. A new session token (a sign-in, a sign-out) connects it again with the
+// session's credentials. Destroying it closes its socket.
 class OVRINDemoQuotationSocket {
 public:
     // The delegate is not owned: a QObject implementing the listener interface, or none.
@@ -40,4 +41,6 @@ private:
     platform::WeakDelegate<OVRINQuotationWebSocketDelegate> m_delegate;
     MarketPriceStream m_prices;
     std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    // Observes the session; its observations end with it.
+    QObject m_context;
 };

@@ -139,7 +139,9 @@ void OVRINQuotationSocketzqv::followSignedInUser() {
         m_socket->unSubscribe(m_tradeResultId);
     m_tradeResultId.clear();
     m_tradeResultUserId.clear();
-    if (userId.isEmpty() || !connected())
+    // The user's results only on a connection of the user's session: one of another session
+    // is being made again.
+    if (userId.isEmpty() || !connected() || !m_socket->connectedAsSession())
         return;
     m_tradeResultId = m_socket->subscribeTo(
         market_topics::tradeResults(userId), [this](OVRINWebSocketzqv*, const OVRINWebSocketzqv::Headers&, const QString& body) {

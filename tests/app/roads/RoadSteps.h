@@ -28,6 +28,10 @@ void closeTheMarketsGuide(RoadApp& app);
 // agreements accepted, "Claim and trade", and the Markets tab's first-visit guide closed. The
 // account waits for the review of an identity.
 void openALiveAccount(RoadApp& app);
+// Me, Settings (below the lists), Sign out, and its Confirm: the signed-out Me page.
+void signOut(RoadApp& app);
+// "Sign in now", the e-mail tab, the address and the password; the sign-in page gone.
+void signIn(RoadApp& app, const QString& email);
 // The reviewer approves an identity the user submitted.
 void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId);
 // A launch after the first lays the advertisement the back end offered over Home: its skip

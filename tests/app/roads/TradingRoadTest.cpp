@@ -15,6 +15,8 @@ using roads::RoadSandbox;
 using roads::holdEurUsdAt;
 using roads::kTradingPassword;
 using roads::openTheDemoAccount;
+using roads::signIn;
+using roads::signOut;
 
 namespace {
 
@@ -110,30 +112,6 @@ void firstLaunch(bool historyBeforeTheClose) {
     if (::testing::Test::HasFatalFailure())
         return;
     historyListsTheDeal(app);
-}
-
-// Me, Settings (below the lists), Sign out, and its Confirm: the signed-out Me page.
-void signOut(RoadApp& app) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
-    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
-    ASSERT_TRUE(app.tap(QStringLiteral("Settings")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Sign out")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Do you want to sign out?")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Sign in now")));
-}
-
-// "Sign in now", the e-mail tab, the address and the password.
-void signIn(RoadApp& app, const QString& email) {
-    ASSERT_TRUE(app.tap(QStringLiteral("Sign in now")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Welcome to Ovrin")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Email")));
-    ASSERT_TRUE(app.typeInto(QStringLiteral("Email address"), email));
-    ASSERT_TRUE(app.typeInto(QStringLiteral("Password"), kTradingPassword));
-    app.screenshot(QStringLiteral("road-trading-sign-in.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Sign in")));
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Welcome to Ovrin")); }));
 }
 
 } // namespace

@@ -372,3 +372,75 @@ TEST_F(SocketWrapper, FrameReadersShareTheTopicWithTextReadersAndSeeTheSameMessa
     m_socket->unSubscribe(id);
     EXPECT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 0; }));
 }
+
+// Before a session ends on the server, the wrappers whose connections carry its token close
+// them: once done runs, the server holds none of them, so ending the session ends nothing
+// and no ERROR reaches the app. Connections with other credentials, or none, stay.
+TEST_F(SocketWrapper, ClosingASessionsConnectionsLeavesTheServerNoneOfThemToEnd) {
+    const auto openSession = [] {
+        return sandbox()
+            .control("POST", QStringLiteral("api/session"), {{"userId", "9000002"}})
+            .toObject()
+            .value("token")
+            .toString();
+    };
+    const QString ending = openSession();
+    const QString staying = openSession();
+    ASSERT_FALSE(ending.isEmpty());
+    ASSERT_FALSE(staying.isEmpty());
+    ASSERT_NE(ending, staying);
+    const auto bearer = [](const QString& token) {
+        return QMap<QString, QString>{{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token}};
+    };
+    const auto make = [&](const std::optional<QMap<QString, QString>>& headers, ManualSchedule& schedule,
+                          QList<std::pair<bool, QString>>& status) {
+        auto socket = std::make_unique<OVRINWebSocketzqv>(url(), headers, OVRINWebSocketzqv::ConnectBlock{});
+        socket->setReconnectScheduler(schedule.scheduler());
+        socket->setOnStatusChangeBlock([&status](bool connected, const QString& error) { status.append({connected, error}); });
+        return socket;
+    };
+    ManualSchedule endingSchedule, stayingSchedule, anonymousSchedule;
+    QList<std::pair<bool, QString>> endingStatus, stayingStatus, anonymousStatus;
+    auto endingSocket = make(bearer(ending), endingSchedule, endingStatus);
+    auto endingTwice = make(bearer(ending), endingSchedule, endingStatus);
+    auto stayingSocket = make(bearer(staying), stayingSchedule, stayingStatus);
+    auto anonymous = make(std::nullopt, anonymousSchedule, anonymousStatus);
+    ASSERT_TRUE(spinUntil([&] {
+        return endingSocket->connected() && endingTwice->connected() && stayingSocket->connected() &&
+               anonymous->connected() && sandbox().sessions(kPath).size() == 4;
+    }));
+    endingStatus.clear();
+
+    testing_support::LogCapture log;
+    bool done = false;
+    qsizetype sessionsWhenDone = -1;
+    OVRINWebSocketzqv::closeConnectionsOfSession(ending, [&] {
+        done = true;
+        sessionsWhenDone = sandbox().sessions(kPath).size();
+    });
+    EXPECT_FALSE(endingSocket->connected());
+    EXPECT_FALSE(endingTwice->connected());
+    EXPECT_EQ(endingStatus, (QList<std::pair<bool, QString>>{{false, QString()}, {false, QString()}}));
+    ASSERT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_EQ(sessionsWhenDone, 2);
+
+    // The session ends on the server: nothing of it is left to end, and nothing reconnects.
+    ASSERT_FALSE(sandbox().control("DELETE", QStringLiteral("api/session"), {{"token", ending}}).isUndefined());
+    platform::AppState::shared().resignActive();
+    platform::AppState::shared().becomeActive();
+    EXPECT_TRUE(stayingSocket->connected());
+    EXPECT_TRUE(anonymous->connected());
+    EXPECT_TRUE(endingSchedule.delays.isEmpty());
+    EXPECT_EQ(sandbox().sessions(kPath).size(), 2);
+    EXPECT_TRUE(stayingStatus == (QList<std::pair<bool, QString>>{{true, QString()}}));
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains(QLatin1String("[warn]")) || line.contains(QLatin1String("[error]")))
+            << line.toStdString();
+
+    // An empty token names no session: nothing closes, and done runs at once.
+    bool doneAtOnce = false;
+    OVRINWebSocketzqv::closeConnectionsOfSession(QString(), [&] { doneAtOnce = true; });
+    EXPECT_TRUE(doneAtOnce);
+    EXPECT_TRUE(anonymous->connected());
+    EXPECT_TRUE(stayingSocket->connected());
+}

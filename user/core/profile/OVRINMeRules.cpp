@@ -1,5 +1,6 @@
 #include "user/core/profile/OVRINMeRules.h"
 
+#include "foundation/socket/OVRINWebSocketzqv.h"
 #include "platform/core/UserDefaults.h"
 #include "ui/input/NSString+Common.h"
 #include "ui/input/NSString+Extension.h"
@@ -94,12 +95,16 @@ void signOut(std::function<void()> done) {
             done();
         return;
     }
-    OVRINUserNetServicezqv::ovrin_logoutWithCompletionBlock([done](const OVRINResponseResultzqv&) {
-        // A refused token has already signed the session out.
-        if (OVRINUserManagerzqv::sharedManager().isLogin())
-            OVRINUserManagerzqv::sharedManager().logout();
-        if (done)
-            done();
+    // The session's sockets close first: the server ends the session's connections with it,
+    // and none is left open for that. Each socket's owner opens it again for who comes next.
+    OVRINWebSocketzqv::closeConnectionsOfSession(OVRINUserManagerzqv::sharedManager().token(), [done] {
+        OVRINUserNetServicezqv::ovrin_logoutWithCompletionBlock([done](const OVRINResponseResultzqv&) {
+            // A refused token has already signed the session out.
+            if (OVRINUserManagerzqv::sharedManager().isLogin())
+                OVRINUserManagerzqv::sharedManager().logout();
+            if (done)
+                done();
+        });
     });
 }
 

@@ -40,8 +40,8 @@ enum class NicknameCheck { Unchanged, Length, SpecialCharacters, Valid };
 inline constexpr qsizetype kNicknameMin = 2, kNicknameMax = 24;
 NicknameCheck checkNickname(const QString& text, const QString& opening);
 
-// Signs the user out: first on the server (which ends the token's session), then here,
-// whatever the server answered; `done` runs after the local sign-out.
+// Signs the user out: first the session's sockets close, then the server ends the token's
+// session, then here, whatever the server answered; `done` runs after the local sign-out.
 void signOut(std::function<void()> done = {});
 
 } // namespace me_rules
