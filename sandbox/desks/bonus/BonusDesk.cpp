@@ -1,5 +1,6 @@
 #include "sandbox/desks/bonus/BonusDesk.h"
 
+#include "sandbox/desks/bonus/FollowerRewards.h"
 #include "sandbox/desks/bonus/WelcomeRewards.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/TradeJson.h"
@@ -74,6 +75,40 @@ BonusProgress bonusProgressOf(TradingAccounts& accounts, const QString& userId) 
     }
     progress.liveLots = accounts.liveLotsOpened(userId, 0, std::numeric_limits<qint64>::max());
     return progress;
+}
+
+struct CopyCashback {
+    qint64 orderId = 0;
+    ExactDecimal reward;
+};
+
+// The lots a position opened with: those it holds and those its closes took.
+ExactDecimal bonusOpenedLots(TradeStore& store, const TradeOrder& position, bool held) {
+    ExactDecimal lots = held ? position.volume : ExactDecimal();
+    for (const TradeDeal& deal : store.dealsOfOrder(position.id))
+        lots += deal.volume;
+    return lots;
+}
+
+// The cashback each copied position of the user's earns, from the broker's own records of
+// the position, whatever the opening request said.
+QList<CopyCashback> bonusCopyCashbacks(TradingAccounts& accounts, const QString& userId) {
+    QList<CopyCashback> found;
+    TradeStore& store = accounts.engine().store();
+    const auto add = [&](const TradeOrder& position, bool held) {
+        if (position.copyId.isEmpty() || position.openTime <= 0)
+            return;
+        const ExactDecimal reward = follower_rewards::rewardFor(bonusOpenedLots(store, position, held));
+        if (reward.sign() > 0)
+            found.append(CopyCashback{position.id, reward});
+    };
+    for (const TradeAccount& account : accounts.of(userId)) {
+        for (const TradeOrder& open : store.ordersOf(account.id, OrderStatus::Open))
+            add(open, true);
+        for (const TradeOrder& ended : store.endedOrdersOf(account.id, kBonusRecordLimit))
+            add(ended, false);
+    }
+    return found;
 }
 
 bool bonusTaskDone(const BonusTask& task, const BonusProgress& progress) {
@@ -252,8 +287,17 @@ void BonusDesk::settle(const QString& userId) {
                 && !credit(userId, QString::fromLatin1(task.key), QString::fromLatin1(task.name), QStringLiteral("TASK"),
                            ExactDecimal::of(task.reward)))
                 return false;
+        for (const CopyCashback& copy : bonusCopyCashbacks(m_accounts, userId))
+            if (!credit(userId, QStringLiteral("copy:%1").arg(copy.orderId), QStringLiteral("Copy order cashback"),
+                        QStringLiteral("COPY"), copy.reward))
+                return false;
         return true;
     });
+}
+
+bool BonusDesk::creditFirstBind(const QString& userId) {
+    return credit(userId, QStringLiteral("welcome:bind"), QStringLiteral("Phone or e-mail bound"), QStringLiteral("TASK"),
+                  ExactDecimal::of(welcome_rewards::kBindAccount));
 }
 
 ExactDecimal BonusDesk::available(const QString& userId, qint64 now) {

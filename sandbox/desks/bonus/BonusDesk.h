@@ -18,8 +18,9 @@ class TradingAccounts;
 //
 // Rewards follow real events and are credited once: a task is settled when what it asks
 // has happened (a deposit reached a live account, the identity was approved, lots were
-// traded on a live account), a claimed coupon and a joined group pay once, each by a unique
-// key of the ledger. An exchange takes the convertible bonus (what this month's lots
+// traded on a live account), a claimed coupon, a joined group, the first bind of a phone or
+// an e-mail address and each copied order (its tier's cashback by the lots the position
+// opened with) pay once, each by a unique key of the ledger. An exchange takes the convertible bonus (what this month's lots
 // unlock, 100 USD a lot, the user's own and those of the friends who joined with the
 // user's invite code, up to the available bonus; a position's lots count in the month it
 // was opened) into the live account through the
@@ -55,6 +56,11 @@ public:
     QJsonObject coupons(const QString& userId, bool archive, int pageNo, int pageSize);
     std::optional<QJsonObject> coupon(const QString& userId, const QString& id);
     Outcome claim(const QString& userId, const QString& id);
+
+    // The reward of the user's first bind of a phone number or an e-mail address, credited
+    // once per user: a later bind finds it paid. Runs inside the caller's transaction, the
+    // one that stores the bind, so both are kept or neither; false when the database refused.
+    [[nodiscard]] bool creditFirstBind(const QString& userId);
 
     QJsonArray groups(const QString& userId, const QString& webBase);
     Outcome joinGroup(const QString& userId, const QString& associationId);

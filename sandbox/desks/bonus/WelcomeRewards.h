@@ -14,6 +14,9 @@ inline constexpr const char* kDepositTask = "20";         // the first-deposit t
 // reviewer's approval books as the live account's credit; the rewards desk pays nothing more.
 inline constexpr const char* kKycTask = broker_terms::kKycCashBonus;
 inline constexpr const char* kTradeTask = "15";           // the first-lots task
+// Binding a phone number or an e-mail address, paid once on the user's first bind. The
+// offer of the binding page quotes it on its own; it is not part of the new-user bonus.
+inline constexpr const char* kBindAccount = "5";
 
 // Everything above: the new-user bonus as a whole.
 inline ExactDecimal total() {

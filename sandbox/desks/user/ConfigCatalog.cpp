@@ -1,5 +1,6 @@
 #include "sandbox/desks/user/ConfigCatalog.h"
 
+#include "sandbox/desks/bonus/FollowerRewards.h"
 #include "sandbox/desks/genius/GeniusRankings.h"
 
 #include <QHash>
@@ -245,12 +246,13 @@ QJsonValue configValue(const QString& key) {
     if (key == QLatin1String("liveDisplaySwitch"))
         return QStringLiteral("ENABLE");
     if (key == QLatin1String("followerRewardRule")) {
-        // The cashback of a copy by its lots (both ends included), in USD.
-        const QJsonArray tiers{
-            QJsonObject{{"startVolume", 0.01}, {"endVolume", 1}, {"reward", 5}},
-            QJsonObject{{"startVolume", 1.01}, {"endVolume", 5}, {"reward", 12}},
-            QJsonObject{{"startVolume", 5.01}, {"endVolume", 20}, {"reward", 30}},
-        };
+        // The cashback of a copy by its lots (both ends included), in USD: the tiers the
+        // rewards desk pays.
+        QJsonArray tiers;
+        for (const follower_rewards::Tier& tier : follower_rewards::kTiers)
+            tiers.append(QJsonObject{{"startVolume", QString::fromLatin1(tier.startVolume).toDouble()},
+                                     {"endVolume", QString::fromLatin1(tier.endVolume).toDouble()},
+                                     {"reward", QString::fromLatin1(tier.reward).toDouble()}});
         return jsonText(tiers);
     }
     if (key == QLatin1String("inviteReward")) {

@@ -60,7 +60,7 @@ void registerActivityApi(SandboxServer& server) {
             {QStringLiteral("limitedTimeDepositLeftCashBonus"), QStringLiteral("0")},
             {QStringLiteral("registerVoucherBonus"), QString::fromLatin1(welcome_rewards::kRegisterCashback)},
             {QStringLiteral("registerVoucherExpireTime"), 0},
-            {QStringLiteral("bindMobileOrEmailBonus"), QStringLiteral("5")},
+            {QStringLiteral("bindMobileOrEmailBonus"), QString::fromLatin1(welcome_rewards::kBindAccount)},
             {QStringLiteral("finishFirstDeposit"), progress.firstDeposit},
             {QStringLiteral("kyc"), kyc},
             {QStringLiteral("liveOpenPosition"), progress.liveOpenPosition},

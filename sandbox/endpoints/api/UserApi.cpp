@@ -5,6 +5,7 @@
 #include "sandbox/desks/user/ApiSessions.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
 #include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/bonus/BonusDesk.h"
 #include "sandbox/desks/invite/InviteDesk.h"
 #include "sandbox/desks/user/PasswordHash.h"
 #include "sandbox/desks/user/SocialProvider.h"
@@ -46,12 +47,13 @@ using Kind = UserStore::Kind;
 struct UserApiState {
     explicit UserApiState(SandboxServer& server)
         : store(server.database()), sessions(server.sessions()), server(server),
-          invites(server.database(), server.tradingAccounts()) {}
+          invites(server.database(), server.tradingAccounts()), bonus(server.database(), server.tradingAccounts()) {}
     UserStore store;
     ApiSessions& sessions;
     SocialProvider provider;
     SandboxServer& server;
     InviteDesk invites;                   // binds a new user to the owner of the invite code given
+    BonusDesk bonus;                      // pays the reward of the first bind of a phone or address
 };
 
 QString userParam(const HttpRequest& request, const char* name) {
@@ -333,7 +335,9 @@ HttpHandler userAccountChange(const std::shared_ptr<UserApiState>& state, Kind k
         if (auto refused = userCodeRefusal(state->store, *dest, userParam(request, "code")))
             return *refused;
         const bool ok = state->store.database().transaction([&] {
-            return state->store.setAccount(user->id, kind, *dest) && state->store.consumeCode(*dest);
+            // The first bind pays its reward with the bind; a change pays nothing.
+            return state->store.setAccount(user->id, kind, *dest) && state->store.consumeCode(*dest)
+                   && (change || state->bonus.creditFirstBind(user->id));
         });
         return ok ? HttpResponse::envelope(QJsonValue::Null) : userFailedWrite();
     });

@@ -263,14 +263,20 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
     EXPECT_FALSE(live.value(QStringLiteral("underReview")).toBool());
     EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
     // The identity's cash bonus is paid once: the live account's credit beside the opening
-    // bonus, nothing in the bonus centre besides.
+    // bonus, nothing in the bonus centre besides; the bonus centre holds only the reward of
+    // the phone's bind, the figure the binding page offered.
     EXPECT_EQ(liveRoadCapitalOf(live, "balance"), 0.0) << QJsonDocument(live).toJson().toStdString();
     EXPECT_EQ(liveRoadCapitalOf(live, "cashBonusBalance"), kLiveRoadOpeningBonus + kLiveRoadIdentityBonus);
     EXPECT_EQ(liveRoadCapitalOf(live, "equity"), kLiveRoadOpeningBonus + kLiveRoadIdentityBonus)
         << QJsonDocument(live).toJson().toStdString();
     EXPECT_TRUE(app.waitForText(QStringLiteral("50.00 USD")));
+    const QString bindOffer = sandbox.apiAs(userId, QStringLiteral("/activity/welcome/bonusInfo"))
+                                  .toObject()
+                                  .value(QStringLiteral("bindMobileOrEmailBonus"))
+                                  .toString();
+    ASSERT_GT(bindOffer.toDouble(), 0.0);
     EXPECT_EQ(sandbox.apiAs(userId, QStringLiteral("/activity/bonus/bonusInfo")).toObject().value(QStringLiteral("bonus")).toString(),
-              QStringLiteral("0.00"));
+              QString::number(bindOffer.toDouble(), 'f', 2));
 }
 
 // The relaunch: signed in as before, the Trade tab on the live account.

@@ -145,6 +145,46 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     render(QStringLiteral("rewards-bonus-history.png"));
 }
 
+// A copy of a genius's order earns the cashback the copy sheet quotes for its lots (5 USD
+// up to one lot): the bonus centre shows it as available and its history lists it.
+TEST_F(RewardsPages, TheBonusCentreShowsTheCashbackOfACopy) {
+    signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
+    const QString followed =
+        sandbox().control("POST", "genius/publish", {{"symbol", "EURUSD"}}).toObject().value("followOrderId").toString();
+    ASSERT_FALSE(followed.isEmpty());
+    const OVRINResponseResultzqv copied = await([&](auto done) {
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), order_side::fromNumber(0),
+                                                         QStringLiteral("0.5"), QString(), QString(), QString(), followed,
+                                                         QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(copied.responseCode, 200) << copied.responseMessage.toStdString();
+
+    auto page = push(std::make_shared<OVRINUserBonusViewControllerzqv>());
+    OVRINUserBonusViewzqv* header = page->header();
+    ASSERT_TRUE(header);
+    waitFor([&] { return page->model().has_value() && !hudShown(); }, "the summary");
+    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 5.00");
+    render(QStringLiteral("rewards-bonus-centre-copy-cashback.png"));
+
+    tap(finder().findByName(QStringLiteral("bonusHistoryButton")));
+    auto* history = qobject_cast<OVRINUserBonusHistoryViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(history);
+    auto records = std::dynamic_pointer_cast<OVRINBonusHistroyListViewControllerzqv>(history->childArray.value(0));
+    ASSERT_TRUE(records);
+    waitFor([&] { return records->isViewLoaded() && records->dataSourceArray().size() == 1 && !hudShown(); },
+            "the copy's cashback record");
+    settle();
+    auto* row = qobject_cast<OVRINBonusHistoryTableViewCellzqv*>(records->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row->sourceL()), "Copy order cashback");
+    EXPECT_EQ(text(row->amountL()), "5.00 USD");
+    EXPECT_EQ(row->amountL()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    render(QStringLiteral("rewards-bonus-history-copy-cashback.png"));
+}
+
 TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     signInTrader();
     const std::optional<OVRINCouponsModelzqv> welcome = couponNamed(QStringLiteral("Welcome cashback"), false);

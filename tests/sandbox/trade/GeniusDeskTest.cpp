@@ -647,3 +647,82 @@ TEST_F(GeniusDeskTest, GeniusFiguresAndRankingsCountLiveMoneyOnly) {
     EXPECT_FALSE(data(call("GET", "/follow/master/profitRankingPopup", {}, demoOnly.token)).value("inRankingList").toBool());
     EXPECT_EQ(data(call("GET", "/follow/master/masterEject", {}, demoOnly.token)).value("weekRanking").toInt(), 0);
 }
+
+// A copied order earns the cashback of its tier, the tiers being those the front
+// configuration quotes to the copy sheet, by the lots the broker opened; it lands in the
+// bonus centre once, whatever the request claimed and however often the centre is read.
+TEST_F(GeniusDeskTest, ACopyEarnsItsTiersCashbackOnceInTheBonusCentre) {
+    const QJsonObject config = call("GET", "/front/common/config", {{"keys", "followerRewardRule"}});
+    const QJsonArray tiers =
+        QJsonDocument::fromJson(data(config).value("followerRewardRule").toString().toUtf8()).array();
+    ASSERT_EQ(tiers.size(), 3);
+    const auto rewardOf = [&](int tier) {
+        return sandbox::ExactDecimal::parse(QString::number(tiers.at(tier).toObject().value("reward").toDouble()))
+            .value_or(sandbox::ExactDecimal());
+    };
+    const auto bonusOf = [&](const User& user) {
+        return sandbox::ExactDecimal::parse(
+                   data(call("GET", "/activity/bonus/bonusInfo", {}, user.token)).value("bonus").toString())
+            .value_or(sandbox::ExactDecimal::of("-1"));
+    };
+    const auto cashbackRecords = [&](const User& user) {
+        QJsonArray found;
+        const QJsonObject answer =
+            call("POST", "/activity/bonus/bonusRecord", {{"pageNum", 1}, {"pageSize", 50}}, user.token);
+        for (const QJsonValue& record : listOf(answer))
+            if (record.toObject().value("source").toString() == QLatin1String("COPY"))
+                found.append(record);
+        return found;
+    };
+
+    setBid("EURUSD", "1.10000");
+    const QString published = publishAsGenius("EURUSD", "BUY", "0.05");
+    struct Case {
+        const char* lots;
+        int tier;
+    };
+    const Case cases[] = {{"0.01", 0}, {"1", 0}, {"1.01", 1}, {"5", 1}, {"5.01", 2}};
+    for (const Case& c : cases) {
+        const Copier copying = copier();
+        // What the request says beside its lots is not the broker's to believe.
+        const QJsonObject made = call("POST", "/trade/order/open",
+                                      {{"accountId", copying.account.accountId()}, {"symbol", "EURUSD"},
+                                       {"direction", "BUY"}, {"volume", c.lots}, {"price", "0"}, {"copyId", published},
+                                       {"reward", "500"}, {"cashback", "500"}, {"bonus", "500"}, {"lots", "20"}},
+                                      copying.user.token);
+        ASSERT_EQ(code(made), 200) << c.lots << " " << made.value("msg").toString().toStdString();
+        const sandbox::ExactDecimal reward = rewardOf(c.tier);
+        ASSERT_GT(reward.sign(), 0);
+        for (int read = 0; read < 3; ++read)
+            EXPECT_EQ(bonusOf(copying.user), reward) << c.lots << " lots, read " << read;
+        const QJsonArray records = cashbackRecords(copying.user);
+        ASSERT_EQ(records.size(), 1) << c.lots;
+        EXPECT_EQ(sandbox::ExactDecimal::parse(records.first().toObject().value("money").toString())
+                      .value_or(sandbox::ExactDecimal()),
+                  reward);
+        EXPECT_EQ(records.first().toObject().value("status").toString(), "VALID");
+    }
+
+    // A position closed in part still counts the lots it opened with, and is paid once.
+    const Copier closing = copier();
+    const QJsonObject opened = copy(closing, published, "EURUSD", "BUY", "1.5");
+    ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+    const qint64 orderId = data(opened).value("orderId").toInteger();
+    EXPECT_EQ(bonusOf(closing.user), rewardOf(1));
+    ASSERT_EQ(code(call("POST", "/trade/order/close",
+                        {{"accountId", closing.account.accountId()}, {"orderId", orderId}, {"volume", "1"}, {"price", "0"}},
+                        closing.user.token)),
+              200);
+    EXPECT_EQ(bonusOf(closing.user), rewardOf(1));
+    EXPECT_EQ(cashbackRecords(closing.user).size(), 1);
+
+    // An order of one's own, not a copy, earns none.
+    const Copier plain = copier();
+    ASSERT_EQ(code(call("POST", "/trade/order/open",
+                        {{"accountId", plain.account.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                         {"volume", "0.5"}, {"price", "0"}},
+                        plain.user.token)),
+              200);
+    EXPECT_EQ(bonusOf(plain.user), sandbox::ExactDecimal());
+    EXPECT_TRUE(cashbackRecords(plain.user).isEmpty());
+}

@@ -478,3 +478,60 @@ TEST_F(UserApi, ARegistrationFindsTheRewardAndTheDemoFundsTheOfferQuotes) {
                                     .value("data").toObject();
     EXPECT_EQ(capital.value("balance").toString().toDouble(), demoFunds.toDouble());
 }
+
+// The binding page's offer is paid into the bonus centre on the user's first bind, once:
+// the figure the offer quotes, not one the request names; a failed bind, a second bind and
+// a change pay nothing.
+TEST_F(UserApi, TheFirstBindPaysTheQuotedBonusOnce) {
+    const auto money = [](const QString& text) {
+        return ExactDecimal::parse(text).value_or(ExactDecimal::of("-1"));
+    };
+    const ExactDecimal offer = money(
+        call("GET", "/activity/welcome/bonusInfo").value("data").toObject().value("bindMobileOrEmailBonus").toString());
+    ASSERT_GT(offer.sign(), 0);
+
+    // A provider's account whose address another user holds signs in with neither bound.
+    const QString taken = QStringLiteral("held%1@example.com").arg(QRandomGenerator::global()->bounded(100000, 999999));
+    registerAccount("EMAIL", taken);
+    const QString idToken =
+        call("GET", "/social/authorize", {{"platform", "GOOGLE"}, {"email", taken}}).value("data").toObject().value("idToken").toString();
+    const QString token = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}}).value("data").toString();
+    ASSERT_FALSE(token.isEmpty());
+    const QJsonObject info = call("GET", "/user/info", {}, token).value("data").toObject();
+    ASSERT_TRUE(info.value("mobile").toString().isEmpty());
+    ASSERT_TRUE(info.value("email").toString().isEmpty());
+
+    const auto bonus = [&] {
+        return money(call("GET", "/activity/bonus/bonusInfo", {}, token).value("data").toObject().value("bonus").toString());
+    };
+    const auto records = [&] {
+        return call("POST", "/activity/bonus/bonusRecord", {{"pageNum", 1}, {"pageSize", 20}}, token)
+            .value("data").toObject().value("list").toArray();
+    };
+    EXPECT_EQ(bonus(), ExactDecimal());
+
+    const QString mine = phone();
+    sendCode("PHONE", mine);
+    EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", "0000"}}, token)), 604);
+    EXPECT_EQ(bonus(), ExactDecimal()) << "a refused bind pays nothing";
+    control("DELETE", "user/code", {{"dest", mine}});
+
+    ASSERT_EQ(code(call("PUT", "/user/bind/mobile",
+                        {{"mobile", mine}, {"code", sendCode("PHONE", mine)}, {"bonus", "500"}, {"amount", "500"}}, token)),
+              200);
+    EXPECT_EQ(bonus(), offer);
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_EQ(money(records().first().toObject().value("money").toString()), offer);
+
+    const QString address = QStringLiteral("own%1@example.com").arg(QRandomGenerator::global()->bounded(100000, 999999));
+    ASSERT_EQ(code(call("PUT", "/user/bind/email", {{"email", address}, {"code", sendCode("EMAIL", address)}}, token)), 200);
+    const QString next = phone();
+    ASSERT_EQ(code(call("PUT", "/user/change/mobile", {{"mobile", next}, {"code", sendCode("PHONE", next)}}, token)), 200);
+    EXPECT_EQ(bonus(), offer) << "the second bind and the change pay nothing";
+    EXPECT_EQ(records().size(), 1);
+
+    // Kept across a restart of the server, and still paid once.
+    m_server.reset();
+    startServer();
+    EXPECT_EQ(bonus(), offer);
+}
