@@ -181,7 +181,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_request() {
     }
     m_reloadWanted = false;
     ovrin_displayLoadingView(view());
-    m_pendingLoads = 4;
+    m_pendingLoads = 1;
     const QString imUserId = currentImUserId();
     if (imUserId != m_loadImUserId) {
         // Another IM identity: nothing of the one before stays, even when a request fails.
@@ -189,39 +189,66 @@ void OVRINMessagePagerViewControllerzqv::ovrin_request() {
         m_allChatUnreadCount = 0;
         m_loadImUserId = imUserId;
     }
+    requestCounts(imUserId, [this](const FreshCounts& fresh) {
+        if (fresh.messageTypes)
+            m_messageTypes = *fresh.messageTypes;
+        if (fresh.notice)
+            m_noticeTypes = {*fresh.notice};
+        if (fresh.groups)
+            m_groups = *fresh.groups;
+        if (fresh.allChats)
+            m_allChatUnreadCount = *fresh.allChats;
+        finishLoad();
+    });
+}
+
+void OVRINMessagePagerViewControllerzqv::requestCounts(const QString& imUserId,
+                                                        std::function<void(const FreshCounts&)> done) {
+    // The four answers of one load, told together once the last of them has come.
+    struct Answers {
+        FreshCounts fresh;
+        int pending = 4;
+        std::function<void(const FreshCounts&)> done;
+    };
+    auto answers = std::make_shared<Answers>();
+    answers->done = std::move(done);
+    auto answered = [answers] {
+        if (--answers->pending == 0)
+            answers->done(answers->fresh);
+    };
     OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
+        platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
             if (result.isSuccess())
                 if (const auto* list = result.responseDataAs<QList<OVRINMessageTypeModelzqv>>())
-                    m_messageTypes = *list;
-            finishLoad();
+                    answers->fresh.messageTypes = *list;
+            answered();
         }));
     OVRINMessageNetServicezqv::ovrin_getNoticeInfoWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            if (std::optional<OVRINMessageTypeModelzqv> row = noticeRowOf(result))
-                m_noticeTypes = {*row};
-            finishLoad();
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
+        platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
+            answers->fresh.notice = noticeRowOf(result);
+            answered();
         }));
     OVRINChatNetServicezqv::ovrin_getChatCategoryListWithModelClass(
         OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), imUserId,
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
             if (result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>();
-                m_groups = list ? *list : QList<OVRINChatCategoryInfoModelzqv>{};
+                answers->fresh.groups = list ? *list : QList<OVRINChatCategoryInfoModelzqv>{};
             }
-            finishLoad();
+            answered();
         }));
     OVRINChatNetServicezqv::ovrin_getAllChatsUnreadCountWithImUserId(
-        imUserId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        imUserId, platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
             if (result.isSuccess())
-                m_allChatUnreadCount = result.responseJson().toVariant().toLongLong();
-            finishLoad();
+                answers->fresh.allChats = result.responseJson().toVariant().toLongLong();
+            answered();
         }));
 }
 
 void OVRINMessagePagerViewControllerzqv::finishLoad() {
-    if (--m_pendingLoads > 0)
-        return;
+    m_pendingLoads = 0;
     ovrin_dismissLoadingView(view());
     // Asked again meanwhile, or made for an identity no longer the user's: load again
     // rather than show what may be stale.
@@ -246,43 +273,13 @@ void OVRINMessagePagerViewControllerzqv::ovrin_refreshUnreadCounts() {
         return;
     }
     m_countsAgain = false;
-    m_pendingCounts = 4;
+    m_pendingCounts = 1;
     const QString imUserId = currentImUserId();
-    auto fresh = std::make_shared<FreshCounts>();
-    OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
-        platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess())
-                if (const auto* list = result.responseDataAs<QList<OVRINMessageTypeModelzqv>>())
-                    fresh->messageTypes = *list;
-            finishCounts(fresh, imUserId);
-        }));
-    OVRINMessageNetServicezqv::ovrin_getNoticeInfoWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
-        platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
-            fresh->notice = noticeRowOf(result);
-            finishCounts(fresh, imUserId);
-        }));
-    OVRINChatNetServicezqv::ovrin_getChatCategoryListWithModelClass(
-        OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), imUserId,
-        platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess()) {
-                const auto* list = result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>();
-                fresh->groups = list ? *list : QList<OVRINChatCategoryInfoModelzqv>{};
-            }
-            finishCounts(fresh, imUserId);
-        }));
-    OVRINChatNetServicezqv::ovrin_getAllChatsUnreadCountWithImUserId(
-        imUserId, platform::guarded(this, [this, fresh, imUserId](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess())
-                fresh->allChats = result.responseJson().toVariant().toLongLong();
-            finishCounts(fresh, imUserId);
-        }));
+    requestCounts(imUserId, [this, imUserId](const FreshCounts& fresh) { finishCounts(fresh, imUserId); });
 }
 
-void OVRINMessagePagerViewControllerzqv::finishCounts(const std::shared_ptr<FreshCounts>& fresh, const QString& imUserId) {
-    if (--m_pendingCounts > 0)
-        return;
+void OVRINMessagePagerViewControllerzqv::finishCounts(const FreshCounts& fresh, const QString& imUserId) {
+    m_pendingCounts = 0;
     // Another identity's counts, or a load that started meanwhile: that load shows its own.
     if (imUserId != currentImUserId() || m_pendingLoads > 0)
         return;
@@ -291,28 +288,28 @@ void OVRINMessagePagerViewControllerzqv::finishCounts(const std::shared_ptr<Fres
         return;
     }
     // Categories added or removed meanwhile: the tabs themselves change.
-    if (fresh->groups && categoryIdsOf(*fresh->groups) != categoryIdsOf(m_groups)) {
+    if (fresh.groups && categoryIdsOf(*fresh.groups) != categoryIdsOf(m_groups)) {
         ovrin_request();
         return;
     }
-    if (fresh->messageTypes)
-        m_messageTypes = *fresh->messageTypes;
-    if (fresh->notice)
-        m_noticeTypes = {*fresh->notice};
+    if (fresh.messageTypes)
+        m_messageTypes = *fresh.messageTypes;
+    if (fresh.notice)
+        m_noticeTypes = {*fresh.notice};
     const qsizetype rowsBefore = m_types.size();
     m_types = m_noticeTypes + m_messageTypes;
     if (m_types.size() != rowsBefore)
         ovrin_handleHeader();
     else
         m_tableView->reloadData();
-    if (fresh->allChats) {
-        m_allChatUnreadCount = *fresh->allChats;
+    if (fresh.allChats) {
+        m_allChatUnreadCount = *fresh.allChats;
         if (!m_groups.isEmpty() && m_groups.first().u_isAll)
             m_groups.first().unReadChatCount = m_allChatUnreadCount;
     }
-    if (fresh->groups)
+    if (fresh.groups)
         for (OVRINChatCategoryInfoModelzqv& group : m_groups)
-            for (const OVRINChatCategoryInfoModelzqv& answered : std::as_const(*fresh->groups))
+            for (const OVRINChatCategoryInfoModelzqv& answered : std::as_const(*fresh.groups))
                 if (!group.u_isAll && answered.chatCategoryId == group.chatCategoryId)
                     group.unReadChatCount = answered.unReadChatCount;
     ovrin_updateCategoryView();

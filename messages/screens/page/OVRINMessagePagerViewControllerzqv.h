@@ -7,6 +7,7 @@
 #include "ui/pager/OVRINCommonPagerListRefreshViewControllerzqv.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,14 +84,17 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
-    // The answers of one refresh of the counts; a piece whose request failed stays empty.
+    // The answers of one load of the types and counts; a piece whose request failed stays empty.
     struct FreshCounts {
         std::optional<QList<OVRINMessageTypeModelzqv>> messageTypes;
         std::optional<OVRINMessageTypeModelzqv> notice;
         std::optional<QList<OVRINChatCategoryInfoModelzqv>> groups;
         std::optional<qint64> allChats;
     };
-    void finishCounts(const std::shared_ptr<FreshCounts>& fresh, const QString& imUserId);
+    // The type list, the announcement row, the chat categories and the all-chats count of
+    // the IM identity, asked at once; done runs once all four have answered.
+    void requestCounts(const QString& imUserId, std::function<void(const FreshCounts&)> done);
+    void finishCounts(const FreshCounts& fresh, const QString& imUserId);
     void ovrin_setupViews();
     void ovrin_setupTableView();
     void finishLoad();
