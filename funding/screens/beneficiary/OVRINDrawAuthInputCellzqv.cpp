@@ -7,7 +7,6 @@
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
-#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -262,10 +261,5 @@ void OVRINDrawAuthInputCellzqv::showWarning(const QString& message) {
     m_warnLabel->setText(message);
     // The warning sits in the row's own height: the table measures the row again, so the
     // row grows to show it (and shrinks when it goes) and the rows below move with it.
-    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto* table = qobject_cast<platform::TableView*>(parent)) {
-            table->updateRowHeights(false);
-            return;
-        }
-    }
+    measureRowsAgain();
 }

@@ -10,7 +10,6 @@
 #include "funding/core/payment/DepositAmounts.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
-#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -388,13 +387,6 @@ void OVRINVashelAmountTableViewCellzqv::ovrin_reLayout() {
         if (!self)
             return;
         self->m_reLayoutPosted = false;
-        QWidget* parent = self->parentWidget();
-        platform::TableView* table = nullptr;
-        while (parent && !table) {
-            table = qobject_cast<platform::TableView*>(parent);
-            parent = parent->parentWidget();
-        }
-        if (table)
-            table->updateRowHeights(false);
+        self->measureRowsAgain();
     });
 }

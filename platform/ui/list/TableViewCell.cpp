@@ -1,6 +1,7 @@
 #include "platform/ui/list/TableViewCell.h"
 
 #include "platform/ui/list/SwipeActionsView.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/AutoLayout.h"
 
 #include <QLabel>
@@ -338,6 +339,14 @@ bool TableViewCell::hasContent() const {
 
 void TableViewCell::drawContent(QPainter& painter) {
     painter.fillRect(rect(), m_selectedColor);
+}
+
+void TableViewCell::measureRowsAgain() const {
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* table = qobject_cast<TableView*>(parent)) {
+            table->updateRowHeights(false);
+            return;
+        }
 }
 
 } // namespace platform

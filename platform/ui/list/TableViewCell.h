@@ -64,6 +64,11 @@ public:
     std::optional<QMargins> separatorInset() const { return m_separatorInset; }
     void setSeparatorInset(const QMargins& inset);
 
+    // After the cell's content changed the height it needs: the table showing the cell
+    // measures its rows again, and the rows below move with it. Nothing when no table
+    // shows the cell.
+    void measureRowsAgain() const;
+
     // Clears what the last row left behind before the cell shows another row. The base
     // resets selection, highlight and a swipe in progress.
     virtual void prepareForReuse();
