@@ -42,12 +42,7 @@ std::optional<QList<OVRINRegionModelzqv>> ovrin_filterWithString(const QString& 
     return found;
 }
 
-QString recentPicksKey() {
-    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
-    if (userId.isEmpty())
-        return kRegionCommonSelectCodeCacheKey;
-    return kRegionCommonSelectCodeCacheKey + QLatin1Char('_') + userId;
-}
+QString recentPicksKey() { return OVRINUserManagerzqv::sharedManager().keyOfSignedInUser(kRegionCommonSelectCodeCacheKey); }
 
 QString storedRecentCodes() { return platform::UserDefaults::standard().string(recentPicksKey()); }
 

@@ -3,6 +3,11 @@
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "ui/state/UIView+PageLoad.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+QString OVRINDrawAuthSelectBankViewControllerzqv::zotaRecentKey() {
+    return OVRINUserManagerzqv::sharedManager().keyOfSignedInUser(QStringLiteral("kBankCommonSelectIdCache"));
+}
 
 void OVRINDrawAuthSelectBankViewControllerzqv::ovrin_getBankList() {
     ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());

@@ -12,7 +12,7 @@
 class OVRINDrawAuthSelectBankViewControllerzqv : public OVRINOldDrawAuthSelectBankViewControllerzqv {
     Q_OBJECT
 public:
-    static QString zotaRecentKey() { return recentKeyOfUser(QStringLiteral("kBankCommonSelectIdCache")); }
+    static QString zotaRecentKey();
 
     std::function<void(const OVRINDrawZotaBankModelzqv& bank)> selectBankBlock;
 

@@ -98,9 +98,8 @@ void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_handleBanks(const OVRINR
     ovrin_refilter();
 }
 
-QString OVRINOldDrawAuthSelectBankViewControllerzqv::recentKeyOfUser(const QString& key) {
-    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
-    return userId.isEmpty() ? key : key + QLatin1Char('_') + userId;
+QString OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey() {
+    return OVRINUserManagerzqv::sharedManager().keyOfSignedInUser(QStringLiteral("kOldBankCommonSelectIdCache"));
 }
 
 void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_filterLocalCacheBank() {

@@ -20,10 +20,9 @@ class OVRINOldDrawAuthSelectBankViewControllerzqv : public OVRINBaseTableViewCon
     Q_OBJECT
 public:
     static constexpr int kRecentLimit = 3;
-    // The signed-in user's recent banks: the store's key followed by "_" and the user's id
-    // (the key alone while no user id is known).
-    static QString recentKeyOfUser(const QString& key);
-    static QString recentKey() { return recentKeyOfUser(QStringLiteral("kOldBankCommonSelectIdCache")); }
+    // The store's key of the signed-in user's recent banks (the user session's key of the
+    // user's own).
+    static QString recentKey();
 
     OVRINOldDrawAuthSelectBankViewControllerzqv();
 

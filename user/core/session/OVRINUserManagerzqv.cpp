@@ -242,6 +242,11 @@ void OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock(UserInfoBlock bl
 
 QString OVRINUserManagerzqv::signedInUserId() const { return isLogin() && m_user ? m_user->userId : QString(); }
 
+QString OVRINUserManagerzqv::keyOfSignedInUser(const QString& key) const {
+    const QString userId = signedInUserId();
+    return userId.isEmpty() ? key : key + QLatin1Char('_') + userId;
+}
+
 QString OVRINUserManagerzqv::imUserId() const {
     if (!m_user || !m_user->imUserInfo)
         return QStringLiteral("0");

@@ -49,6 +49,9 @@ public:
     // The signed-in user's account id: the one way to ask who is signed in. Empty while
     // nobody is signed in or the user is not known yet.
     QString signedInUserId() const;
+    // A device store's key for a value of the signed-in user's own: the key, "_" and the
+    // user's id, so one user never reads another's; the key alone while nobody is signed in.
+    QString keyOfSignedInUser(const QString& key) const;
     QString token() const { return m_token; }
     // Stores the token; a first token signs in (posts the login change). Then refreshes
     // the user information and recounts the unread items.
