@@ -25,12 +25,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sched.h>
+#include <unistd.h>
 #include <functional>
 #include <optional>
 
 namespace {
 
 constexpr std::chrono::seconds kStartLimit{30};
+
+// Run pinned to one core, the back end's thread takes the other cores: the broker's servers
+// are not on the phone, and their work for one start must not fall into the next one's time.
+void moveOffTheTimedCore() {
+    cpu_set_t timed;
+    if (sched_getaffinity(0, sizeof timed, &timed) != 0 || CPU_COUNT(&timed) != 1)
+        return;
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    for (int core = 0; core < cores && core < CPU_SETSIZE; ++core)
+        if (!CPU_ISSET(core, &timed))
+            CPU_SET(core, &others);
+    if (CPU_COUNT(&others) > 0)
+        sched_setaffinity(0, sizeof others, &others);
+}
 
 // An X server on a free display, for the run.
 class VirtualDisplay {
@@ -40,7 +58,7 @@ public:
         // -displayfd: the server picks a free display and writes its number to stdout.
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
+                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
         m_server.start();
         if (!m_server.waitForStarted())
             return;
@@ -78,6 +96,7 @@ public:
         QMetaObject::invokeMethod(
             &m_context,
             [this] {
+                moveOffTheTimedCore();
                 sandbox::SandboxOptions options;
                 options.port = 0;
                 options.dataDir = m_data.path();
