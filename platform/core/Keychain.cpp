@@ -7,9 +7,61 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+#include <QStringDecoder>
 #include <qt6keychain/keychain.h>
 
 namespace platform {
+namespace {
+
+// True when the secret reads as UTF-8 text without a NUL: the service can keep it as text.
+bool isKeychainText(const QByteArray& secret) {
+    if (secret.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(secret);
+    return !decoder.hasError() && text.toUtf8() == secret;
+}
+
+// Starts a job of the secret service that deletes itself once it finished; one that never
+// finishes is left to the service.
+void startKeychainJob(QKeychain::Job* job, std::function<void(QKeychain::Job*)> done) {
+    job->setInsecureFallback(false);
+    job->setAutoDelete(true);
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [done = std::move(done)](QKeychain::Job* finished) { done(finished); });
+    job->start();
+}
+
+} // namespace
+
+// The secret service's jobs, one at a time in the order they were asked: of jobs running
+// side by side a later one could overtake an earlier one (a read answered with what a write
+// asked before it had not yet stored). Used on the keychain's thread.
+class Keychain::JobLine : public std::enable_shared_from_this<JobLine> {
+public:
+    // A step starts its job and calls next once the job finished.
+    using Step = std::function<void(std::function<void()> next)>;
+
+    void append(Step step) {
+        m_steps.append(std::move(step));
+        if (!m_busy)
+            startNext();
+    }
+
+private:
+    void startNext() {
+        if (m_steps.isEmpty()) {
+            m_busy = false;
+            return;
+        }
+        m_busy = true;
+        const Step step = m_steps.takeFirst();
+        step([line = shared_from_this()] { line->startNext(); });
+    }
+
+    QList<Step> m_steps;
+    bool m_busy = false;
+};
 
 struct Keychain::Call {
     enum class Operation { Read, Write, Remove };
@@ -36,6 +88,7 @@ QObject* Keychain::jobs() {
         m_jobThread->setObjectName(QStringLiteral("keychain"));
         m_jobs = new QObject;
         m_jobs->moveToThread(m_jobThread);
+        m_line = std::make_shared<JobLine>();
         QObject::connect(m_jobThread, &QThread::finished, m_jobs, &QObject::deleteLater);
         m_jobThread->start();
         qAddPostRoutine(stopJobs);
@@ -47,6 +100,7 @@ void Keychain::stopJobs() {
     Keychain& keychain = shared();
     QThread* thread = std::exchange(keychain.m_jobThread, nullptr);
     keychain.m_jobs = nullptr;
+    keychain.m_line.reset();
     if (!thread)
         return;
     thread->quit();
@@ -95,36 +149,49 @@ void Keychain::submit(std::shared_ptr<Call> call) {
         return;
     }
     const QString service = AppPaths::keychainNamespace();
-    QMetaObject::invokeMethod(jobs(), [this, call, service] {
-        // On the keychain's thread.
-        QKeychain::Job* job = nullptr;
-        switch (call->operation) {
-        case Call::Operation::Read:
-            job = new QKeychain::ReadPasswordJob(service);
-            break;
-        case Call::Operation::Write: {
-            auto* write = new QKeychain::WritePasswordJob(service);
-            write->setBinaryData(call->secret);
-            job = write;
-            break;
-        }
-        case Call::Operation::Remove:
-            job = new QKeychain::DeletePasswordJob(service);
-            break;
-        }
-        job->setKey(call->key);
-        job->setInsecureFallback(false);
-        // The job deletes itself once it finished; one that never finishes is left to the service.
-        job->setAutoDelete(true);
-        QObject::connect(job, &QKeychain::Job::finished, job, [this, call](QKeychain::Job* done) {
-            const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
-            const QByteArray data = read ? read->binaryData() : QByteArray();
-            QMetaObject::invokeMethod(&m_context, [this, call, error = int(done->error()),
-                                                   text = done->errorString(), data] {
-                finished(call, error, text, data);
+    QObject* const thread = jobs();
+    QMetaObject::invokeMethod(thread, [this, call, service, line = m_line] {
+        // On the keychain's thread. A secret that is not text goes in as binary data, which
+        // the service keeps under another item type than text; the item of the other type is
+        // removed first, so that a key never holds a text item that a read would find before
+        // it (reads look for a text item first, so text needs one look-up).
+        const bool text = call->operation == Call::Operation::Write && isKeychainText(call->secret);
+        if (call->operation == Call::Operation::Write && !text)
+            line->append([service, key = call->key](std::function<void()> next) {
+                auto* remove = new QKeychain::DeletePasswordJob(service);
+                remove->setKey(key);
+                startKeychainJob(remove, [next = std::move(next)](QKeychain::Job*) { next(); });
+            });
+        line->append([this, call, service, text](std::function<void()> next) {
+            QKeychain::Job* job = nullptr;
+            switch (call->operation) {
+            case Call::Operation::Read:
+                job = new QKeychain::ReadPasswordJob(service);
+                break;
+            case Call::Operation::Write: {
+                auto* write = new QKeychain::WritePasswordJob(service);
+                if (text)
+                    write->setTextData(QString::fromUtf8(call->secret));
+                else
+                    write->setBinaryData(call->secret);
+                job = write;
+                break;
+            }
+            case Call::Operation::Remove:
+                job = new QKeychain::DeletePasswordJob(service);
+                break;
+            }
+            job->setKey(call->key);
+            startKeychainJob(job, [this, call, next = std::move(next)](QKeychain::Job* done) {
+                const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+                const QByteArray data = read ? read->binaryData() : QByteArray();
+                QMetaObject::invokeMethod(&m_context, [this, call, error = int(done->error()),
+                                                       errorText = done->errorString(), data] {
+                    finished(call, error, errorText, data);
+                });
+                next();
             });
         });
-        job->start();
     });
     QTimer::singleShot(kTimeLimit, &m_context, [this, call] {
         if (!call->answered)

@@ -50,6 +50,7 @@ public:
 
 private:
     struct Call;
+    class JobLine;
 
     Keychain() = default;
     QString scoped(const QString& key) const;
@@ -72,6 +73,8 @@ private:
     QObject m_context;
     QThread* m_jobThread = nullptr;
     QObject* m_jobs = nullptr;
+    // The jobs' order on the keychain's thread.
+    std::shared_ptr<JobLine> m_line;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -130,6 +131,31 @@ TEST(Keychain, SecretsRoundTripThroughTheSecretService) {
     if (keyring) {
         EXPECT_TRUE(Keychain::shared().isPersistent());
     }
+}
+
+// A text secret is kept as a text item, which a read finds with its first look-up; a secret
+// that is not text is kept as binary data. Whichever was written last is what a read sees.
+TEST(Keychain, TextAndBinarySecretsReplaceEachOther) {
+    const bool keyring = qEnvironmentVariableIsSet("GNOME_KEYRING_CONTROL");
+    const QList<QByteArray> writes = {
+        "first text", QByteArray("\x00\xff\x01", 3), "text again", "caf\xc3\xa9", QByteArray("\xfe\xfe", 2),
+        QByteArray("nul\x00inside", 10), "",
+    };
+    for (const QByteArray& secret : writes) {
+        EXPECT_EQ(writeSecret("mixed", secret), keyring) << secret.toHex().constData();
+        EXPECT_EQ(readSecret("mixed"), std::optional<QByteArray>(secret)) << secret.toHex().constData();
+    }
+    if (keyring) {
+        // Outside the app: the text item, found under the text type.
+        ASSERT_TRUE(writeSecret("mixed", "{\"token\":\"9F1C\"}"));
+        QProcess lookup;
+        lookup.start(QStringLiteral("secret-tool"),
+                     {"lookup", "user", "mixed", "server", AppPaths::keychainNamespace(), "type", "plaintext"});
+        ASSERT_TRUE(lookup.waitForFinished(10000));
+        EXPECT_EQ(lookup.readAllStandardOutput(), QByteArray("{\"token\":\"9F1C\"}"));
+    }
+    EXPECT_EQ(removeSecret("mixed"), keyring);
+    EXPECT_FALSE(readSecret("mixed").has_value());
 }
 
 TEST(Keychain, CallsAnswerLaterAndInTheOrderTheyWereMade) {
