@@ -59,7 +59,9 @@ void ovrin_installLiveHooks() {
                     expressions->setMessageBlock(std::move(send));
             },
     };
-    platform::ProtectedData::shared().follow();
+    // The screen lock is followed over the session bus once the first screen is up: a room,
+    // the only screen that listens, opens after it.
+    platform::AppState::shared().afterFirstFrame([] { platform::ProtectedData::shared().follow(); });
     // The engine is made and torn down once before any room opens, once the first screen
     // is up.
     platform::AppState::shared().afterFirstFrame([] { OVRINZegoLiveManager::warmUp(); });
