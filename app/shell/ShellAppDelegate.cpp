@@ -67,6 +67,7 @@
 #include "platform/core/AppState.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
+#include "platform/network/HttpClient.h"
 #include "platform/sdk/AttributionService.h"
 #include "platform/sdk/CustomerChatWidget.h"
 #include "platform/sdk/LocalNotifier.h"
@@ -153,6 +154,9 @@ void ShellAppDelegate::step(const QString& name) {
 }
 
 bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
+    // Requests asked for while the launch screen and the first tab are made go out right
+    // after the tab bar's first frame.
+    platform::HttpClient::holdRequestsUntilFirstFrame(std::chrono::milliseconds(kFirstFrameWaitMs));
     // What the network layer needs of the layers above it, before the first request.
     auto& network = OVRINNetworkHooks::shared();
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };

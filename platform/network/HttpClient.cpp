@@ -1,5 +1,6 @@
 #include "platform/network/HttpClient.h"
 
+#include "platform/core/AppState.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -15,7 +16,53 @@ namespace platform {
 
 namespace {
 int g_requestsInFlight = 0; // main thread only
+
+// Requests held until the first screen is on the display, oldest first (main thread only).
+struct HeldRequests {
+    bool holding = false;
+    QList<std::function<void()>> waiting;
+};
+
+HeldRequests& heldRequests() {
+    static HeldRequests held;
+    return held;
+}
+
+void releaseHeldRequests() {
+    HeldRequests& held = heldRequests();
+    if (!held.holding)
+        return;
+    held.holding = false;
+    for (auto& start : std::exchange(held.waiting, {})) {
+        --g_requestsInFlight;
+        start();
+    }
+}
+
+// Runs the start of a request now, or once the held requests go out.
+void startOrHold(std::function<void()> start) {
+    HeldRequests& held = heldRequests();
+    if (!held.holding) {
+        start();
+        return;
+    }
+    // A held request counts as on its way: the app is not still while it waits.
+    ++g_requestsInFlight;
+    held.waiting.append(std::move(start));
+}
 } // namespace
+
+void HttpClient::holdRequestsUntilFirstFrame(std::chrono::milliseconds limit) {
+    Q_ASSERT(MainQueue::isMainThread());
+    AppState& state = AppState::shared();
+    HeldRequests& held = heldRequests();
+    if (state.hasShownFirstFrame() || held.holding)
+        return;
+    held.holding = true;
+    state.afterFirstFrame(releaseHeldRequests);
+    // Should the window stay unseen, the requests do not wait for it.
+    QTimer::singleShot(limit, releaseHeldRequests);
+}
 
 int HttpClient::requestsInFlight() {
     return g_requestsInFlight;
@@ -70,8 +117,11 @@ std::shared_ptr<HttpTask> HttpClient::send(HttpRequest request, Completion compl
     auto task = std::make_shared<HttpTask>();
     MainQueue::run([self = QPointer<HttpClient>(this), task, request = std::move(request),
                     completion = std::move(completion), progress = std::move(progress)]() mutable {
-        if (self)
-            self->start(task, request, nullptr, std::move(completion), std::move(progress));
+        startOrHold([self, task, request = std::move(request), completion = std::move(completion),
+                     progress = std::move(progress)]() mutable {
+            if (self)
+                self->start(task, request, nullptr, std::move(completion), std::move(progress));
+        });
     });
     return task;
 }
@@ -82,8 +132,11 @@ std::shared_ptr<HttpTask> HttpClient::upload(HttpRequest request, QList<HttpFile
     request.method = HttpMethod::Post;
     MainQueue::run([self = QPointer<HttpClient>(this), task, request = std::move(request), files = std::move(files),
                     completion = std::move(completion), progress = std::move(progress)]() mutable {
-        if (self)
-            self->start(task, request, &files, std::move(completion), std::move(progress));
+        startOrHold([self, task, request = std::move(request), files = std::move(files),
+                     completion = std::move(completion), progress = std::move(progress)]() mutable {
+            if (self)
+                self->start(task, request, &files, std::move(completion), std::move(progress));
+        });
     });
     return task;
 }

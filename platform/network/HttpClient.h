@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -70,6 +71,12 @@ public:
     // (main thread): zero when the app waits on no answer, which is what a driver of the
     // whole app waits for before it takes the app to be still.
     static int requestsInFlight();
+
+    // Start-up: the requests of every client made from now until the first screen has been
+    // shown (platform::AppState) go out right after it, in the order they were made, so that
+    // their sockets and answers do not hold up that screen; after the limit they go out
+    // anyway. A request held counts as in flight. Main thread; once per run.
+    static void holdRequestsUntilFirstFrame(std::chrono::milliseconds limit);
 
 private:
     void start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,

@@ -1,4 +1,5 @@
 #include "HttpTestServer.h"
+#include "platform/core/AppState.h"
 #include "platform/network/HttpClient.h"
 #include "support/TestSupport.h"
 
@@ -322,4 +323,45 @@ TEST_F(HttpClientTest, ARequestCountsInFlightUntilItsAnswerIsDeliveredOrItsClien
     EXPECT_EQ(HttpClient::requestsInFlight(), 1);
     other.reset();
     EXPECT_EQ(HttpClient::requestsInFlight(), 0);
+}
+
+// Start-up: what is asked for before the first screen waits for it (or for the limit), then
+// goes out; afterwards requests go at once.
+TEST_F(HttpClientTest, RequestsMadeBeforeTheFirstScreenGoOutOnceItIsShown) {
+    auto& state = platform::AppState::shared();
+    ASSERT_FALSE(state.hasShownFirstFrame());
+    ASSERT_EQ(HttpClient::requestsInFlight(), 0);
+    QStringList answered;
+    auto answer = [&](const char* name) { return [&answered, name](const HttpResponse&) { answered << name; }; };
+
+    // A window that stays unseen holds nothing past the limit.
+    HttpClient::holdRequestsUntilFirstFrame(std::chrono::milliseconds(300));
+    client.send(request(HttpMethod::Get, server.url("/limit")), answer("limit"));
+    EXPECT_EQ(HttpClient::requestsInFlight(), 1);
+    ASSERT_TRUE(spinUntil([&] { return answered.size() == 1; }));
+    EXPECT_EQ(server.requests.size(), 1);
+    ASSERT_TRUE(spinUntil([] { return HttpClient::requestsInFlight() == 0; }));
+
+    HttpClient::holdRequestsUntilFirstFrame(std::chrono::minutes(1));
+    client.send(request(HttpMethod::Get, server.url("/one")), answer("one"));
+    client.upload(request(HttpMethod::Post, server.url("/two")), {}, answer("two"));
+    client.send(request(HttpMethod::Post, server.url("/three")), answer("three"));
+    // Held: they count as in flight, and nothing reaches the server.
+    EXPECT_EQ(HttpClient::requestsInFlight(), 3);
+    EXPECT_FALSE(spinUntil([&] { return server.requests.size() > 1; }, 300));
+    EXPECT_EQ(answered, QStringList{"limit"});
+
+    state.firstFrameShown();
+    ASSERT_TRUE(spinUntil([&] { return answered.size() == 4; }));
+    QStringList paths;
+    for (const RecordedRequest& r : server.requests)
+        paths << QString::fromUtf8(r.path());
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{"/limit", "/one", "/three", "/two"}));
+    EXPECT_TRUE(spinUntil([] { return HttpClient::requestsInFlight() == 0; }));
+
+    // Once the screen is up, a hold asks for nothing and requests go at once.
+    HttpClient::holdRequestsUntilFirstFrame(std::chrono::minutes(1));
+    client.send(request(HttpMethod::Get, server.url("/after")), answer("after"));
+    ASSERT_TRUE(spinUntil([&] { return answered.size() == 5; }, 5000));
 }
