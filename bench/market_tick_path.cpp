@@ -4,13 +4,13 @@
 // message); the socket is really connected to the sandbox, which is otherwise quiet.
 //
 //   BM_MarketTickPath/0    no listeners
-//   BM_MarketTickPath/50   50 listeners: 49 rows that each follow one symbol and one list
-//                          page that applies every tick to its 37 symbols
+//   BM_MarketTickPath/50   50 listeners: 49 rows that each follow one symbol (added for its
+//                          ticks) and one list page that applies every tick to its 37 symbols
 //   BM_TextHandlerTickPath/50  the same frames and listeners through a text subscriber of
 //                          the socket wrapper: headers and body as text, the JSON parsed
 //                          with QJsonDocument into a new tick, handed on by a multicast
-//                          delegate (the way ticks were read before they were read from
-//                          the frame's bytes)
+//                          delegate to every listener, each row checking the code (the way
+//                          ticks were read before they were read from the frame's bytes)
 
 #include "bench/support/SandboxMarketBench.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
@@ -88,24 +88,27 @@ struct Bench : benchsupport::SandboxMarketBench {
         return benchsupport::tickFrames(subscription, kFrames);
     }
 
-    // One list page and count - 1 rows, each added to the delegate list given.
+    // One list page and count - 1 rows, each added to the delegate list given with the code
+    // of the symbol it follows (empty for the page, which follows every symbol).
     template <class AddListener>
     void setListeners(int count, AddListener add) {
         listeners.clear();
         if (count <= 0)
             return;
         auto page = std::make_unique<PageListener>();
-        add(page.get());
+        add(page.get(), QString());
         listeners.push_back(std::move(page));
         const QList<sandbox::MarketSymbol>& symbols = sandbox::marketSymbols();
         for (int i = 1; i < count; ++i) {
-            auto row = std::make_unique<RowListener>(symbols.at(i % symbols.size()).code);
-            add(row.get());
+            const QString& code = symbols.at(i % symbols.size()).code;
+            auto row = std::make_unique<RowListener>(code);
+            add(row.get(), code);
             listeners.push_back(std::move(row));
         }
     }
+    // The socket's listeners, as the app adds them: a row for its symbol's ticks.
     void setListeners(int count) {
-        setListeners(count, [this](auto* listener) { socket->addDelegate(listener); });
+        setListeners(count, [this](auto* listener, const QString& code) { socket->addDelegate(listener, code); });
     }
 
     platform::StompClient& client() { return *socket->webSocket()->stompClient(); }
@@ -133,7 +136,8 @@ BENCHMARK(BM_MarketTickPath)->Arg(0)->Arg(50);
 // The path a text subscriber of the socket wrapper takes, for comparison.
 void BM_TextHandlerTickPath(benchmark::State& state) {
     GCDMulticastDelegate<OVRINQuotationWebSocketDelegate> delegates;
-    g_bench->setListeners(int(state.range(0)), [&](auto* listener) { delegates.addDelegate(listener); });
+    g_bench->setListeners(int(state.range(0)),
+                          [&](auto* listener, const QString&) { delegates.addDelegate(listener); });
     OVRINWebSocketzqv& wrapper = *g_bench->socket->webSocket();
     qint64 parsed = 0;
     const QString id = wrapper.subscribeTo(

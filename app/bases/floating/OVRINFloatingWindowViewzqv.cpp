@@ -54,7 +54,8 @@ OVRINFloatingWindowViewzqv::OVRINFloatingWindowViewzqv(OVRINFloatingWindowModelz
     m_symbolModel->symbolCode = m_viewModel->symbolCode;
     m_symbolModel->bid = m_viewModel->price;
     m_symbolModel->yc = m_viewModel->yc;
-    OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
+    // The window shows one symbol for its whole life: only that symbol's ticks reach it.
+    OVRINQuotationSocketzqv::sharedInstance().addDelegate(this, m_symbolCode);
     ovrin_setupViews();
     ovrin_setupGesture();
 }
@@ -113,7 +114,7 @@ void OVRINFloatingWindowViewzqv::ovrin_handleData() {
 }
 
 void OVRINFloatingWindowViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (quotation.s != m_symbolCode)
+    if (!quotation.isFor(m_symbolCode))
         return;
     m_symbolModel->syncAsk(quotation.a, quotation.b);
     m_viewModel->price = quotation.b;

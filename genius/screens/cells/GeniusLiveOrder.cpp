@@ -10,7 +10,7 @@ GeniusLiveOrder::GeniusLiveOrder(Closed closed, std::function<void(Change change
 GeniusLiveOrder::~GeniusLiveOrder() { OVRINQuotationSocketzqv::sharedInstance().removeDelegate(this); }
 
 void GeniusLiveOrder::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!follows() || quotation.s != m_order->symbol)
+    if (!follows() || !quotation.isFor(m_order->symbol))
         return;
     m_order->syncAsk(quotation.a, quotation.b);
     if (m_changed)

@@ -105,6 +105,8 @@ void OVRINHomeHotTradeSymbolCell::ovrin_onInitViews() {
 void OVRINHomeHotTradeSymbolCell::setModel(const OVRINHotTradeSymbolModelPtr& model) {
     ovrin_build();
     m_model = model;
+    // Only the ticks of the symbol the cell shows reach it.
+    OVRINQuotationSocketzqv::sharedInstance().followSymbol(this, m_model ? m_model->symbolCode : QString());
     showModel();
 }
 
@@ -123,7 +125,7 @@ void OVRINHomeHotTradeSymbolCell::showModel() {
 }
 
 void OVRINHomeHotTradeSymbolCell::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_model || quotation.s != m_model->symbolCode)
+    if (!m_model || !quotation.isFor(m_model->symbolCode))
         return;
     m_model->syncAsk(quotation.a, quotation.b);
     showModel();

@@ -121,6 +121,8 @@ void OVRINLivingQuotationCollectionViewCellzqv::layoutSubviews() {
 
 void OVRINLivingQuotationCollectionViewCellzqv::setSymbolModel(const OVRINSymbolModelPtr& symbol) {
     m_symbolModel = symbol;
+    // Only the ticks of the symbol the card shows reach it.
+    OVRINQuotationSocketzqv::sharedInstance().followSymbol(this, symbol ? symbol->symbolCode : QString());
     if (!symbol)
         return;
     m_symbolL->setText(symbol->symbolCode);
@@ -165,7 +167,7 @@ void OVRINLivingQuotationCollectionViewCellzqv::ovrin_handle() {
 
 void OVRINLivingQuotationCollectionViewCellzqv::ovrin_socket_onReceivedLatestQuotation(
     const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_symbolModel || quotation.s != m_symbolModel->symbolCode)
+    if (!m_symbolModel || !quotation.isFor(m_symbolModel->symbolCode))
         return;
     m_symbolModel->syncAsk(quotation.a, quotation.b);
     ovrin_handle();

@@ -34,7 +34,19 @@ void storePrice(QString& field, const QString& price) {
     if (size == 0) {
         field = price;
     } else if (size == field.size() && field.isDetached()) {
-        std::memcpy(field.data(), price.constData(), size_t(size) * sizeof(QChar));
+        QChar* to = field.data();
+        const QChar* from = price.constData();
+        if (size >= 4 && size <= 8) {
+            // Most prices: the first four characters and the last four (overlapping below
+            // eight), each moved as one word.
+            quint64 front, back;
+            std::memcpy(&front, from, sizeof front);
+            std::memcpy(&back, from + size - 4, sizeof back);
+            std::memcpy(to, &front, sizeof front);
+            std::memcpy(to + size - 4, &back, sizeof back);
+        } else {
+            std::memcpy(to, from, size_t(size) * sizeof(QChar));
+        }
     } else {
         field = QString(price.constData(), size);
     }

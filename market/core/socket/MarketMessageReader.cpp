@@ -9,10 +9,46 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using simdjson::ondemand::json_type;
 using simdjson::ondemand::value;
+
+// Widens ASCII bytes into the characters at d. Four or more are widened four or eight at
+// a time, the last group overlapping the one before where the size is no multiple.
+void widenAscii(QChar* d, std::string_view text) {
+    const size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    if (size >= 8) {
+        auto widen8 = [&](size_t at) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data() + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + at), _mm_unpacklo_epi8(bytes, zero));
+        };
+        for (size_t i = 0; i + 8 < size; i += 8)
+            widen8(i);
+        widen8(size - 8);
+        return;
+    }
+    if (size >= 4) {
+        auto widen4 = [&](size_t at) {
+            quint32 four;
+            std::memcpy(&four, text.data() + at, sizeof four);
+            const __m128i chars = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + at), chars);
+        };
+        widen4(0);
+        widen4(size - 4);
+        return;
+    }
+#endif
+    for (size_t i = 0; i < size; ++i)
+        d[i] = QChar(uchar(text[i]));
+}
 
 // Writes text of ASCII characters only into the field, reusing its storage while the field
 // is its only holder; a field somebody else holds is left alone when it is equal already.
@@ -20,9 +56,7 @@ void assignAscii(QString& out, std::string_view text) {
     const auto size = qsizetype(text.size());
     if (out.size() == size && !out.isNull()) {
         if (out.isDetached()) {
-            QChar* d = out.data();
-            for (qsizetype i = 0; i < size; ++i)
-                d[i] = QChar(uchar(text[size_t(i)]));
+            widenAscii(out.data(), text);
             return;
         }
         const QChar* d = out.constData();
@@ -35,9 +69,7 @@ void assignAscii(QString& out, std::string_view text) {
     if (!out.isDetached())
         out = QString();
     out.resize(size);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < size; ++i)
-        d[i] = QChar(uchar(text[size_t(i)]));
+    widenAscii(out.data(), text);
 }
 
 // The same for any UTF-8 text.

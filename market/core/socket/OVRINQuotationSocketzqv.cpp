@@ -57,10 +57,7 @@ void OVRINQuotationSocketzqv::resetSharedInstance() { sharedSlot().reset(); }
 
 OVRINQuotationSocketzqv::OVRINQuotationSocketzqv()
     : m_prices(
-          [this](const OVRINLatestQuotationModelzqv& tick) {
-              m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestQuotation,
-                                            tick);
-          },
+          [this](const OVRINLatestQuotationModelzqv& tick) { m_ticks.deliver(tick); },
           [this](const OVRINLatestRateModelzqv& rate) {
               m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestRate, rate);
           }) {

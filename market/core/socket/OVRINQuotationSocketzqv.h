@@ -3,11 +3,13 @@
 #include "foundation/util/GCDMulticastDelegate.h"
 #include "market/core/model/OVRINLatestClosePositionModel.h"
 #include "market/core/socket/MarketPriceStream.h"
+#include "market/core/socket/MarketTickListeners.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <type_traits>
 
 class OVRINWebSocketzqv;
 
@@ -19,8 +21,9 @@ class OVRINWebSocketzqv;
 // sign-out, a refreshed token) it connects again with the new one.
 //
 // Ticks and rates go to every listener, synchronously, on the main thread, in the order
-// the listeners were added (see OVRINQuotationWebSocketDelegate). Listeners are held
-// weakly: one that is destroyed drops out without being removed.
+// the listeners were added (see OVRINQuotationWebSocketDelegate); a listener added for one
+// symbol hears only that symbol's ticks (and every rate and change of the connection).
+// Listeners are held weakly: one that is destroyed drops out without being removed.
 class OVRINQuotationSocketzqv {
 public:
     static OVRINQuotationSocketzqv& sharedInstance();
@@ -48,11 +51,39 @@ public:
     QString tradeResultUserId() const { return m_tradeResultUserId; }
     const MarketPriceStream& priceStream() const { return m_prices; }
 
+    // A listener of every tick.
     template <class Listener>
     void addDelegate(Listener* listener) {
-        m_delegates.addDelegate(listener);
+        addDelegate(listener, QString());
     }
-    void removeDelegate(const OVRINQuotationWebSocketDelegate* listener) { m_delegates.removeDelegate(listener); }
+    // A listener of the ticks of the symbol of this code only (an empty code: every tick),
+    // as a row that shows one symbol is: it is not called for other symbols' ticks.
+    template <class Listener>
+    void addDelegate(Listener* listener, const QString& symbolCode) {
+        static_assert(std::is_base_of_v<OVRINQuotationWebSocketDelegate, Listener>);
+        if (!listener)
+            return;
+        QObject* object = nullptr;
+        if constexpr (std::is_base_of_v<QObject, Listener>)
+            object = static_cast<QObject*>(listener);
+        else
+            object = dynamic_cast<QObject*>(listener);
+        m_delegates.addDelegate(listener); // warns of a listener that is no QObject
+        if (object)
+            m_ticks.add(object, listener, symbolCode);
+    }
+    // The listener hears the ticks of this symbol from now on (an empty code: every tick),
+    // in its place among the listeners; as its row comes to show another symbol.
+    void followSymbol(const OVRINQuotationWebSocketDelegate* listener, const QString& symbolCode) {
+        m_ticks.follow(listener, symbolCode);
+    }
+    // The symbol the listener's ticks are of: empty for every tick, null when it is no
+    // listener.
+    QString followedSymbol(const OVRINQuotationWebSocketDelegate* listener) const { return m_ticks.symbolOf(listener); }
+    void removeDelegate(const OVRINQuotationWebSocketDelegate* listener) {
+        m_delegates.removeDelegate(listener);
+        m_ticks.remove(listener);
+    }
     quint64 delegateCount() const { return m_delegates.count(); }
 
     // Shows a trade result: the closed deals are marked unread and a toast of the result's
@@ -69,7 +100,10 @@ private:
     // Subscribes or drops the per-user topic to match the signed-in user.
     void followSignedInUser();
 
+    // Every listener, for rates and changes of the connection; the same listeners again,
+    // by symbol, for ticks.
     GCDMulticastDelegate<OVRINQuotationWebSocketDelegate> m_delegates;
+    MarketTickListeners m_ticks;
     MarketPriceStream m_prices;
     QString m_groupId;
     QString m_tradeResultUserId;

@@ -6,10 +6,11 @@
 #include <QString>
 
 // A listener of the market socket. Listeners are QObjects that also implement this
-// interface; each implements what it needs. Every tick and every rate of the subscribed
-// group goes to every listener, synchronously on the main thread, in the order they were
-// added; each filters by symbol or currency itself. The models are the socket's own and
-// valid during the call: copy what is kept.
+// interface; each implements what it needs. Every rate of the subscribed group goes to
+// every listener, and every tick to every listener added for all symbols and to those added
+// for its symbol, synchronously on the main thread, in the order they were added; a
+// listener of every tick filters by symbol itself, as every listener does by currency. The
+// models are the socket's own and valid during the call: copy what is kept.
 class OVRINQuotationWebSocketDelegate {
 public:
     virtual ~OVRINQuotationWebSocketDelegate() = default;

@@ -198,8 +198,10 @@ OVRINSymbolModelPtr OVRINQuotationUtilzqv::ovrin_syncLatestQuotation(const OVRIN
                                                                      const QList<OVRINSymbolModelPtr>& symbols) {
     if (!latestQuotation)
         return nullptr;
+    // Most codes of a list are turned away by their length, held here for the whole search.
+    const qsizetype size = latestQuotation->s.size();
     for (const OVRINSymbolModelPtr& symbol : symbols) {
-        if (!symbol || !latestQuotation->isFor(symbol->symbolCode))
+        if (!symbol || symbol->symbolCode.size() != size || !latestQuotation->isFor(symbol->symbolCode))
             continue;
         symbol->syncAsk(latestQuotation->a, latestQuotation->b);
         return symbol->askRiseType == symbol->bidRiseType ? symbol : nullptr;

@@ -20,6 +20,7 @@
 #include "home/screens/rows/OVRINHomeFunctionViewzqv.h"
 #include "home/screens/rows/OVRINHomeHotTradeCell.h"
 #include "home/screens/rows/OVRINHomeHotTradeSymbolCell.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "home/screens/rows/OVRINHomeNoticeTableViewCellzqv.h"
 #include "home/screens/rows/OVRINHomeTranscationTableViewCellzqv.h"
 #include "home/core/service/HomeCaches.h"
@@ -184,8 +185,12 @@ TEST_F(HomePage, TheTabFillsEverySectionFromTheBackEndAndKeepsThemForTheNextStar
     // A symbol's name keeps its descenders: its label is as tall as the font's line.
     const QList<OVRINHomeHotTradeSymbolCell*> symbols = hot->findChildren<OVRINHomeHotTradeSymbolCell*>();
     ASSERT_FALSE(symbols.isEmpty());
-    for (OVRINHomeHotTradeSymbolCell* symbol : symbols)
+    for (OVRINHomeHotTradeSymbolCell* symbol : symbols) {
         EXPECT_GE(symbol->descLabel()->height(), QFontMetrics(symbol->descLabel()->font()).height());
+        // Each hears the ticks of the symbol it shows, and only those.
+        if (symbol->model())
+            EXPECT_EQ(OVRINQuotationSocketzqv::sharedInstance().followedSymbol(symbol), symbol->model()->symbolCode);
+    }
     // The feed under the pinned title shows the first page.
     auto* feed = dynamic_cast<OVRINBaseTableViewControllerzqv*>(home->follow());
     ASSERT_TRUE(feed);

@@ -49,6 +49,8 @@ TEST_F(QuoteCell, TheCardShowsTheLatestPriceAndFollowsTheSymbolsTicks) {
     EXPECT_EQ(cell.size(), QSize(360, 125));
     cell.setSymbolModel(symbol(QStringLiteral("XAUUSD"), QStringLiteral("0.01")));
     EXPECT_EQ(cell.symbolLabel()->text(), QStringLiteral("XAUUSD")) << "the code shows at once";
+    EXPECT_EQ(OVRINQuotationSocketzqv::sharedInstance().followedSymbol(&cell), "XAUUSD")
+        << "the market socket hands the card its symbol's ticks only";
     ASSERT_TRUE(testing_support::spinUntil([&cell] { return !cell.bidView()->titleLabel()->text().isEmpty(); }));
     EXPECT_EQ(cell.bidView()->titleLabel()->text(), cell.symbolModel()->bid);
     EXPECT_TRUE(cell.bidView()->titleLabel()->text().startsWith(QLatin1String("2350.1")));
@@ -69,6 +71,7 @@ TEST_F(QuoteCell, TheCardShowsTheLatestPriceAndFollowsTheSymbolsTicks) {
     auto bare = symbol(QStringLiteral("NOSUCH"));
     cell.setSymbolModel(bare);
     EXPECT_EQ(cell.symbolLabel()->text(), QStringLiteral("NOSUCH"));
+    EXPECT_EQ(OVRINQuotationSocketzqv::sharedInstance().followedSymbol(&cell), "NOSUCH");
     EXPECT_EQ(cell.bidView()->titleLabel()->text(), QStringLiteral("2350.50")) << "the old prices stay meanwhile";
     cell.ovrin_socket_onReceivedLatestQuotation(tradetest::marketTick(QStringLiteral("NOSUCH"), "2", "1"));
     EXPECT_TRUE(cell.spreadLabel()->isHidden());

@@ -255,3 +255,19 @@ TEST_F(SymbolModel, MovedPricesLeaveTheSendersTextsAndWhatOthersTookAlone) {
     EXPECT_EQ(shownBid, last->bid);
     EXPECT_EQ(shownHigh, last->high);
 }
+
+// Prices written over the symbol's own texts of the same length come out whole, whatever
+// their length and wherever they moved.
+TEST_F(SymbolModel, PricesWrittenOverTextsOfTheirLengthComeOutWhole) {
+    const QStringList prices{"1.08452", "2.18452", "2.18459", "12.0846200", "13.0846201", "2.19", "3.18",
+                             "3.19",    "1.2",     "9.7",     "1.08452000000000001", "2.08452000000000002"};
+    OVRINSymbolModelzqv symbol;
+    for (const QString& price : prices) {
+        QString ask = price, bid = price;
+        ask.detach();
+        bid.detach();
+        symbol.syncAsk(ask, bid);
+        EXPECT_EQ(symbol.ask, price);
+        EXPECT_EQ(symbol.bid, price);
+    }
+}

@@ -159,3 +159,35 @@ TEST(MarketMessageReader, TicksAsTheStreamsWriteThemReadAsAnyOtherWriting) {
     ASSERT_TRUE(reader.readTick(R"({"s":"B","t":0123,"a":"3","b":"4"})", tick));
     EXPECT_EQ(tick.s, "B") << "a time with a leading zero is left to the general reading";
 }
+
+// Codes and prices of any length read exactly: into a fresh tick, over texts of the same
+// length the tick owns, and over texts of another length.
+TEST(MarketMessageReader, TextsOfEveryLengthReadExactly) {
+    MarketMessageReader reader;
+    OVRINLatestQuotationModelzqv tick;
+    for (int length = 1; length <= 33; ++length) {
+        QString code, ask, bid;
+        for (int i = 0; i < length; ++i) {
+            code.append(QChar(u'A' + (i * 7 + length) % 26));
+            ask.append(QChar(u'0' + (i * 3 + length) % 10));
+            bid.append(QChar(u'0' + (i * 5 + 1) % 10));
+        }
+        if (length > 2)
+            ask[length / 2] = u'.';
+        for (int again = 0; again < 2; ++again) {
+            // The second time the texts differ only in their last character.
+            if (again == 1) {
+                code[length - 1] = u'Z';
+                ask[length - 1] = u'7';
+                bid[length - 1] = u'3';
+            }
+            const QByteArray body = "{\"s\":\"" + code.toLatin1() + "\",\"t\":1700000000123,\"a\":\"" + ask.toLatin1() +
+                                    "\",\"b\":\"" + bid.toLatin1() + "\"}";
+            ASSERT_TRUE(reader.readTick(body, tick)) << body.constData();
+            EXPECT_EQ(tick.s, code) << body.constData();
+            EXPECT_EQ(tick.a, ask) << body.constData();
+            EXPECT_EQ(tick.b, bid) << body.constData();
+            EXPECT_EQ(tick.t, 1700000000123.0);
+        }
+    }
+}

@@ -162,6 +162,46 @@ TEST_F(MarketSocket, EveryTickAndRateReachesEveryListenerInOrderAsPublished) {
     EXPECT_EQ(socket().delegateCount(), 1);
 }
 
+TEST_F(MarketSocket, AListenerOfOneSymbolHearsThatSymbolsTicksInItsTurnAndEveryRate) {
+    QStringList log;
+    Listener gold("gold", log), all("all", log);
+    socket().addDelegate(&gold, QStringLiteral("XAUUSD"));
+    socket().addDelegate(&all);
+    ASSERT_TRUE(connectAndSubscribe());
+    EXPECT_EQ(gold.connections, QList<bool>{true});
+
+    ASSERT_TRUE(step());
+    const QHash<QString, QJsonObject> quotes = serverQuotes();
+    ASSERT_TRUE(quotes.contains("XAUUSD") && quotes.contains("EURUSD"));
+    ASSERT_TRUE(spinUntil([&] { return all.ticks.size() == quotes.size() && gold.rates.size() == 8; }));
+    ASSERT_EQ(gold.ticks.size(), 1);
+    EXPECT_EQ(gold.ticks.first().s, "XAUUSD");
+    EXPECT_EQ(gold.ticks.first().a, quotes.value("XAUUSD").value("a").toString());
+    EXPECT_EQ(gold.ticks.first().b, quotes.value("XAUUSD").value("b").toString());
+    // Added first, it hears its tick before the listener of every tick does.
+    const qsizetype at = log.indexOf("gold:XAUUSD");
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, log.size());
+    EXPECT_EQ(log.at(at + 1), "all:XAUUSD");
+
+    // Its row comes to show another symbol.
+    socket().followSymbol(&gold, QStringLiteral("EURUSD"));
+    EXPECT_EQ(socket().followedSymbol(&gold), "EURUSD");
+    log.clear();
+    ASSERT_TRUE(step());
+    ASSERT_TRUE(spinUntil([&] { return all.ticks.size() == 2 * quotes.size(); }));
+    ASSERT_EQ(gold.ticks.size(), 2);
+    EXPECT_EQ(gold.ticks.last().s, "EURUSD");
+    EXPECT_EQ(log.at(log.indexOf("gold:EURUSD") + 1), "all:EURUSD");
+
+    socket().removeDelegate(&gold);
+    EXPECT_TRUE(socket().followedSymbol(&gold).isNull());
+    ASSERT_TRUE(step());
+    ASSERT_TRUE(spinUntil([&] { return all.ticks.size() == 3 * quotes.size(); }));
+    EXPECT_EQ(gold.ticks.size(), 2) << "a removed listener hears no more ticks";
+    EXPECT_EQ(socket().delegateCount(), 1);
+}
+
 TEST_F(MarketSocket, AnotherQuoteGroupReplacesOnlyThePriceTopics) {
     QStringList log;
     Listener listener("l", log);

@@ -235,6 +235,9 @@ TEST_F(FloatingWindowsTest, TicksKeepTheBadgeCurrentAndColouredByRiseOrFall) {
     manager().ovrin_addFloatingWindow(parkedSymbol("GBPUSD", "1.27000", "1.27000"));
     OVRINFloatingWindowViewzqv* euro = windowOf("EURUSD");
     OVRINFloatingWindowViewzqv* pound = windowOf("GBPUSD");
+    // Each hears its own symbol's ticks from the market socket.
+    EXPECT_EQ(OVRINQuotationSocketzqv::sharedInstance().followedSymbol(euro), "EURUSD");
+    EXPECT_EQ(OVRINQuotationSocketzqv::sharedInstance().followedSymbol(pound), "GBPUSD");
 
     ASSERT_TRUE(sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.08500"}}).isObject());
     ASSERT_TRUE(spinUntil([&] { return euro->viewModel()->price == "1.08500"; }, 10000));

@@ -168,7 +168,7 @@ platform::TableViewCell* OVRINSubmitConfirmViewzqv::cellForRow(platform::TableVi
 }
 
 void OVRINSubmitConfirmViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_submitModel || quotation.s != m_submitModel->symbolCode)
+    if (!m_submitModel || !quotation.isFor(m_submitModel->symbolCode))
         return;
     if (m_submitModel->side == OrderSide::Buy)
         m_submitModel->price = quotation.a;

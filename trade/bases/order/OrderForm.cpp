@@ -699,7 +699,7 @@ void OrderForm::didSelectRow(platform::TableView& table, const platform::IndexPa
 }
 
 void OrderForm::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (quotation.s != m_symbolModel->symbolCode)
+    if (!quotation.isFor(m_symbolModel->symbolCode))
         return;
     m_symbolModel->syncAsk(quotation.a, quotation.b);
     ovrin_onSymbolAskBidDidChanged();

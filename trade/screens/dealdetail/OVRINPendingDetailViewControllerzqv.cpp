@@ -85,7 +85,7 @@ void OVRINPendingDetailViewControllerzqv::setupView() {
 }
 
 void OVRINPendingDetailViewControllerzqv::ovrin_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (quotation.s != m_positionModel->symbol)
+    if (!quotation.isFor(m_positionModel->symbol))
         return;
     m_positionModel->syncAsk(quotation.a, quotation.b);
     if (m_detailPriceView)

@@ -211,7 +211,7 @@ void OVRINPendingEditViewzqv::refreshStop(bool takeProfit) {
 }
 
 void OVRINPendingEditViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (!m_positionModel || quotation.s != m_positionModel->symbol)
+    if (!m_positionModel || !quotation.isFor(m_positionModel->symbol))
         return;
     m_positionModel->syncAsk(quotation.a, quotation.b);
     if (m_priceCell)
