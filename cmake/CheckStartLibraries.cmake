@@ -1,6 +1,7 @@
 # Fails when the app's program needs, directly or through another library, one of the
 # libraries its modules load at first use (platform/webengine, platform/gstreamer,
-# platform/multimedia, platform/qtcharts): each
+# platform/multimedia, platform/qtcharts, platform/lua, platform/amrnb, platform/qrencode,
+# platform/minizip): each
 # would be loaded and relocated at every start again, before the first frame.
 # Run by ctest: cmake -DAPP=<the app's program> -P CheckStartLibraries.cmake
 
@@ -11,7 +12,7 @@ if(NOT APP OR NOT EXISTS "${APP}")
 endif()
 
 set(first_use_libraries libQt6WebEngineCore libQt6WebEngineWidgets libgstreamer-1.0 libgstapp-1.0 libQt6Multimedia
-    libpulse libQt6Charts libQt6OpenGLWidgets)
+    libpulse libQt6Charts libQt6OpenGLWidgets liblua5.3-c\\+\\+ libopencore-amrnb libqrencode libminizip)
 
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${APP}"
      RESOLVED_DEPENDENCIES_VAR resolved UNRESOLVED_DEPENDENCIES_VAR unresolved)

@@ -3,34 +3,31 @@
 #include "foundation/util/UIColor+NEARGB.h"
 #include "foundation/util/ImageDrawing.h"
 #include "foundation/util/UIImage+Alpha_Resize_RoundedCorner.h"
+#include "platform/ui/image/QrCodeModule.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <memory>
-#include <qrencode.h>
+#include <optional>
 
 namespace {
 // One quiet module around the symbol, as the phone's generator gives.
 constexpr int kQuietZone = 1;
 
 QImage moduleImage(const QString& message) {
-    const QByteArray bytes = message.toUtf8();
-    if (bytes.isEmpty())
+    platform::QrCodeModule* encoder = platform::qrCodeModule();
+    if (!encoder)
         return {};
-    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
-                          QR_ECLEVEL_M),
-        &QRcode_free);
-    if (!code)
+    const std::optional<platform::QrSymbol> symbol = encoder->encode(message.toUtf8());
+    if (!symbol)
         return {};
-    const int width = code->width + 2 * kQuietZone;
+    const int width = symbol->width + 2 * kQuietZone;
     QImage image(width, width, QImage::Format_Grayscale8);
     image.fill(255);
-    for (int y = 0; y < code->width; ++y) {
+    for (int y = 0; y < symbol->width; ++y) {
         uchar* row = image.scanLine(y + kQuietZone);
-        for (int x = 0; x < code->width; ++x)
-            if (code->data[y * code->width + x] & 1)
+        for (int x = 0; x < symbol->width; ++x)
+            if (symbol->dark.at(qsizetype(y) * symbol->width + x))
                 row[x + kQuietZone] = 0;
     }
     return image;

@@ -2,15 +2,16 @@
 
 #include "charts/core/lua/LuaColumns.h"
 #include "charts/core/lua/OVRINLuaContextzqv.h"
+#include "platform/chart/LuaModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-
-#include <lua.hpp>
 
 #include <QFile>
 
 #include <algorithm>
 #include <optional>
+
+using platform::lua;
 
 namespace {
 
@@ -53,10 +54,10 @@ std::optional<double> readablePriceNear(const IndexBarSeries& bars, IndexBarFiel
 // The number column under the key of the table at the stack index, pushed; null (and
 // nothing pushed) when the value there is none.
 LuaColumn* pushIndexColumn(lua_State* L, int table, const char* key) {
-    lua_getfield(L, table, key);
+    lua().lua_getfield(L, table, key);
     if (LuaColumn* column = luaColumnAt(L, -1))
         return column;
-    lua_pop(L, 1);
+    lua().lua_pop(L, 1);
     return nullptr;
 }
 
@@ -210,7 +211,7 @@ IndexRows OVRINKLineIndexManagerzqv::computeIndex(IndexKind kind, const QVariant
         // A failed run keeps nothing: the next feed starts afresh.
         OVRINLuaContextzqv* context = m_scripts[int(kind)].context.get();
         if (context && run->ref != LUA_NOREF)
-            luaL_unref(context->state(), LUA_REGISTRYINDEX, run->ref);
+            lua().luaL_unref(context->state(), LUA_REGISTRYINDEX, run->ref);
         std::erase_if(m_runs, [run](const std::unique_ptr<Run>& r) { return r.get() == run; });
         return IndexRows();
     }
@@ -253,21 +254,21 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
     run->lastUse = ++m_useClock;
     QStringList keys;
     auto open = [&](lua_State* L) {
-        lua_getglobal(L, "IndexNewRun");
-        lua_pushstring(L, indexScriptInfo(kind).file);
+        lua().lua_getglobal(L, "IndexNewRun");
+        lua().lua_pushstring(L, indexScriptInfo(kind).file);
         if (!luaPushObject(L, context, param))
-            lua_pushnil(L);
-        lua_pushinteger(L, lua_Integer(bars.count()));
-        lua_call(L, 3, 1);
-        lua_getfield(L, -1, "keys");
-        const lua_Integer count = luaL_len(L, -1);
+            lua().lua_pushnil(L);
+        lua().lua_pushinteger(L, lua_Integer(bars.count()));
+        lua().lua_call(L, 3, 1);
+        lua().lua_getfield(L, -1, "keys");
+        const lua_Integer count = lua().luaL_len(L, -1);
         for (lua_Integer k = 1; k <= count; ++k) {
-            lua_rawgeti(L, -1, k);
-            keys.append(QString::fromUtf8(lua_tostring(L, -1)));
-            lua_pop(L, 1);
+            lua().lua_rawgeti(L, -1, k);
+            keys.append(QString::fromUtf8(lua().lua_tostring(L, -1)));
+            lua().lua_pop(L, 1);
         }
-        lua_pop(L, 1);
-        run->ref = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua().lua_pop(L, 1);
+        run->ref = lua().luaL_ref(L, LUA_REGISTRYINDEX);
     };
     if (context->runProtected(open) != LUA_OK)
         return nullptr;
@@ -275,7 +276,7 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
 
     if (qsizetype(m_runs.size()) >= kRememberedRuns) {
         if (OVRINLuaContextzqv* owner = m_scripts[int((*oldest)->kind)].context.get())
-            luaL_unref(owner->state(), LUA_REGISTRYINDEX, (*oldest)->ref);
+            lua().luaL_unref(owner->state(), LUA_REGISTRYINDEX, (*oldest)->ref);
         m_runs.erase(oldest);
     }
     m_runs.push_back(std::move(run));
@@ -316,17 +317,17 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
     const qsizetype fresh = count - first;
     bool readable = true;
     auto compute = [&](lua_State* L) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, run.ref);
-        const int runIndex = lua_gettop(L);
+        lua().lua_rawgeti(L, LUA_REGISTRYINDEX, run.ref);
+        const int runIndex = lua().lua_gettop(L);
         // The new prices, as the numbers the scripts would read from their texts, go
         // straight into the run's input columns (bar i + 1 is bar i of the series).
-        lua_getfield(L, runIndex, "input");
+        lua().lua_getfield(L, runIndex, "input");
         qsizetype j = 0;
         for (IndexBarField field : info.fields) {
-            lua_rawgeti(L, -1, lua_Integer(++j));
+            lua().lua_rawgeti(L, -1, lua_Integer(++j));
             LuaColumn* input = luaColumnAt(L, -1);
             if (!input)
-                luaL_error(L, "input %d of the run is no number column", int(j));
+                lua().luaL_error(L, "input %d of the run is no number column", int(j));
             input->reach(size_t(count));
             double* column = input->values.data() + 1;
             for (qsizetype i = first; i < count; ++i) {
@@ -347,39 +348,39 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
                     column[i] = *near;
                 }
             }
-            lua_pop(L, 1);
+            lua().lua_pop(L, 1);
         }
-        lua_pop(L, 1);
+        lua().lua_pop(L, 1);
 
         // The bars to compute start without a value, so that one the formula leaves
         // alone has none.
-        lua_getfield(L, runIndex, "out");
-        const int outIndex = lua_gettop(L);
+        lua().lua_getfield(L, runIndex, "out");
+        const int outIndex = lua().lua_gettop(L);
         for (const QString& key : keys) {
             LuaColumn* output = pushIndexColumn(L, outIndex, key.toUtf8().constData());
             if (!output)
-                luaL_error(L, "the result %s of the run is no number column", key.toUtf8().constData());
+                lua().luaL_error(L, "the result %s of the run is no number column", key.toUtf8().constData());
             output->reach(size_t(count));
             std::fill(output->values.begin() + first + 1, output->values.begin() + count + 1, kIndexNoValue);
         }
-        lua_settop(L, outIndex);
+        lua().lua_settop(L, outIndex);
 
-        lua_getglobal(L, "IndexCompute");
-        lua_pushvalue(L, runIndex);
-        lua_pushinteger(L, lua_Integer(first + 1));
-        lua_pushinteger(L, lua_Integer(count));
-        lua_call(L, 3, 0);
+        lua().lua_getglobal(L, "IndexCompute");
+        lua().lua_pushvalue(L, runIndex);
+        lua().lua_pushinteger(L, lua_Integer(first + 1));
+        lua().lua_pushinteger(L, lua_Integer(count));
+        lua().lua_call(L, 3, 0);
 
         // The results, read straight from the columns (a formula may have grown them).
         for (qsizetype k = 0; k < keys.size(); ++k) {
             LuaColumn* output = pushIndexColumn(L, outIndex, keys.at(k).toUtf8().constData());
             if (!output)
-                luaL_error(L, "the result %s of the run is no number column", keys.at(k).toUtf8().constData());
+                lua().luaL_error(L, "the result %s of the run is no number column", keys.at(k).toUtf8().constData());
             output->reach(size_t(count));
             std::copy_n(output->values.data() + first + 1, fresh, run.rows.columnData(k) + first);
-            lua_settop(L, outIndex);
+            lua().lua_settop(L, outIndex);
         }
-        lua_settop(L, runIndex - 1);
+        lua().lua_settop(L, runIndex - 1);
     };
     if (context->runProtected(compute) != LUA_OK || !readable)
         return false;
@@ -406,7 +407,7 @@ void OVRINKLineIndexManagerzqv::dropRuns(IndexKind kind) {
         if (run->kind != kind)
             return false;
         if (context)
-            luaL_unref(context->state(), LUA_REGISTRYINDEX, run->ref);
+            lua().luaL_unref(context->state(), LUA_REGISTRYINDEX, run->ref);
         return true;
     });
 }

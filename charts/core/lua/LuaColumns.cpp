@@ -1,11 +1,13 @@
 #include "charts/core/lua/LuaColumns.h"
 
-#include <lua.hpp>
+#include "platform/chart/LuaModule.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <new>
+
+using platform::lua;
 
 namespace {
 
@@ -17,21 +19,21 @@ constexpr lua_Integer kMaxColumnRoom = lua_Integer(1) << 20;
 constexpr lua_Integer kMaxColumnBar = lua_Integer(1) << 22;
 
 LuaColumn& columnArg(lua_State* L, int index) {
-    return *static_cast<LuaColumn*>(luaL_checkudata(L, index, kLuaColumnMetatable));
+    return *static_cast<LuaColumn*>(lua().luaL_checkudata(L, index, kLuaColumnMetatable));
 }
 
 // The bars first..last of a primitive's call; false when the range is empty.
 bool barRange(lua_State* L, int firstIndex, lua_Integer& first, lua_Integer& last) {
-    first = luaL_checkinteger(L, firstIndex);
-    last = luaL_checkinteger(L, firstIndex + 1);
-    luaL_argcheck(L, first >= 1, firstIndex, "bars start at 1");
-    luaL_argcheck(L, last <= kMaxColumnBar, firstIndex + 1, "too many bars");
+    first = lua().luaL_checkinteger(L, firstIndex);
+    last = lua().luaL_checkinteger(L, firstIndex + 1);
+    lua().argcheck(L, first >= 1, firstIndex, "bars start at 1");
+    lua().argcheck(L, last <= kMaxColumnBar, firstIndex + 1, "too many bars");
     return first <= last;
 }
 
 lua_Integer periodArg(lua_State* L, int index) {
-    const lua_Integer p = luaL_checkinteger(L, index);
-    luaL_argcheck(L, p >= 1 && p <= kMaxColumnBar, index, "a period is at least one bar");
+    const lua_Integer p = lua().luaL_checkinteger(L, index);
+    lua().argcheck(L, p >= 1 && p <= kMaxColumnBar, index, "a period is at least one bar");
     return p;
 }
 
@@ -79,36 +81,36 @@ bool periodCall(lua_State* L, PeriodCall& call) {
 }
 
 int luaColumnNew(lua_State* L) {
-    const lua_Integer room = std::clamp<lua_Integer>(luaL_optinteger(L, 1, 0), 0, kMaxColumnRoom);
-    void* memory = lua_newuserdata(L, sizeof(LuaColumn));
+    const lua_Integer room = std::clamp<lua_Integer>(lua().luaL_optinteger(L, 1, 0), 0, kMaxColumnRoom);
+    void* memory = lua().lua_newuserdata(L, sizeof(LuaColumn));
     auto* column = new (memory) LuaColumn;
-    luaL_setmetatable(L, kLuaColumnMetatable);
+    lua().luaL_setmetatable(L, kLuaColumnMetatable);
     column->reach(std::size_t(room));
     return 1;
 }
 
 int luaColumnGc(lua_State* L) {
-    static_cast<LuaColumn*>(luaL_checkudata(L, 1, kLuaColumnMetatable))->~LuaColumn();
+    static_cast<LuaColumn*>(lua().luaL_checkudata(L, 1, kLuaColumnMetatable))->~LuaColumn();
     return 0;
 }
 
 int luaColumnIndex(lua_State* L) {
     const LuaColumn& column = columnArg(L, 1);
     int isInteger = 0;
-    const lua_Integer bar = lua_tointegerx(L, 2, &isInteger);
+    const lua_Integer bar = lua().lua_tointegerx(L, 2, &isInteger);
     if (!isInteger || bar < 0 || std::size_t(bar) >= column.values.size())
-        lua_pushnil(L);
+        lua().lua_pushnil(L);
     else
-        lua_pushnumber(L, column.values[std::size_t(bar)]);
+        lua().lua_pushnumber(L, column.values[std::size_t(bar)]);
     return 1;
 }
 
 int luaColumnNewIndex(lua_State* L) {
     LuaColumn& column = columnArg(L, 1);
-    const lua_Integer bar = luaL_checkinteger(L, 2);
-    luaL_argcheck(L, bar >= 0 && bar <= kMaxColumnBar, 2, "no such bar");
+    const lua_Integer bar = lua().luaL_checkinteger(L, 2);
+    lua().argcheck(L, bar >= 0 && bar <= kMaxColumnBar, 2, "no such bar");
     int isNumber = 0;
-    const double value = lua_tonumberx(L, 3, &isNumber);
+    const double value = lua().lua_tonumberx(L, 3, &isNumber);
     column.reach(std::size_t(bar));
     column.values[std::size_t(bar)] = isNumber ? value : kNone;
     return 0;
@@ -116,7 +118,7 @@ int luaColumnNewIndex(lua_State* L) {
 
 int luaColumnLength(lua_State* L) {
     const LuaColumn& column = columnArg(L, 1);
-    lua_pushinteger(L, column.values.empty() ? 0 : lua_Integer(column.values.size() - 1));
+    lua().lua_pushinteger(L, column.values.empty() ? 0 : lua_Integer(column.values.size() - 1));
     return 1;
 }
 
@@ -186,10 +188,10 @@ int luaSmooth(lua_State* L) {
     if (!periodCall(L, call))
         return 0;
     const auto [x, n, out, first, last] = call;
-    const lua_Integer start = luaL_checkinteger(L, 6);
-    const bool seeded = !lua_isnoneornil(L, 7);
-    luaL_argcheck(L, seeded ? start >= 1 : start >= n, 6, "the first smoothed bar needs a full period before it");
-    const double seed = seeded ? luaL_checknumber(L, 7) : 0.0;
+    const lua_Integer start = lua().luaL_checkinteger(L, 6);
+    const bool seeded = !lua().isnoneornil(L, 7);
+    lua().argcheck(L, seeded ? start >= 1 : start >= n, 6, "the first smoothed bar needs a full period before it");
+    const double seed = seeded ? lua().luaL_checknumber(L, 7) : 0.0;
     const double m = double(n - 1), length = double(n);
     for (lua_Integer i = first; i <= last; ++i) {
         if (i < start) {
@@ -284,11 +286,11 @@ int luaCombine(lua_State* L) {
     lua_Integer first, last;
     if (!barRange(L, 2, first, last))
         return 0;
-    const double a = luaL_checknumber(L, 4);
+    const double a = lua().luaL_checknumber(L, 4);
     LuaColumn& xs = columnArg(L, 5);
-    const double b = luaL_checknumber(L, 6);
+    const double b = lua().luaL_checknumber(L, 6);
     LuaColumn& ys = columnArg(L, 7);
-    const double d = luaL_optnumber(L, 8, 1.0);
+    const double d = lua().luaL_optnumber(L, 8, 1.0);
     reachAll(last, dst, xs, ys);
     const double* x = xs.values.data();
     const double* y = ys.values.data();
@@ -304,16 +306,16 @@ int luaMean(lua_State* L) {
     lua_Integer first, last;
     if (!barRange(L, 2, first, last))
         return 0;
-    luaL_checktype(L, 4, LUA_TTABLE);
-    const lua_Integer count = luaL_len(L, 4);
+    lua().luaL_checktype(L, 4, LUA_TTABLE);
+    const lua_Integer count = lua().luaL_len(L, 4);
     std::vector<const double*> columns;
     dst.reach(std::size_t(last));
     for (lua_Integer k = 1; k <= count; ++k) {
-        lua_rawgeti(L, 4, k);
-        LuaColumn& column = columnArg(L, lua_gettop(L));
+        lua().lua_rawgeti(L, 4, k);
+        LuaColumn& column = columnArg(L, lua().lua_gettop(L));
         column.reach(std::size_t(last));
         columns.push_back(column.values.data());
-        lua_pop(L, 1);
+        lua().lua_pop(L, 1);
     }
     double* out = dst.values.data();
     for (lua_Integer i = first; i <= last; ++i) {
@@ -369,8 +371,8 @@ int luaStochastic(lua_State* L) {
 int luaRatio(lua_State* L) {
     LuaColumn& xs = columnArg(L, 1);
     LuaColumn& ys = columnArg(L, 2);
-    const double a = luaL_checknumber(L, 3);
-    const double fallback = luaL_checknumber(L, 4);
+    const double a = lua().luaL_checknumber(L, 3);
+    const double fallback = lua().luaL_checknumber(L, 4);
     LuaColumn& dst = columnArg(L, 5);
     lua_Integer first, last;
     if (!barRange(L, 6, first, last))
@@ -415,32 +417,32 @@ int luaTrueRange(lua_State* L) {
 // Values(col, t, from, to)
 int luaColumnValues(lua_State* L) {
     LuaColumn& column = columnArg(L, 1);
-    luaL_checktype(L, 2, LUA_TTABLE);
+    lua().luaL_checktype(L, 2, LUA_TTABLE);
     lua_Integer first, last;
     if (!barRange(L, 3, first, last))
         return 0;
     column.reach(std::size_t(last));
     for (lua_Integer i = first; i <= last; ++i) {
-        lua_pushnumber(L, column.values[std::size_t(i)]);
-        lua_rawseti(L, 2, i);
+        lua().lua_pushnumber(L, column.values[std::size_t(i)]);
+        lua().lua_rawseti(L, 2, i);
     }
     return 0;
 }
 
 // Store(t, col, from, to)
 int luaColumnStore(lua_State* L) {
-    luaL_checktype(L, 1, LUA_TTABLE);
+    lua().luaL_checktype(L, 1, LUA_TTABLE);
     LuaColumn& column = columnArg(L, 2);
     lua_Integer first, last;
     if (!barRange(L, 3, first, last))
         return 0;
     column.reach(std::size_t(last));
     for (lua_Integer i = first; i <= last; ++i) {
-        lua_rawgeti(L, 1, i);
+        lua().lua_rawgeti(L, 1, i);
         int isNumber = 0;
-        const double value = lua_tonumberx(L, -1, &isNumber);
+        const double value = lua().lua_tonumberx(L, -1, &isNumber);
         column.values[std::size_t(i)] = isNumber ? value : kNone;
-        lua_pop(L, 1);
+        lua().lua_pop(L, 1);
     }
     return 0;
 }
@@ -475,13 +477,13 @@ const luaL_Reg kLuaColumnPrimitives[] = {
 } // namespace
 
 LuaColumn* luaColumnAt(lua_State* L, int index) {
-    return static_cast<LuaColumn*>(luaL_testudata(L, index, kLuaColumnMetatable));
+    return static_cast<LuaColumn*>(lua().luaL_testudata(L, index, kLuaColumnMetatable));
 }
 
 void registerLuaColumns(lua_State* L) {
-    luaL_newmetatable(L, kLuaColumnMetatable);
-    luaL_setfuncs(L, kLuaColumnMethods, 0);
-    lua_pop(L, 1);
+    lua().luaL_newmetatable(L, kLuaColumnMetatable);
+    lua().luaL_setfuncs(L, kLuaColumnMethods, 0);
+    lua().lua_pop(L, 1);
     for (const luaL_Reg& primitive : kLuaColumnPrimitives)
-        lua_register(L, primitive.name, primitive.func);
+        lua().registerfunction(L, primitive.name, primitive.func);
 }

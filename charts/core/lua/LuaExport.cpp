@@ -3,8 +3,7 @@
 #include "charts/core/lua/LuaExportTypes.h"
 #include "charts/core/lua/OVRINLuaContextzqv.h"
 #include "charts/core/lua/OVRINLuaExportMetaDatazqv.h"
-
-#include <lua.hpp>
+#include "platform/chart/LuaModule.h"
 
 #include <QMatrix4x4>
 #include <QObject>
@@ -13,6 +12,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QTransform>
+
+using platform::lua;
 
 namespace lua_export {
 namespace {
@@ -202,7 +203,7 @@ struct LuaWrapperRecord {
 };
 
 int luaWrapperCollect(lua_State* L) {
-    auto* record = static_cast<LuaWrapperRecord*>(luaL_checkudata(L, 1, LuaWrapperObjectMetatableName));
+    auto* record = static_cast<LuaWrapperRecord*>(lua().luaL_checkudata(L, 1, LuaWrapperObjectMetatableName));
     record->~LuaWrapperRecord();
     return 0;
 }
@@ -210,14 +211,14 @@ int luaWrapperCollect(lua_State* L) {
 // A method taken from a wrapper. Its first upvalue is the wrapper itself, so the record
 // stays alive as long as the function does.
 int luaWrapperCallMethod(lua_State* L) {
-    auto* record = static_cast<LuaWrapperRecord*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const char* name = lua_tostring(L, lua_upvalueindex(2));
+    auto* record = static_cast<LuaWrapperRecord*>(lua().lua_touserdata(L, lua_upvalueindex(1)));
+    const char* name = lua().lua_tostring(L, lua_upvalueindex(2));
     if (!record || !name)
         return 0;
     if (!record->object || !record->description)
-        return luaL_error(L, "missing object wrapper for method or property '%s'", name);
+        return lua().luaL_error(L, "missing object wrapper for method or property '%s'", name);
     QVariantList args;
-    const int count = lua_gettop(L);
+    const int count = lua().lua_gettop(L);
     args.reserve(count);
     for (int i = 1; i <= count; ++i) {
         const QVariant value = toObjC(L, i);
@@ -246,51 +247,51 @@ bool luaExportConforms(const QMetaObject& cls) {
 }
 
 void registerLuaWrapperMetatable(lua_State* L) {
-    luaL_newmetatable(L, LuaWrapperObjectMetatableName);
-    luaL_setfuncs(L, luaWrapperMetaFunctions, 0);
-    lua_pop(L, 1);
+    lua().luaL_newmetatable(L, LuaWrapperObjectMetatableName);
+    lua().luaL_setfuncs(L, luaWrapperMetaFunctions, 0);
+    lua().lua_pop(L, 1);
 }
 
 void pushLuaWrapper(lua_State* L, OVRINLuaContextzqv& context, QObject& object) {
     OVRINLuaExportMetaDatazqv* description = context.exportDescription(*object.metaObject());
-    void* memory = lua_newuserdata(L, sizeof(LuaWrapperRecord));
+    void* memory = lua().lua_newuserdata(L, sizeof(LuaWrapperRecord));
     new (memory) LuaWrapperRecord{&context, QPointer<QObject>(&object), description};
-    luaL_setmetatable(L, LuaWrapperObjectMetatableName);
+    lua().luaL_setmetatable(L, LuaWrapperObjectMetatableName);
 }
 
 int luaWrapperIndex(lua_State* L) {
-    auto* record = static_cast<LuaWrapperRecord*>(luaL_checkudata(L, 1, LuaWrapperObjectMetatableName));
-    const char* key = luaL_checkstring(L, 2);
+    auto* record = static_cast<LuaWrapperRecord*>(lua().luaL_checkudata(L, 1, LuaWrapperObjectMetatableName));
+    const char* key = lua().luaL_checklstring(L, 2, nullptr);
     if (!record->object || !record->description)
-        return luaL_error(L, "missing object wrapper for method or property '%s'", key);
+        return lua().luaL_error(L, "missing object wrapper for method or property '%s'", key);
     const QString name = QString::fromUtf8(key);
     if (record->description->canReadProperty(name)) {
         const QVariant value = record->description->getProperty(name, *record->object);
         if (!luaPushObject(L, record->context, value))
-            lua_pushnil(L);
+            lua().lua_pushnil(L);
         return 1;
     }
     if (record->description->canCallMethod(name)) {
-        lua_pushvalue(L, 1);
-        lua_pushvalue(L, 2);
-        lua_pushcclosure(L, luaWrapperCallMethod, 2);
+        lua().lua_pushvalue(L, 1);
+        lua().lua_pushvalue(L, 2);
+        lua().lua_pushcclosure(L, luaWrapperCallMethod, 2);
         return 1;
     }
-    return luaL_error(L, "unable to find method or property '%s'", key);
+    return lua().luaL_error(L, "unable to find method or property '%s'", key);
 }
 
 int luaWrapperNewIndex(lua_State* L) {
-    auto* record = static_cast<LuaWrapperRecord*>(luaL_checkudata(L, 1, LuaWrapperObjectMetatableName));
-    const char* key = luaL_checkstring(L, 2);
+    auto* record = static_cast<LuaWrapperRecord*>(lua().luaL_checkudata(L, 1, LuaWrapperObjectMetatableName));
+    const char* key = lua().luaL_checklstring(L, 2, nullptr);
     const QVariant value = toObjC(L, 3);
     if (!record->object || !record->description)
-        return luaL_error(L, "missing object wrapper for property '%s'", key);
+        return lua().luaL_error(L, "missing object wrapper for property '%s'", key);
     const QString name = QString::fromUtf8(key);
     if (!record->description->canWriteProperty(name))
-        return luaL_error(L, "unable to set property '%s'", key);
+        return lua().luaL_error(L, "unable to set property '%s'", key);
     if (const auto failure = record->description->setProperty(name, value, *record->object)) {
         const QByteArray reason = failure->toUtf8();
-        return luaL_error(L, "exception thrown while setting property '%s': %s", key, reason.constData());
+        return lua().luaL_error(L, "exception thrown while setting property '%s': %s", key, reason.constData());
     }
     return 0;
 }

@@ -3,9 +3,8 @@
 #include "charts/core/lua/LuaColumns.h"
 #include "charts/core/lua/LuaExport.h"
 #include "charts/core/lua/OVRINLuaExportMetaDatazqv.h"
+#include "platform/chart/LuaModule.h"
 #include "platform/core/Log.h"
-
-#include <lua.hpp>
 
 #include <QFile>
 #include <QMatrix4x4>
@@ -16,6 +15,8 @@
 #include <QStringDecoder>
 #include <QTransform>
 
+using platform::lua;
+
 const char* const LuaWrapperObjectMetatableName = "LuaWrapperObjectMetaTable";
 
 namespace {
@@ -24,34 +25,28 @@ namespace {
 // exhaust the C stack.
 constexpr int kMaxLuaTableDepth = 200;
 
-const luaL_Reg loadedlibs[] = {
-    {"_G", luaopen_base},
-    {LUA_TABLIBNAME, luaopen_table},
-    {LUA_STRLIBNAME, luaopen_string},
-    {LUA_MATHLIBNAME, luaopen_math},
-};
-
 int luaPanicked(lua_State* L) {
-    const char* message = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "(error object is not a string)";
+    const char* message =
+        lua().lua_type(L, -1) == LUA_TSTRING ? lua().lua_tostring(L, -1) : "(error object is not a string)";
     platform::Log::error(QStringLiteral("lua"), QStringLiteral("Lua panicked: %1").arg(QString::fromUtf8(message)));
     return 0;
 }
 
 int luaDumpVar(lua_State* L) {
     QString text;
-    const int count = lua_gettop(L);
+    const int count = lua().lua_gettop(L);
     for (int i = 1; i <= count; ++i)
         text += luaDescription(toObjC(L, i));
     const QByteArray utf8 = text.toUtf8();
-    lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
+    lua().lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
     return 1;
 }
 
 // The message of the error object at the top of the stack.
 QString luaErrorText(lua_State* L) {
-    if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER) {
+    if (lua().lua_type(L, -1) == LUA_TSTRING || lua().lua_type(L, -1) == LUA_TNUMBER) {
         size_t length = 0;
-        const char* text = lua_tolstring(L, -1, &length);
+        const char* text = lua().lua_tolstring(L, -1, &length);
         return QString::fromUtf8(text, qsizetype(length));
     }
     return QStringLiteral("(null)");
@@ -80,24 +75,24 @@ QString luaGlobalKeyText(const QVariant& key) {
 
 void pushLuaText(lua_State* L, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
+    lua().lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
 }
 
 // A table of named floats, as geometric values become: {x = ..., y = ...}.
 void pushLuaFloatRecord(lua_State* L, std::initializer_list<std::pair<const char*, double>> fields) {
-    lua_createtable(L, 0, int(fields.size()));
+    lua().lua_createtable(L, 0, int(fields.size()));
     for (const auto& [name, value] : fields) {
-        lua_pushnumber(L, value);
-        lua_setfield(L, -2, name);
+        lua().lua_pushnumber(L, value);
+        lua().lua_setfield(L, -2, name);
     }
 }
 
 void pushLuaFloatSequence(lua_State* L, std::initializer_list<double> values) {
-    lua_createtable(L, int(values.size()), 0);
+    lua().lua_createtable(L, int(values.size()), 0);
     lua_Integer i = 1;
     for (double v : values) {
-        lua_pushnumber(L, v);
-        lua_rawseti(L, -2, i++);
+        lua().lua_pushnumber(L, v);
+        lua().lua_rawseti(L, -2, i++);
     }
 }
 
@@ -109,32 +104,32 @@ struct LuaTableWalk {
 QVariant luaValueToObject(lua_State* L, int index, LuaTableWalk& walk);
 
 QVariant luaTableToObject(lua_State* L, int index, LuaTableWalk& walk) {
-    const void* identity = lua_topointer(L, index);
-    if (walk.open.contains(identity) || walk.depth >= kMaxLuaTableDepth || !lua_checkstack(L, 4))
+    const void* identity = lua().lua_topointer(L, index);
+    if (walk.open.contains(identity) || walk.depth >= kMaxLuaTableDepth || !lua().lua_checkstack(L, 4))
         return LuaNull();
     walk.open.insert(identity);
     ++walk.depth;
 
     // First pass: a table whose keys are all numbers is an array.
     bool allNumbers = true;
-    lua_pushvalue(L, index);
-    lua_pushnil(L);
-    while (lua_next(L, -2) != 0) {
-        lua_pop(L, 1);
-        if (lua_type(L, -1) != LUA_TNUMBER)
+    lua().lua_pushvalue(L, index);
+    lua().lua_pushnil(L);
+    while (lua().lua_next(L, -2) != 0) {
+        lua().lua_pop(L, 1);
+        if (lua().lua_type(L, -1) != LUA_TNUMBER)
             allNumbers = false;
     }
 
     QVariant result;
     if (allNumbers) {
         QVariantList array;
-        lua_pushnil(L);
-        while (lua_next(L, -2) != 0) {
-            const double key = lua_tonumber(L, -2);
+        lua().lua_pushnil(L);
+        while (lua().lua_next(L, -2) != 0) {
+            const double key = lua().lua_tonumber(L, -2);
             QVariant element = luaValueToObject(L, -1, walk);
             if (!element.isValid())
                 element = LuaNull();
-            lua_pop(L, 1);
+            lua().lua_pop(L, 1);
             const double position = key - 1;
             // Keys that are no position of an array (zero, negative, huge) are left out;
             // positions beyond the end are reached through null objects.
@@ -153,13 +148,13 @@ QVariant luaTableToObject(lua_State* L, int index, LuaTableWalk& walk) {
         result = array;
     } else {
         QVariantMap dictionary;
-        lua_pushnil(L);
-        while (lua_next(L, -2) != 0) {
+        lua().lua_pushnil(L);
+        while (lua().lua_next(L, -2) != 0) {
             QVariant value = luaValueToObject(L, -1, walk);
             if (!value.isValid())
                 value = LuaNull();
             const QVariant key = luaValueToObject(L, -2, walk);
-            lua_pop(L, 1);
+            lua().lua_pop(L, 1);
             if (!key.isValid() || isLuaNull(key))
                 continue;
             dictionary.insert(key.typeId() == QMetaType::Double ? QString::number(key.toDouble(), 'g', 17)
@@ -168,22 +163,22 @@ QVariant luaTableToObject(lua_State* L, int index, LuaTableWalk& walk) {
         }
         result = dictionary;
     }
-    lua_pop(L, 1);
+    lua().lua_pop(L, 1);
     --walk.depth;
     walk.open.remove(identity);
     return result;
 }
 
 QVariant luaValueToObject(lua_State* L, int index, LuaTableWalk& walk) {
-    index = lua_absindex(L, index);
-    switch (lua_type(L, index)) {
+    index = lua().lua_absindex(L, index);
+    switch (lua().lua_type(L, index)) {
     case LUA_TBOOLEAN:
-        return QVariant(lua_toboolean(L, index) ? 1 : 0);
+        return QVariant(lua().lua_toboolean(L, index) ? 1 : 0);
     case LUA_TNUMBER:
-        return QVariant(double(lua_tonumber(L, index)));
+        return QVariant(double(lua().lua_tonumber(L, index)));
     case LUA_TSTRING: {
         size_t length = 0;
-        const char* bytes = lua_tolstring(L, index, &length);
+        const char* bytes = lua().lua_tolstring(L, index, &length);
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder(QByteArrayView(bytes, qsizetype(length)));
         if (decoder.hasError())
@@ -246,9 +241,9 @@ QString luaDescription(const QVariant& value) {
 }
 
 bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& value) {
-    luaL_checkstack(L, 3, "converting a value");
+    lua().luaL_checkstack(L, 3, "converting a value");
     if (!value.isValid()) {
-        lua_pushnil(L);
+        lua().lua_pushnil(L);
         return true;
     }
     switch (value.typeId()) {
@@ -259,7 +254,7 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-        lua_pushboolean(L, value.toBool());
+        lua().lua_pushboolean(L, value.toBool());
         return true;
     case QMetaType::Int:
     case QMetaType::Short:
@@ -269,32 +264,32 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
     case QMetaType::UShort:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        lua_pushinteger(L, lua_Integer(value.toLongLong()));
+        lua().lua_pushinteger(L, lua_Integer(value.toLongLong()));
         return true;
     case QMetaType::Float:
     case QMetaType::Double:
-        lua_pushnumber(L, value.toDouble());
+        lua().lua_pushnumber(L, value.toDouble());
         return true;
     case QMetaType::QVariantList:
     case QMetaType::QStringList: {
         const QVariantList array = value.toList();
-        lua_createtable(L, int(array.size()), 0);
+        lua().lua_createtable(L, int(array.size()), 0);
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (luaPushObject(L, context, array.at(i)))
-                lua_rawseti(L, -2, lua_Integer(i + 1));
+                lua().lua_rawseti(L, -2, lua_Integer(i + 1));
         }
         return true;
     }
     case QMetaType::QVariantMap:
     case QMetaType::QVariantHash: {
         const QVariantMap dictionary = value.toMap();
-        lua_createtable(L, 0, int(dictionary.size()));
+        lua().lua_createtable(L, 0, int(dictionary.size()));
         for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
             pushLuaText(L, it.key());
             if (luaPushObject(L, context, it.value()))
-                lua_rawset(L, -3);
+                lua().lua_rawset(L, -3);
             else
-                lua_pop(L, 1);
+                lua().lua_pop(L, 1);
         }
         return true;
     }
@@ -323,11 +318,11 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
     }
     case QMetaType::QMatrix4x4: {
         const QMatrix4x4 m = value.value<QMatrix4x4>();
-        lua_createtable(L, 16, 0);
+        lua().lua_createtable(L, 16, 0);
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 4; ++column) {
-                lua_pushnumber(L, double(m(row, column)));
-                lua_rawseti(L, -2, lua_Integer(row * 4 + column + 1));
+                lua().lua_pushnumber(L, double(m(row, column)));
+                lua().lua_rawseti(L, -2, lua_Integer(row * 4 + column + 1));
             }
         }
         return true;
@@ -346,17 +341,27 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
 }
 
 OVRINLuaContextzqv::OVRINLuaContextzqv() {
-    L = luaL_newstate();
+    // Without the interpreter (logged once) the context has no state, as when it is out of
+    // memory: nothing parses and every call fails.
+    if (!platform::luaApi())
+        return;
+    L = lua().luaL_newstate();
     if (!L)
         return;
-    lua_atpanic(L, luaPanicked);
+    lua().lua_atpanic(L, luaPanicked);
     auto setUp = [](lua_State* S) {
+        const luaL_Reg loadedlibs[] = {
+            {"_G", lua().luaopen_base},
+            {LUA_TABLIBNAME, lua().luaopen_table},
+            {LUA_STRLIBNAME, lua().luaopen_string},
+            {LUA_MATHLIBNAME, lua().luaopen_math},
+        };
         for (const luaL_Reg& lib : loadedlibs) {
-            luaL_requiref(S, lib.name, lib.func, 1);
-            lua_pop(S, 1);
+            lua().luaL_requiref(S, lib.name, lib.func, 1);
+            lua().lua_pop(S, 1);
         }
-        lua_pushcfunction(S, luaDumpVar);
-        lua_setglobal(S, "dumpVar");
+        lua().lua_pushcfunction(S, luaDumpVar);
+        lua().lua_setglobal(S, "dumpVar");
         registerLuaWrapperMetatable(S);
         registerLuaColumns(S);
     };
@@ -367,7 +372,7 @@ OVRINLuaContextzqv::OVRINLuaContextzqv() {
 
 OVRINLuaContextzqv::~OVRINLuaContextzqv() {
     if (L)
-        lua_close(L);
+        lua().lua_close(L);
 }
 
 int OVRINLuaContextzqv::runProtectedImpl(void (*invoke)(void*, lua_State*), void* body, QString* message) {
@@ -380,18 +385,18 @@ int OVRINLuaContextzqv::runProtectedImpl(void (*invoke)(void*, lua_State*), void
         void (*invoke)(void*, lua_State*);
         void* body;
     } call{invoke, body};
-    const int top = lua_gettop(L);
-    lua_pushcfunction(L, [](lua_State* S) -> int {
-        auto* c = static_cast<Call*>(lua_touserdata(S, 1));
-        lua_pop(S, 1);
+    const int top = lua().lua_gettop(L);
+    lua().lua_pushcfunction(L, [](lua_State* S) -> int {
+        auto* c = static_cast<Call*>(lua().lua_touserdata(S, 1));
+        lua().lua_pop(S, 1);
         c->invoke(c->body, S);
         return 0;
     });
-    lua_pushlightuserdata(L, &call);
-    const int status = lua_pcall(L, 1, 0, 0);
+    lua().lua_pushlightuserdata(L, &call);
+    const int status = lua().lua_pcall(L, 1, 0, 0);
     if (status != LUA_OK && message)
         *message = luaErrorText(L);
-    lua_settop(L, top);
+    lua().lua_settop(L, top);
     return status;
 }
 
@@ -399,7 +404,9 @@ bool OVRINLuaContextzqv::parse(const QString& script, LuaError* error) {
     const QByteArray text = script.toUtf8();
     // The text names its own chunk, as a chunk loaded from a string does.
     return runChunk(
-        [&text](lua_State* S) { return luaL_loadbufferx(S, text.constData(), size_t(text.size()), text.constData(), "t"); },
+        [&text](lua_State* S) {
+            return lua().luaL_loadbufferx(S, text.constData(), size_t(text.size()), text.constData(), "t");
+        },
         error);
 }
 
@@ -411,7 +418,7 @@ bool OVRINLuaContextzqv::parseURL(const QUrl& url, LuaError* error) {
         return false;
     }
     const QByteArray path = QFile::encodeName(url.toLocalFile());
-    return runChunk([&path](lua_State* S) { return luaL_loadfilex(S, path.constData(), "t"); }, error);
+    return runChunk([&path](lua_State* S) { return lua().luaL_loadfilex(S, path.constData(), "t"); }, error);
 }
 
 bool OVRINLuaContextzqv::runChunk(const std::function<int(lua_State*)>& load, LuaError* error) {
@@ -420,7 +427,7 @@ bool OVRINLuaContextzqv::runChunk(const std::function<int(lua_State*)>& load, Lu
     auto body = [&](lua_State* S) {
         status = load(S);
         if (status == LUA_OK)
-            status = lua_pcall(S, 0, LUA_MULTRET, 0);
+            status = lua().lua_pcall(S, 0, LUA_MULTRET, 0);
         if (status != LUA_OK)
             message = luaErrorText(S);
     };
@@ -439,8 +446,8 @@ QVariant OVRINLuaContextzqv::call(const char* name, const QVariantList& args, Lu
     int status = LUA_OK;
     QVariant result;
     auto body = [&](lua_State* S) {
-        if (lua_getglobal(S, name) != LUA_TFUNCTION) {
-            lua_pop(S, 1);
+        if (lua().lua_getglobal(S, name) != LUA_TFUNCTION) {
+            lua().lua_pop(S, 1);
             found = false;
             return;
         }
@@ -449,9 +456,9 @@ QVariant OVRINLuaContextzqv::call(const char* name, const QVariantList& args, Lu
             if (luaPushObject(S, this, argument))
                 ++count;
         }
-        status = lua_pcall(S, count, 1, 0);
+        status = lua().lua_pcall(S, count, 1, 0);
         result = toObjC(S, -1);
-        lua_pop(S, 1);
+        lua().lua_pop(S, 1);
     };
     QString message;
     const int outer = runProtected(body, &message);
@@ -479,9 +486,9 @@ QVariant OVRINLuaContextzqv::objectForKeyedSubscript(const QVariant& key) {
     const QByteArray name = luaGlobalKeyText(key).toUtf8();
     QVariant result;
     auto body = [&](lua_State* S) {
-        lua_getglobal(S, name.constData());
+        lua().lua_getglobal(S, name.constData());
         result = toObjC(S, -1);
-        lua_pop(S, 1);
+        lua().lua_pop(S, 1);
     };
     runProtected(body);
     return result;
@@ -491,13 +498,13 @@ void OVRINLuaContextzqv::setObject(const QVariant& value, const QVariant& key) {
     const QByteArray name = luaGlobalKeyText(key).toUtf8();
     auto body = [&](lua_State* S) {
         if (luaPushObject(S, this, value))
-            lua_setglobal(S, name.constData());
+            lua().lua_setglobal(S, name.constData());
     };
     runProtected(body);
 }
 
 bool OVRINLuaContextzqv::fromObjC(const QVariant& object) {
-    if (!L || !lua_checkstack(L, 4))
+    if (!L || !lua().lua_checkstack(L, 4))
         return false;
     // The conversion runs protected and hands its one value up to the caller's stack.
     struct Push {
@@ -505,16 +512,16 @@ bool OVRINLuaContextzqv::fromObjC(const QVariant& object) {
         const QVariant* object;
         bool pushed = false;
     } push{this, &object};
-    const int top = lua_gettop(L);
-    lua_pushcfunction(L, [](lua_State* S) -> int {
-        auto* p = static_cast<Push*>(lua_touserdata(S, 1));
-        lua_pop(S, 1);
+    const int top = lua().lua_gettop(L);
+    lua().lua_pushcfunction(L, [](lua_State* S) -> int {
+        auto* p = static_cast<Push*>(lua().lua_touserdata(S, 1));
+        lua().lua_pop(S, 1);
         p->pushed = luaPushObject(S, p->context, *p->object);
         return p->pushed ? 1 : 0;
     });
-    lua_pushlightuserdata(L, &push);
-    if (lua_pcall(L, 1, LUA_MULTRET, 0) != LUA_OK || !push.pushed) {
-        lua_settop(L, top);
+    lua().lua_pushlightuserdata(L, &push);
+    if (lua().lua_pcall(L, 1, LUA_MULTRET, 0) != LUA_OK || !push.pushed) {
+        lua().lua_settop(L, top);
         return false;
     }
     return true;

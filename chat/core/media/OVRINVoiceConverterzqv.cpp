@@ -1,6 +1,7 @@
 #include "chat/core/media/OVRINVoiceConverterzqv.h"
 
 #include "platform/core/Log.h"
+#include "platform/media/VoiceCodecModule.h"
 #include "platform/media/WavFile.h"
 
 #include <QDir>
@@ -9,14 +10,10 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <memory>
-#include <vector>
-
-extern "C" {
-#include <opencore-amrnb/interf_dec.h>
-#include <opencore-amrnb/interf_enc.h>
-}
 
 namespace {
+
+static_assert(OVRINVoiceConverterzqv::kSamplesPerFrame == platform::kVoiceFrameSamples);
 
 const QByteArray kAmrMagic = QByteArrayLiteral("#!AMR\n");
 
@@ -39,22 +36,6 @@ bool voicePathsUsable(const QString& source, const QString& target) {
         return false;
     return true;
 }
-
-struct AmrEncoderState {
-    void* state = Encoder_Interface_init(0);
-    ~AmrEncoderState() {
-        if (state)
-            Encoder_Interface_exit(state);
-    }
-};
-
-struct AmrDecoderState {
-    void* state = Decoder_Interface_init();
-    ~AmrDecoderState() {
-        if (state)
-            Decoder_Interface_exit(state);
-    }
-};
 
 } // namespace
 
@@ -85,21 +66,22 @@ bool OVRINVoiceConverterzqv::ConvertWavToAmr(const QString& wavPath, const QStri
     const qsizetype blocks = samples->size() / blockBytes;
     if (blocks == 0)
         return false;
-    AmrEncoderState encoder;
-    if (!encoder.state)
+    platform::VoiceCodecModule* codec = platform::voiceCodecModule();
+    const std::unique_ptr<platform::VoiceEncoder> encoder = codec ? codec->createEncoder() : nullptr;
+    if (!encoder)
         return false;
     QSaveFile out(amrSavePath);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.write(kAmrMagic);
     short speech[kSamplesPerFrame];
-    unsigned char frame[64];
+    unsigned char frame[platform::kVoiceFrameMaxBytes];
     qsizetype written = 0;
     for (qsizetype block = 0; block < blocks; ++block) {
         const char* data = samples->constData() + block * blockBytes;
         for (int i = 0; i < kSamplesPerFrame; ++i)
             speech[i] = qFromLittleEndian<qint16>(data + 2 * i);
-        const int bytes = Encoder_Interface_Encode(encoder.state, MR122, speech, frame, 0);
+        const int bytes = encoder->encode(speech, frame);
         if (bytes <= 0)
             continue;
         out.write(reinterpret_cast<const char*>(frame), bytes);
@@ -125,8 +107,9 @@ bool OVRINVoiceConverterzqv::ConvertAmrToWav(const QString& amrPath, const QStri
     const int frameBytes = frameBytesForMode((header >> 3) & 0x0F);
     if (frameBytes <= 0)
         return false;
-    AmrDecoderState decoder;
-    if (!decoder.state)
+    platform::VoiceCodecModule* codec = platform::voiceCodecModule();
+    const std::unique_ptr<platform::VoiceDecoder> decoder = codec ? codec->createDecoder() : nullptr;
+    if (!decoder)
         return false;
     QByteArray pcm;
     short speech[kSamplesPerFrame];
@@ -135,7 +118,7 @@ bool OVRINVoiceConverterzqv::ConvertAmrToWav(const QString& amrPath, const QStri
         // Every frame is found by the first frame's header byte.
         if (static_cast<unsigned char>(data.at(at)) != header)
             break;
-        Decoder_Interface_Decode(decoder.state, reinterpret_cast<const unsigned char*>(data.constData() + at), speech, 0);
+        decoder->decode(reinterpret_cast<const unsigned char*>(data.constData() + at), speech);
         char bytes[kSamplesPerFrame * 2];
         for (int i = 0; i < kSamplesPerFrame; ++i)
             qToLittleEndian<qint16>(speech[i], bytes + 2 * i);

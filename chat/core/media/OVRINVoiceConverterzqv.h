@@ -5,9 +5,10 @@
 
 // Converts voice files between WAV (8000 Hz, 1 channel, 16-bit PCM, as the recorder makes
 // them) and AMR-NB (the single-channel storage format "#!AMR\n" of RFC 4867) with the
-// opencore-amr codec. A conversion writes a new file whole or not at all: the target is
-// written aside and moved into place only when at least one frame was converted, and it
-// never replaces its own source. Paths that cannot be written in ASCII are refused, as the
+// voice codec module (platform/media/VoiceCodecModule.h), loaded with the first conversion;
+// where it cannot be loaded, every conversion gives false. A conversion writes a new file
+// whole or not at all: the target is written aside and moved into place only when at least
+// one frame was converted, and it never replaces its own source. Paths that cannot be written in ASCII are refused, as the
 // codec layer takes plain ASCII paths.
 class OVRINVoiceConverterzqv {
 public:

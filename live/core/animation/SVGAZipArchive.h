@@ -2,15 +2,22 @@
 
 // The older form of a gift animation file is a zip archive: a description ("movie.spec",
 // JSON, or "movie.binary", the movie message) and the pictures as PNG entries. This reads
-// such an archive from memory: entries are looked up by name and inflated with zlib into
-// memory; no entry name ever becomes a path, and nothing is written anywhere. Archives
-// come from the network: every offset and size is checked, the number of entries and the
-// bytes inflated in all are bounded, and an entry must match its recorded size and CRC.
+// such an archive from memory through the zip reader (platform/ui/image/ZipModule.h):
+// entries are looked up by name and inflated into memory; no entry name ever becomes a
+// path, and nothing is written anywhere. Archives come from the network: every offset and
+// size is checked, the number of entries and the bytes inflated in all are bounded, and an
+// entry must match its recorded size and CRC. Where the reader cannot be loaded, no
+// archive opens.
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
+
+namespace platform {
+class ZipArchive;
+}
 
 class SVGAZipArchive {
 public:
@@ -30,14 +37,7 @@ public:
     int entryCount() const { return int(m_entries.size()); }
 
 private:
-    struct Entry {
-        quint16 method = 0;
-        quint32 crc = 0;
-        quint32 compressedSize = 0;
-        quint32 size = 0;
-        quint32 localOffset = 0;
-    };
-    QByteArray m_file;
-    QHash<QString, Entry> m_entries;
+    std::shared_ptr<platform::ZipArchive> m_archive;
+    QHash<QString, int> m_entries; // the last entry of each name, by its place in the archive
     qsizetype m_budget = 0;
 };

@@ -49,6 +49,8 @@ struct ZipEntrySpec {
     QByteArray data;
     bool deflate = true;
     qint64 claimedSize = -1; // the size the directory states; -1: the true one
+    quint16 flags = 0;
+    bool crcOfClaimed = false; // the CRC of the first claimedSize bytes instead of all
 };
 
 void zipLe(QByteArray& out, quint64 value, int bytes) {
@@ -75,7 +77,8 @@ QByteArray zipOf(const QList<ZipEntrySpec>& entries) {
     for (const ZipEntrySpec& entry : entries) {
         const QByteArray name = entry.name.toUtf8();
         const QByteArray body = entry.deflate ? rawDeflated(entry.data) : entry.data;
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(entry.data.constData()), uInt(entry.data.size())));
+        const QByteArray summed = entry.crcOfClaimed ? entry.data.left(entry.claimedSize) : entry.data;
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(summed.constData()), uInt(summed.size())));
         const quint32 size = entry.claimedSize >= 0 ? quint32(entry.claimedSize) : quint32(entry.data.size());
         const quint32 offset = quint32(out.size());
         for (QByteArray* to : {&out, &directory}) {
@@ -83,7 +86,7 @@ QByteArray zipOf(const QList<ZipEntrySpec>& entries) {
             zipLe(*to, central ? 0x02014b50 : 0x04034b50, 4);
             if (central)
                 zipLe(*to, 20, 2);
-            for (const quint32 field : {20u, 0u, entry.deflate ? 8u : 0u, 0u, 0u})
+            for (const quint32 field : {20u, quint32(entry.flags), entry.deflate ? 8u : 0u, 0u, 0u})
                 zipLe(*to, field, 2);
             zipLe(*to, crc, 4);
             zipLe(*to, quint32(body.size()), 4);
@@ -236,6 +239,18 @@ TEST_F(AnimationFiles, BrokenOrOversizedArchivesParseIntoNothing) {
     badCrc[40] = char(badCrc[40] ^ 0x11); // inside the stored picture
     QByteArray badDirectory = good;
     qToLittleEndian<quint32>(0x7FFFFFF0, badDirectory.data() + badDirectory.size() - 6); // directory offset
+    // Bytes between the directory and its end record, the directory's offset still true.
+    QByteArray gap = good;
+    gap.insert(gap.size() - 22, QByteArray(8, '\0'));
+    const ZipEntrySpec spec{QStringLiteral("movie.spec"), specText(QStringLiteral("pic"))};
+    ZipEntrySpec encrypted{QStringLiteral("pic.png"), png, false};
+    encrypted.flags = 0x0001;
+    // A description longer than it says, with the CRC of the part it says it has: that part
+    // alone is a whole description.
+    const QByteArray description = specText(QStringLiteral("pic"));
+    ZipEntrySpec overlong{QStringLiteral("movie.spec"), description + QByteArray(64, ' '), true, description.size()};
+    overlong.crcOfClaimed = true;
+    ZipEntrySpec extended{QStringLiteral("pic.png"), png, false, 0xFFFFFFFF};
     const qsizetype bomb = SVGAVideoEntity::kLimits.maxInflatedBytes + 1024;
     QList<std::pair<const char*, QByteArray>> broken{
         {"cut short", good.left(good.size() - 30)},
@@ -253,6 +268,10 @@ TEST_F(AnimationFiles, BrokenOrOversizedArchivesParseIntoNothing) {
         {"an entry that inflates past the limit",
          zipOf({{QStringLiteral("pic.png"), QByteArray(bomb, '\0')}, {QStringLiteral("movie.spec"), specText(QStringLiteral("pic"))}})},
         {"a broken message inside", zipOf({{QStringLiteral("movie.binary"), QByteArray("\x12\xff\xff\x01", 4)}})},
+        {"bytes between the directory and its end", gap},
+        {"an encrypted picture", zipOf({encrypted, spec})},
+        {"a description longer than it says, summed as it says", zipOf({{QStringLiteral("pic.png"), png, false}, overlong})},
+        {"a size of the 64-bit extension", zipOf({extended, spec})},
     };
     QList<ZipEntrySpec> many;
     for (int i = 0; i < 600; ++i)
