@@ -48,6 +48,10 @@ const QString kSecretKeys = QStringLiteral(
 } // namespace
 
 QString Log::redact(const QString& text) {
+    // Both forms need a separator after the key: a line without one has nothing to hide,
+    // and is written without compiling the expressions (the first lines of a start).
+    if (!text.contains(u':') && !text.contains(u'='))
+        return text;
     static const QRegularExpression jsonForm(
         QStringLiteral("(\"(?:%1)\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s]+)").arg(kSecretKeys),
         QRegularExpression::CaseInsensitiveOption);

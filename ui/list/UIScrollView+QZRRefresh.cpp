@@ -4,6 +4,10 @@
 #include "platform/ui/list/ScrollView.h"
 #include "ui/state/LoadingPicture.h"
 
+#include <QList>
+#include <memory>
+#include <utility>
+
 using platform::RefreshComponent;
 using platform::RefreshFooter;
 using platform::RefreshHeader;
@@ -15,22 +19,40 @@ void endIfRefreshing(RefreshComponent* control) {
         control->endRefreshing();
 }
 
+// The header's loading picture, decoded the first time the header shows (pulled into view
+// or refreshing) rather than with its list: a list waits with its header above the content
+// until the user pulls.
+void showPictureWhenShown(RefreshHeader* header) {
+    auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+    auto showIfShown = [header, connections] {
+        if (connections->isEmpty()
+            || (header->geometry().bottom() < 0 && header->state() == RefreshComponent::State::Idle))
+            return;
+        for (const QMetaObject::Connection& connection : std::exchange(*connections, {}))
+            QObject::disconnect(connection);
+        const platform::AnimatedImage picture = ovrin_loadingPicture(1500);
+        for (auto state : {RefreshComponent::State::Idle, RefreshComponent::State::Pulling,
+                           RefreshComponent::State::Refreshing, RefreshComponent::State::WillRefresh,
+                           RefreshComponent::State::NoMoreData})
+            header->setImages(picture, state);
+    };
+    connections->append(QObject::connect(header->scrollView(), &platform::ScrollView::contentOffsetChanged, header, showIfShown));
+    connections->append(QObject::connect(header, &RefreshComponent::stateChanged, header, showIfShown));
+    showIfShown();
+}
+
 } // namespace
 
 void ovrin_addPullDownResreshHandler(platform::ScrollView* scroll, std::function<void()> handler) {
     if (!scroll || RefreshHeader::of(scroll))
         return;
     auto* header = new RefreshHeader;
-    const platform::AnimatedImage picture = ovrin_loadingPicture(1500);
-    for (auto state : {RefreshComponent::State::Idle, RefreshComponent::State::Pulling,
-                       RefreshComponent::State::Refreshing, RefreshComponent::State::WillRefresh,
-                       RefreshComponent::State::NoMoreData})
-        header->setImages(picture, state);
     header->setRefreshingAction([handler = std::move(handler)] {
         if (handler)
             handler();
     });
     header->install(scroll);
+    showPictureWhenShown(header);
 }
 
 void ovrin_addPullInfiniteScrollingHandler(platform::ScrollView* scroll, std::function<void()> handler) {

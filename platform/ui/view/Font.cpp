@@ -10,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -54,11 +56,56 @@ const QStringList& systemFamilies() {
     return families;
 }
 
+// The weights of a family's upright faces, read once per family.
+QList<int> uprightWeights(const QString& family) {
+    static std::mutex mutex;
+    static QHash<QString, QList<int>> weights;
+    const std::lock_guard lock(mutex);
+    const auto known = weights.constFind(family);
+    if (known != weights.cend())
+        return *known;
+    QList<int> found;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (!QFontDatabase::italic(family, style))
+            found.append(QFontDatabase::weight(family, style));
+    }
+    weights.insert(family, found);
+    return found;
+}
+
+// The weight asked of a font: that of the face the family draws `weight` with, where the
+// family has no face of that weight and one face is nearer to it than any other (Noto Sans
+// draws a medium text with its regular face and a semibold one with its bold face). Texts
+// of one size that one face draws are then one font to the font engine, which otherwise
+// loads and sets up a font per weight asked. Never below bold for a weight of bold or
+// more: a family without a bold face draws those emboldened.
+QFont::Weight drawnWeight(const QStringList& families, QFont::Weight weight, bool italic) {
+    if (italic || families.isEmpty())
+        return weight;
+    const QList<int> faces = uprightWeights(families.first());
+    if (faces.isEmpty() || faces.contains(int(weight)))
+        return weight;
+    int nearest = faces.first();
+    for (const int face : faces) {
+        if (std::abs(face - int(weight)) < std::abs(nearest - int(weight)))
+            nearest = face;
+    }
+    const int mirror = 2 * int(weight) - nearest; // as near on the other side
+    const bool tie = mirror != nearest && faces.contains(mirror);
+    if (tie || (weight >= QFont::Bold && nearest < QFont::Bold))
+        return weight;
+    return QFont::Weight(nearest);
+}
+
+void setDrawnWeight(QFont& font, QFont::Weight weight) {
+    font.setWeight(drawnWeight(font.families(), weight, font.italic()));
+}
+
 QFont make(const QStringList& families, double size, QFont::Weight weight, bool italic) {
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(std::max(1, int(std::lround(size))));
-    font.setWeight(weight);
+    font.setWeight(drawnWeight(families, weight, italic));
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -111,7 +158,7 @@ QFont Fonts::monospacedDigits(double size, FontWeight weight) {
     if (!isAvailable(QStringLiteral("Roboto-Regular")))
         return system(size, weight);
     QFont font = named(QStringLiteral("Roboto-Regular"), size);
-    font.setWeight(qtWeight(weight));
+    setDrawnWeight(font, qtWeight(weight));
     return font;
 }
 
@@ -168,7 +215,7 @@ QFont Fonts::withSize(const QFont& font, double size) {
 
 QFont Fonts::withWeight(const QFont& font, FontWeight weight) {
     QFont f = font;
-    f.setWeight(qtWeight(weight));
+    setDrawnWeight(f, qtWeight(weight));
     return f;
 }
 

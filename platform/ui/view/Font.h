@@ -10,7 +10,9 @@ enum class FontWeight { UltraLight, Thin, Light, Regular, Medium, Semibold, Bold
 // Fonts by size in points (one point is one logical pixel here) and weight, and fonts
 // by the names the app uses ("Roboto-Medium"). Fonts shipped in the resources' fonts
 // folder are loaded on first use; a name that is not available falls back to the
-// system font of the weight its name suggests.
+// system font of the weight its name suggests. A weight the family has no face of is asked
+// as the weight of the one face nearest to it, which is the face that draws it: a font's
+// weight() is that of the face it shows in.
 class Fonts {
 public:
     static QFont system(double size, FontWeight weight = FontWeight::Regular);

@@ -163,12 +163,14 @@ TEST(Log, SecretsNeverReachTheLine) {
     Log::info("net", R"(body {"token":"abc.def","symbol":"EURUSD","password": "hunter2"})");
     Log::info("net", "Authorization: Bearer eyJhbGciOi and data=AAAA&stamp=BBBB&page=2");
     Log::request("POST", QUrl("https://front.example/user/login?password=hunter2&token=t"), 200);
+    Log::info("net", "token refreshed for the signed-in user");
     Log::setSink(nullptr);
     const QString all = lines.join('\n');
     for (const char* secret : {"abc.def", "hunter2", "eyJhbGciOi", "AAAA", "BBBB"})
         EXPECT_FALSE(all.contains(secret)) << secret << " leaked: " << all.toStdString();
     EXPECT_TRUE(all.contains("EURUSD"));
     EXPECT_TRUE(all.contains("page=2"));
+    EXPECT_TRUE(all.contains("net: token refreshed for the signed-in user"));
     EXPECT_TRUE(all.contains("POST https://front.example/user/login -> 200"));
 }
 

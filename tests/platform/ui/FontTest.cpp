@@ -3,8 +3,11 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/view/Font.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -45,14 +48,16 @@ TEST(Fonts, WeightsFollowTheirNames) {
 }
 
 TEST(Fonts, SizesAndWeightsChangeOnCopies) {
-    const QFont base = Fonts::system(15, FontWeight::Medium);
+    const QFont base = Fonts::system(15, FontWeight::Bold);
     EXPECT_EQ(Fonts::size(base), 15);
-    EXPECT_EQ(base.weight(), QFont::Medium);
+    EXPECT_EQ(base.weight(), QFont::Bold);
     const QFont bigger = Fonts::withSize(base, 20);
     EXPECT_EQ(Fonts::size(bigger), 20);
-    EXPECT_EQ(bigger.weight(), QFont::Medium);
-    EXPECT_EQ(Fonts::withWeight(base, FontWeight::Bold).weight(), QFont::Bold);
+    EXPECT_EQ(bigger.weight(), QFont::Bold);
+    EXPECT_EQ(Fonts::withWeight(base, FontWeight::Regular).weight(), QFont::Normal);
+    EXPECT_EQ(Fonts::withWeight(base, FontWeight::Medium), Fonts::system(15, FontWeight::Medium));
     EXPECT_EQ(Fonts::size(base), 15);
+    EXPECT_EQ(base.weight(), QFont::Bold);
     // Sizes are whole points, never below one.
     EXPECT_EQ(Fonts::size(Fonts::system(0.2)), 1);
 }
@@ -84,4 +89,74 @@ TEST(Fonts, TheBarsDefaultTitlesAreInTheSystemFont) {
         EXPECT_EQ(c.font.families(), Fonts::system(c.size).families());
         EXPECT_EQ(c.font.hintingPreference(), Fonts::system(c.size).hintingPreference());
     }
+}
+
+namespace {
+
+// The pixels a font draws a line of letters and figures in.
+QImage drawnBy(const QFont& font) {
+    QImage image(240, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hamburgefonstiv 0123,45"));
+    return image;
+}
+
+// The font as asked, before any choice of the weight it is asked in.
+QFont asAsked(const QFont& font, FontWeight weight) {
+    QFont asked = font;
+    asked.setWeight(Fonts::qtWeight(weight));
+    return asked;
+}
+
+QList<int> uprightFaceWeights(const QString& family) {
+    QList<int> weights;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (!QFontDatabase::italic(family, style))
+            weights.append(QFontDatabase::weight(family, style));
+    }
+    return weights;
+}
+
+} // namespace
+
+// A weight the family has no face of is asked as the face that draws it, so that texts one
+// face draws share one font; what shows is the same as for the weight asked.
+TEST(Fonts, AWeightIsAskedAsTheFaceThatDrawsItAndDrawsTheSame) {
+    const FontWeight weights[] = {FontWeight::UltraLight, FontWeight::Thin,  FontWeight::Light,
+                                  FontWeight::Regular,    FontWeight::Medium, FontWeight::Semibold,
+                                  FontWeight::Bold,       FontWeight::Heavy, FontWeight::Black};
+    const QList<int> faces = uprightFaceWeights(Fonts::system(14).families().first());
+    for (const double size : {10.0, 13.0, 17.0, 24.0}) {
+        for (const FontWeight weight : weights) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " weight " << int(Fonts::qtWeight(weight)));
+            const QFont font = Fonts::system(size, weight);
+            const QFont asked = asAsked(font, weight);
+            EXPECT_TRUE(font.weight() == asked.weight() || faces.contains(font.weight()));
+            EXPECT_EQ(drawnBy(font), drawnBy(asked));
+            EXPECT_EQ(QFontMetricsF(font).horizontalAdvance(QStringLiteral("Hamburgefonstiv")),
+                      QFontMetricsF(asked).horizontalAdvance(QStringLiteral("Hamburgefonstiv")));
+            const QFont shipped = Fonts::monospacedDigits(size, weight);
+            EXPECT_EQ(drawnBy(shipped), drawnBy(asAsked(shipped, weight)));
+        }
+    }
+    // Never lighter than bold for a bold weight, nor chosen for a slanted font.
+    EXPECT_GE(Fonts::system(14, FontWeight::Heavy).weight(), QFont::Bold);
+    EXPECT_EQ(Fonts::italic(14, FontWeight::Medium).weight(), QFont::Medium);
+}
+
+TEST(Fonts, WeightsOneFaceDrawsAreOneFont) {
+    const QList<int> faces = uprightFaceWeights(Fonts::system(14).families().first());
+    if (!faces.contains(QFont::Normal) || faces.contains(QFont::Medium) || faces.contains(QFont::DemiBold)
+        || !faces.contains(QFont::Bold))
+        GTEST_SKIP() << "the system family has faces of other weights";
+    EXPECT_EQ(Fonts::system(14, FontWeight::Medium), Fonts::system(14, FontWeight::Regular));
+    EXPECT_EQ(Fonts::system(14, FontWeight::Semibold), Fonts::system(14, FontWeight::Bold));
+    EXPECT_EQ(Fonts::withWeight(Fonts::system(12), FontWeight::Medium), Fonts::system(12));
+    EXPECT_NE(Fonts::system(14, FontWeight::Medium), Fonts::system(14, FontWeight::Bold));
+    // The shipped family has a face of each of its three weights.
+    EXPECT_EQ(Fonts::named(QStringLiteral("Roboto-Medium"), 14).weight(), QFont::Medium);
+    EXPECT_EQ(Fonts::monospacedDigits(14, FontWeight::Medium).weight(), QFont::Medium);
 }
