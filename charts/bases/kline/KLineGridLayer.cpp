@@ -7,6 +7,9 @@
 
 namespace {
 
+// Rows of an upright line filled at once: few enough for the filling thread to do alone.
+constexpr int kColumnPiece = 64;
+
 struct GridRule {
     QPointF from, to;
 };
@@ -48,7 +51,14 @@ void fillRule(QPainter& painter, double from, double to, double across, bool lev
             return;
         QColor c = colour;
         c.setAlphaF(float(colour.alphaF() * share));
-        painter.fillRect(level ? QRect(along, row, length, 1) : QRect(row, along, 1, length), c);
+        if (level) {
+            painter.fillRect(QRect(along, row, length, 1), c);
+            return;
+        }
+        // An upright column is one span a row; the raster engine hands a fill of many spans
+        // to its worker threads, whose waking costs far more than a column's few pixels.
+        for (int from = along; from < along + length; from += kColumnPiece)
+            painter.fillRect(QRect(row, from, 1, std::min(kColumnPiece, along + length - from)), c);
     };
     const int first = int(std::floor(start));
     const int last = int(std::floor(end));
