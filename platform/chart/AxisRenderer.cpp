@@ -8,15 +8,32 @@
 
 namespace platform::chart {
 
+namespace {
+constexpr qsizetype kKeptAdvances = 512;
+} // namespace
+
 void AxisRenderer::setFont(const QFont& font) {
     m_font = font;
     m_metrics.reset();
+    m_advances.clear();
 }
 
 const QFontMetricsF& AxisRenderer::metrics() const {
     if (!m_metrics)
         m_metrics.emplace(m_font);
     return *m_metrics;
+}
+
+double AxisRenderer::advance(const QString& text) const {
+    const auto found = m_advances.constFind(text);
+    if (found != m_advances.cend())
+        return *found;
+    // A scrolled axis writes new texts for good: the widths kept stay a screenful or two.
+    if (m_advances.size() >= kKeptAdvances)
+        m_advances.clear();
+    const double width = metrics().horizontalAdvance(text);
+    m_advances.insert(text, width);
+    return width;
 }
 
 void AxisRenderer::addString(const QString& text, const QPointF& point) { m_free.append({text, point}); }
@@ -37,7 +54,7 @@ QList<QPointF> AxisRenderer::tickPoints() const {
 }
 
 AxisRenderer::Label AxisRenderer::place(const QString& text, const QPointF& point, const QColor& color) const {
-    const QSizeF size(std::ceil(metrics().horizontalAdvance(text)), std::ceil(metrics().height()));
+    const QSizeF size(std::ceil(advance(text)), std::ceil(metrics().height()));
     QRectF box = placedBox(point + m_offset, size, m_ratio);
     if (m_keepInside) {
         const double lo = std::min(m_axis.x1(), m_axis.x2()), hi = std::max(m_axis.x1(), m_axis.x2());

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -76,6 +77,9 @@ public:
 private:
     Label place(const QString& text, const QPointF& point, const QColor& color) const;
     const QFontMetricsF& metrics() const;
+    // The text's width in the font, measured once: an axis writes the same few prices and
+    // dates on every redraw.
+    double advance(const QString& text) const;
 
     QLineF m_axis;
     bool m_showsLine = true;
@@ -94,6 +98,7 @@ private:
     QList<QPair<QString, QPointF>> m_free;
     // The font's metrics, made once per font.
     mutable std::optional<QFontMetricsF> m_metrics;
+    mutable QHash<QString, double> m_advances;
 };
 
 } // namespace platform::chart

@@ -1,5 +1,6 @@
 #include "charts/bases/kline/OVRINKLineChartzqv.h"
 #include "charts/bases/kline/KLineCandleLayer.h"
+#include "charts/bases/kline/KLineGridLayer.h"
 #include "charts/bases/kline/KLineMetrics.h"
 #include "charts/core/model/PriceValue.h"
 
@@ -41,7 +42,7 @@ QString klineScaleText(double value, double barValue, const QString& barText) {
 } // namespace
 
 OVRINKLineChartzqv::OVRINKLineChartzqv(QWidget* parent) : OVRINBaseStockChartzqv(parent) {
-    m_gridLayer = new platform::ShapeLayer;
+    m_gridLayer = new KLineGridLayer;
     backScrollView()->contentView()->addLayer(m_gridLayer);
     m_redLineLayer = new KLineCandleLayer;
     m_greenLineLayer = new KLineCandleLayer;

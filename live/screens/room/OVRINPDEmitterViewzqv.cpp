@@ -5,6 +5,7 @@
 #include "platform/ui/image/Images.h"
 
 #include <QEasingCurve>
+#include <QHash>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtMath>
@@ -39,13 +40,62 @@ const QEasingCurve& easeIn() {
     return curve;
 }
 
+// The part of a heart picture that holds its shape, and that part on its own: the square
+// around a heart is mostly clear, and a turned picture costs every pixel of its square
+// however clear. The named pictures are few and kept for the run of the app, so each is
+// cut once.
+struct HeartPicture {
+    QImage part;
+    QRectF where; // the part in the whole picture's unit square: 0..1 across and down
+};
+
+HeartPicture heartPicture(const QImage& image) {
+    static QHash<qint64, HeartPicture> cut;
+    const auto found = cut.constFind(image.cacheKey());
+    if (found != cut.cend())
+        return *found;
+    HeartPicture picture;
+    const QRect shape = OVRINPDEmitterViewzqv::shapeBounds(image);
+    if (!shape.isEmpty() && shape != image.rect()) {
+        picture.part = image.copy(shape);
+        picture.where = QRectF(double(shape.x()) / image.width(), double(shape.y()) / image.height(),
+                               double(shape.width()) / image.width(), double(shape.height()) / image.height());
+    } else {
+        picture.part = image;
+        picture.where = QRectF(0, 0, 1, 1);
+    }
+    cut.insert(image.cacheKey(), picture);
+    return picture;
+}
+
 } // namespace
+
+QRect OVRINPDEmitterViewzqv::shapeBounds(const QImage& image) {
+    if (image.isNull())
+        return QRect();
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 // One heart: a picture drawn at its place on the flight, turned with the path, scaled and
 // faded as the time since its start says.
 class OVRINPDEmitterViewzqv::HeartLayer : public platform::Layer {
 public:
-    HeartLayer(const QImage& image, double side) : m_image(image), m_side(side) {}
+    HeartLayer(const QImage& image, double side) : m_picture(heartPicture(image)), m_side(side) {}
 
     Flight flight;
     double elapsed = 0;
@@ -78,12 +128,16 @@ public:
         painter.translate(m_position);
         painter.rotate(m_angle);
         painter.scale(m_scale, m_scale);
-        painter.drawImage(QRectF(-m_side / 2, -m_side / 2, m_side, m_side), m_image);
+        // The shape's part where it lies in the heart's square: the clear rest draws nothing.
+        const QRectF& where = m_picture.where;
+        painter.drawImage(QRectF(m_side * (where.x() - 0.5), m_side * (where.y() - 0.5), m_side * where.width(),
+                                 m_side * where.height()),
+                          m_picture.part);
         painter.restore();
     }
 
 private:
-    QImage m_image;
+    HeartPicture m_picture;
     double m_side;
     QPointF m_position;
     double m_angle = 0;

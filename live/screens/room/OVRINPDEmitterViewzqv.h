@@ -52,6 +52,10 @@ public:
     // Builds the flight of a layer from the point, drawing its random numbers.
     Flight animationKeyFrameWithOrign(const QPointF& origin);
 
+    // The smallest rectangle holding every pixel of the picture that is not fully clear
+    // (the whole picture for one without alpha, an empty one for a clear or null picture).
+    static QRect shapeBounds(const QImage& image);
+
     // Tests draw their own numbers.
     void setRandomSource(RandomSource source) { m_random = std::move(source); }
     // Moves every flight on by the time, as the frame timer does (tests and benchmarks).

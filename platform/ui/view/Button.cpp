@@ -215,7 +215,24 @@ QSizeF Button::titleSize() const {
     const AttributedString title = displayedTitle();
     if (title.isEmpty())
         return QSizeF(0, 0);
-    return TextLayout::measure(title, titleStyle(), 0);
+    return titleLayout(m_naturalTitle, title, titleStyle(), 0).size();
+}
+
+const TextLayout& Button::titleLayout(std::unique_ptr<TitleLayout>& kept, const AttributedString& title,
+                                      const TextStyle& style, double width) const {
+    const bool same = kept && kept->width == width && kept->title == title && kept->style.font == style.font
+                      && kept->style.color == style.color && kept->style.alignment == style.alignment
+                      && kept->style.maxLines == style.maxLines && kept->style.lineBreakMode == style.lineBreakMode
+                      && kept->style.fontScale == style.fontScale;
+    if (!same) {
+        auto fresh = std::make_unique<TitleLayout>();
+        fresh->title = title;
+        fresh->style = style;
+        fresh->width = width;
+        fresh->layout = std::make_unique<TextLayout>(title, style, width);
+        kept = std::move(fresh);
+    }
+    return *kept->layout;
 }
 
 QSizeF Button::imageSize(const QSizeF& room) const {
@@ -246,11 +263,12 @@ Button::Parts Button::layoutParts(const QRectF& content) const {
         double room = content.width() - m_titleInsets.left() - m_titleInsets.right();
         if (!vertical)
             room -= image.width() + gap;
-        const QSizeF natural = TextLayout::measure(text, titleStyle(), 0);
+        const TextStyle style = titleStyle();
+        const QSizeF natural = titleLayout(m_naturalTitle, text, style, 0).size();
         if (natural.width() <= room || m_titleLines == 1)
             title = QSizeF(std::clamp(natural.width(), 0.0, std::max(0.0, room)), natural.height());
         else
-            title = TextLayout::measure(text, titleStyle(), std::max(1.0, room));
+            title = titleLayout(m_drawnTitle, text, style, std::max(1.0, room)).size();
     }
 
     if (!vertical) {
@@ -357,7 +375,7 @@ void Button::drawContent(QPainter& painter) {
 
     const AttributedString title = displayedTitle();
     if (!title.isEmpty() && parts.title.width() > 0) {
-        const TextLayout layout(title, titleStyle(), parts.title.width());
+        const TextLayout& layout = titleLayout(m_drawnTitle, title, titleStyle(), parts.title.width());
         const double top = parts.title.top() + (parts.title.height() - layout.size().height()) / 2;
         layout.draw(painter, QRectF(parts.title.left(), top, parts.title.width(), layout.size().height()));
     }

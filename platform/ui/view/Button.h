@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMarginsF>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -138,6 +139,19 @@ private:
     bool m_adjustHighlighted = true;
     bool m_adjustDisabled = true;
     mutable std::optional<QSize> m_intrinsic;
+    // The title laid out, kept while the title, its style and its width stay: a screen
+    // repaints its buttons far more often than their titles change. One at the width it
+    // is drawn in, one with no width limit (its natural size).
+    struct TitleLayout {
+        AttributedString title;
+        TextStyle style;
+        double width = 0;
+        std::unique_ptr<TextLayout> layout;
+    };
+    const TextLayout& titleLayout(std::unique_ptr<TitleLayout>& kept, const AttributedString& title,
+                                  const TextStyle& style, double width) const;
+    mutable std::unique_ptr<TitleLayout> m_drawnTitle;
+    mutable std::unique_ptr<TitleLayout> m_naturalTitle;
 };
 
 } // namespace platform

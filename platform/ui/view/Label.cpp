@@ -235,6 +235,13 @@ int Label::heightForWidth(int width) const {
     return int(std::ceil(text.height() + extraH - 0.001));
 }
 
+QRectF Label::contentBounds() const {
+    const QRectF r = textRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return QRectF();
+    return linesRect(r, layoutFor(r)).adjusted(-1, -1, 1, 1).intersected(QRectF(rect()));
+}
+
 void Label::drawContent(QPainter& painter) {
     const QRectF r = textRect();
     if (r.width() <= 0 || r.height() <= 0)

@@ -76,6 +76,8 @@ signals:
 protected:
     void drawContent(QPainter& painter) override;
     bool hasContent() const override { return !m_text.isEmpty(); }
+    // The lines of text, a point wider all round for glyphs that reach past their advance.
+    QRectF contentBounds() const override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

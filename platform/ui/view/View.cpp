@@ -375,7 +375,7 @@ void View::paintEvent(QPaintEvent*) {
     }
     if (content) {
         p.save();
-        if (m_clips && m_cornerRadius > 0)
+        if (m_clips && m_cornerRadius > 0 && !contentClearOfCorners())
             p.setClipPath(outlinePath(), ownClip ? Qt::IntersectClip : Qt::ReplaceClip);
         for (const Layer* layer : std::as_const(m_layers)) {
             if (layer->isHidden() || layer->opacity() <= 0)
@@ -397,6 +397,20 @@ void View::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outlinePath(QRectF(rect()).adjusted(half, half, -half, -half)));
     }
+}
+
+bool View::contentClearOfCorners() const {
+    // Layers draw at frames of their own; only the content's part is known.
+    if (!m_layers.isEmpty())
+        return false;
+    const QRectF bounds = QRectF(rect());
+    const QRectF part = hasContent() ? contentBounds() : QRectF();
+    if (part.isEmpty())
+        return true;
+    // Inside the outline whatever the corners: the band between the left and right
+    // corners, and the band between the top and bottom ones.
+    const double radius = std::min({m_cornerRadius, bounds.width() / 2, bounds.height() / 2});
+    return bounds.adjusted(radius, 0, -radius, 0).contains(part) || bounds.adjusted(0, radius, 0, -radius).contains(part);
 }
 
 void View::resizeEvent(QResizeEvent*) {

@@ -174,6 +174,10 @@ protected:
     virtual void drawContent(QPainter& painter);
     // True when drawContent draws anything; lets plain containers skip painting.
     virtual bool hasContent() const { return false; }
+    // The part of the view drawContent draws on (the whole view unless a subclass knows
+    // better). A rounded view that clips its drawing sets no clip of its outline when that
+    // part lies clear of the corners: a path clip costs a mask of the view's pixels.
+    virtual QRectF contentBounds() const { return QRectF(rect()); }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -187,6 +191,8 @@ private:
     // This view's and every view's inside it, when where they lie changed.
     void updateOpaqueInside();
     bool needsEffect() const;
+    // Whether drawContent's part lies where the rounded outline cannot cut it.
+    bool contentClearOfCorners() const;
 
     QColor m_background = Qt::transparent;
     double m_cornerRadius = 0;

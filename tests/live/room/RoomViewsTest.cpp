@@ -12,12 +12,15 @@
 #include "platform/core/DeploymentConfig.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <QUrlQuery>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +179,96 @@ TEST(LiveEmitter, AStartAtTheTopEdgeDrawsNoVerticalRandomTermAndTheCountWraps) {
     emitter.sendUpEmitterWithOrign(QPointF(10, 0.2));
     EXPECT_EQ(emitter.zanCount(), 0);
     EXPECT_EQ(emitter.flights().last().key, QStringLiteral("animation0"));
+}
+
+TEST(LiveEmitter, TheShapeOfAPictureIsItsPixelsThatAreNotClear) {
+    const auto picture = [](QImage::Format format, const QList<QRect>& marks) {
+        QImage image(40, 30, format);
+        image.fill(Qt::transparent);
+        for (const QRect& mark : marks) {
+            for (int y = mark.top(); y <= mark.bottom(); ++y) {
+                for (int x = mark.left(); x <= mark.right(); ++x)
+                    image.setPixel(x, y, qRgba(200, 10, 10, 1));
+            }
+        }
+        return image;
+    };
+    const struct {
+        QImage image;
+        QRect bounds;
+    } cases[] = {
+        {picture(QImage::Format_ARGB32_Premultiplied, {QRect(5, 4, 3, 2)}), QRect(5, 4, 3, 2)},
+        {picture(QImage::Format_ARGB32, {QRect(0, 29, 1, 1), QRect(39, 0, 1, 1)}), QRect(0, 0, 40, 30)},
+        {picture(QImage::Format_ARGB32, {QRect(12, 3, 1, 1), QRect(20, 17, 2, 1)}), QRect(12, 3, 10, 15)},
+        {picture(QImage::Format_ARGB32_Premultiplied, {}), QRect()},
+        {QImage(8, 6, QImage::Format_RGB32), QRect(0, 0, 8, 6)},
+        {QImage(), QRect()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OVRINPDEmitterViewzqv::shapeBounds(c.image), c.bounds) << c.image.size().width();
+    const QImage heart = platform::Images::named(QStringLiteral("ovrin_image_emitter_1"));
+    ASSERT_FALSE(heart.isNull());
+    const QRect shape = OVRINPDEmitterViewzqv::shapeBounds(heart);
+    EXPECT_LT(shape.width() * shape.height(), heart.width() * heart.height() * 3 / 4)
+        << "a heart's square is a quarter clear or more";
+}
+
+// A heart is drawn from the part of its picture that holds the shape; on screen it is
+// the whole picture turned and scaled at its place, pixel for pixel.
+TEST(LiveEmitter, AHeartShowsItsWholePictureTurnedWithItsPath) {
+    platform::Animations::setEnabled(true);
+    OVRINPDEmitterViewzqv emitter;
+    emitter.resize(200, 300);
+    // The first heart's picture, then its end, its controls, its times: a path leaving
+    // its start up and to the right, so the heart is turned.
+    QList<quint32> draws = {0, 10, 49, 250, 20, 40, 0, 0};
+    emitter.setRandomSource([&draws] { return draws.isEmpty() ? 0u : draws.takeFirst(); });
+    const QPointF origin(90, 260);
+    emitter.sendUpEmitterWithOrign(origin);
+    ASSERT_EQ(emitter.flights().size(), 1);
+    const OVRINPDEmitterViewzqv::Flight flight = emitter.flights().first();
+    const QPointF heading = flight.control1 - flight.start;
+    const double angle = qRadiansToDegrees(std::atan2(heading.y(), heading.x())) + 90;
+    ASSERT_GT(std::abs(angle), 5.0) << "the heart is turned";
+
+    const auto canvas = [&emitter] {
+        QImage image(emitter.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::black);
+        return image;
+    };
+    QImage shown = canvas();
+    {
+        QPainter painter(&shown);
+        emitter.render(&painter);
+    }
+    shown.save(testing_support::renderPath(QStringLiteral("live_emitter_turned_heart.png")));
+    // The whole picture at the start of the flight: 1.1 times its side, fully opaque.
+    QImage expected = canvas();
+    {
+        QPainter painter(&expected);
+        painter.translate(origin);
+        painter.rotate(angle);
+        painter.scale(1.1, 1.1);
+        const double side = emitter.emitterWidth();
+        painter.drawImage(QRectF(-side / 2, -side / 2, side, side),
+                          platform::Images::named(QStringLiteral("ovrin_image_emitter_1")));
+    }
+    int heartPixels = 0;
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            heartPixels += qRed(b) > 100;
+            const int apart = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+            differing += apart > 8;
+        }
+    }
+    EXPECT_GT(heartPixels, 1500) << "a heart of 33 points at two pixels a point";
+    EXPECT_LE(differing, heartPixels / 200) << "pixels unlike the whole picture's, of " << heartPixels;
+    platform::Animations::setEnabled(false);
 }
 
 TEST(LiveDoubleClickTip, FillsThePortraitScreenAndClosesOnlyWithItsButton) {

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <functional>
+#include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,6 +223,45 @@ TEST(ChartKitAxis, TicksAlongTheSegmentTakeTheirTextsAndStayInside) {
     EXPECT_EQ(withBlock[3].text, QStringLiteral("free"));
     axis.removeAllStrings();
     EXPECT_EQ(axis.labels().size(), 3);
+}
+
+// Widths are kept per text between redraws; a new font measures every text again, and an
+// axis that has written many texts still sizes each by its own width.
+TEST(ChartKitAxis, LabelBoxesTakeTheWidthOfTheirTextInTheFontOfTheMoment) {
+    platform::chart::AxisRenderer axis;
+    axis.setAxis(QLineF(0, 100, 1000, 100));
+    axis.setSplitSpacing(500);
+    axis.setOffSetRatio(QPointF(1, 1));
+    QFont small;
+    small.setPixelSize(10);
+    QFont large;
+    large.setPixelSize(30);
+    const auto widths = [&axis] {
+        QList<double> out;
+        for (const auto& label : axis.labels())
+            out.append(label.box.width());
+        return out;
+    };
+    const auto expected = [](const QFont& font, const QStringList& texts) {
+        QList<double> out;
+        for (const QString& text : texts)
+            out.append(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+        return out;
+    };
+    const QStringList texts = {QStringLiteral("1.08123"), QStringLiteral("1.0"), QStringLiteral("10:45")};
+    axis.setStrings(texts);
+    axis.setFont(small);
+    EXPECT_EQ(widths(), expected(small, texts));
+    EXPECT_EQ(widths(), expected(small, texts)) << "the kept widths";
+    axis.setFont(large);
+    EXPECT_EQ(widths(), expected(large, texts)) << "the new font";
+    for (int i = 0; i < 1500; ++i) {
+        const QStringList written = {QString::number(i), QString::number(i * 7919), QStringLiteral("%1:00").arg(i % 24)};
+        axis.setStrings(written);
+        ASSERT_EQ(widths(), expected(large, written)) << i;
+    }
+    axis.setStrings(texts);
+    EXPECT_EQ(widths(), expected(large, texts));
 }
 
 TEST(ChartKitDates, CalendarStepsFollowTheMonthsAndYears) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -287,4 +288,41 @@ TEST(Button, AStateWithALongerTitleGrowsAConstrainedButton) {
     b->setSelected(true);
     root.layoutIfNeeded();
     EXPECT_GT(b->width(), plain);
+}
+
+// A button keeps its title's layout between paints; every change of the title, its colour,
+// its font or the room it has is drawn, as a button made with the new values draws it.
+TEST(Button, ThePaintedTitleFollowsEveryChange) {
+    const auto made = [](const std::function<void(Button&)>& setUp) {
+        auto b = std::make_unique<Button>();
+        b->resize(160, 40);
+        b->setTitle(QStringLiteral("Follow"));
+        b->setTitleColor(Qt::black);
+        b->setFont(Fonts::system(15));
+        setUp(*b);
+        return b;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Button&)> apply;
+    } changes[] = {
+        {"title", [](Button& b) { b.setTitle(QStringLiteral("Following")); }},
+        {"colour", [](Button& b) { b.setTitleColor(Qt::red); }},
+        {"font", [](Button& b) { b.setFont(Fonts::system(22)); }},
+        {"room", [](Button& b) { b.resize(48, 40); }},
+        {"selected title", [](Button& b) {
+             b.setTitle(QStringLiteral("Done"), ControlState::Selected);
+             b.setSelected(true);
+         }},
+    };
+    for (const auto& c : changes) {
+        auto painted = made([](Button&) {});
+        const QImage before = painted->renderToImage(2);
+        c.apply(*painted);
+        const QImage after = painted->renderToImage(2);
+        auto fresh = made(c.apply);
+        EXPECT_EQ(after, fresh->renderToImage(2)) << c.change;
+        EXPECT_NE(after, before) << c.change;
+        EXPECT_EQ(painted->intrinsicContentSize(), fresh->intrinsicContentSize()) << c.change;
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/view/GradientView.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/Layer.h"
 #include "platform/ui/view/View.h"
 #include "platform/ui/view/ViewEffect.h"
@@ -70,6 +71,33 @@ QImage boxBlurredByPixels(QImage image, int r) {
     }
     return image;
 }
+
+// A rounded view that clips, drawing a red block at a part of itself; it may claim to draw
+// everywhere, which takes its outline's clip whatever it draws.
+class CornerProbe : public View {
+public:
+    CornerProbe(const QRectF& part, bool claimsAll) : m_part(part), m_claimsAll(claimsAll) {
+        resize(80, 30);
+        setBackgroundColor(Qt::white);
+        setCornerRadius(8);
+        setClipsToBounds(true);
+    }
+
+protected:
+    bool hasContent() const override { return true; }
+    QRectF contentBounds() const override { return m_claimsAll ? QRectF(rect()) : m_part; }
+    void drawContent(QPainter& painter) override { painter.fillRect(m_part, Qt::red); }
+
+private:
+    QRectF m_part;
+    bool m_claimsAll;
+};
+
+// A label that claims its whole box, so its outline always clips it.
+class WholeBoxLabel : public Label {
+public:
+    QRectF contentBounds() const override { return QRectF(rect()); }
+};
 
 } // namespace
 
@@ -419,4 +447,47 @@ TEST(Drawing, ARoundedViewsOutlineFollowsItsSizeRadiusAndCorners) {
     view.setCornerRadius(0);
     EXPECT_TRUE(inked(0, 0));
     EXPECT_TRUE(inked(79, 0));
+}
+
+// A rounded view whose drawing keeps clear of its corners draws what it drew with its
+// outline's clip; drawing that reaches a corner is still cut there.
+TEST(Drawing, ARoundedViewsDrawingIsCutOnlyWhereItReachesACorner) {
+    const struct {
+        QRectF part;
+        bool reachesCorner;
+    } cases[] = {
+        {QRectF(10, 4, 60, 22), false},  // between the left and right corners' columns
+        {QRectF(0, 9, 80, 12), false},   // between the top and bottom corners' rows
+        {QRectF(8, 0, 64, 30), false},   // the full band between the corners' columns
+        {QRectF(0, 0, 80, 30), true},    // everywhere
+        {QRectF(2, 2, 20, 10), true},    // into the top-left corner
+        {QRectF(60, 20, 20, 10), true},  // into the bottom-right corner
+    };
+    for (const auto& c : cases) {
+        CornerProbe probe(c.part, false);
+        CornerProbe clipped(c.part, true);
+        const QImage image = probe.renderToImage(2);
+        EXPECT_EQ(image, clipped.renderToImage(2)) << c.part.x() << "," << c.part.y();
+        // The corner's outermost pixel lies outside the outline: never drawn.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+        if (!c.reachesCorner)
+            EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+    }
+    // A label in a rounded price box: its lines lie between the corners' columns.
+    for (const QString& text : {QStringLiteral("1.08123"), QStringLiteral("Wide text past its box"), QString()}) {
+        Label label;
+        WholeBoxLabel whole;
+        for (Label* l : {&label, static_cast<Label*>(&whole)}) {
+            l->resize(78, 28);
+            l->setFont(QFont(l->font().family(), 20));
+            l->setBackgroundColor(QColor(0x1f, 0xb9, 0x6d));
+            l->setTextColor(Qt::white);
+            l->setTextAlignment(Qt::AlignCenter);
+            l->setCornerRadius(2);
+            l->setClipsToBounds(true);
+            l->setText(text);
+        }
+        EXPECT_EQ(label.renderToImage(2), whole.renderToImage(2)) << qPrintable(text);
+    }
 }
