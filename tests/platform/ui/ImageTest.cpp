@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <link.h>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -30,6 +33,27 @@ const unsigned char kTwoFrameGif[] = {
     0x00, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00, 0x00, 0x02, 0x0a, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x00, 0x01,
     0x02, 0x05, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x14, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00,
     0x04, 0x00, 0x00, 0x02, 0x0a, 0x4c, 0x98, 0x30, 0x61, 0xc2, 0x84, 0x09, 0x13, 0x26, 0x05, 0x00, 0x3b};
+
+// A 3 x 2 picture, every pixel (0, 128, 255).
+const unsigned char kSmallPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xf1, 0x4d, 0x00, 0x00, 0x00,
+    0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x68, 0xf8, 0x0f, 0x45, 0x70, 0x16, 0x00, 0x53, 0xde,
+    0x08, 0xfb, 0x71, 0xd2, 0x2b, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+// The image plugins loaded into this process, by file name.
+QStringList loadedImagePlugins() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name ? info->dlpi_name : "");
+            if (path.contains(QLatin1String("/imageformats/")))
+                static_cast<QStringList*>(out)->append(QFileInfo(path).fileName());
+            return 0;
+        },
+        &names);
+    return names;
+}
 
 QByteArray gifBytes() {
     return QByteArray(reinterpret_cast<const char*>(kTwoFrameGif), sizeof(kTwoFrameGif));
@@ -121,6 +145,37 @@ TEST(Images, DecodesStillAnimatedAndVectorPictures) {
 
     EXPECT_TRUE(Images::decode(QByteArrayLiteral("<html>not a picture</html>")).isNull());
     EXPECT_TRUE(Images::decode(QByteArray()).isNull());
+}
+
+// Each case decodes in a fresh process, where no picture has been read before.
+TEST(ImagesDeathTest, AKnownFormatLoadsNoOtherImagePlugin) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QSize size;
+        QStringList allowed;  // the plugins that may read it
+    };
+    const Case cases[] = {
+        {"png", QByteArray(reinterpret_cast<const char*>(kSmallPng), sizeof(kSmallPng)), QSize(3, 2), {}},
+        {"gif", gifBytes(), QSize(4, 4), {QStringLiteral("libqgif.so")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                const AnimatedImage image = Images::decode(c.bytes);
+                bool ok = !image.isNull() && image.firstFrame().size() == c.size;
+                for (const QString& plugin : loadedImagePlugins()) {
+                    if (!c.allowed.contains(plugin)) {
+                        std::fprintf(stderr, "loaded %s\n", qPrintable(plugin));
+                        ok = false;
+                    }
+                }
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(Images, NamedPicturesComeFromTheResourcesWithTheirScale) {
