@@ -153,6 +153,8 @@ void ShellAppDelegate::step(const QString& name) {
 }
 
 bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
+    // Until the tab bar is painted, background work keeps out of its way.
+    platform::AppState::shared().awaitFirstFrame();
     // What the network layer needs of the layers above it, before the first request.
     auto& network = OVRINNetworkHooks::shared();
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };

@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <sched.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -99,6 +102,35 @@ ImageLoadResult loadNow(const QUrl& url) {
     EXPECT_TRUE(spinUntil([&] { return result.has_value(); }, 10000)) << url.toString().toStdString();
     return result.value_or(ImageLoadResult{});
 }
+
+// Threads of this process in the scheduler's idle class.
+int idleClassThreads() {
+    int count = 0;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (sched_getscheduler(tid.toInt()) == SCHED_IDLE)
+            ++count;
+    }
+    return count;
+}
+
+// Every thread of the shared pool held by work that waits for the test; let go however
+// the test ends.
+class BusySharedPool {
+public:
+    BusySharedPool() : m_count(QThreadPool::globalInstance()->maxThreadCount()) {
+        for (int i = 0; i < m_count; ++i)
+            QThreadPool::globalInstance()->start([this] { m_hold.acquire(); });
+    }
+    ~BusySharedPool() {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    void release() { m_hold.release(std::exchange(m_count, 0)); }
+
+private:
+    int m_count;
+    QSemaphore m_hold;
+};
 
 class RemoteImages : public ::testing::Test {
 protected:
@@ -424,4 +456,63 @@ TEST_F(RemoteImages, AnImageViewShowsThePlaceholderUntilThePictureArrives) {
     ImageView third;
     third.setImageUrl(address, placeholder);
     EXPECT_EQ(third.image().size(), QSize(24, 24));
+}
+
+TEST_F(RemoteImages, PicturesDecodeOutOfTheFirstScreensWayUntilItIsShown) {
+    const QUrl address = url(QStringLiteral("/images/square.png"));
+    ASSERT_TRUE(loadNow(address).isSuccess());  // kept in the disk cache
+    AppState& app = AppState::shared();
+    ASSERT_FALSE(app.hasShownFirstFrame());
+    EXPECT_FALSE(app.isAwaitingFirstFrame()) << "only the shell awaits a first screen";
+    app.awaitFirstFrame();
+    ASSERT_TRUE(app.isAwaitingFirstFrame());
+
+    BusySharedPool busy;
+    // While the first screen is awaited a picture decodes on a thread of its own, in the
+    // idle class: it comes though every shared thread is busy, and no shared thread is idle.
+    ImageCache::shared().clearMemory();
+    const ImageLoadResult early = loadNow(address);
+    EXPECT_TRUE(early.isSuccess());
+    EXPECT_EQ(early.source, ImageSource::Disk);
+    EXPECT_EQ(idleClassThreads(), 1);
+
+    // Once shown, pictures decode on the shared pool again, at its priority.
+    app.firstFrameShown();
+    EXPECT_FALSE(app.isAwaitingFirstFrame());
+    ImageCache::shared().clearMemory();
+    std::optional<ImageLoadResult> late;
+    ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { late = r; });
+    EXPECT_FALSE(spinUntil([&] { return late.has_value(); }, 300)) << "decoded off the shared pool";
+    busy.release();
+    ASSERT_TRUE(spinUntil([&] { return late.has_value(); }));
+    EXPECT_TRUE(late->isSuccess());
+    EXPECT_EQ(late->source, ImageSource::Disk);
+}
+
+TEST_F(RemoteImages, AStoredOnlyLoadNeverDownloads) {
+    const QUrl kept = url(QStringLiteral("/images/square@2x.png"));
+    ASSERT_TRUE(loadNow(kept).isSuccess());
+    struct Case {
+        const char* name;
+        QUrl address;
+        bool memory;  // decoded already
+        ImageSource source;
+    };
+    const Case cases[] = {
+        {"in memory", kept, true, ImageSource::Memory},
+        {"on disk", kept, false, ImageSource::Disk},
+        {"never loaded", url(QStringLiteral("/images/bonus/task-kyc.svg")), false, ImageSource::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.memory)
+            ImageCache::shared().clearMemory();
+        std::optional<ImageLoadResult> result;
+        ImageLoader::shared().loadStored(c.address, [&](const ImageLoadResult& r) { result = r; });
+        ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(result->source, c.source);
+        EXPECT_EQ(result->isSuccess(), c.source != ImageSource::None);
+        EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
+    }
+    EXPECT_FALSE(ImageCache::shared().diskData(ImageLoader::cacheKey(url(QStringLiteral("/images/bonus/task-kyc.svg")))));
 }
