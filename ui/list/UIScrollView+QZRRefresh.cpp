@@ -1,8 +1,11 @@
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
+#include "platform/core/AppState.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/ScrollView.h"
 #include "ui/state/LoadingPicture.h"
+
+#include <QPointer>
 
 using platform::RefreshComponent;
 using platform::RefreshFooter;
@@ -21,11 +24,21 @@ void ovrin_addPullDownResreshHandler(platform::ScrollView* scroll, std::function
     if (!scroll || RefreshHeader::of(scroll))
         return;
     auto* header = new RefreshHeader;
-    const platform::AnimatedImage picture = ovrin_loadingPicture(1500);
-    for (auto state : {RefreshComponent::State::Idle, RefreshComponent::State::Pulling,
-                       RefreshComponent::State::Refreshing, RefreshComponent::State::WillRefresh,
-                       RefreshComponent::State::NoMoreData})
-        header->setImages(picture, state);
+    const auto dress = [header = QPointer<RefreshHeader>(header)] {
+        if (!header)
+            return;
+        const platform::AnimatedImage picture = ovrin_loadingPicture(1500);
+        for (auto state : {RefreshComponent::State::Idle, RefreshComponent::State::Pulling,
+                           RefreshComponent::State::Refreshing, RefreshComponent::State::WillRefresh,
+                           RefreshComponent::State::NoMoreData})
+            header->setImages(picture, state);
+    };
+    // The header sits above the content until pulled: while the app's first screen is
+    // awaited, its frames are decoded once that screen is shown.
+    if (platform::AppState::shared().isAwaitingFirstFrame())
+        platform::AppState::shared().afterFirstFrame(dress);
+    else
+        dress();
     header->setRefreshingAction([handler = std::move(handler)] {
         if (handler)
             handler();

@@ -6,10 +6,12 @@
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+#include "platform/core/AppState.h"
 #include "platform/core/ModelFields.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/RefreshControl.h"
+#include "platform/ui/list/ScrollView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -237,4 +239,28 @@ TEST_F(BaseListScreen, RendersAPagedList) {
     EXPECT_TRUE(platform::WidgetFinder::isShown(overlay()->imageView()));
     EXPECT_EQ(overlay()->textLable()->text(), NSLocalizedString(QStringLiteral("Load_Tip_Empty")));
     EXPECT_FALSE(platform::WidgetFinder::isShown(overlay()->retryButton()));
+}
+
+// The pull-down header is out of sight above the content: while the app's first screen
+// is awaited, its loading picture is decoded once that screen is shown, and only then.
+TEST(PullDownHeaderPicture, WaitsForAnAwaitedFirstScreen) {
+    platform::AppState& app = platform::AppState::shared();
+    ASSERT_FALSE(app.hasShownFirstFrame());
+    platform::ScrollView plain;
+    ovrin_addPullDownResreshHandler(&plain, {});
+    const platform::AnimatedImage picture = platform::RefreshHeader::of(&plain)->imageView()->animatedImage();
+    ASSERT_TRUE(picture.isAnimated()) << "no first screen awaited: dressed at once";
+
+    app.awaitFirstFrame();
+    platform::ScrollView first;
+    ovrin_addPullDownResreshHandler(&first, {});
+    platform::RefreshHeader* header = platform::RefreshHeader::of(&first);
+    EXPECT_TRUE(header->imageView()->animatedImage().isNull());
+    app.firstFrameShown();
+    ASSERT_TRUE(spinUntil([&] { return !header->imageView()->animatedImage().isNull(); }));
+    EXPECT_EQ(header->imageView()->animatedImage().frames.size(), picture.frames.size());
+    EXPECT_EQ(header->imageView()->animatedImage().durationsMs, picture.durationsMs);
+    // Every state has it: a pull shows the same frames.
+    header->beginRefreshing();
+    EXPECT_EQ(header->imageView()->animatedImage().frames.size(), picture.frames.size());
 }
