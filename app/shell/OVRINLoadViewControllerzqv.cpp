@@ -33,8 +33,9 @@ OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMa
 void OVRINLoadViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     addLaunchPicture();
+    // The cached advertisement's picture decodes from the moment the view loads.
     if (OVRINBannerModelzqv::ovrin_cachedLaunchModel())
-        m_adPicture = OVRINBannerModelzqv::cachedImageDecoding();
+        OVRINBannerModelzqv::loadCachedImage({});
     // Every request carries the device id kept in the keychain, and a signed-in user's
     // token is kept there too; the keychain answers within its time limit and this screen
     // shows meanwhile. The tab bar's services start once both are known.
@@ -101,18 +102,20 @@ void OVRINLoadViewControllerzqv::ovrin_showAdPage() {
     const auto model = OVRINBannerModelzqv::ovrin_cachedLaunchModel();
     if (!model)
         return;
-    const QImage image = m_adPicture.valid() ? m_adPicture.get() : OVRINBannerModelzqv::cachedImage();
-    if (image.isNull())
-        return;
-    platform::Window* window = platform::Window::keyWindow();
-    if (!window || !window->rootViewController())
-        return;
-    // Over the current root and its tab bar: the window's overlay layer holds it.
-    QWidget* host = window->overlayLayer();
-    auto* ad = new OVRINLoadPageViewzqv(*model, image, host);
-    ad->setGeometry(0, 0, host->width(), host->height());
-    ad->raise();
-    ad->show();
+    // At once when the picture has decoded, else as soon as it has.
+    OVRINBannerModelzqv::loadCachedImage([model = *model](const QImage& image) {
+        if (image.isNull())
+            return;
+        platform::Window* window = platform::Window::keyWindow();
+        if (!window || !window->rootViewController())
+            return;
+        // Over the current root and its tab bar: the window's overlay layer holds it.
+        QWidget* host = window->overlayLayer();
+        auto* ad = new OVRINLoadPageViewzqv(model, image, host);
+        ad->setGeometry(0, 0, host->width(), host->height());
+        ad->raise();
+        ad->show();
+    });
 }
 
 void OVRINLoadViewControllerzqv::ovrin_requestLatestPage() {

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QVariantMap>
 #include <functional>
-#include <future>
 
 // The window's first root. Once its view is loaded and the device id is read from the
 // keychain (at once, or within the keychain's time limit), and while it is still the
@@ -32,7 +31,4 @@ protected:
 
 private:
     void addLaunchPicture();
-
-    // The cached advertisement's picture, decoding from the moment the view loads.
-    std::shared_future<QImage> m_adPicture;
 };

@@ -154,6 +154,8 @@ void ShellAppDelegate::step(const QString& name) {
 }
 
 bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
+    // Until the tab bar is painted, background work keeps out of its way.
+    platform::AppState::shared().awaitFirstFrame();
     // Requests asked for while the launch screen and the first tab are made go out right
     // after the tab bar's first frame.
     platform::HttpClient::holdRequestsUntilFirstFrame(std::chrono::milliseconds(kFirstFrameWaitMs));

@@ -41,6 +41,10 @@ public:
     // The shell reports its first screen shown, once.
     void firstFrameShown();
     bool hasShownFirstFrame() const { return m_firstFrameShown; }
+    // The shell says, as it starts, that a first screen is on its way: until it is shown,
+    // background work can keep out of its way.
+    void awaitFirstFrame() { m_awaitingFirstFrame = true; }
+    bool isAwaitingFirstFrame() const { return m_awaitingFirstFrame && !m_firstFrameShown; }
 
     // While true the phone keeps its screen on (the system's idle timer is off).
     bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
@@ -57,6 +61,7 @@ private:
     bool m_following = false;
     bool m_idleTimerDisabled = false;
     bool m_firstFrameShown = false;
+    bool m_awaitingFirstFrame = false;
     std::vector<std::function<void()>> m_afterFirstFrame;
 };
 

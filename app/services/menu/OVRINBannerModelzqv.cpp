@@ -7,10 +7,8 @@
 #include "platform/ui/image/Images.h"
 
 #include <QFileInfo>
-#include <QThreadPool>
 #include <QUrl>
 
-#include <memory>
 
 std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel() {
     const QVariantMap stored = platform::UserDefaults::standard().map(kLaunchBannerModelKey);
@@ -47,18 +45,20 @@ QImage OVRINBannerModelzqv::cachedImage() {
     return data ? platform::Images::decode(*data).firstFrame() : QImage();
 }
 
-std::shared_future<QImage> OVRINBannerModelzqv::cachedImageDecoding() {
-    auto picture = std::make_shared<std::promise<QImage>>();
-    std::shared_future<QImage> decoded = picture->get_future().share();
-    std::optional<QByteArray> data = launchPictureBytes();
-    if (!data) {
-        picture->set_value(QImage());
-        return decoded;
+void OVRINBannerModelzqv::loadCachedImage(std::function<void(const QImage& picture)> done) {
+    auto& defaults = platform::UserDefaults::standard();
+    const QVariant stored = defaults.object(kLaunchBannerImageKey);
+    const QString address = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+    if (address.isEmpty()) {
+        launchPictureBytes();  // drops a picture an earlier version kept inside the defaults
+        if (done)
+            done(QImage());
+        return;
     }
-    QThreadPool::globalInstance()->start([picture, data = std::move(*data)] {
-        picture->set_value(platform::Images::decode(data).firstFrame());
+    platform::ImageLoader::shared().loadStored(QUrl(address), [done](const platform::ImageLoadResult& result) {
+        if (done)
+            done(result.image.firstFrame());
     });
-    return decoded;
 }
 
 void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QString>
 #include <functional>
-#include <future>
 #include <optional>
 
 inline const QString kLaunchBannerModelKey = QStringLiteral("kLaunchBannerModelKey");
@@ -24,9 +23,11 @@ struct OVRINBannerModelzqv {
     // The cached launch banner's picture, read from the image cache's files; null when
     // none was stored or the file is gone.
     static QImage cachedImage();
-    // The same picture, its file read now and decoded on the shared thread pool (a launch
-    // decodes it while the keychain answers, not on the way to the first screen).
-    static std::shared_future<QImage> cachedImageDecoding();
+    // The same picture through the image loader, never downloaded: `done` (optional) gets it
+    // at once when the loader holds it decoded, else once decoded away from the main thread
+    // (a launch asks for it early, so it decodes while the keychain answers); a null picture
+    // when none was stored or the file is gone.
+    static void loadCachedImage(std::function<void(const QImage& picture)> done);
 
     // Caches this banner as the launch advertisement: downloads its picture into the image
     // cache and, once it arrived, stores the banner and the picture's address together

@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace platform {
 
@@ -26,6 +25,10 @@ ImageLoader& ImageLoader::shared() {
 }
 
 ImageLoader::ImageLoader(QObject* parent) : QObject(parent), m_client(new HttpClient(this)) {
+    // One thread that runs only when nothing else on its core wants to (the scheduler's
+    // idle class); its priority is its own, never handed back to the shared pool.
+    m_startUpDecoder.setMaxThreadCount(1);
+    m_startUpDecoder.setThreadPriority(QThread::IdlePriority);
     // The disk cache is kept within its age and size while the app is away.
     NotificationCenter::defaultCenter().addObserver(this, kAppDidEnterBackgroundNotification,
                                                     [](const Notification&) { ImageCache::shared().trimDisk(); });
@@ -52,6 +55,14 @@ void ImageLoader::store(const QUrl& url, const QImage& image) {
 }
 
 quint64 ImageLoader::load(const QUrl& url, Completion completion) {
+    return start(url, std::move(completion), true);
+}
+
+quint64 ImageLoader::loadStored(const QUrl& url, Completion completion) {
+    return start(url, std::move(completion), false);
+}
+
+quint64 ImageLoader::start(const QUrl& url, Completion completion, bool download) {
     if (!url.isValid() || url.isEmpty() || url.isRelative()) {
         if (completion)
             completion({{}, ImageSource::None, QStringLiteral("no usable address")});
@@ -65,18 +76,24 @@ quint64 ImageLoader::load(const QUrl& url, Completion completion) {
         return 0;
     }
     const quint64 id = m_nextId++;
-    m_keyOfLoad.insert(id, key);
     if (auto it = m_pending.find(key); it != m_pending.end()) {
+        m_keyOfLoad.insert(id, key);
         (*it)->waiters.append({id, std::move(completion)});
         return id;
     }
+    std::optional<QByteArray> data = cache.diskData(key);
+    if (!data && !download) {
+        if (completion)
+            completion({{}, ImageSource::None, QStringLiteral("not in the image cache")});
+        return 0;
+    }
+    m_keyOfLoad.insert(id, key);
     auto pending = std::make_shared<Pending>();
     pending->waiters.append({id, std::move(completion)});
     m_pending.insert(key, pending);
 
-    const double scale = Images::scaleOfName(url.fileName());
-    if (auto data = cache.diskData(key))
-        decodeAndFinish(key, *data, scale, ImageSource::Disk, false);
+    if (data)
+        decodeAndFinish(key, *data, Images::scaleOfName(url.fileName()), ImageSource::Disk, false);
     else
         startDownload(key, url);
     return id;
@@ -120,8 +137,11 @@ void ImageLoader::startDownload(const QString& key, const QUrl& url) {
 
 void ImageLoader::decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source,
                                   bool store) {
-    // The loader lives as long as the application, which waits for the pool when it ends.
-    QThreadPool::globalInstance()->start([this, key, data, scale, source, store] {
+    // The loader lives as long as the application, which waits for the pool when it ends;
+    // the start-up decoder is the loader's own and is waited for as the loader goes.
+    QThreadPool* pool =
+        AppState::shared().isAwaitingFirstFrame() ? &m_startUpDecoder : QThreadPool::globalInstance();
+    pool->start([this, key, data, scale, source, store] {
         const AnimatedImage image = Images::decode(data, scale);
         QMetaObject::invokeMethod(
             this,

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -28,7 +29,9 @@ struct ImageLoadResult {
 // else over HTTP, decoding away from the main thread. Downloaded bytes go to the disk
 // cache and decoded pictures to the memory cache. Loads of the same address share one
 // download. A picture whose file name ends in "@2x" or "@3x" gets that pixel ratio.
-// When the app goes to the background the disk cache is trimmed to its limits.
+// When the app goes to the background the disk cache is trimmed to its limits. While
+// the app's first screen is awaited, pictures decode on a thread of the lowest priority,
+// so on a busy core they take only the time the first screen leaves.
 // Main thread only; completions run on the main thread.
 class ImageLoader : public QObject {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
     // already completed). A cancelled load never completes; the download stops when no
     // load waits for it any more.
     quint64 load(const QUrl& url, Completion completion);
+    // The same from the two caches only: a picture neither holds completes at once with an
+    // error, and nothing is downloaded.
+    quint64 loadStored(const QUrl& url, Completion completion);
     void cancel(quint64 id);
     // Keeps a picture under the address in both caches, as if it had been downloaded
     // from there: a load of the address then completes at once from memory.
@@ -53,11 +59,13 @@ public:
 private:
     explicit ImageLoader(QObject* parent);
     struct Pending;
+    quint64 start(const QUrl& url, Completion completion, bool download);
     void startDownload(const QString& key, const QUrl& url);
     void decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source, bool store);
     void finish(const QString& key, const ImageLoadResult& result);
 
     HttpClient* m_client;
+    QThreadPool m_startUpDecoder;
     QHash<QString, std::shared_ptr<Pending>> m_pending;
     QHash<quint64, QString> m_keyOfLoad;
     quint64 m_nextId = 1;

@@ -54,8 +54,7 @@ bool isSvg(const QByteArray& data) {
     return head.startsWith("<svg") || (head.startsWith("<?xml") && data.left(2048).contains("<svg"));
 }
 
-// The format of common pictures from their first bytes: a reader told the format opens
-// that one image plugin instead of loading every plugin to ask each.
+// The format of common pictures from their first bytes.
 QByteArray formatOf(const QByteArray& data) {
     if (data.startsWith("\x89PNG\r\n\x1a\n"))
         return QByteArrayLiteral("png");
@@ -115,7 +114,13 @@ AnimatedImage Images::decode(const QByteArray& data, double scale) {
     QByteArray bytes = data;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatOf(data));
+    const QByteArray format = formatOf(data);
+    QImageReader reader(&buffer, format);
+    // A reader left to detect the format asks every image plugin whether it reads the
+    // format named, loading each with its libraries (TIFF, MNG with JPEG and colour
+    // management...), even when told the format: a known format goes to its own reader.
+    if (!format.isEmpty())
+        reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     AnimatedImage out;
     const bool animated = reader.supportsAnimation();

@@ -231,11 +231,13 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     EXPECT_EQ(defaults.string(kLaunchBannerImageKey), firstImage);
     EXPECT_EQ(OVRINBannerModelzqv::cachedImage(), picture);
 
-    // The next launch lays the cached banner over the tab bar; skip hides it once.
+    // The next launch lays the cached banner over the tab bar, as soon as its picture has
+    // decoded; skip hides it once.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
     ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() != nullptr; }));
     auto* ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
-    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->findChild<platform::ImageView*>()->image(), picture) << "the cached picture, whole";
     int gone = 0;
     platform::NotificationCenter::defaultCenter().addObserver(ad, kLaunchAdDisappearNotification,
                                                               [&](const platform::Notification&) { ++gone; });

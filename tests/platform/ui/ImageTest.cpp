@@ -11,8 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+#include <link.h>
+#include <sched.h>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -30,6 +36,27 @@ const unsigned char kTwoFrameGif[] = {
     0x00, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00, 0x00, 0x02, 0x0a, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x00, 0x01,
     0x02, 0x05, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x14, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00,
     0x04, 0x00, 0x00, 0x02, 0x0a, 0x4c, 0x98, 0x30, 0x61, 0xc2, 0x84, 0x09, 0x13, 0x26, 0x05, 0x00, 0x3b};
+
+// A 3 x 2 picture, every pixel (0, 128, 255).
+const unsigned char kSmallPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xf1, 0x4d, 0x00, 0x00, 0x00,
+    0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x68, 0xf8, 0x0f, 0x45, 0x70, 0x16, 0x00, 0x53, 0xde,
+    0x08, 0xfb, 0x71, 0xd2, 0x2b, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+// The image plugins loaded into this process, by file name.
+QStringList loadedImagePlugins() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name ? info->dlpi_name : "");
+            if (path.contains(QLatin1String("/imageformats/")))
+                static_cast<QStringList*>(out)->append(QFileInfo(path).fileName());
+            return 0;
+        },
+        &names);
+    return names;
+}
 
 QByteArray gifBytes() {
     return QByteArray(reinterpret_cast<const char*>(kTwoFrameGif), sizeof(kTwoFrameGif));
@@ -76,6 +103,35 @@ ImageLoadResult loadNow(const QUrl& url) {
     return result.value_or(ImageLoadResult{});
 }
 
+// Threads of this process in the scheduler's idle class.
+int idleClassThreads() {
+    int count = 0;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (sched_getscheduler(tid.toInt()) == SCHED_IDLE)
+            ++count;
+    }
+    return count;
+}
+
+// Every thread of the shared pool held by work that waits for the test; let go however
+// the test ends.
+class BusySharedPool {
+public:
+    BusySharedPool() : m_count(QThreadPool::globalInstance()->maxThreadCount()) {
+        for (int i = 0; i < m_count; ++i)
+            QThreadPool::globalInstance()->start([this] { m_hold.acquire(); });
+    }
+    ~BusySharedPool() {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    void release() { m_hold.release(std::exchange(m_count, 0)); }
+
+private:
+    int m_count;
+    QSemaphore m_hold;
+};
+
 class RemoteImages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -121,6 +177,37 @@ TEST(Images, DecodesStillAnimatedAndVectorPictures) {
 
     EXPECT_TRUE(Images::decode(QByteArrayLiteral("<html>not a picture</html>")).isNull());
     EXPECT_TRUE(Images::decode(QByteArray()).isNull());
+}
+
+// Each case decodes in a fresh process, where no picture has been read before.
+TEST(ImagesDeathTest, AKnownFormatLoadsNoOtherImagePlugin) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QSize size;
+        QStringList allowed;  // the plugins that may read it
+    };
+    const Case cases[] = {
+        {"png", QByteArray(reinterpret_cast<const char*>(kSmallPng), sizeof(kSmallPng)), QSize(3, 2), {}},
+        {"gif", gifBytes(), QSize(4, 4), {QStringLiteral("libqgif.so")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                const AnimatedImage image = Images::decode(c.bytes);
+                bool ok = !image.isNull() && image.firstFrame().size() == c.size;
+                for (const QString& plugin : loadedImagePlugins()) {
+                    if (!c.allowed.contains(plugin)) {
+                        std::fprintf(stderr, "loaded %s\n", qPrintable(plugin));
+                        ok = false;
+                    }
+                }
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(Images, NamedPicturesComeFromTheResourcesWithTheirScale) {
@@ -369,4 +456,63 @@ TEST_F(RemoteImages, AnImageViewShowsThePlaceholderUntilThePictureArrives) {
     ImageView third;
     third.setImageUrl(address, placeholder);
     EXPECT_EQ(third.image().size(), QSize(24, 24));
+}
+
+TEST_F(RemoteImages, PicturesDecodeOutOfTheFirstScreensWayUntilItIsShown) {
+    const QUrl address = url(QStringLiteral("/images/square.png"));
+    ASSERT_TRUE(loadNow(address).isSuccess());  // kept in the disk cache
+    AppState& app = AppState::shared();
+    ASSERT_FALSE(app.hasShownFirstFrame());
+    EXPECT_FALSE(app.isAwaitingFirstFrame()) << "only the shell awaits a first screen";
+    app.awaitFirstFrame();
+    ASSERT_TRUE(app.isAwaitingFirstFrame());
+
+    BusySharedPool busy;
+    // While the first screen is awaited a picture decodes on a thread of its own, in the
+    // idle class: it comes though every shared thread is busy, and no shared thread is idle.
+    ImageCache::shared().clearMemory();
+    const ImageLoadResult early = loadNow(address);
+    EXPECT_TRUE(early.isSuccess());
+    EXPECT_EQ(early.source, ImageSource::Disk);
+    EXPECT_EQ(idleClassThreads(), 1);
+
+    // Once shown, pictures decode on the shared pool again, at its priority.
+    app.firstFrameShown();
+    EXPECT_FALSE(app.isAwaitingFirstFrame());
+    ImageCache::shared().clearMemory();
+    std::optional<ImageLoadResult> late;
+    ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { late = r; });
+    EXPECT_FALSE(spinUntil([&] { return late.has_value(); }, 300)) << "decoded off the shared pool";
+    busy.release();
+    ASSERT_TRUE(spinUntil([&] { return late.has_value(); }));
+    EXPECT_TRUE(late->isSuccess());
+    EXPECT_EQ(late->source, ImageSource::Disk);
+}
+
+TEST_F(RemoteImages, AStoredOnlyLoadNeverDownloads) {
+    const QUrl kept = url(QStringLiteral("/images/square@2x.png"));
+    ASSERT_TRUE(loadNow(kept).isSuccess());
+    struct Case {
+        const char* name;
+        QUrl address;
+        bool memory;  // decoded already
+        ImageSource source;
+    };
+    const Case cases[] = {
+        {"in memory", kept, true, ImageSource::Memory},
+        {"on disk", kept, false, ImageSource::Disk},
+        {"never loaded", url(QStringLiteral("/images/bonus/task-kyc.svg")), false, ImageSource::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.memory)
+            ImageCache::shared().clearMemory();
+        std::optional<ImageLoadResult> result;
+        ImageLoader::shared().loadStored(c.address, [&](const ImageLoadResult& r) { result = r; });
+        ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(result->source, c.source);
+        EXPECT_EQ(result->isSuccess(), c.source != ImageSource::None);
+        EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
+    }
+    EXPECT_FALSE(ImageCache::shared().diskData(ImageLoader::cacheKey(url(QStringLiteral("/images/bonus/task-kyc.svg")))));
 }
