@@ -1,7 +1,6 @@
 #include "platform/chart/LuaModule.h"
 
 #include "platform/core/LoadableModule.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -17,15 +16,9 @@ QString builtLuaModule() {
 }
 
 const LuaApi* loadLuaModule() {
-    using Entry = const LuaApi* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(
-            loadModuleEntry(QStringLiteral("libovrin_lua.so"), builtLuaModule(), "ovrinLuaApi", &failures)))
-        return entry();
-    Log::error(QStringLiteral("lua"),
-               QStringLiteral("the script interpreter cannot be loaded; the chart's scripted indicators stay empty.%1")
-                   .arg(failures));
-    return nullptr;
+    return loadModule<const LuaApi>(
+        QStringLiteral("libovrin_lua.so"), builtLuaModule(), "ovrinLuaApi", QStringLiteral("lua"),
+        QStringLiteral("the script interpreter cannot be loaded; the chart's scripted indicators stay empty."));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // the first time the app needs them, so that their libraries stay out of the app's start.
 // Each module answers one entry function, found here by its name.
 
+#include "platform/core/Log.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,5 +19,18 @@ namespace platform {
 // A loaded module stays loaded for the process.
 QFunctionPointer loadModuleEntry(const QString& fileName, const QString& builtAt, const char* entry,
                                  QString* failures = nullptr);
+
+// What the entry `entry` (a function taking nothing and answering `Interface*`) of the module
+// answers; null when the module cannot be loaded, which is logged once under `area`: the
+// sentence `missing` says what goes without it, then why for each place tried.
+template <class Interface>
+Interface* loadModule(const QString& fileName, const QString& builtAt, const char* entry, const QString& area,
+                      const QString& missing) {
+    QString failures;
+    if (auto function = reinterpret_cast<Interface* (*)()>(loadModuleEntry(fileName, builtAt, entry, &failures)))
+        return function();
+    Log::error(area, missing + failures);
+    return nullptr;
+}
 
 } // namespace platform

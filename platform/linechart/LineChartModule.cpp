@@ -1,7 +1,6 @@
 #include "platform/linechart/LineChartModule.h"
 
 #include "platform/core/LoadableModule.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -17,13 +16,9 @@ QString builtLineChartModule() {
 }
 
 LineChartModule* loadLineChartModule() {
-    using Entry = LineChartModule* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QStringLiteral("libovrin_line_chart.so"),
-                                                             builtLineChartModule(), "ovrinLineChartModule", &failures)))
-        return entry();
-    Log::error(QStringLiteral("ui"), QStringLiteral("the line chart cannot be loaded; line charts stay empty.%1").arg(failures));
-    return nullptr;
+    return loadModule<LineChartModule>(
+        QStringLiteral("libovrin_line_chart.so"), builtLineChartModule(), "ovrinLineChartModule", QStringLiteral("ui"),
+        QStringLiteral("the line chart cannot be loaded; line charts stay empty."));
 }
 
 } // namespace

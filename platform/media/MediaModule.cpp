@@ -1,7 +1,6 @@
 #include "platform/media/MediaModule.h"
 
 #include "platform/core/LoadableModule.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -17,14 +16,9 @@ QString builtMediaModule() {
 }
 
 MediaModule* loadMediaModule() {
-    using Entry = MediaModule* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(
-            loadModuleEntry(QStringLiteral("libovrin_media.so"), builtMediaModule(), "ovrinMediaModule", &failures)))
-        return entry();
-    Log::error(QStringLiteral("media"),
-               QStringLiteral("the media engine cannot be loaded; sound and video stay silent.%1").arg(failures));
-    return nullptr;
+    return loadModule<MediaModule>(
+        QStringLiteral("libovrin_media.so"), builtMediaModule(), "ovrinMediaModule", QStringLiteral("media"),
+        QStringLiteral("the media engine cannot be loaded; sound and video stay silent."));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/media/VoiceCodecModule.h"
 
 #include "platform/core/LoadableModule.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -17,14 +16,9 @@ QString builtVoiceCodecModule() {
 }
 
 VoiceCodecModule* loadVoiceCodecModule() {
-    using Entry = VoiceCodecModule* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QStringLiteral("libovrin_voice_codec.so"),
-                                                             builtVoiceCodecModule(), "ovrinVoiceCodecModule", &failures)))
-        return entry();
-    Log::error(QStringLiteral("media"),
-               QStringLiteral("the voice codec cannot be loaded; voice notes are neither made nor played.%1").arg(failures));
-    return nullptr;
+    return loadModule<VoiceCodecModule>(
+        QStringLiteral("libovrin_voice_codec.so"), builtVoiceCodecModule(), "ovrinVoiceCodecModule",
+        QStringLiteral("media"), QStringLiteral("the voice codec cannot be loaded; voice notes are neither made nor played."));
 }
 
 } // namespace

@@ -23,13 +23,9 @@ QString builtRtcMediaModule() {
 }
 
 RtcMediaModule* loadRtcMediaModule() {
-    using Entry = RtcMediaModule* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QStringLiteral("libovrin_rtc_media.so"),
-                                                             builtRtcMediaModule(), "ovrinRtcMediaModule", &failures)))
-        return entry();
-    Log::error(kRtcLogCategory, QStringLiteral("the media module cannot be loaded; rooms play nothing.%1").arg(failures));
-    return nullptr;
+    return loadModule<RtcMediaModule>(
+        QStringLiteral("libovrin_rtc_media.so"), builtRtcMediaModule(), "ovrinRtcMediaModule", kRtcLogCategory,
+        QStringLiteral("the media module cannot be loaded; rooms play nothing."));
 }
 
 } // namespace

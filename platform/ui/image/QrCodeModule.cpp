@@ -1,7 +1,6 @@
 #include "platform/ui/image/QrCodeModule.h"
 
 #include "platform/core/LoadableModule.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -17,13 +16,9 @@ QString builtQrCodeModule() {
 }
 
 QrCodeModule* loadQrCodeModule() {
-    using Entry = QrCodeModule* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QStringLiteral("libovrin_qr_code.so"),
-                                                             builtQrCodeModule(), "ovrinQrCodeModule", &failures)))
-        return entry();
-    Log::error(QStringLiteral("ui"), QStringLiteral("the QR code encoder cannot be loaded; QR codes stay empty.%1").arg(failures));
-    return nullptr;
+    return loadModule<QrCodeModule>(
+        QStringLiteral("libovrin_qr_code.so"), builtQrCodeModule(), "ovrinQrCodeModule", QStringLiteral("ui"),
+        QStringLiteral("the QR code encoder cannot be loaded; QR codes stay empty."));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/ui/image/ZipModule.h"
 
 #include "platform/core/LoadableModule.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -17,14 +16,9 @@ QString builtZipModule() {
 }
 
 ZipModule* loadZipModule() {
-    using Entry = ZipModule* (*)();
-    QString failures;
-    if (auto entry = reinterpret_cast<Entry>(
-            loadModuleEntry(QStringLiteral("libovrin_zip.so"), builtZipModule(), "ovrinZipModule", &failures)))
-        return entry();
-    Log::error(QStringLiteral("ui"),
-               QStringLiteral("the zip reader cannot be loaded; zipped animations do not play.%1").arg(failures));
-    return nullptr;
+    return loadModule<ZipModule>(
+        QStringLiteral("libovrin_zip.so"), builtZipModule(), "ovrinZipModule", QStringLiteral("ui"),
+        QStringLiteral("the zip reader cannot be loaded; zipped animations do not play."));
 }
 
 } // namespace
