@@ -24,7 +24,6 @@ constexpr quint16 kZipEncrypted = 0x0001;
 // read here needs.
 constexpr quint32 kZipExtended = 0xFFFFFFFFu;
 
-quint16 zipField16(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 quint32 zipField32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 
 // The archive's bytes, as the file minizip reads.
