@@ -85,6 +85,25 @@ protected:
         return -1;
     }
     qsizetype listRequests() { return requestsTo("/calendar/economic/list").size(); }
+    // Now, five minutes or more before the day ends (in its last minutes the test waits for
+    // the next day): the calendar lists one day's events, and the tests put theirs around now.
+    qint64 nowWithinTheDay() {
+        const auto minutesLeft = [] {
+            return QDateTime::currentDateTime().msecsTo(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0))) / 60000;
+        };
+        if (minutesLeft() < 5)
+            EXPECT_TRUE(testing_support::spinUntil([&] { return minutesLeft() >= 5; }, 6 * 60000));
+        return nowMs();
+    }
+    // The moment `offsetMs` from `now` on now's day: offsets of one side of now shrink
+    // together where the largest of them (`largestMs`) would leave the day, so that the
+    // events keep their order around now.
+    static qint64 sameDay(qint64 now, qint64 offsetMs, qint64 largestMs) {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(now).date();
+        const qint64 room = offsetMs < 0 ? (now - QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch()) / 2
+                                         : QDateTime(day.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() - 120000 - now;
+        return largestMs <= room ? now + offsetMs : now + offsetMs * room / largestMs;
+    }
 
     std::shared_ptr<OVRINFinancialCalendarViewControllerzqv> page;
 };
@@ -93,9 +112,9 @@ protected:
 
 TEST_F(CalendarPage, TodaysEventsShowUnderTheWeekWithTheTimeNowBelowTheLastReleasedOne) {
     signIn();
-    const qint64 now = nowMs();
-    const QJsonObject released = addRelease("US_CPI", now - 20 * 60000, "3.1", "3.0", "3.4");
-    const QJsonObject coming = addRelease("JP_CPI", now + 40 * 60000, "2.0", "2.2");
+    const qint64 now = nowWithinTheDay();
+    const QJsonObject released = addRelease("US_CPI", sameDay(now, -20 * 60000, 20 * 60000), "3.1", "3.0", "3.4");
+    const QJsonObject coming = addRelease("JP_CPI", sameDay(now, 40 * 60000, 40 * 60000), "2.0", "2.2");
     openCalendar();
     const auto past = waitForEvent(released.value("id").toString());
     const auto ahead = waitForEvent(coming.value("id").toString());
@@ -152,10 +171,11 @@ TEST_F(CalendarPage, TodaysEventsShowUnderTheWeekWithTheTimeNowBelowTheLastRelea
 
 TEST_F(CalendarPage, TheFilterByCountryAndImportanceNarrowsTheListAndCancellingKeepsTheFilterInForce) {
     signIn();
-    const qint64 now = nowMs();
-    const QJsonObject japan = addRelease("JP_CPI", now + 30 * 60000, "2.1");
-    const QJsonObject states = addRelease("US_NFP", now + 50 * 60000, "180");
-    const QJsonObject japanLow = addRelease("JP_BONDS", now + 70 * 60000, "300");
+    const qint64 now = nowWithinTheDay();
+    const qint64 last = 70 * 60000;
+    const QJsonObject japan = addRelease("JP_CPI", sameDay(now, 30 * 60000, last), "2.1");
+    const QJsonObject states = addRelease("US_NFP", sameDay(now, 50 * 60000, last), "180");
+    const QJsonObject japanLow = addRelease("JP_BONDS", sameDay(now, last, last), "300");
     openCalendar();
     waitForEvent(states.value("id").toString());
 
@@ -270,10 +290,10 @@ TEST_F(CalendarPage, ASheetForAnEventAlreadyPastOffersNoReminderAndSendsNothing)
 
 TEST_F(CalendarPage, TheDetailShowsTheFiguresTheHistoryAndATrendWithoutPointsForReleasesWithoutAnActual) {
     signIn();
-    const qint64 now = nowMs();
+    const qint64 now = nowWithinTheDay();
     // A release of the past that was never published, then today's, published.
     const QJsonObject silent = addRelease("US_CPI", now - 3 * 3600000, "3.2");
-    const QJsonObject today = addRelease("US_CPI", now - 30 * 60000, "3.1", "", "3.3");
+    const QJsonObject today = addRelease("US_CPI", sameDay(now, -30 * 60000, 30 * 60000), "3.1", "", "3.3");
     openCalendar();
     const auto event = waitForEvent(today.value("id").toString());
     ASSERT_TRUE(event);
