@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -19,34 +22,75 @@ QString& rootRef() {
     static QString root;
     return root;
 }
-QHash<QString, QString>& indexRef() {
-    static QHash<QString, QString> index;
+// Each file's name, with the folder it was found in (the first file of a name wins; deeper
+// duplicates, per-language folders, are reached through pathOf()).
+struct Index {
+    QHash<QString, qsizetype> files;
+    QStringList folders;
+
+    QString path(const QString& file) const {
+        const auto it = files.constFind(file);
+        return it == files.cend() ? QString() : folders.at(*it) + QLatin1Char('/') + file;
+    }
+};
+Index& indexRef() {
+    static Index index;
     return index;
 }
 bool& indexedRef() {
     static bool indexed = false;
     return indexed;
 }
-QHash<QString, QString> scanFolder(const QString& root) {
-    namespace fs = std::filesystem;
-    QHash<QString, QString> index;
+
+// A folder linked into itself ends here.
+constexpr int kDeepestFolder = 32;
+
+// Walks the folder open as `fd` (and closes it) from its entries' own types, without a stat
+// per file and with the names as the system gives them: the index is built on the way to
+// the first screen. Entries are taken in the order the system lists them, a folder's
+// entries right where the folder is met.
+void scanFolder(int fd, qsizetype folder, int depth, Index& index) {
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat target;
+            if (::fstatat(fd, name, &target, 0) != 0) // a broken link is passed over
+                continue;
+            type = S_ISDIR(target.st_mode) ? DT_DIR : S_ISREG(target.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_REG) {
+            QString file = QString::fromUtf8(name);
+            if (!index.files.contains(file))
+                index.files.insert(std::move(file), folder);
+        } else if (type == DT_DIR && depth < kDeepestFolder) {
+            const int inner = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (inner < 0)
+                continue;
+            index.folders.append(index.folders.at(folder) + QLatin1Char('/') + QString::fromUtf8(name));
+            scanFolder(inner, index.folders.size() - 1, depth + 1, index);
+        }
+    }
+    ::closedir(dir);
+}
+
+Index scanFolder(const QString& root) {
+    Index index;
     if (root.isEmpty())
         return index;
-    // Walked from the directory entries' own types, without a stat per file: the index is
-    // built on the way to the first screen.
-    std::error_code error;
-    fs::recursive_directory_iterator it(fs::path(root.toStdString()), fs::directory_options::follow_directory_symlink,
-                                        error);
-    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
-        std::error_code unreadable; // a broken link is passed over
-        if (!it->is_regular_file(unreadable))
-            continue;
-        const QString file = QString::fromStdString(it->path().filename().string());
-        // The first file of a name wins; deeper duplicates (per-language folders) are
-        // reached through pathOf().
-        if (!index.contains(file))
-            index.insert(file, QString::fromStdString(it->path().string()));
-    }
+    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return index;
+    index.files.reserve(1024);
+    index.folders.append(root);
+    scanFolder(fd, 0, 0, index);
     return index;
 }
 
@@ -119,7 +163,7 @@ void Resources::setRoot(const QString& path) {
 QString Resources::path(const QString& name, const QString& type) {
     buildIndex();
     const QString file = type.isEmpty() ? name : name + QLatin1Char('.') + type;
-    const QString found = indexRef().value(file);
+    const QString found = indexRef().path(file);
     if (found.isNull())
         Log::warn(QStringLiteral("resources"), QStringLiteral("missing resource %1").arg(file));
     return found;
@@ -127,7 +171,7 @@ QString Resources::path(const QString& name, const QString& type) {
 
 bool Resources::contains(const QString& name, const QString& type) {
     buildIndex();
-    return indexRef().contains(type.isEmpty() ? name : name + QLatin1Char('.') + type);
+    return indexRef().files.contains(type.isEmpty() ? name : name + QLatin1Char('.') + type);
 }
 
 QString Resources::pathOf(const QString& relative) {

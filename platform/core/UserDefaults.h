@@ -7,10 +7,10 @@
 
 namespace platform {
 
-// The persistent key-value store of the app (strings, numbers, bools, data, maps and
-// lists), kept in a file in the data folder. Keys are used exactly as given. Changes are
-// written to the file together, a second after the first one not yet written (and when
-// the app goes to the background or quits); synchronize() writes them at once.
+// The persistent key-value store of the app (strings, numbers, bools, data, maps, lists),
+// kept in the data folder, a large value in a file of its own (UserDefaultsFiles) read at
+// its first ask. Keys are used exactly as given. Changes are written together, a second
+// after the first one not yet written (and at background or quit); synchronize() at once.
 class UserDefaults {
 public:
     static UserDefaults& standard();
@@ -41,7 +41,7 @@ private:
     QSettings& settings() const;
 
     mutable std::unique_ptr<QSettings> m_settings;
-    // Holds back the store's own write at the next turn of the loop and writes later.
+    // Writes the changes a moment after they are made; keeps the large values' files.
     mutable std::unique_ptr<QObject> m_writer;
     mutable int m_generation = -1;
 };

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <utility>
 #include <unistd.h>
 
@@ -124,6 +126,60 @@ TEST(Resources, FindsByNameAndTypeAndReportsMissingOnes) {
     EXPECT_TRUE(Resources::path("Region", "geojson").isNull());
     EXPECT_TRUE(Resources::read("Region", "geojson", &found).isEmpty());
     EXPECT_FALSE(found);
+    Resources::setRoot(previous);
+}
+
+// Every regular file below the root, through linked folders and links to files, found as
+// the standard library's walk of the folder finds it: the first of a name in the walk's order.
+TEST(Resources, EveryFileBelowTheRootIsFoundWhereTheFolderWalkMeetsItFirst) {
+    QTemporaryDir dir;
+    QTemporaryDir linkedAway;
+    const QString root = dir.path();
+    const QStringList files{
+        "Router.geojson", "a/b/c/Deep.json", "a/Same.json", "a/b/Same.json", "b/Same.json", "zh-Hans.lproj/Same.json",
+        "a/b/c/d/e/f/g/h/Deeper.png", ".hidden", "ключ ☃.txt", "with space.json", "x/y.z.w",
+    };
+    for (const QString& file : files) {
+        QDir(root).mkpath(QFileInfo(root + '/' + file).path());
+        QFile f(root + '/' + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.toUtf8());
+    }
+    {
+        QFile f(linkedAway.path() + "/Linked.json");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("linked");
+    }
+    ASSERT_TRUE(QFile::link(linkedAway.path(), root + "/linkedFolder"));
+    ASSERT_TRUE(QFile::link(root + "/Router.geojson", root + "/a/LinkToFile.geojson"));
+    ASSERT_TRUE(QFile::link(root + "/gone", root + "/Broken.json"));
+
+    std::map<QString, QString> walked;
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(root.toStdString()),
+                                                              fs::directory_options::follow_directory_symlink)) {
+        std::error_code broken;
+        if (entry.is_regular_file(broken))
+            walked.try_emplace(QString::fromStdString(entry.path().filename().string()),
+                               QString::fromStdString(entry.path().string()));
+    }
+    ASSERT_EQ(walked.size(), 10u); // the names above once each, the linked folder's file and the link to a file
+
+    const QString previous = Resources::root();
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "indexed in the background" : "indexed at the first lookup");
+        Resources::setRoot(root);
+        if (background)
+            Resources::indexInBackground();
+        for (const auto& [file, path] : walked) {
+            EXPECT_TRUE(Resources::contains(file, QString())) << file.toStdString();
+            EXPECT_EQ(Resources::path(file, QString()), path) << file.toStdString();
+        }
+        EXPECT_EQ(Resources::read("Linked", "json"), "linked");
+        EXPECT_EQ(Resources::read("LinkToFile", "geojson"), "Router.geojson");
+        for (const char* absent : {"Broken.json", "gone", "a", "b", "c", "linkedFolder", ".", ".."})
+            EXPECT_FALSE(Resources::contains(absent, QString())) << absent;
+    }
     Resources::setRoot(previous);
 }
 
