@@ -3,6 +3,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/ProgrammerError.h"
 #include "platform/core/Reachability.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/WebEngineEnvironment.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ class FreshState : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         QCoreApplication::processEvents();
+        // What the test left unwritten goes to its folder now, not to a folder made again
+        // after this one is removed, once the next test's folder is taken.
+        platform::UserDefaults::standard().synchronize();
         m_dir.reset();
     }
     std::unique_ptr<QTemporaryDir> m_dir;
