@@ -294,8 +294,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
         });
     m_window->makeKey();
     m_window->setRootViewController(launch);
-    m_window->makeKeyAndVisible();
+    // Loading the launch screen hands over: the window shows the tab bar from its first paint.
     launch->loadViewIfNeeded();
+    m_window->makeKeyAndVisible();
     return true;
 }
 

@@ -61,6 +61,9 @@ public:
     // the top page: customer service, or cancel.
     static void showAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert);
 
+    // Running: the tab bar is installed and the start services have run.
+    bool isRunning() const { return m_servicesStarted; }
+
     // The steps of start-up as they ran, for diagnostics.
     QStringList launchSteps() const { return m_steps; }
 

@@ -220,7 +220,7 @@ TEST(KeyringScenario, Launch) {
     EXPECT_TRUE(delegate->window()->isVisible());
     EXPECT_NE(rootOf(), nullptr);
     const int limit = int(platform::Keychain::kTimeLimit.count() + platform::Keychain::kFirstFrameWait.count());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->launchSteps().contains("floating windows"); },
+    ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->isRunning(); },
                                            2 * limit));
 
     // Whatever the keychain did, the device id is known and the server hears of the start.

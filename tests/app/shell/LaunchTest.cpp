@@ -62,7 +62,7 @@ protected:
     }
     Root* rootOf() const { return dynamic_cast<Root*>(delegate->window()->rootViewController().get()); }
     // The start services have run: the tab bar was painted and the keychain answered.
-    bool servicesStarted() const { return delegate->launchSteps().contains(QStringLiteral("floating windows")); }
+    bool servicesStarted() const { return delegate->isRunning(); }
 
     testing_support::SandboxFixture sandbox;
     std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
