@@ -3,23 +3,10 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/services/menu/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
-#include "app/shell/ShellMetrics.h"
 #include "foundation/network/OVRINCommonNetService.h"
-#include "foundation/network/OVRINNetworkConfig.h"
-#include "foundation/util/UUIDManager.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/overlay/OverlayLayer.h"
-#include "platform/ui/image/ImageView.h"
-#include "platform/ui/view/Font.h"
-#include "platform/ui/view/Label.h"
-#include "platform/ui/view/View.h"
-#include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/CommonKit.h"
-#include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+Layout.h"
-#include "user/core/session/OVRINUserManagerzqv.h"
 
-#include <QPointer>
 #include <memory>
 
 std::shared_ptr<OVRINLoadViewControllerzqv>
@@ -32,52 +19,13 @@ OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMa
 
 void OVRINLoadViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    addLaunchPicture();
     // The cached advertisement's picture decodes from the moment the view loads.
     if (OVRINBannerModelzqv::ovrin_cachedLaunchModel())
         OVRINBannerModelzqv::loadCachedImage({});
-    // Every request carries the device id kept in the keychain, and a signed-in user's
-    // token is kept there too; the keychain answers within its time limit and this screen
-    // shows meanwhile. The tab bar's services start once both are known.
-    const QPointer<OVRINLoadViewControllerzqv> self(this);
-    auto pending = std::make_shared<int>(2);
-    auto oneKnown = [self, pending] {
-        if (--*pending > 0 || !self)
-            return;
-        self->ovrin_onLoadConfigFinshed();
-        ovrin_requestLatestPage();
-    };
-    UUIDManager::loadUUID([oneKnown](const QString&) {
-        // A device header built before the id was known is built again.
-        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
-        oneKnown();
-    });
-    OVRINUserManagerzqv::restoreSession(oneKnown);
-}
-
-void OVRINLoadViewControllerzqv::addLaunchPicture() {
-    using namespace shell_metrics;
-    // The app's icon with its name, a little above the middle, while the keychain answers.
-    auto* logo = new platform::ImageView(CommonKit::ovrin_appLogo());
-    logo->setObjectName(QStringLiteral("launchLogo"));
-    logo->setContentMode(platform::ContentMode::ScaleAspectFit);
-    ovrin_add(view(), logo);
-    auto* name = ovrin_createLabelWithText(CommonKit::ovrin_appName(),
-                                           platform::Fonts::system(kLaunchNameFont, platform::FontWeight::Semibold),
-                                           OVRINThemeManagerzqv::sharedManager().titleColor, Qt::AlignHCenter);
-    name->setObjectName(QStringLiteral("launchName"));
-    ovrin_add(view(), name);
-    platform::View* root = view();
-    ovrin_makeLayouts(logo, [root](platform::ConstraintMaker& make) {
-        make.centerX().equalTo(root);
-        make.centerY().equalTo(root).offset(-kLaunchLogoRise);
-        make.width().equalTo(kLaunchLogo);
-        make.height().equalTo(kLaunchLogo);
-    });
-    ovrin_makeLayouts(name, [logo](platform::ConstraintMaker& make) {
-        make.centerX().equalTo(logo);
-        make.top().equalTo(platform::anchors(logo).bottom).offset(kLaunchNameGap);
-    });
+    // The tab bar takes over before this screen is ever painted: what the requests carry
+    // (the keychain's device id and token) is waited for by the requests themselves.
+    ovrin_onLoadConfigFinshed();
+    ovrin_requestLatestPage();
 }
 
 void OVRINLoadViewControllerzqv::ovrin_onLoadConfigFinshed() {

@@ -6,9 +6,8 @@
 #include <QVariantMap>
 #include <functional>
 
-// The window's first root. Once its view is loaded and the device id is read from the
-// keychain (at once, or within the keychain's time limit), and while it is still the
-// window's root, it hands over to the root tab bar, lays the advertisement cached at the
+// The window's first root. Once its view is loaded, and while it is still the window's
+// root, it hands over to the root tab bar at once, lays the advertisement cached at the
 // previous launch over it, and fetches the "START" banner to cache for the next launch.
 class OVRINLoadViewControllerzqv : public platform::ViewController {
     Q_OBJECT
@@ -28,7 +27,4 @@ public:
 
 protected:
     void viewDidLoad() override;
-
-private:
-    void addLaunchPicture();
 };

@@ -37,6 +37,8 @@
 #include "discover/core/events/OVRINFinancialCalendarRemindNotifierzqv.h"
 #include "discover/screens/news/OVRINNewsRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "foundation/util/UUIDManager.h"
 #include "funding/screens/activity/OVRINActivityRegistration.h"
 #include "funding/screens/savedcards/OVRINCardRegistration.h"
 #include "rewards/screens/bonuscentre/OVRINRewardsRegistration.h"
@@ -156,9 +158,10 @@ void ShellAppDelegate::step(const QString& name) {
 bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
     // Until the tab bar is painted, background work keeps out of its way.
     platform::AppState::shared().awaitFirstFrame();
-    // Requests asked for while the launch screen and the first tab are made go out right
-    // after the tab bar's first frame.
+    // Requests asked for while the first tab is made go out right after the tab bar's first
+    // frame, and once the keychain has given what their headers carry.
     platform::HttpClient::holdRequestsUntilFirstFrame(std::chrono::milliseconds(kFirstFrameWaitMs));
+    platform::HttpClient::holdRequestsUntilReleased(OVRINNetworkConfig::refreshHeldRequest);
     // What the network layer needs of the layers above it, before the first request.
     auto& network = OVRINNetworkHooks::shared();
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
@@ -275,11 +278,12 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     OVRINBonusInfoManagerzqv::sharedManager();
     step(QStringLiteral("introducer and bonus managers"));
     // The largest of the first tab's caches, its hot symbols with their day of points, is
-    // made on a thread while the launch screen shows and the keychain answers.
+    // made on a thread while the window and the tab bar are set up.
     OVRINCacheManager::sharedManager().readAhead(kHomeHotTradesCache);
     step(QStringLiteral("first tab's caches"));
+    readKeychain();
 
-    // The window with the launch screen; it hands over to the tab bar once the device id is known.
+    // The window with the launch screen, which hands over to the tab bar at once.
     m_window = std::make_unique<platform::Window>();
     m_window->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     step(QStringLiteral("window"));
@@ -290,8 +294,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
         });
     m_window->makeKey();
     m_window->setRootViewController(launch);
-    m_window->makeKeyAndVisible();
+    // Loading the launch screen hands over: the window shows the tab bar from its first paint.
     launch->loadViewIfNeeded();
+    m_window->makeKeyAndVisible();
     return true;
 }
 
@@ -299,29 +304,67 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
     if (m_started)
         return;
     m_started = true;
+    m_launchOptions = launchOptions;
     step(QStringLiteral("root tab bar"));
     auto root = std::make_shared<OVRINRootViewControllerzqv>();
     m_window->setRootViewController(root);
     if (root->showFirstFrame()) {
-        startServices(launchOptions);
+        firstFramePainted();
         return;
     }
-    // The display has not shown the window yet (the keychain answered first): the services
-    // follow the tab bar's first paint, or a while later should the window stay unseen.
+    // The display has not shown the window yet: the services follow the tab bar's first
+    // paint, or a while later should the window stay unseen.
     QPointer<ShellAppDelegate> self(this);
-    auto start = [self, launchOptions] {
+    auto painted = [self] {
         if (self)
-            self->startServices(launchOptions);
+            self->firstFramePainted();
     };
-    platform::AppState::shared().afterFirstFrame(start);
-    QTimer::singleShot(kFirstFrameWaitMs, this, start);
+    platform::AppState::shared().afterFirstFrame(painted);
+    QTimer::singleShot(kFirstFrameWaitMs, this, painted);
+}
+
+void ShellAppDelegate::readKeychain() {
+    // The session counts as signed in from here when a token is kept, so the tab bar's
+    // first frame shows the right state; the keychain itself answers after that frame.
+    QPointer<ShellAppDelegate> self(this);
+    auto pending = std::make_shared<int>(2);
+    auto oneKnown = [self, pending] {
+        if (--*pending > 0)
+            return;
+        // A device header built before the id was known is built again, and the requests
+        // held for the id and the token go out with both (also should the shell be gone).
+        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+        platform::HttpClient::releaseHeldRequests();
+        if (self)
+            self->keychainAnswered();
+    };
+    UUIDManager::loadUUID([oneKnown](const QString&) { oneKnown(); });
+    OVRINUserManagerzqv::restoreSession(oneKnown);
+}
+
+void ShellAppDelegate::firstFramePainted() {
+    if (m_firstFramePainted)
+        return;
+    m_firstFramePainted = true;
+    step(QStringLiteral("first frame"));
+    startServicesWhenReady();
+}
+
+void ShellAppDelegate::keychainAnswered() {
+    m_keychainAnswered = true;
+    step(QStringLiteral("keychain"));
+    startServicesWhenReady();
+}
+
+void ShellAppDelegate::startServicesWhenReady() {
+    if (m_firstFramePainted && m_keychainAnswered)
+        startServices(m_launchOptions);
 }
 
 void ShellAppDelegate::startServices(const QVariantMap& launchOptions) {
     if (m_servicesStarted)
         return;
     m_servicesStarted = true;
-    step(QStringLiteral("first frame"));
     onStartService(launchOptions);
     OVRINFloatingWindowManagerzqv::sharedManager();
     step(QStringLiteral("floating windows"));

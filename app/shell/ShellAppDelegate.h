@@ -14,9 +14,10 @@
 enum class NotificationPresentation { None = 0, AlertAndBadge = 5 };
 
 // The application delegate of the shell: starts the outside services, creates the
-// configuration singletons in order, shows the launch screen, and at its hand-over
-// installs the root tab bar and runs the start services. Push notifications and outside
-// links become router opens; a link that arrives before the tab bar is held until then.
+// configuration singletons in order, shows the launch screen, which hands over to the root
+// tab bar at once, and runs the start services once the tab bar is painted and the keychain
+// has given the device id and the session's token. Push notifications and outside links
+// become router opens; a link that arrives before the start services is held until then.
 class ShellAppDelegate : public AppDelegate {
     Q_OBJECT
 public:
@@ -60,19 +61,30 @@ public:
     // the top page: customer service, or cancel.
     static void showAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert);
 
+    // Running: the tab bar is installed and the start services have run.
+    bool isRunning() const { return m_servicesStarted; }
+
     // The steps of start-up as they ran, for diagnostics.
     QStringList launchSteps() const { return m_steps; }
 
 private:
     void step(const QString& name);
     void handOver(const QVariantMap& launchOptions);
-    // The hand-over's rest once the tab bar is on the display: the start services, the
-    // floating windows and a link that came first. Once.
+    // Reads the device id and the session's token from the keychain; requests wait for both.
+    void readKeychain();
+    void firstFramePainted();
+    void keychainAnswered();
+    // The hand-over's rest once the tab bar is on the display and the keychain has answered:
+    // the start services, the floating windows and a link that came first. Once.
+    void startServicesWhenReady();
     void startServices(const QVariantMap& launchOptions);
 
     std::unique_ptr<platform::Window> m_window;
     QUrl m_toJumpUrl;
     QStringList m_steps;
+    QVariantMap m_launchOptions;
     bool m_started = false;
+    bool m_firstFramePainted = false;
+    bool m_keychainAnswered = false;
     bool m_servicesStarted = false;
 };

@@ -12,8 +12,4 @@ constexpr double kDetailRadius = 22.5;
 constexpr int kDetailHeight = 45, kDetailBottom = 35, kDetailExtraWidth = 90, kDetailSideMargin = 30;
 constexpr double kAdLogoWidth = 199, kAdLogoHeight = 41.5, kAdLogoBottom = 22;
 
-// The launch screen's icon and name.
-constexpr int kLaunchLogo = 96, kLaunchLogoRise = 60, kLaunchNameGap = 16;
-constexpr double kLaunchNameFont = 24;
-
 } // namespace shell_metrics

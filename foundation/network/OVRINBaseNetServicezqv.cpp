@@ -5,6 +5,7 @@
 #include "foundation/util/NoticePresenter.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/network/HttpClient.h"
 
 namespace {
 
@@ -102,10 +103,15 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
     load();
     if (url.isEmpty())
         return failWithoutAddress(modelClass, onCompletionBlock);
-    auto completion = [modelClass, token = bearerToken(headFiled), onCompletionBlock = std::move(onCompletionBlock)](
+    // A request made before the session's token was known goes out with the token known
+    // when it is released: the token the session holds when its answer comes stands for it.
+    const bool tokenOnRelease = platform::HttpClient::isHoldingUntilReleased();
+    auto completion = [modelClass, token = bearerToken(headFiled), tokenOnRelease,
+                       onCompletionBlock = std::move(onCompletionBlock)](
                           const std::optional<QByteArray>& responseObject, const std::optional<ZQHNetError>& error) {
         parseOCResponseObject(responseObject, modelClass, error,
-                              [token, onCompletionBlock](const OVRINResponseResultzqv& result) {
+                              [token = tokenOnRelease ? OVRINNetworkHooks::currentToken() : token,
+                               onCompletionBlock](const OVRINResponseResultzqv& result) {
                                   if (result.responseCode == kSessionRejectedCode && !token.isEmpty())
                                       OVRINNetworkHooks::reportSessionRejected(token);
                                   if (onCompletionBlock)

@@ -81,6 +81,20 @@ ZQHHeaderDic OVRINNetworkConfig::requestAppAccountHeaderFiled(const QString& tok
     return {{kAuthorization, token.isEmpty() ? QString() : QStringLiteral("Bearer ") + token}};
 }
 
+void OVRINNetworkConfig::refreshHeldRequest(platform::HttpRequest& request) {
+    std::optional<ZQHHeaderDic> now;
+    for (auto& [name, value] : request.headers) {
+        const QString key = QString::fromUtf8(name);
+        if (key != kGeneralParam && key != kAuthorization)
+            continue;
+        if (!now) {
+            now = requestGeneralDeviceInfoHeaderFiled();
+            now->insert(requestAppAccountHeaderFiled(OVRINNetworkHooks::currentToken()));
+        }
+        value = now->value(key).toUtf8();
+    }
+}
+
 QString OVRINNetworkConfig::requestArgumentText(const QVariantMap& parms, unsigned method) {
     if (method == OVRINEncryptMethodForm) {
         QString text;

@@ -29,6 +29,10 @@ public:
     static void resetGeneralDeviceInfoHeaderFiled();
     // {"Authorization": "Bearer " + token}, the empty value without a token.
     static ZQHHeaderDic requestAppAccountHeaderFiled(const QString& token);
+    // A request made before the device id and the session's token were known (held at
+    // start-up until they are, see platform::HttpClient::holdRequestsUntilReleased): the
+    // device and session headers it carries become what they are now.
+    static void refreshHeldRequest(platform::HttpRequest& request);
 
     // {data, stamp}: the parameter text for the method (form text when none is given),
     // encrypted with a key made from the current time's stamp.

@@ -1,6 +1,7 @@
 #include "platform/core/Keychain.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 
@@ -148,6 +149,30 @@ void Keychain::submit(std::shared_ptr<Call> call) {
         MainQueue::async([this, call] { answerFromMemory(*call); });
         return;
     }
+    m_pending.append(call);
+    // Calls made while others wait for the first screen keep their place behind them.
+    if (AppState::shared().isAwaitingFirstFrame() || m_waitingForFirstFrame) {
+        m_deferred.append(std::move(call));
+        if (!m_waitingForFirstFrame) {
+            m_waitingForFirstFrame = true;
+            AppState::shared().afterFirstFrame([this] { sendDeferred(); });
+            QTimer::singleShot(kFirstFrameWait, &m_context, [this] { sendDeferred(); });
+        }
+        return;
+    }
+    send(call);
+}
+
+void Keychain::sendDeferred() {
+    if (!m_waitingForFirstFrame)
+        return;
+    m_waitingForFirstFrame = false;
+    for (const auto& call : std::exchange(m_deferred, {}))
+        if (!call->answered)
+            send(call);
+}
+
+void Keychain::send(const std::shared_ptr<Call>& call) {
     const QString service = AppPaths::keychainNamespace();
     QObject* const thread = jobs();
     QMetaObject::invokeMethod(thread, [this, call, service, line = m_line] {
@@ -197,7 +222,6 @@ void Keychain::submit(std::shared_ptr<Call> call) {
         if (!call->answered)
             fallBackToMemory(QStringLiteral("the secret service did not answer within %1 ms").arg(kTimeLimit.count()));
     });
-    m_pending.append(call);
 }
 
 void Keychain::finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data) {

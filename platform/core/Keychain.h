@@ -27,12 +27,14 @@ namespace platform {
 //   Keychain::shared().read("session.token", [](const std::optional<QByteArray>& secret) { ... });
 //
 // Calls are answered in the order they were made, so a read sees every write made before
-// it. Main thread only; the secret service's own work runs on a thread of the keychain,
-// so its answer comes in while the main thread goes on (at start-up, laying out the first
-// screen).
+// it. Main thread only; the secret service's own work runs on a thread of the keychain.
+// While the app's first screen is on its way (platform::AppState) that work waits for it,
+// or for kFirstFrameWait should it not come, so that loading the service's libraries and
+// opening its session keep out of the first frame's way; the time limit counts from then.
 class Keychain {
 public:
     static constexpr std::chrono::milliseconds kTimeLimit{3000};
+    static constexpr std::chrono::milliseconds kFirstFrameWait{1000};
 
     // The secret, or none when the key holds none.
     using ReadHandler = std::function<void(const std::optional<QByteArray>& secret)>;
@@ -55,6 +57,8 @@ private:
     Keychain() = default;
     QString scoped(const QString& key) const;
     void submit(std::shared_ptr<Call> call);
+    void send(const std::shared_ptr<Call>& call);
+    void sendDeferred();
     void finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data);
     void fallBackToMemory(const QString& reason);
     void answerFromMemory(Call& call);
@@ -75,6 +79,9 @@ private:
     QObject* m_jobs = nullptr;
     // The jobs' order on the keychain's thread.
     std::shared_ptr<JobLine> m_line;
+    // Calls made while the first screen is on its way, oldest first; sent once it is shown.
+    QList<std::shared_ptr<Call>> m_deferred;
+    bool m_waitingForFirstFrame = false;
 };
 
 } // namespace platform

@@ -17,10 +17,14 @@ namespace platform {
 namespace {
 int g_requestsInFlight = 0; // main thread only
 
-// Requests held until the first screen is on the display, oldest first (main thread only).
+// Requests held at start-up, oldest first (main thread only): until the first screen is on
+// the display, and until what they carry is known.
 struct HeldRequests {
-    bool holding = false;
+    bool untilFirstFrame = false;
+    bool untilReleased = false;
+    HttpClient::Prepare prepare;
     QList<std::function<void()>> waiting;
+    bool holding() const { return untilFirstFrame || untilReleased; }
 };
 
 HeldRequests& heldRequests() {
@@ -28,27 +32,37 @@ HeldRequests& heldRequests() {
     return held;
 }
 
-void releaseHeldRequests() {
+void startHeldRequests() {
     HeldRequests& held = heldRequests();
-    if (!held.holding)
+    if (held.holding())
         return;
-    held.holding = false;
     for (auto& start : std::exchange(held.waiting, {})) {
         --g_requestsInFlight;
         start();
     }
 }
 
-// Runs the start of a request now, or once the held requests go out.
-void startOrHold(std::function<void()> start) {
+void releaseAtFirstFrame() {
+    heldRequests().untilFirstFrame = false;
+    startHeldRequests();
+}
+
+// Runs the start of a request now, or once the held requests go out; one held until
+// released is prepared again as it goes out.
+void startOrHold(HttpRequest request, std::function<void(const HttpRequest&)> start) {
     HeldRequests& held = heldRequests();
-    if (!held.holding) {
-        start();
+    if (!held.holding()) {
+        start(request);
         return;
     }
     // A held request counts as on its way: the app is not still while it waits.
     ++g_requestsInFlight;
-    held.waiting.append(std::move(start));
+    HttpClient::Prepare prepare = held.untilReleased ? held.prepare : HttpClient::Prepare();
+    held.waiting.append([request = std::move(request), prepare = std::move(prepare), start = std::move(start)]() mutable {
+        if (prepare)
+            prepare(request);
+        start(request);
+    });
 }
 } // namespace
 
@@ -56,12 +70,33 @@ void HttpClient::holdRequestsUntilFirstFrame(std::chrono::milliseconds limit) {
     Q_ASSERT(MainQueue::isMainThread());
     AppState& state = AppState::shared();
     HeldRequests& held = heldRequests();
-    if (state.hasShownFirstFrame() || held.holding)
+    if (state.hasShownFirstFrame() || held.untilFirstFrame)
         return;
-    held.holding = true;
-    state.afterFirstFrame(releaseHeldRequests);
+    held.untilFirstFrame = true;
+    state.afterFirstFrame(releaseAtFirstFrame);
     // Should the window stay unseen, the requests do not wait for it.
-    QTimer::singleShot(limit, releaseHeldRequests);
+    QTimer::singleShot(limit, releaseAtFirstFrame);
+}
+
+void HttpClient::holdRequestsUntilReleased(Prepare prepare) {
+    Q_ASSERT(MainQueue::isMainThread());
+    HeldRequests& held = heldRequests();
+    held.untilReleased = true;
+    held.prepare = std::move(prepare);
+}
+
+void HttpClient::releaseHeldRequests() {
+    Q_ASSERT(MainQueue::isMainThread());
+    HeldRequests& held = heldRequests();
+    if (!held.untilReleased)
+        return;
+    held.untilReleased = false;
+    startHeldRequests();
+    held.prepare = nullptr;
+}
+
+bool HttpClient::isHoldingUntilReleased() {
+    return heldRequests().untilReleased;
 }
 
 int HttpClient::requestsInFlight() {
@@ -117,8 +152,8 @@ std::shared_ptr<HttpTask> HttpClient::send(HttpRequest request, Completion compl
     auto task = std::make_shared<HttpTask>();
     MainQueue::run([self = QPointer<HttpClient>(this), task, request = std::move(request),
                     completion = std::move(completion), progress = std::move(progress)]() mutable {
-        startOrHold([self, task, request = std::move(request), completion = std::move(completion),
-                     progress = std::move(progress)]() mutable {
+        startOrHold(std::move(request), [self, task, completion = std::move(completion),
+                                         progress = std::move(progress)](const HttpRequest& request) mutable {
             if (self)
                 self->start(task, request, nullptr, std::move(completion), std::move(progress));
         });
@@ -132,8 +167,8 @@ std::shared_ptr<HttpTask> HttpClient::upload(HttpRequest request, QList<HttpFile
     request.method = HttpMethod::Post;
     MainQueue::run([self = QPointer<HttpClient>(this), task, request = std::move(request), files = std::move(files),
                     completion = std::move(completion), progress = std::move(progress)]() mutable {
-        startOrHold([self, task, request = std::move(request), files = std::move(files),
-                     completion = std::move(completion), progress = std::move(progress)]() mutable {
+        startOrHold(std::move(request), [self, task, files = std::move(files), completion = std::move(completion),
+                                         progress = std::move(progress)](const HttpRequest& request) mutable {
             if (self)
                 self->start(task, request, &files, std::move(completion), std::move(progress));
         });

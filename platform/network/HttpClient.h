@@ -77,6 +77,14 @@ public:
     // their sockets and answers do not hold up that screen; after the limit they go out
     // anyway. A request held counts as in flight. Main thread; once per run.
     static void holdRequestsUntilFirstFrame(std::chrono::milliseconds limit);
+    // Start-up: the requests of every client made from now on also wait, in their order,
+    // for releaseHeldRequests(): what they carry (an identity read from the keychain) is not
+    // known yet. As each of them goes out, `prepare` brings it up to date. Main thread.
+    using Prepare = std::function<void(HttpRequest& request)>;
+    static void holdRequestsUntilReleased(Prepare prepare);
+    static void releaseHeldRequests();
+    // True from holdRequestsUntilReleased() until releaseHeldRequests().
+    static bool isHoldingUntilReleased();
 
 private:
     void start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,

@@ -25,7 +25,7 @@ struct OVRINBannerModelzqv {
     static QImage cachedImage();
     // The same picture through the image loader, never downloaded: `done` (optional) gets it
     // at once when the loader holds it decoded, else once decoded away from the main thread
-    // (a launch asks for it early, so it decodes while the keychain answers); a null picture
+    // (a launch asks for it as its first screen is made, so it decodes meanwhile); a null picture
     // when none was stored or the file is gone.
     static void loadCachedImage(std::function<void(const QImage& picture)> done);
 

@@ -196,9 +196,7 @@ protected:
         // The composition as main starts it: every screen, handler and guard registered, the
         // route table read.
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-        ASSERT_TRUE(testing_support::spinUntil([&] {
-            return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()) != nullptr;
-        }));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->isRunning(); }));
         bool found = false;
         const QByteArray table = platform::Resources::read(QStringLiteral("Router"), QStringLiteral("geojson"), &found);
         ASSERT_TRUE(found);

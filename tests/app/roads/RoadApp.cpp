@@ -103,7 +103,9 @@ bool RoadApp::launch() {
     if (!m_delegate->didFinishLaunchingWithOptions({}))
         return false;
     platform::AppState::shared().finishLaunching();
-    if (!waitFor([this] { return root() != nullptr; }, 20000))
+    // The tab bar shows at once; the start services (the route table among them) follow
+    // the keychain's answer.
+    if (!waitFor([this] { return root() != nullptr && m_delegate->isRunning(); }, 20000))
         return false;
     m_driver = std::make_unique<platform::ScreenDriver>(window());
     settle();

@@ -2,7 +2,11 @@
 
 #include "tests/app/roads/ChatRoadSteps.h"
 
+#include "app/services/menu/OVRINBannerModelzqv.h"
+
 #include <QJsonObject>
+#include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace roads {
@@ -134,8 +138,14 @@ void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip) {
 }
 
 void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
-    // The advertisement shows with the tab bar, or not at all.
+    // The advertisement shows over the tab bar as soon as its cached picture has decoded, or
+    // not at all (no banner, or no picture kept).
+    auto picture = std::make_shared<std::optional<QImage>>();
+    OVRINBannerModelzqv::loadCachedImage([picture](const QImage& image) { *picture = image; });
+    ASSERT_TRUE(RoadApp::waitFor([&] { return picture->has_value(); }));
     RoadApp::settle();
+    if (OVRINBannerModelzqv::ovrin_cachedLaunchModel() && !(*picture)->isNull())
+        RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Skip")); }, 2000);
     if (app.showsText(QStringLiteral("Skip")))
         skipTheLaunchAdvertisement(app);
 }

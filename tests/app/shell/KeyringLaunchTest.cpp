@@ -214,13 +214,14 @@ TEST(KeyringScenario, Launch) {
     auto delegate = std::make_unique<ShellAppDelegate>();
     auto rootOf = [&] { return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()); };
 
-    // The window shows at once, with the launch screen; the tab bar follows within the
-    // keychain's time limit.
+    // The window shows the tab bar at once; the start services follow the keychain's
+    // answer, within its time limit.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
     EXPECT_TRUE(delegate->window()->isVisible());
-    EXPECT_NE(dynamic_cast<OVRINLoadViewControllerzqv*>(delegate->window()->rootViewController().get()), nullptr);
-    const int limit = int(platform::Keychain::kTimeLimit.count());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }, 2 * limit));
+    EXPECT_NE(rootOf(), nullptr);
+    const int limit = int(platform::Keychain::kTimeLimit.count() + platform::Keychain::kFirstFrameWait.count());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->isRunning(); },
+                                           2 * limit));
 
     // Whatever the keychain did, the device id is known and the server hears of the start.
     EXPECT_EQ(UUIDManager::UUID().size(), earlierDeviceId.size()) << UUIDManager::UUID().toStdString();

@@ -4,7 +4,11 @@
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
+#include "foundation/util/KeyChainManager.h"
 #include "foundation/util/UUIDManager.h"
+#include "platform/network/HttpClient.h"
+#include "tests/support/SessionSupport.h"
+#include "user/core/session/OVRINUserSessionHooks.h"
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
@@ -29,6 +33,7 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -56,26 +61,39 @@ protected:
         platform::Animations::setEnabled(true);
     }
     Root* rootOf() const { return dynamic_cast<Root*>(delegate->window()->rootViewController().get()); }
+    // The start services have run: the tab bar was painted and the keychain answered.
+    bool servicesStarted() const { return delegate->isRunning(); }
 
     testing_support::SandboxFixture sandbox;
     std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
 };
 
-TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown) {
+TEST_F(LaunchTest, TheTabBarShowsAtOnceAndRequestsAndServicesWaitForTheKeychain) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    // The window shows the launch screen at once; the keychain answers later.
+    // The launch screen handed over at once: the window shows the tab bar before the
+    // keychain has answered, and nothing that needs the device id or token has gone out.
     EXPECT_TRUE(delegate->window()->isVisible());
-    EXPECT_NE(dynamic_cast<OVRINLoadViewControllerzqv*>(delegate->window()->rootViewController().get()), nullptr);
-    EXPECT_EQ(delegate->launchSteps().last(), "window");
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    ASSERT_NE(rootOf(), nullptr);
+    EXPECT_FALSE(delegate->launchSteps().contains("keychain"));
+    EXPECT_FALSE(delegate->launchSteps().contains("market socket"));
+    EXPECT_GT(platform::HttpClient::requestsInFlight(), 0);   // the banner request, held
+    EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-first-frame.png")));
+
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     const QStringList expected = {
         "attribution", "customer chat", "skeleton placeholders", "push messaging", "app events",
         "quote settings", "run information", "language", "front configuration", "server switches", "theme",
         "introducer and bonus managers", "first tab's caches", "window",
-        // the launch screen's hand-over; the tab bar is on the display before the services start
-        "root tab bar", "first frame", "token refresh", "market socket", "quotation manager", "trading-account manager",
-        "start report", "customer service", "route table", "notifications", "social sign-in", "floating windows"};
-    EXPECT_EQ(delegate->launchSteps(), expected);
+        // the launch screen's hand-over at once; the services (sockets, token refresh, ...)
+        // follow both the first frame and the keychain's answer, which come in either order
+        // (the keychain waits for the first frame at the process's first launch only)
+        "root tab bar", "first frame", "keychain", "token refresh", "market socket", "quotation manager",
+        "trading-account manager", "start report", "customer service", "route table", "notifications",
+        "social sign-in", "floating windows"};
+    QStringList steps = delegate->launchSteps();
+    if (steps.indexOf("keychain") == steps.indexOf("first frame") - 1)
+        steps.swapItemsAt(steps.indexOf("keychain"), steps.indexOf("first frame"));
+    EXPECT_EQ(steps, expected);
     EXPECT_TRUE(platform::AppState::shared().hasShownFirstFrame());
     EXPECT_TRUE(AttributionService::shared().isStarted());
     EXPECT_EQ(AttributionService::shared().environment(), "sandbox");
@@ -85,8 +103,8 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown)
     EXPECT_EQ(SocialPlatforms::shared().facebook().displayName, "Ovrin-iOS-Login");
     EXPECT_TRUE(SocialPlatforms::shared().google().redirectUrl.endsWith(":/oauthredirect"));
 
-    // The server saw the start report and the banner request, sent after the hand-over
-    // with the device id kept in the keychain.
+    // The server saw the start report and the banner request; the banner was asked for
+    // before the keychain answered and went out with the device id kept there, like all.
     EXPECT_TRUE(testing_support::spinUntil([&] {
         return sandbox.control("GET", "api/common").toObject().value("starts").toInt() >= 1;
     }));
@@ -94,7 +112,11 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown)
     EXPECT_FALSE(deviceId.isEmpty());
     QSet<QString> withDeviceId;
     for (const QJsonValue& request : sandbox.control("GET", "api/requests").toArray()) {
-        if (request.toObject().value("device").toObject().value("deviceId").toString() == deviceId)
+        if (request.toObject().value("path").toString().startsWith("/assets/"))
+            continue;   // pictures, which carry no envelope
+        const QString sentId = request.toObject().value("device").toObject().value("deviceId").toString();
+        EXPECT_EQ(sentId, deviceId) << request.toObject().value("path").toString().toStdString();
+        if (sentId == deviceId)
             withDeviceId << request.toObject().value("path").toString();
     }
     EXPECT_TRUE(withDeviceId.contains("/front/common/start"));
@@ -103,30 +125,62 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown)
     EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-after-launch.png")));
 }
 
-TEST_F(LaunchTest, TheLaunchScreenShowsTheAppsIconAndName) {
+// A returning user's launch: the first frame shows them signed in from the mark in the
+// defaults, before the keychain has given the token; the requests made for that frame go
+// out with the token once it has. A keyring that lost the token ends the session then.
+class ReturningUserLaunch : public LaunchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReturningUserLaunch, TheFirstFrameShowsTheSignedInUserAndTheKeychainConfirmsOrEndsTheSession) {
+    const bool tokenKept = GetParam();
+    ovrin_installUserSessionHooks();
+    const QString phone = QStringLiteral("44-7712%1").arg(QRandomGenerator::global()->bounded(100000, 999999));
+    const QString userId = testing_support::signInNewUser(sandbox, AccountKind::Phone, phone);
+    ASSERT_FALSE(userId.isEmpty());
+    const QString token = OVRINUserManagerzqv::sharedManager().token();
+    if (!tokenKept)
+        KeyChainManager::delete_(OVRINUserManagerzqv::kTokenKeychainKey);
+    // The next launch: the session as the process starts, with the cached user only.
+    OVRINUserManagerzqv::replaceSharedManager();
+    sandbox.control("DELETE", "api/requests");
+    int loginPosts = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, kUserLoginStateChangeNotification,
+                                                              [&](const platform::Notification&) { ++loginPosts; });
+    auto meRoot = [&] { return QString::fromLatin1(rootOf()->rootPageAt(4)->metaObject()->className()); };
+
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    auto* launch = dynamic_cast<OVRINLoadViewControllerzqv*>(delegate->window()->rootViewController().get());
-    ASSERT_NE(launch, nullptr);
-    platform::View* view = launch->view();
-    view->layoutIfNeeded();
-    auto* logo = view->findChild<platform::ImageView*>(QStringLiteral("launchLogo"));
-    auto* name = view->findChild<platform::Label*>(QStringLiteral("launchName"));
-    ASSERT_TRUE(logo && name);
-    EXPECT_FALSE(logo->image().isNull());
-    EXPECT_EQ(name->text(), platform::DeviceProfile::current().appName);
-    EXPECT_FALSE(logo->isHidden());
-    // The icon a little above the middle, its name centred under it.
-    EXPECT_EQ(logo->size(), QSize(96, 96));
-    EXPECT_NEAR(logo->geometry().center().x(), view->width() / 2.0, 1);
-    EXPECT_LT(logo->geometry().center().y(), view->height() / 2.0);
-    EXPECT_NEAR(name->geometry().center().x(), view->width() / 2.0, 1);
-    EXPECT_GT(name->geometry().top(), logo->geometry().bottom());
-    const QImage shot = platform::ScreenRender::render(delegate->window(), 1.0);
-    shot.save(testing_support::renderPath(QStringLiteral("launch_screen.png")));
-    // Not a blank page: the icon's dark square shows in its middle.
-    const QPoint centre = logo->mapTo(delegate->window(), logo->rect().center());
-    EXPECT_LT(QColor(shot.pixel(centre.x() - 42, centre.y())).lightness(), 60);
+    ASSERT_NE(rootOf(), nullptr);
+    EXPECT_FALSE(delegate->launchSteps().contains("keychain"));
+    OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+    EXPECT_TRUE(session.isLogin());
+    EXPECT_TRUE(session.token().isEmpty());
+    EXPECT_EQ(meRoot(), "OVRINUserViewControllerzqv");
+    EXPECT_TRUE(platform::ScreenRender::savePng(
+        delegate->window(), testing_support::renderPath(tokenKept ? "shell-first-frame-signed-in.png"
+                                                                  : "shell-first-frame-keyring-lost.png")));
+
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
+    EXPECT_EQ(session.isLogin(), tokenKept);
+    EXPECT_EQ(session.token(), tokenKept ? token : QString());
+    EXPECT_EQ(loginPosts, tokenKept ? 0 : 1);
+    EXPECT_EQ(meRoot(), tokenKept ? "OVRINUserViewControllerzqv" : "OVRINMineUnloginViewControllerzqv");
+    EXPECT_EQ(session.user() != nullptr, tokenKept);
+    // The banner request, made for the first frame, carried the token the keychain gave.
+    auto bannerRequests = [&] {
+        QJsonArray found;
+        for (const QJsonValue& request : sandbox.control("GET", "api/requests").toArray())
+            if (request.toObject().value("path").toString() == "/front/common/banner")
+                found.append(request);
+        return found;
+    };
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !bannerRequests().isEmpty(); }));
+    for (const QJsonValue& request : bannerRequests())
+        EXPECT_EQ(request.toObject().value("userId").toString(), tokenKept ? userId : QString());
+    session.logout();
 }
+
+INSTANTIATE_TEST_SUITE_P(Keyring, ReturningUserLaunch, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "TokenKept" : "TokenLost"; });
 
 TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=mine"));
@@ -143,8 +197,9 @@ TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=community"));
     EXPECT_EQ(SocialPlatforms::shared().openedLinks().size(), 2);
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    EXPECT_TRUE(delegate->toJumpUrl().isValid());   // still held while the launch screen shows
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    EXPECT_NE(rootOf(), nullptr);
+    EXPECT_TRUE(delegate->toJumpUrl().isValid());   // still held until the start services
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     EXPECT_FALSE(delegate->toJumpUrl().isValid());
     EXPECT_EQ(rootOf()->selectedViewController()->tabBarItem()->tag(), 104);
     // Once the tab bar exists links open at once.
@@ -164,7 +219,7 @@ public:
 
 TEST_F(LaunchTest, ForegroundPushesByKind) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     LocalNotifier::shared().clear();
     OVRINRouterzqv::registerClass<RecordingAlarmRoute>("OVRINQuotationWarningAlertHandlerzqv");
     RecordingAlarmRoute::opened.clear();
@@ -234,7 +289,7 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     // The next launch lays the cached banner over the tab bar, as soon as its picture has
     // decoded; skip hides it once.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() != nullptr; }));
     auto* ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
     EXPECT_EQ(ad->findChild<platform::ImageView*>()->image(), picture) << "the cached picture, whole";
@@ -267,7 +322,7 @@ TEST_F(LaunchTest, APictureKeptInsideTheDefaultsIsDroppedAndAMissingFileShowsNot
     defaults.set(kLaunchBannerImageKey, QStringLiteral("http://127.0.0.1:1/old.png"));
     EXPECT_TRUE(OVRINBannerModelzqv::cachedImage().isNull());
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
 }
 
@@ -276,7 +331,7 @@ TEST_F(LaunchTest, ABannerWithoutItsPictureShowsNothing) {
     defaults.set(kLaunchBannerModelKey, QVariantMap{{"img", "http://127.0.0.1:1/x.png"}, {"link", ""}});
     defaults.remove(kLaunchBannerImageKey);
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
 }
 

@@ -365,3 +365,48 @@ TEST_F(HttpClientTest, RequestsMadeBeforeTheFirstScreenGoOutOnceItIsShown) {
     client.send(request(HttpMethod::Get, server.url("/after")), answer("after"));
     ASSERT_TRUE(spinUntil([&] { return answered.size() == 5; }, 5000));
 }
+
+// Start-up: requests that wait for what they carry go out, in their order, once it is known,
+// each brought up to date as it goes; one made after the release goes at once, untouched.
+TEST_F(HttpClientTest, RequestsHeldUntilReleasedArePreparedAsTheyGoOut) {
+    ASSERT_EQ(HttpClient::requestsInFlight(), 0);
+    QStringList prepared;
+    QByteArray identity;   // unknown while the requests are made
+    HttpClient::holdRequestsUntilReleased([&](HttpRequest& held) {
+        prepared << held.url.path();
+        for (auto& [name, value] : held.headers)
+            if (name == "X-Identity")
+                value = identity;
+    });
+    QStringList answered;
+    auto answer = [&](const char* name) { return [&answered, name](const HttpResponse&) { answered << name; }; };
+    for (const char* path : {"/first", "/second", "/third"}) {
+        HttpRequest made = request(HttpMethod::Get, server.url(path));
+        made.headers.append(qMakePair(QByteArray("X-Identity"), identity));
+        if (QByteArrayView(path) == "/second")
+            client.upload(made, {}, answer(path));
+        else
+            client.send(made, answer(path));
+    }
+    EXPECT_EQ(HttpClient::requestsInFlight(), 3);
+    EXPECT_FALSE(spinUntil([&] { return !server.requests.isEmpty(); }, 300));
+    EXPECT_TRUE(prepared.isEmpty());
+
+    identity = "device-7";
+    HttpClient::releaseHeldRequests();
+    ASSERT_TRUE(spinUntil([&] { return answered.size() == 3; }));
+    EXPECT_EQ(prepared, (QStringList{"/first", "/second", "/third"}));
+    ASSERT_EQ(server.requests.size(), 3);
+    for (const RecordedRequest& r : server.requests)
+        EXPECT_EQ(r.header("X-Identity"), "device-7") << r.path().constData();
+    EXPECT_TRUE(spinUntil([] { return HttpClient::requestsInFlight() == 0; }));
+
+    // Released: later requests go at once and are not prepared; releasing again does nothing.
+    HttpClient::releaseHeldRequests();
+    HttpRequest later = request(HttpMethod::Get, server.url("/later"));
+    later.headers.append(qMakePair(QByteArray("X-Identity"), QByteArray("as-made")));
+    client.send(later, answer("/later"));
+    ASSERT_TRUE(spinUntil([&] { return answered.size() == 4; }));
+    EXPECT_EQ(prepared.size(), 3);
+    EXPECT_EQ(server.requests.last().header("X-Identity"), "as-made");
+}

@@ -10,6 +10,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
 #include "tests/user/UserTestSupport.h"
+#include "user/core/session/UserCaches.h"
 
 #include <QFile>
 #include <QDirIterator>
@@ -101,6 +102,74 @@ TEST_F(Session, AStoredProfileWithoutItsTokenIsNoSession) {
     EXPECT_FALSE(platform::UserDefaults::standard()
                      .object(OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMineUserInfo))
                      .isValid());
+}
+
+// At launch the first screen is made before the keychain has answered: the mark in the
+// defaults (or, in a store of an older build without it, the cached profile) says whether a
+// token is kept; the keychain's answer then confirms it, signs in, or ends the session.
+TEST_F(Session, TheStoredMarkTellsTheFirstScreenWhoIsSignedInUntilTheKeychainAnswers) {
+    enum class Mark { Absent, Kept, NoneKept };
+    struct Case {
+        const char* name;
+        Mark mark;
+        bool tokenKept;
+        bool profileKept;
+        bool signedInBefore;   // what the first screen sees
+        bool signedInAfter;    // once the keychain answered
+        int loginPosts;
+    };
+    const Case cases[] = {
+        {"marked, token kept", Mark::Kept, true, true, true, true, 0},
+        {"marked, profile not yet fetched", Mark::Kept, true, false, true, true, 0},
+        {"marked, keyring lost", Mark::Kept, false, true, true, false, 1},
+        {"marked, keyring lost, no profile", Mark::Kept, false, false, true, false, 1},
+        {"older store, token kept", Mark::Absent, true, true, true, true, 0},
+        {"older store without profile, token kept", Mark::Absent, true, false, false, true, 1},
+        {"older store, keyring lost", Mark::Absent, false, true, true, false, 1},
+        {"signed out", Mark::NoneKept, false, false, false, false, 0},
+    };
+    auto& defaults = platform::UserDefaults::standard();
+    const QString& markKey = OVRINUserManagerzqv::kTokenStoredKey;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString token = signInNewUser(AccountKind::Phone, newPhone());
+        ASSERT_TRUE(defaults.boolean(markKey));
+        const QString userId = session().user()->userId;
+        if (!c.tokenKept)
+            KeyChainManager::delete_(OVRINUserManagerzqv::kTokenKeychainKey);
+        if (!c.profileKept)
+            OVRINCacheManager::sharedManager().set(kMineUserInfoCache, nullptr);
+        if (c.mark == Mark::Absent)
+            defaults.remove(markKey);
+        if (c.mark == Mark::NoneKept) {
+            session().logout();
+            EXPECT_FALSE(defaults.boolean(markKey));
+            EXPECT_TRUE(defaults.contains(markKey));
+        }
+
+        OVRINUserManagerzqv::replaceSharedManager();
+        PostCounter login(kUserLoginStateChangeNotification);
+        bool restored = false;
+        OVRINUserManagerzqv::restoreSession([&restored] { restored = true; });
+        EXPECT_EQ(session().isLogin(), c.signedInBefore);
+        EXPECT_TRUE(session().token().isEmpty());   // not known before the keychain answered
+        ASSERT_TRUE(testing_support::spinUntil([&restored] { return restored; }, 10000));
+
+        EXPECT_EQ(session().isLogin(), c.signedInAfter);
+        EXPECT_EQ(session().token(), c.signedInAfter ? token : QString());
+        EXPECT_EQ(login.count, c.loginPosts);
+        EXPECT_EQ(defaults.boolean(markKey), c.signedInAfter);
+        EXPECT_TRUE(defaults.contains(markKey));
+        if (c.signedInAfter && c.profileKept) {
+            ASSERT_TRUE(session().user());
+            EXPECT_EQ(session().user()->userId, userId);
+        } else if (!c.signedInAfter) {
+            // The session ended: its profile, cached or not, and its mark are gone.
+            EXPECT_FALSE(session().user());
+            EXPECT_FALSE(storedToken().isValid());
+        }
+        session().logout();
+    }
 }
 
 TEST_F(Session, SignOutClearsTokenUserCacheAndBadgeBeforeItIsAnnounced) {

@@ -60,8 +60,14 @@ void OVRINUserManagerzqv::replaceSharedManager() {
 }
 
 void OVRINUserManagerzqv::restoreSession(std::function<void()> done) {
-    KeyChainManager::load(kTokenKeychainKey, [done = std::move(done)](const QVariant& value) {
-        sharedManager().applyStoredToken(value.toString());
+    OVRINUserManagerzqv& manager = sharedManager();
+    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    // A store of an older build has no mark: its cached user was signed in.
+    const bool kept = defaults.contains(kTokenStoredKey) ? defaults.boolean(kTokenStoredKey) : bool(manager.m_user);
+    manager.m_readingStoredToken = manager.m_token.isEmpty() && kept;
+    KeyChainManager::load(kTokenKeychainKey, [done = std::move(done), session = manager.m_sessionNumber](
+                                                 const QVariant& value) {
+        sharedManager().applyStoredToken(value.toString(), session);
         if (done)
             done();
     });
@@ -70,22 +76,39 @@ void OVRINUserManagerzqv::restoreSession(std::function<void()> done) {
 OVRINUserManagerzqv::OVRINUserManagerzqv()
     : m_user(OVRINCacheManager::sharedManager().get(kMineUserInfoCache)), m_sessionNumber(nextUserSessionNumber()) {}
 
-void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
-    // A sign-in made while the keychain was answering keeps its own token.
-    if (m_token.isEmpty() && !token.isEmpty()) {
+void OVRINUserManagerzqv::applyStoredToken(const QString& token, quint64 session) {
+    const bool expected = std::exchange(m_readingStoredToken, false);
+    // A sign-in or sign-out made while the keychain was answering keeps its own state.
+    if (session != m_sessionNumber || !m_token.isEmpty())
+        return;
+    if (!token.isEmpty()) {
         m_token = token;
+        markTokenStored(true);
+        if (!expected) {
+            // The first screen showed nobody signed in.
+            m_sessionNumber = nextUserSessionNumber();
+            platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
+        }
         platform::NotificationCenter::defaultCenter().post(kUserTokenChangeNotification);
+        return;
     }
     // A profile without its token (a keychain that kept nothing) belongs to no session.
-    if (m_token.isEmpty() && m_user) {
-        m_user.reset();
-        OVRINCacheManager::sharedManager().set(kMineUserInfoCache, nullptr);
-    }
+    if (expected || m_user)
+        logout();
+    else
+        markTokenStored(false);
+}
+
+void OVRINUserManagerzqv::markTokenStored(bool stored) {
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    if (!defaults.contains(kTokenStoredKey) || defaults.boolean(kTokenStoredKey) != stored)
+        defaults.set(kTokenStoredKey, stored);
 }
 
 void OVRINUserManagerzqv::storeToken(const QString& token) {
     m_token = token;
     KeyChainManager::save(kTokenKeychainKey, token);
+    markTokenStored(true);
 }
 
 void OVRINUserManagerzqv::onUpdateToken(const QString& token) {
@@ -142,8 +165,10 @@ void OVRINUserManagerzqv::logout() {
 
     const bool hadToken = !m_token.isEmpty();
     m_token.clear();
+    m_readingStoredToken = false;
     updateUserInfo(nullptr);
     KeyChainManager::delete_(kTokenKeychainKey);
+    markTokenStored(false);
     platform::UserDefaults::standard().remove(kSetEmailOrMobileBadgeKey);
     platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
     if (hadToken)

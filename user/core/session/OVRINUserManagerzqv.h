@@ -33,6 +33,10 @@ public:
 
     // The keychain item of the token.
     static inline const QString kTokenKeychainKey = QStringLiteral("OVRINUserSessionToken");
+    // In the user defaults: true while a token is kept in the keychain, false once none is.
+    // Only the mark, never the token: it lets the first screen know who is signed in before
+    // the keychain has answered. Absent in a store of an older build.
+    static inline const QString kTokenStoredKey = QStringLiteral("OVRINUserSessionTokenStored");
 
     // The process-wide session, made on first use with the cached user; it is signed in
     // once restoreSession() has read the stored token back.
@@ -40,12 +44,18 @@ public:
     // A new session with the cached user, as at the next launch (restoreSession() follows).
     static void replaceSharedManager();
     // Reads the token kept in the keychain into the session; `done` runs on the main thread
-    // once it is known, within the keychain's time limit. Launch waits for it before the
-    // tab bar starts its services. A cached user without a stored token is dropped.
+    // once it is known, within the keychain's time limit (the launch's requests and start
+    // services wait for it). Until then the session counts as signed in when the stored
+    // mark says a token is kept (a store without the mark: when a user is cached), so the
+    // first screen shows the right state. A token read back that the first screen did not
+    // expect signs in (the login change is posted); none where one was expected (a lost
+    // keyring) ends the session as logout() does.
     static void restoreSession(std::function<void()> done = {});
 
     // ---- token and sign-in state -------------------------------------------------------
-    bool isLogin() const { return !m_token.isEmpty(); }
+    // Also while the stored token is being read, when one is kept (see restoreSession);
+    // token() is empty until it is known.
+    bool isLogin() const { return !m_token.isEmpty() || m_readingStoredToken; }
     // The signed-in user's account id: the one way to ask who is signed in. Empty while
     // nobody is signed in or the user is not known yet.
     QString signedInUserId() const;
@@ -113,7 +123,8 @@ private:
 
     OVRINUserManagerzqv();
     void storeToken(const QString& token);
-    void applyStoredToken(const QString& token);
+    void applyStoredToken(const QString& token, quint64 session);
+    void markTokenStored(bool stored);
     // One unread check: signed in and none running, it starts (counted in the group) and
     // applies its answer; signed out, it cancels a running one and forgets it.
     void runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv group, const UnreadCheckStart& start,
@@ -121,6 +132,8 @@ private:
     void tellUnreadChanged();
 
     QString m_token;
+    // True from restoreSession() until the keychain answers, when a token is kept.
+    bool m_readingStoredToken = false;
     UserPtr m_user;
     // Changes at every sign-in and sign-out: answers that arrive for an earlier session
     // are dropped.
