@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
 #include <limits>
@@ -182,16 +181,13 @@ void Fonts::prepareInBackground() {
         return;
     // The resources' folder is found here, on the main thread: the thread only reads it.
     Resources::root();
+    // Only what all threads share is read here: the font database and the shipped fonts.
+    // Font engines are kept per thread, so an engine made here (to have the families texts
+    // fall back on worked out early) would be made again by the main thread; on one core
+    // that costs the start more than working the families out where they are first needed.
     preparing = new std::thread([] {
         registry();
         QFontDatabase::families();
-        // The families each text falls back on are worked out once for the process: a
-        // text of letters and one of figures in the fonts most screens show.
-        for (const QFont& font : {system(14), named(QStringLiteral("Roboto-Regular"), 14)}) {
-            const QFontMetricsF metrics(font);
-            metrics.horizontalAdvance(QStringLiteral("Aa"));
-            metrics.horizontalAdvance(QStringLiteral("0"));
-        }
     });
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
         if (preparing->joinable())

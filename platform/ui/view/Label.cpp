@@ -31,15 +31,18 @@ Label::Label(const QString& text, QWidget* parent) : Label(parent) {
 Label::~Label() = default;
 
 void Label::setText(const QString& text) {
-    if (m_text == AttributedString(text))
+    AttributedString attributed(text);
+    if (m_text == attributed)
         return;
-    m_text = AttributedString(text);
+    takeOwedSize();
+    m_text = std::move(attributed);
     textChanged(true);
 }
 
 void Label::setAttributedText(const AttributedString& text) {
     if (m_text == text)
         return;
+    takeOwedSize();
     m_text = text;
     textChanged(true);
 }
@@ -91,6 +94,7 @@ void Label::setEdgeInsets(const QMarginsF& insets) {
 void Label::setPreferredMaxLayoutWidth(double width) {
     m_preferredWidth = std::max(0.0, width);
     m_intrinsic = QSize(-2, -2);
+    m_sizeOwed = false;
     invalidateIntrinsicContentSize();
 }
 
@@ -108,15 +112,27 @@ void Label::textChanged(bool sizeMayHold) {
         m_hasLinks = m_hasLinks || run.attributes.link.has_value();
     // A one-line text that changed and kept its size (a price that ticks) asks for no new
     // layout: its size, and what it gives any width, stay as they were. Its size is taken
-    // at each such change, so that the next one has it to compare with.
+    // at each such change, so that the next one has it to compare with; where there is no
+    // size to compare with yet (a new label's first text), taking it waits until someone
+    // asks for it or the text changes again, since a label set up, restyled or dropped
+    // before that would lay the text out for nothing.
     bool sizeHeld = false;
+    m_sizeOwed = false;
     if (sizeMayHold && m_lines == 1) {
-        const QSize after = intrinsicContentSize();
-        sizeHeld = before.width() > -2 && after == before;
+        if (before.width() > -2)
+            sizeHeld = intrinsicContentSize() == before;
+        else
+            m_sizeOwed = true;
     }
     if (!sizeHeld)
         invalidateIntrinsicContentSize();
     update();
+}
+
+void Label::takeOwedSize() {
+    if (m_sizeOwed)
+        intrinsicContentSize();
+    m_sizeOwed = false;
 }
 
 void Label::changeEvent(QEvent* event) {

@@ -94,6 +94,9 @@ private:
     // `sizeMayHold`: only the text changed, so a one-line label whose intrinsic size came
     // out the same need not ask its superview for a new layout.
     void textChanged(bool sizeMayHold = false);
+    // Takes the size of the current text that its change left untaken, before the text
+    // changes again, for the new text's size to be compared with.
+    void takeOwedSize();
 
     AttributedString m_text;
     QColor m_textColor = Qt::black;
@@ -113,6 +116,7 @@ private:
     mutable std::shared_ptr<TextLayout> m_natural;
     mutable QSizeF m_layoutSize{-1, -1};
     mutable QSize m_intrinsic{-2, -2};
+    bool m_sizeOwed = false;
 };
 
 } // namespace platform

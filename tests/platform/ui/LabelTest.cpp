@@ -301,3 +301,43 @@ TEST(Label, ATextOfTheSameSizeAsksForNoNewLayoutAndAnotherSizeDoes) {
     EXPECT_EQ(price->width(), textSize(QStringLiteral("1.085215")).width());
     EXPECT_GT(price->width(), width);
 }
+
+TEST(Label, ALabelWhoseSizeNoOneAsksAlsoAsksForNoNewLayoutWhileItsSizeHolds) {
+    // Under a plain widget nothing asks the label for its size: that of its first text is
+    // only taken when the next text comes to be compared with it.
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    QWidget parent;
+    parent.resize(390, 100);
+    parent.installEventFilter(&requests);
+    auto* price = new Label(&parent);
+    price->setFont(testFont());
+    price->setGeometry(20, 10, 120, 20);
+    parent.show();
+    price->setText(QStringLiteral("1.08521"));
+    QApplication::processEvents();
+    const int asked = requests.count;
+
+    struct Step {
+        QString text;
+        bool sameSize;
+    };
+    const QList<Step> steps{
+        {"1.05821", true}, {"1.08512", true}, {"1.085215", false}, {"1.085125", true}, {"1.08", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text.toStdString());
+        const int before = requests.count;
+        price->setText(step.text);
+        QApplication::processEvents();
+        EXPECT_EQ(requests.count > before, !step.sameSize);
+    }
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(price->intrinsicContentSize(), textSize(QStringLiteral("1.08")));
+    EXPECT_EQ(price->geometry(), QRect(20, 10, 120, 20));
+}
