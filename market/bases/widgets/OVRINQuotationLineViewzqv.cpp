@@ -33,7 +33,8 @@ void OVRINQuotationLineViewzqv::setValues(const QStringList& values) {
 
 void OVRINQuotationLineViewzqv::layoutSubviews() {
     platform::View::layoutSubviews();
-    if (!m_points.isEmpty())
+    // The drawing depends on the size only: a layout at the same size keeps it.
+    if (!m_points.isEmpty() && size() != m_drawnSize)
         redraw();
 }
 
@@ -52,6 +53,7 @@ void OVRINQuotationLineViewzqv::redraw() {
     for (const QString& value : std::as_const(m_values))
         numbers.append(value.toDouble());
     const auto [low, high] = std::minmax_element(numbers.cbegin(), numbers.cend());
+    m_drawnSize = size();
     const double width = this->width();
     const double height = this->height();
     const double range = *high - *low;

@@ -472,6 +472,30 @@ TEST_F(HomePage, TheProfitTickerWritesSideSymbolLotsAndSignedProfitAndOpensTheRe
     EXPECT_TRUE(deals->hidesBottomBarWhenPushed());
 }
 
+TEST_F(HomePage, ATickerFillsItsPageAgainOnlyForANewPageCountOrSize) {
+    QList<int> fills;
+    auto* ticker = new HomeTickerView([] { return new platform::View; },
+                                      [&](platform::View*, int index) { fills.append(index); }, nav->view());
+    ticker->setGeometry(0, 200, 300, 32);
+    ticker->show();
+    ticker->setPageCount(2);
+    EXPECT_EQ(fills, QList<int>{0});
+    // Layouts that keep the page and the size, and an appearance at rest, keep what it shows.
+    settleScreens();
+    ticker->setNeedsLayout();
+    ticker->layoutIfNeeded();
+    ticker->adjustWhenViewWillAppear();
+    EXPECT_EQ(fills, QList<int>{0});
+    // A new size fills the page again, and so does a new list (the count may stay).
+    ticker->resize(320, 32);
+    settleScreens();
+    EXPECT_EQ(fills, (QList<int>{0, 0}));
+    EXPECT_EQ(ticker->currentPage()->geometry(), QRect(0, 0, 320, 32));
+    ticker->setPageCount(2);
+    EXPECT_EQ(fills, (QList<int>{0, 0, 0}));
+    delete ticker;
+}
+
 TEST_F(HomePage, RecentDealsPageTwentyAtATimeAndFadeTheirBarIn) {
     auto deals = std::make_shared<OVRINHomeTranscationViewControllerzqv>();
     nav->pushViewController(deals, false);
