@@ -1,5 +1,6 @@
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
 
+#include "charts/core/model/PriceValue.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/model/DecimalCompare.h"
 #include "market/core/model/MarketStyle.h"
@@ -51,7 +52,7 @@ void OVRINQuotationLineViewzqv::redraw() {
     QList<double> numbers;
     numbers.reserve(m_values.size());
     for (const QString& value : std::as_const(m_values))
-        numbers.append(value.toDouble());
+        numbers.append(chart_price::toDouble(value));
     const auto [low, high] = std::minmax_element(numbers.cbegin(), numbers.cend());
     m_drawnSize = size();
     const double width = this->width();
