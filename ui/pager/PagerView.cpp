@@ -89,7 +89,8 @@ void PagerView::reloadData() {
     m_count = d ? std::max(0, d->numberOfListsInPagerView(*this)) : 0;
     m_headerHeight = d ? std::max(0.0, d->tableHeaderViewHeightInPagerView(*this)) : 0;
     m_pinnedHeight = d ? std::max(0.0, d->heightForPinSectionHeaderInPagerView(*this)) : 0;
-    m_pinned = d ? d->viewForPinSectionHeaderInPagerView(*this) : nullptr;
+    // Waiting pages keep the pinned view waiting too: it is asked for with them.
+    m_pinned = d && !m_pagesWait ? d->viewForPinSectionHeaderInPagerView(*this) : nullptr;
     QWidget* header = d ? d->tableHeaderViewInPagerView(*this) : nullptr;
     if (header)
         header->resize(width() > 0 ? width() : header->width(), int(std::lround(m_headerHeight)));
@@ -104,6 +105,25 @@ void PagerView::reloadData() {
     if (m_container->contentOffset() != shown)
         m_container->setContentOffset(shown);
     m_mainTable->reloadData();
+    if (m_count > 0 && !m_pagesWait) {
+        loadPage(m_currentIndex);
+        settle(m_currentIndex);
+    }
+}
+
+void PagerView::setPagesWaitUntilShown(bool wait) {
+    if (wait)
+        m_pagesWait = true;
+    else
+        showPages();
+}
+
+void PagerView::showPages() {
+    if (!m_pagesWait)
+        return;
+    m_pagesWait = false;
+    if (PagerViewDelegate* d = delegate(); d && !m_pinned)
+        m_pinned = d->viewForPinSectionHeaderInPagerView(*this);
     if (m_count > 0) {
         loadPage(m_currentIndex);
         settle(m_currentIndex);
@@ -229,6 +249,8 @@ platform::TableViewCell* PagerView::cellForRow(platform::TableView& table, const
         m_container->move(0, 0);
     }
     m_container->show();
+    // The page area is in sight.
+    showPages();
     return cell;
 }
 
@@ -238,7 +260,11 @@ double PagerView::heightForRow(platform::TableView&, const platform::IndexPath&)
 
 double PagerView::heightForHeader(platform::TableView&, int) { return m_pinnedHeight; }
 
-QWidget* PagerView::viewForHeader(platform::TableView&, int) { return m_pinned; }
+QWidget* PagerView::viewForHeader(platform::TableView&, int) {
+    // The pinned view is in sight, and the pages just below it.
+    showPages();
+    return m_pinned;
+}
 
 void PagerView::scrollViewDidScroll(platform::ScrollView& scrollView) {
     if (&scrollView == m_mainTable) {

@@ -52,6 +52,14 @@ public:
     // Turns the page container to the page, sliding there as after a tap on its title,
     // or at once.
     void didClickSelectedItemAtIndex(int index, bool animated = true);
+    // While on, neither the current page nor the pinned view is asked for until either
+    // comes into sight or showPages() is called: a screen whose first frame shows only
+    // the header makes them after that frame. Off by default.
+    void setPagesWaitUntilShown(bool wait);
+    bool pagesWait() const { return m_pagesWait; }
+    // Ends the wait: the pinned view and the current page are asked for, and the page
+    // settled on, now.
+    void showPages();
 
     // Main table.
     int numberOfSections(platform::TableView& table) override;
@@ -98,6 +106,7 @@ private:
     int m_count = 0;
     int m_currentIndex = 0;
     bool m_autoIndicator = true;
+    bool m_pagesWait = false;
     QSet<int> m_asked;
     QMap<int, PagerViewListViewDelegate*> m_lists;
     QMap<int, QPointer<QWidget>> m_listViews;

@@ -23,6 +23,7 @@
 #include "home/screens/rows/OVRINHomeTranscationTableViewCellzqv.h"
 #include "home/core/service/HomeCaches.h"
 #include "home/core/service/OVRINHomeNetServicezqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Reachability.h"
@@ -276,26 +277,33 @@ void OVRINHomeViewControllerzqv::ovrin_setupPagerView() {
     pager->mainTableView()->setGestureDelegate(this);
     pager->setAutomaticallyDisplayListVerticalScrollIndicator(false);
     m_pagerView = pager;
+    // The feed lies below the rows of the first screen: while the app's first frame is on
+    // its way, the feed is made after it, or as it comes into sight.
+    platform::AppState& app = platform::AppState::shared();
+    if (app.isAwaitingFirstFrame()) {
+        pager->setPagesWaitUntilShown(true);
+        app.afterFirstFrame(platform::guarded(this, [this] {
+            if (m_pagerView)
+                m_pagerView->showPages();
+        }));
+    }
     ovrin_addPullDownResreshHandler(pager->mainTableView(), platform::guarded(this, [this] { ovrin_request(); }));
     ovrin_add(view(), pager);
-    ovrin_makeLayouts(pager, [this](platform::ConstraintMaker& make) { make.edges().equalTo(view()); });
+    // The page runs under the navigation bar: the rows start below it.
+    ovrin_makeLayouts(pager, [this](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.top().equalTo(platform::anchors(view()).safeTop);
+    });
     view()->layoutIfNeeded();
     pager->reloadData();
-    // The feed's list is there now: it shows the cached first page.
-    showFollowsInFeed();
 }
 
-void OVRINHomeViewControllerzqv::viewDidLayoutSubviews() {
-    OVRINBaseViewControllerzqv::viewDidLayoutSubviews();
-    // The page runs under the navigation bar: the rows start below it.
-    const int top = safeAreaInsets().top();
-    if (!m_pagerView || top == m_pagerTop)
+void OVRINHomeViewControllerzqv::pagerDidScrollToIndex(PagerView&, int) {
+    // The feed's list is there now: the first time, it shows the cached first page.
+    if (m_feedShown)
         return;
-    m_pagerTop = top;
-    ovrin_remakeLayouts(m_pagerView, [this, top](platform::ConstraintMaker& make) {
-        make.left().right().bottom().equalTo(view()).inset(0);
-        make.top().equalTo(view()).offset(top);
-    });
+    m_feedShown = true;
+    showFollowsInFeed();
 }
 
 void OVRINHomeViewControllerzqv::showFollowsInFeed() {

@@ -96,6 +96,7 @@ public:
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
     int numberOfListsInPagerView(PagerView& pager) override;
     PagerViewListViewDelegate* initListAtIndex(PagerView& pager, int index) override;
+    void pagerDidScrollToIndex(PagerView& pager, int index) override;
     bool gestureShouldRecognizeSimultaneously(platform::GestureRecognizer& gesture,
                                               platform::GestureRecognizer& other) override;
 
@@ -110,7 +111,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
 
 private:
     void ovrin_setupViews();
@@ -141,9 +141,9 @@ private:
     bool m_firstFlag = false;
     bool m_showRedpacketOrGeniusAlert = false;
     bool m_built = false;
-    int m_pagerTop = 0;
     bool m_reachabilityArmed = false;
     bool m_buildAtReachable = false;
+    bool m_feedShown = false;
     platform::TableView* m_topTableView = nullptr;
     QPointer<PagerView> m_pagerView;
     QStringList m_titleArray;

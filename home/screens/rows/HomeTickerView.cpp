@@ -6,6 +6,7 @@
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 
 #include <QPointer>
+#include <utility>
 
 HomeTickerView::HomeTickerView(MakePage make, ConfigurePage configure, QWidget* parent)
     : platform::View(parent), m_make(std::move(make)), m_configure(std::move(configure)) {
@@ -55,6 +56,7 @@ void HomeTickerView::placePages() {
     front->setGeometry(whole);
     if (m_count > 0 && m_configure)
         m_configure(front, m_index);
+    m_placed = Placed{m_front, m_index, m_count, whole};
 }
 
 void HomeTickerView::scrollToNextPage() {
@@ -86,15 +88,17 @@ void HomeTickerView::scrollToNextPage() {
 }
 
 void HomeTickerView::adjustWhenViewWillAppear() {
+    const bool wasSliding = std::exchange(m_sliding, false);
     platform::Animator::removeAnimations(m_pages[0]);
     platform::Animator::removeAnimations(m_pages[1]);
-    m_sliding = false;
-    placePages();
+    if (wasSliding || m_placed != Placed{m_front, m_index, m_count, bounds()})
+        placePages();
     restartTimer();
 }
 
 void HomeTickerView::layoutSubviews() {
     platform::View::layoutSubviews();
-    if (!m_sliding)
+    // A layout that leaves the page and the size as they were keeps the page as it is.
+    if (!m_sliding && m_placed != Placed{m_front, m_index, m_count, bounds()})
         placePages();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/view/View.h"
 
+#include <QRect>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -47,5 +48,14 @@ private:
     int m_count = 0;
     int m_index = 0;
     bool m_sliding = false;
+    // What placePages() last showed: the front page, its index, the count and the bounds.
+    struct Placed {
+        int front = -1;
+        int index = -1;
+        int count = -1;
+        QRect bounds;
+        bool operator==(const Placed&) const = default;
+    };
+    Placed m_placed;
     QTimer m_timer;
 };

@@ -1,5 +1,6 @@
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
 
+#include "charts/core/model/PriceValue.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/model/DecimalCompare.h"
 #include "market/core/model/MarketStyle.h"
@@ -33,7 +34,8 @@ void OVRINQuotationLineViewzqv::setValues(const QStringList& values) {
 
 void OVRINQuotationLineViewzqv::layoutSubviews() {
     platform::View::layoutSubviews();
-    if (!m_points.isEmpty())
+    // The drawing depends on the size only: a layout at the same size keeps it.
+    if (!m_points.isEmpty() && size() != m_drawnSize)
         redraw();
 }
 
@@ -50,8 +52,9 @@ void OVRINQuotationLineViewzqv::redraw() {
     QList<double> numbers;
     numbers.reserve(m_values.size());
     for (const QString& value : std::as_const(m_values))
-        numbers.append(value.toDouble());
+        numbers.append(chart_price::toDouble(value));
     const auto [low, high] = std::minmax_element(numbers.cbegin(), numbers.cend());
+    m_drawnSize = size();
     const double width = this->width();
     const double height = this->height();
     const double range = *high - *low;

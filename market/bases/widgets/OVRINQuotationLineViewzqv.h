@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 // The mini price line of a quote row: the day's closes as a thin line over a faint fill,
@@ -44,6 +45,7 @@ private:
     QStringList m_values;
     QList<QPointF> m_points;
     QColor m_color;
+    QSize m_drawnSize;
     QPointer<platform::ShapeLayer> m_line;
     QPointer<platform::ShapeLayer> m_fill;
 };

@@ -25,11 +25,15 @@
 #include "home/screens/rows/OVRINHomeTranscationTableViewCellzqv.h"
 #include "home/core/service/HomeCaches.h"
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Reachability.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/controller/TabBar.h"
+#include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/StarRatingView.h"
 #include "tests/genius/GeniusTestSupport.h"
@@ -259,6 +263,68 @@ TEST_F(HomePage, CompleteCachesShowAtOnceOfflineAndTheRefreshWaitsForTheNetwork)
     EXPECT_FALSE(requestsTo(QStringLiteral("/front/message/notice/index")).isEmpty());
 }
 
+TEST_F(HomePage, WhileTheFirstFrameIsAwaitedTheFeedBelowTheRowsIsMadeAfterItAndTheScreenLooksTheSame) {
+    // A start with the network: the caches fill.
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    home.reset();
+    nav->setViewControllers({std::make_shared<platform::ViewController>()}, false);
+    settleScreens();
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    OVRINCommonMenuManagerzqv::replaceSharedManager();
+
+    // The shell's start: a first frame is on its way.
+    platform::AppState& app = platform::AppState::shared();
+    ASSERT_FALSE(app.hasShownFirstFrame());
+    app.awaitFirstFrame();
+    platform::Reachability::shared().simulate(false);
+    // As in the app: the first tab's root above the tab bar, the bar opaque.
+    home = std::make_shared<OVRINHomeViewControllerzqv>();
+    nav = std::make_shared<platform::NavigationController>(home);
+    auto tabs = std::make_shared<platform::TabBarController>();
+    tabs->setViewControllers({nav});
+    tabs->tabBar()->setTranslucent(false);
+    showRoot(tabs);
+    ASSERT_TRUE(home->isBuilt());
+    ASSERT_TRUE(home->follow());
+    // Every row of the first screen is there; the feed below them is not made yet.
+    EXPECT_EQ(home->rowTypes().size(), 5);
+    EXPECT_TRUE(rowOf<OVRINHomeHotTradeCell>(*home));
+    EXPECT_TRUE(home->pagerView()->validListDict().isEmpty());
+    EXPECT_FALSE(home->follow()->isViewLoaded());
+    EXPECT_FALSE(home->view()->findChild<QWidget*>(QStringLiteral("homeFeedTitle")));
+    render(QStringLiteral("home_first_screen.png"));
+    // The foot of the screen, from the hot trades down, where the feed would come in (its
+    // pictures come from nowhere else than the app's own files).
+    auto* hot = rowOf<OVRINHomeHotTradeCell>(*home);
+    ASSERT_TRUE(hot);
+    const int hotTop = hot->mapTo(window.get(), QPoint()).y();
+    ASSERT_LT(hotTop, window->height());
+    auto foot = [&] {
+        const QImage shot = platform::ScreenRender::render(window.get(), 1.0);
+        return shot.copy(0, hotTop, shot.width(), shot.height() - hotTop);
+    };
+    const QImage before = foot();
+
+    app.firstFrameShown();
+    auto* feed = dynamic_cast<OVRINBaseTableViewControllerzqv*>(home->follow());
+    ASSERT_TRUE(feed);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return feed->isViewLoaded() && feed->dataSourceArray().size() == home->follows().size();
+    }, 5000));
+    EXPECT_EQ(home->pagerView()->validListDict().size(), 1);
+    settleScreens();
+    EXPECT_EQ(hot->mapTo(window.get(), QPoint()).y(), hotTop);
+    EXPECT_EQ(foot(), before) << "the feed lies below the first screen";
+    // Scrolled down to it, the feed shows under its pinned title.
+    home->ovrin_scrollToCopyMasterTop();
+    settleScreens();
+    EXPECT_TRUE(home->view()->findChild<QWidget*>(QStringLiteral("homeFeedTitle")));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin"))));
+    EXPECT_EQ(feed->tableView()->window(), window.get());
+    EXPECT_FALSE(feed->tableView()->visibleCells().isEmpty());
+}
+
 TEST_F(HomePage, WithoutCachesThePageStaysBlankUntilTheNetworkThenFills) {
     platform::Reachability::shared().simulate(false);
     home = showHome();
@@ -404,6 +470,30 @@ TEST_F(HomePage, TheProfitTickerWritesSideSymbolLotsAndSignedProfitAndOpensTheRe
     auto* deals = qobject_cast<OVRINHomeTranscationViewControllerzqv*>(nav->topViewController());
     ASSERT_TRUE(deals);
     EXPECT_TRUE(deals->hidesBottomBarWhenPushed());
+}
+
+TEST_F(HomePage, ATickerFillsItsPageAgainOnlyForANewPageCountOrSize) {
+    QList<int> fills;
+    auto* ticker = new HomeTickerView([] { return new platform::View; },
+                                      [&](platform::View*, int index) { fills.append(index); }, nav->view());
+    ticker->setGeometry(0, 200, 300, 32);
+    ticker->show();
+    ticker->setPageCount(2);
+    EXPECT_EQ(fills, QList<int>{0});
+    // Layouts that keep the page and the size, and an appearance at rest, keep what it shows.
+    settleScreens();
+    ticker->setNeedsLayout();
+    ticker->layoutIfNeeded();
+    ticker->adjustWhenViewWillAppear();
+    EXPECT_EQ(fills, QList<int>{0});
+    // A new size fills the page again, and so does a new list (the count may stay).
+    ticker->resize(320, 32);
+    settleScreens();
+    EXPECT_EQ(fills, (QList<int>{0, 0}));
+    EXPECT_EQ(ticker->currentPage()->geometry(), QRect(0, 0, 320, 32));
+    ticker->setPageCount(2);
+    EXPECT_EQ(fills, (QList<int>{0, 0, 0}));
+    delete ticker;
 }
 
 TEST_F(HomePage, RecentDealsPageTwentyAtATimeAndFadeTheirBarIn) {

@@ -12,6 +12,7 @@
 #include "ui/popup/KitNoticePresenter.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,24 @@ TEST_F(QuotationViews, TheMiniLineSpreadsTheClosesOverItsBox) {
     EXPECT_TRUE(fresh.layers().isEmpty()) << "nothing is drawn while there are no points";
     fresh.setValues({"1", "2"});
     EXPECT_EQ(fresh.lineColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor) << "no symbol: rise colour";
+
+    // On screen: a new size spreads the line over it again; a layout that keeps the size
+    // keeps the drawing.
+    auto* shown = new OVRINQuotationLineViewzqv(QRect(20, 120, 58, 27), screen->view());
+    shown->show();
+    shown->setModel(symbolWithCloses({"10", "12", "11"}, "11", "10"));
+    shown->layoutIfNeeded();
+    const QPointer<platform::ShapeLayer> first = shown->lineLayer();
+    ASSERT_TRUE(first);
+    shown->setNeedsLayout();
+    shown->layoutIfNeeded();
+    EXPECT_TRUE(first) << "the drawing was made again";
+    EXPECT_EQ(shown->lineLayer(), first.data());
+    shown->resize(120, 40);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shown->linePoints().last().x() == 80; }, 2000));
+    EXPECT_EQ(shown->linePoints().last(), QPointF(80, 4 + 1.0 / 2 * 32));
+    EXPECT_EQ(shown->lineLayer()->frame(), QRectF(0, 0, 120, 40));
+    EXPECT_EQ(shown->layers().size(), 2);
 }
 
 TEST_F(QuotationViews, MiniLinesRender) {

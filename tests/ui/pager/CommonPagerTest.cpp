@@ -250,6 +250,58 @@ TEST_F(CommonPager, ReloadWithFewerPagesComesBackToAPageThatExists) {
     EXPECT_EQ(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Indices 1")), nullptr);
 }
 
+TEST_F(CommonPager, WaitingPagesAreAskedForOnceThePageAreaComesIntoSightOrWhenShown) {
+    enum class Then { Nothing, ScrollToPages, ShowPages };
+    struct Case {
+        const char* name;
+        int header;
+        Then then;
+        bool askedBeforeThen;
+    };
+    const Case cases[] = {
+        {"a header taller than the window, left alone", 1200, Then::Nothing, false},
+        {"a header taller than the window, scrolled to the pages", 1200, Then::ScrollToPages, false},
+        {"a header taller than the window, pages shown by the screen", 1200, Then::ShowPages, false},
+        {"a short header: the pages are in sight at once", kHeader, Then::Nothing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = open(kTitles, c.header);
+        PagerView* pager = s->pager();
+        s->asked.clear();
+        pager->setPagesWaitUntilShown(true);
+        pager->reloadData();
+        settle();
+        EXPECT_EQ(s->asked, c.askedBeforeThen ? QList<int>{0} : QList<int>{});
+        EXPECT_EQ(pager->validListDict().size(), c.askedBeforeThen ? 1 : 0);
+        EXPECT_EQ(pager->pagesWait(), !c.askedBeforeThen);
+        switch (c.then) {
+        case Then::Nothing:
+            break;
+        case Then::ScrollToPages:
+            pager->mainTableView()->setContentOffset(QPointF(0, c.header - 200));
+            settle();
+            break;
+        case Then::ShowPages:
+            pager->showPages();
+            settle();
+            break;
+        }
+        const bool asked = c.askedBeforeThen || c.then != Then::Nothing;
+        EXPECT_EQ(s->asked, asked ? QList<int>{0} : QList<int>{});
+        if (!asked)
+            continue;
+        // The page that was asked for is the current one, and asking again changes nothing.
+        EXPECT_FALSE(pager->pagesWait());
+        EXPECT_EQ(pager->scrollCoordinator()->currentInner(), s->pages[0]->tableView());
+        EXPECT_EQ(s->pages[0]->tableView()->window(), window.get());
+        pager->showPages();
+        settle();
+        EXPECT_EQ(s->asked, QList<int>{0});
+        EXPECT_EQ(pager->validListDict().size(), 1);
+    }
+}
+
 TEST_F(CommonPager, ScreenWithoutTitlesShowsAnEmptyBarAndNoPages) {
     auto s = open({}, 0);
     EXPECT_EQ(s->header()->height(), 0);
