@@ -11,7 +11,6 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
-#include "platform/ui/image/Images.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/screens/accountcards/OVRINTradeAccountViewzqv.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
@@ -157,8 +156,8 @@ void OVRINRootViewControllerzqv::ovrin_onInitRootControllers() {
         const QString image = QLatin1String(spec.image);
         auto* item = nav->tabBarItem();
         item->setTitle(tabTitle(spec.titleKey));
-        item->setImage(platform::Images::named(image + QStringLiteral("_disabled")));
-        item->setSelectedImage(platform::Images::named(image + QStringLiteral("_selected")));
+        item->setImageNamed(image + QStringLiteral("_disabled"));
+        item->setSelectedImageNamed(image + QStringLiteral("_selected"));
         item->setSelectedImageKeepsColors(true);
         item->setTag(spec.tag);
         stacks.append(nav);

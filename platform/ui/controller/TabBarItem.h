@@ -16,11 +16,15 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString& title);
-    QImage image() const { return m_image; }
+    QImage image() const;
     void setImage(const QImage& image);
     // Shown while the tab is selected; the plain image when null.
-    QImage selectedImage() const { return m_selectedImage; }
+    QImage selectedImage() const;
     void setSelectedImage(const QImage& image);
+    // The pictures of these names (Images::named), decoded when first asked for: a bar
+    // draws only the selected image of the selected tab and the plain images of the others.
+    void setImageNamed(const QString& name);
+    void setSelectedImageNamed(const QString& name);
     // Images are painted in the bar's title colours (as templates) unless drawn in their
     // own colours.
     bool imageKeepsColors() const { return m_imageOriginal; }
@@ -45,9 +49,16 @@ signals:
     void changed();
 
 private:
+    // A picture given, or the name of one not decoded yet.
+    struct Picture {
+        QImage image;
+        QString name;
+        QImage get();
+    };
+
     QString m_title;
-    QImage m_image;
-    QImage m_selectedImage;
+    mutable Picture m_image;
+    mutable Picture m_selectedImage;
     bool m_imageOriginal = false;
     bool m_selectedOriginal = false;
     int m_tag = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/image/VectorPictureCache.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -163,7 +164,8 @@ AnimatedImage Images::animatedNamed(const QString& name) {
         QFile file(found.path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray data = file.readAll();
-            image = decode(data, found.scale);
+            // Vector pictures are rendered once and read back at later starts.
+            image = isSvg(data) ? VectorPictureCache::rendered(data, found.scale) : decode(data, found.scale);
         }
         if (image.isNull())
             Log::warn(QStringLiteral("ui"), QStringLiteral("could not decode image %1").arg(found.path));

@@ -17,7 +17,8 @@ namespace platform {
 // "name.gif", "name.jpg" and "name.webp", the first found winning; a name given with its
 // extension is looked up as it stands. "@2x" and "@3x" pictures get that device pixel
 // ratio, so they draw at their size in points; vector pictures are rendered sharp for
-// 2x screens. Named pictures are decoded once and kept for the run of the app.
+// 2x screens. Named pictures are decoded once and kept for the run of the app; named
+// vector pictures are kept rendered on disk too (VectorPictureCache).
 class Images {
 public:
     // The picture (the first frame of an animated one); a null image when absent.

@@ -3,6 +3,7 @@
 #include "platform/ui/view/View.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,41 +16,105 @@ QTransform centred(const QTransform& t, const QSizeF& size) {
     return QTransform::fromTranslate(-cx, -cy) * t * QTransform::fromTranslate(cx, cy);
 }
 
-// One box pass along rows (horizontal) or columns over premultiplied ARGB pixels.
-void boxPass(QImage& image, int r, bool horizontal) {
-    const int w = image.width(), h = image.height();
-    const int lines = horizontal ? h : w;
-    const int len = horizontal ? w : h;
-    const int window = 2 * r + 1;
-    // The pixels are reached through one pointer and the row stride: asking the image
-    // for a row checks whether it is shared each time.
-    quint32* const pixels = reinterpret_cast<quint32*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(quint32));
-    const qsizetype lineStep = horizontal ? stride : 1;
-    const qsizetype step = horizontal ? 1 : stride;
-    std::vector<quint32> line(len);
-    for (int l = 0; l < lines; ++l) {
-        quint32* const first = pixels + l * lineStep;
-        for (int i = 0; i < len; ++i)
-            line[i] = first[i * step];
-        int sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= len)
-                return;
-            const quint32 p = line[i];
-            sum[0] += sign * int(p >> 24);
-            sum[1] += sign * int((p >> 16) & 0xff);
-            sum[2] += sign * int((p >> 8) & 0xff);
-            sum[3] += sign * int(p & 0xff);
-        };
-        for (int i = -r; i <= r; ++i)
-            add(i, 1);
-        for (int i = 0; i < len; ++i) {
-            first[i * step] = (quint32(sum[0] / window) << 24) | (quint32(sum[1] / window) << 16)
-                              | (quint32(sum[2] / window) << 8) | quint32(sum[3] / window);
-            add(i - r, -1);
-            add(i + r + 1, 1);
+// Box passes over premultiplied ARGB pixels: each channel of a pixel becomes the mean of
+// its window of 2r + 1 pixels along the row or column (those beyond the edges counting
+// as transparent), rounded down. A pixel's channels are summed in two words of two lanes
+// each, alpha with green and red with blue, and the means are read from a table. Lanes of
+// 16 bits hold the sums of windows up to 257 pixels; wider windows take lanes of 32 bits.
+template <typename Word, int LaneBits>
+class BoxPasses {
+public:
+    BoxPasses(QImage& image, int r)
+        : m_r(r), m_window(2 * r + 1), m_mean(size_t(255 * m_window + 1)), m_width(image.width()),
+          m_height(image.height()), m_pixels(reinterpret_cast<quint32*>(image.bits())),
+          m_stride(image.bytesPerLine() / qsizetype(sizeof(quint32))) {
+        for (size_t s = 0; s < m_mean.size(); ++s)
+            m_mean[s] = quint8(s / size_t(m_window));
+    }
+
+    // Along each row, from a copy of the row between r + 1 transparent pixels on either
+    // side: what leaves and enters the window needs no test.
+    void horizontal() {
+        const int w = m_width, r = m_r;
+        std::vector<quint32> line(static_cast<size_t>(w + 2 * r + 2), 0);
+        for (int y = 0; y < m_height; ++y) {
+            quint32* const row = m_pixels + y * m_stride;
+            std::copy(row, row + w, line.begin() + r + 1);
+            // line[i + r + 1] holds pixel i.
+            Word ag = 0, rb = 0;
+            for (int i = 1; i <= 2 * r + 1; ++i)
+                add(line[size_t(i)], ag, rb);
+            for (int i = 0; i < w; ++i) {
+                row[i] = mean(ag, rb);
+                subtract(line[size_t(i + 1)], ag, rb);
+                add(line[size_t(i + 2 * r + 2)], ag, rb);
+            }
         }
+    }
+
+    // Down the columns, a row at a time: a sum for each column, the rows read from a copy.
+    void vertical() {
+        const int w = m_width, h = m_height;
+        std::vector<quint32> source(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::copy(m_pixels + y * m_stride, m_pixels + y * m_stride + w, source.begin() + qsizetype(y) * w);
+        auto sourceRow = [&](int y) { return source.data() + qsizetype(y) * w; };
+        std::vector<Word> ag(static_cast<size_t>(w), 0), rb(static_cast<size_t>(w), 0);
+        for (int y = 0; y <= std::min(m_r, h - 1); ++y) {
+            const quint32* in = sourceRow(y);
+            for (int x = 0; x < w; ++x)
+                add(in[x], ag[size_t(x)], rb[size_t(x)]);
+        }
+        for (int y = 0; y < h; ++y) {
+            quint32* const row = m_pixels + y * m_stride;
+            for (int x = 0; x < w; ++x)
+                row[x] = mean(ag[size_t(x)], rb[size_t(x)]);
+            if (y - m_r >= 0) {
+                const quint32* out = sourceRow(y - m_r);
+                for (int x = 0; x < w; ++x)
+                    subtract(out[x], ag[size_t(x)], rb[size_t(x)]);
+            }
+            if (y + m_r + 1 < h) {
+                const quint32* in = sourceRow(y + m_r + 1);
+                for (int x = 0; x < w; ++x)
+                    add(in[x], ag[size_t(x)], rb[size_t(x)]);
+            }
+        }
+    }
+
+private:
+    static constexpr Word kLane = (Word(1) << LaneBits) - 1;
+    // Two channels, 16 bits apart in v, one to a lane.
+    static Word lanes(quint32 v) { return Word(v & 0xffu) | (Word((v >> 16) & 0xffu) << LaneBits); }
+    static void add(quint32 p, Word& ag, Word& rb) {
+        ag += lanes(p >> 8);
+        rb += lanes(p);
+    }
+    // Takes out a pixel added before: no lane goes below zero, none borrows from another.
+    static void subtract(quint32 p, Word& ag, Word& rb) {
+        ag -= lanes(p >> 8);
+        rb -= lanes(p);
+    }
+    quint32 mean(Word ag, Word rb) const {
+        return (quint32(m_mean[size_t(ag >> LaneBits)]) << 24) | (quint32(m_mean[size_t(rb >> LaneBits)]) << 16)
+               | (quint32(m_mean[size_t(ag & kLane)]) << 8) | quint32(m_mean[size_t(rb & kLane)]);
+    }
+
+    int m_r, m_window;
+    std::vector<quint8> m_mean;
+    int m_width, m_height;
+    // The pixels are reached through the first row and the stride: asking the image for a
+    // row checks whether it is shared each time.
+    quint32* m_pixels;
+    qsizetype m_stride;
+};
+
+template <typename Word, int LaneBits>
+void boxBlur(QImage& image, int r) {
+    BoxPasses<Word, LaneBits> passes(image, r);
+    for (int pass = 0; pass < 3; ++pass) {
+        passes.horizontal();
+        passes.vertical();
     }
 }
 
@@ -71,10 +136,10 @@ void blurImage(QImage& image, double radius) {
     // Three box passes of this size approach a gaussian of sigma radius / 2.
     const double sigma = radius / 2;
     const int r = std::max(1, int(std::lround((std::sqrt(12 * sigma * sigma / 3 + 1) - 1) / 2)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(image, r, true);
-        boxPass(image, r, false);
-    }
+    if (255 * (2 * r + 1) <= 0xffff)
+        boxBlur<quint32, 16>(image, r);
+    else
+        boxBlur<quint64, 32>(image, r);
 }
 
 ViewEffect::ViewEffect(View* view) : QGraphicsEffect(view), m_view(view) {}

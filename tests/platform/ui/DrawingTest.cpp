@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -102,25 +103,56 @@ public:
 } // namespace
 
 // A blur of a picture, rows of one width and columns of another, gives every pixel its
-// box average three times over, as worked out pixel by pixel.
+// box average three times over, as worked out pixel by pixel: small boxes, the introducer
+// strip's (radius 20), boxes wider than 257 pixels whose sums outgrow 16 bits (on opaque
+// white, the largest sums), and rows padded past their pixels.
 TEST(Drawing, ABlurAveragesEveryPixelOverItsBoxThreeTimes) {
-    for (const QSize size : {QSize(37, 23), QSize(5, 64), QSize(1, 9)}) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const struct {
+        QSize size;
+        double radius;
+        int box;   // r of the boxes of 2r + 1 pixels: sigma, radius / 2
+        bool white;
+        int paddedRow;   // pixels a row takes in memory; 0: as many as it has
+    } cases[] = {
+        {QSize(37, 23), 6, 3, false, 0}, {QSize(5, 64), 6, 3, false, 0},   {QSize(1, 9), 6, 3, false, 0},
+        {QSize(61, 44), 20, 10, false, 0}, {QSize(61, 44), 20, 10, true, 0}, {QSize(650, 2), 600, 300, true, 0},
+        {QSize(3, 650), 600, 300, false, 0}, {QSize(13, 17), 8, 4, false, 16},
+    };
+    for (const auto& c : cases) {
+        const QSize size = c.size;
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " radius " << c.radius);
+        std::vector<uchar> memory;
+        QImage image;
+        if (c.paddedRow > 0) {
+            memory.assign(size_t(c.paddedRow) * 4 * size_t(size.height()), 0x5a);
+            image = QImage(memory.data(), size.width(), size.height(), c.paddedRow * 4, QImage::Format_ARGB32_Premultiplied);
+        } else {
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        }
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
                 const int alpha = (x * 37 + y * 11) % 256;
                 reinterpret_cast<QRgb*>(image.scanLine(y))[x] =
-                    qRgba(alpha * ((x * 5) % 7) / 7, alpha * ((y * 3) % 5) / 5, alpha * ((x + y) % 3) / 3, alpha);
+                    c.white ? 0xffffffffu
+                            : qRgba(alpha * ((x * 5) % 7) / 7, alpha * ((y * 3) % 5) / 5, alpha * ((x + y) % 3) / 3, alpha);
             }
-        // sigma 3: boxes of 2 * 3 + 1 pixels.
-        const QImage expected = boxBlurredByPixels(image, 3);
-        QImage blurred = image;
-        blurImage(blurred, 6);
-        ASSERT_EQ(blurred.size(), size);
+        const QImage original = image.copy();
+        const QImage expected = boxBlurredByPixels(original, c.box);
+        // In place: a padded picture keeps its rows where they are.
+        blurImage(image, c.radius);
+        ASSERT_EQ(image.size(), size);
+        if (c.paddedRow > 0)
+            ASSERT_EQ(image.constBits(), memory.data());
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                ASSERT_EQ(blurred.pixel(x, y), expected.pixel(x, y)) << size.width() << "x" << size.height() << " at " << x << "," << y;
-        EXPECT_NE(blurred, image);
+                ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << " at " << x << "," << y;
+        EXPECT_NE(image, original);
+        if (c.paddedRow > 0) {
+            // What lies past a row's pixels is not the picture's and stays as it was.
+            for (int y = 0; y < size.height(); ++y)
+                for (size_t b = size_t(size.width()) * 4; b < size_t(c.paddedRow) * 4; ++b)
+                    ASSERT_EQ(memory[size_t(y) * size_t(c.paddedRow) * 4 + b], 0x5a) << "row " << y;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/image/VectorPictureCache.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
@@ -228,6 +229,61 @@ TEST(Images, NamedPicturesComeFromTheResourcesWithTheirScale) {
 
     EXPECT_TRUE(Images::named(QStringLiteral("test_named_missing")).isNull());
     EXPECT_FALSE(Images::exists(QStringLiteral("test_named_missing")));
+}
+
+// A vector picture is rendered once: later asked for at the same scale, the stored pixels
+// are read back (those of the file under its key, whatever they show), and they are the
+// pixels a render gives, pixel ratio and all. Another scale or other bytes have a key of
+// their own; a stored file cut short, or not of the stored form, is rendered again and
+// stored anew. Named vector pictures go through it.
+TEST(VectorPictureCache, KeepsRenderedPicturesByBytesAndScale) {
+    const QByteArray disc = QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25\" height=\"17\"><circle cx=\"12\" cy=\"8\" r=\"7.3\" "
+        "fill=\"#3070e0\" stroke=\"#e03020\" stroke-width=\"1.5\"/></svg>");
+    ImageCache& cache = ImageCache::shared();
+    auto storedPath = [&](const QByteArray& svg, double scale) { return cache.diskPath(VectorPictureCache::keyFor(svg, scale)); };
+
+    for (const double scale : {1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QImage rendered = Images::decode(disc, scale).firstFrame();
+        ASSERT_FALSE(rendered.isNull());
+        ASSERT_FALSE(QFileInfo::exists(storedPath(disc, scale)));
+        const AnimatedImage first = VectorPictureCache::rendered(disc, scale);
+        ASSERT_TRUE(QFileInfo::exists(storedPath(disc, scale)));
+        const AnimatedImage again = VectorPictureCache::rendered(disc, scale);
+        for (const AnimatedImage& image : {first, again}) {
+            ASSERT_EQ(image.frames.size(), 1);
+            EXPECT_EQ(image.firstFrame(), rendered);
+            EXPECT_EQ(image.firstFrame().format(), rendered.format());
+            EXPECT_EQ(image.firstFrame().devicePixelRatio(), rendered.devicePixelRatio());
+        }
+    }
+    EXPECT_NE(storedPath(disc, 1), storedPath(disc, 3));
+
+    // Read back: the file under the disc's key holds the picture of other bytes.
+    const QByteArray square = QByteArray(disc).replace("circle cx=\"12\" cy=\"8\" r=\"7.3\"", "rect width=\"9\" height=\"9\"");
+    ASSERT_NE(storedPath(square, 1), storedPath(disc, 1));
+    VectorPictureCache::rendered(square, 1);
+    QFile::remove(storedPath(disc, 1));
+    ASSERT_TRUE(QFile::copy(storedPath(square, 1), storedPath(disc, 1)));
+    EXPECT_EQ(VectorPictureCache::rendered(disc, 1).firstFrame(), Images::decode(square, 1).firstFrame());
+
+    // Cut short, emptied or of another form: rendered and stored again.
+    QFile::remove(storedPath(disc, 1));
+    VectorPictureCache::rendered(disc, 1);
+    const QByteArray whole = cache.diskData(VectorPictureCache::keyFor(disc, 1)).value_or(QByteArray());
+    ASSERT_FALSE(whole.isEmpty());
+    for (const QByteArray& broken : {whole.left(whole.size() - 1), QByteArray(), QByteArray(whole).replace(0, 4, "PNG!")}) {
+        ASSERT_TRUE(cache.storeOnDisk(VectorPictureCache::keyFor(disc, 1), broken));
+        EXPECT_EQ(VectorPictureCache::rendered(disc, 1).firstFrame(), Images::decode(disc, 1).firstFrame());
+        EXPECT_EQ(cache.diskData(VectorPictureCache::keyFor(disc, 1)), whole);
+    }
+
+    QFile::remove(storedPath(disc, 1));
+    ResourceFolder resources;
+    resources.add(QStringLiteral("images/test_vector_kept.svg"), disc);
+    EXPECT_EQ(Images::named(QStringLiteral("test_vector_kept")), Images::decode(disc).firstFrame());
+    EXPECT_TRUE(QFileInfo::exists(storedPath(disc, 1)));
 }
 
 TEST(Images, TintingKeepsTheShapeInTheNewColour) {
@@ -476,8 +532,16 @@ TEST_F(RemoteImages, PicturesDecodeOutOfTheFirstScreensWayUntilItIsShown) {
     EXPECT_EQ(early.source, ImageSource::Disk);
     EXPECT_EQ(idleClassThreads(), 1);
 
+    // A vector picture rendered meanwhile is stored once the first screen is shown.
+    const QByteArray vector = QByteArray(kSvg).replace("#00ff00", "#0000ff");
+    const QString earlyStored = ImageCache::shared().diskPath(VectorPictureCache::keyFor(vector, 1));
+    EXPECT_EQ(VectorPictureCache::rendered(vector, 1).firstFrame(), Images::decode(vector, 1).firstFrame());
+    testing_support::spinFor(50);
+    EXPECT_FALSE(QFileInfo::exists(earlyStored));
+
     // Once shown, pictures decode on the shared pool again, at its priority.
     app.firstFrameShown();
+    EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(earlyStored); }));
     EXPECT_FALSE(app.isAwaitingFirstFrame());
     ImageCache::shared().clearMemory();
     std::optional<ImageLoadResult> late;

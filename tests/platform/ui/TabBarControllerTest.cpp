@@ -1,16 +1,24 @@
 #include "ControllerTestSupport.h"
 
+#include "platform/core/Resources.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/image/VectorPictureCache.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/View.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QPainter>
+#include <QTemporaryDir>
 
 using namespace platform;
 using namespace uitest;
@@ -265,4 +273,93 @@ TEST_F(TabsTest, ATabBarHiddenByAScreenStaysHiddenThroughPushesUntilGivenBack) {
     tabs->setTabBarHidden(false);
     EXPECT_FALSE(tabs->isTabBarHidden());
     EXPECT_TRUE(tabs->tabBar()->isVisible());
+}
+
+namespace {
+
+// Two-colour vector pictures in a resource folder of their own, by name.
+class TabPictures {
+public:
+    TabPictures() : m_previous(Resources::root()) {
+        const QStringList names{"lazy_tab_a", "lazy_tab_a_selected", "lazy_tab_b", "lazy_tab_b_selected"};
+        for (int i = 0; i < names.size(); ++i) {
+            // A disc of its own colour and size, with anti-aliased edges.
+            const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\">"
+                                                  "<circle cx=\"12\" cy=\"12\" r=\"%1\" fill=\"#%2\"/></svg>")
+                                       .arg(6.5 + i * 1.5)
+                                       .arg(QStringList{"203040", "e03010", "10a050", "3050f0"}.at(i))
+                                       .toUtf8();
+            QFile file(m_dir.filePath(names.at(i) + ".svg"));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(svg);
+            m_svg.insert(names.at(i), svg);
+        }
+        Resources::setRoot(m_dir.path());
+    }
+    ~TabPictures() { Resources::setRoot(m_previous); }
+    // Whether the picture of that name has been rendered (and so stored rendered).
+    bool rendered(const QString& name) const {
+        return QFileInfo::exists(ImageCache::shared().diskPath(VectorPictureCache::keyFor(m_svg.value(name), 1)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    QHash<QString, QByteArray> m_svg;
+};
+
+QImage renderedBar(TabBar& bar, int selected) {
+    bar.setSelectedIndex(selected);
+    bar.layoutIfNeeded();
+    return bar.renderToImage(2.0);
+}
+
+} // namespace
+
+// Pictures given by name are decoded when the bar first draws them: the selected picture
+// of the selected tab and the plain pictures of the others. The bar draws the same pixels
+// as with the pictures given decoded, in every selected state.
+TEST(TabBarPictures, PicturesGivenByNameAreDecodedWhenFirstDrawnAndDrawTheSame) {
+    TabPictures pictures;
+    TabBarItem a, b, eagerA, eagerB;
+    for (TabBarItem* item : {&a, &b, &eagerA, &eagerB})
+        item->setSelectedImageKeepsColors(true);
+    a.setTitle(" A ");
+    b.setTitle(" B ");
+    a.setImageNamed("lazy_tab_a");
+    a.setSelectedImageNamed("lazy_tab_a_selected");
+    b.setImageNamed("lazy_tab_b");
+    b.setSelectedImageNamed("lazy_tab_b_selected");
+
+    TabBar bar;
+    bar.resize(160, TabBar::kHeight);
+    bar.setItems({&a, &b});
+    const QImage firstA = renderedBar(bar, 0);
+    EXPECT_TRUE(pictures.rendered("lazy_tab_a_selected"));
+    EXPECT_TRUE(pictures.rendered("lazy_tab_b"));
+    EXPECT_FALSE(pictures.rendered("lazy_tab_a"));
+    EXPECT_FALSE(pictures.rendered("lazy_tab_b_selected"));
+    const QImage firstB = renderedBar(bar, 1);
+    EXPECT_TRUE(pictures.rendered("lazy_tab_a"));
+    EXPECT_TRUE(pictures.rendered("lazy_tab_b_selected"));
+
+    eagerA.setTitle(" A ");
+    eagerB.setTitle(" B ");
+    eagerA.setImage(Images::named("lazy_tab_a"));
+    eagerA.setSelectedImage(Images::named("lazy_tab_a_selected"));
+    eagerB.setImage(Images::named("lazy_tab_b"));
+    eagerB.setSelectedImage(Images::named("lazy_tab_b_selected"));
+    TabBar eager;
+    eager.resize(bar.size());
+    eager.setItems({&eagerA, &eagerB});
+    const struct { int selected; QImage lazy; } states[] = {{0, firstA}, {1, firstB}, {0, renderedBar(bar, 0)}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.selected);
+        const QImage expected = renderedBar(eager, state.selected);
+        EXPECT_EQ(state.lazy, expected);
+        // The selected tab shows its selected picture: the bars differ by the selection.
+        EXPECT_NE(state.lazy, renderedBar(eager, 1 - state.selected));
+    }
+    EXPECT_EQ(a.image(), Images::named("lazy_tab_a"));
+    EXPECT_EQ(b.selectedImage(), Images::named("lazy_tab_b_selected"));
 }
