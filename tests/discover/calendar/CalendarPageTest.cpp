@@ -113,7 +113,7 @@ protected:
 TEST_F(CalendarPage, TodaysEventsShowUnderTheWeekWithTheTimeNowBelowTheLastReleasedOne) {
     signIn();
     const qint64 now = nowWithinTheDay();
-    const QJsonObject released = addRelease("US_CPI", sameDay(now, -20 * 60000, 20 * 60000), "3.1", "3.0", "3.4");
+    const QJsonObject released = addRelease("US_UNEMP", sameDay(now, -20 * 60000, 20 * 60000), "3.1", "3.0", "3.4");
     const QJsonObject coming = addRelease("JP_CPI", sameDay(now, 40 * 60000, 40 * 60000), "2.0", "2.2");
     openCalendar();
     const auto past = waitForEvent(released.value("id").toString());
@@ -136,7 +136,7 @@ TEST_F(CalendarPage, TodaysEventsShowUnderTheWeekWithTheTimeNowBelowTheLastRelea
     EXPECT_EQ(pastRow->actualView()->titleLabel()->text(), "3.4%");
     EXPECT_EQ(pastRow->actualView()->titleLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
     EXPECT_EQ(pastRow->forecastView()->titleLabel()->text(), "3.1%");
-    EXPECT_DOUBLE_EQ(pastRow->starView()->litStars(), 3.0) << "CPI is of high importance";
+    EXPECT_DOUBLE_EQ(pastRow->starView()->litStars(), 3.0) << "unemployment is of high importance";
     EXPECT_TRUE(pastRow->bellImageName().isEmpty());
     OVRINFinancialCalendarListCellzqv* aheadRow = rowOf(ahead->id);
     ASSERT_TRUE(aheadRow);
@@ -265,7 +265,7 @@ TEST_F(CalendarPage, AReminderSetOnTheServerLightsTheBellAndFiresOnTheDevice) {
 TEST_F(CalendarPage, ASheetForAnEventAlreadyPastOffersNoReminderAndSendsNothing) {
     signIn();
     auto event = std::make_shared<OVRINFinancialCalendarListModelzqv>();
-    event->id = addRelease("US_CPI", nowMs() - 60000, "3.0").value("id").toString();
+    event->id = addRelease("US_UNEMP", nowMs() - 60000, "3.0").value("id").toString();
     event->eventTime = double(nowMs() - 60000);
     event->remindStatus = "ENABLE";
     event->remindType = "PUBLISHED";
@@ -291,9 +291,11 @@ TEST_F(CalendarPage, ASheetForAnEventAlreadyPastOffersNoReminderAndSendsNothing)
 TEST_F(CalendarPage, TheDetailShowsTheFiguresTheHistoryAndATrendWithoutPointsForReleasesWithoutAnActual) {
     signIn();
     const qint64 now = nowWithinTheDay();
-    // A release of the past that was never published, then today's, published.
-    const QJsonObject silent = addRelease("US_CPI", now - 3 * 3600000, "3.2");
-    const QJsonObject today = addRelease("US_CPI", sameDay(now, -30 * 60000, 30 * 60000), "3.1", "", "3.3");
+    // Today's release, published, and just before it one that never was (the history's
+    // releases of the indicator are this test's and the back end's own, months apart).
+    const qint64 todayTime = sameDay(now, -30 * 60000, 30 * 60000);
+    const QJsonObject silent = addRelease("US_CPI", todayTime - 60000, "3.2");
+    const QJsonObject today = addRelease("US_CPI", todayTime, "3.1", "", "3.3");
     openCalendar();
     const auto event = waitForEvent(today.value("id").toString());
     ASSERT_TRUE(event);
