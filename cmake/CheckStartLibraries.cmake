@@ -2,8 +2,9 @@
 # libraries its modules load at first use (platform/webengine, platform/gstreamer,
 # platform/multimedia, platform/qtcharts, platform/lua, platform/amrnb, platform/qrencode,
 # platform/minizip): each
-# would be loaded and relocated at every start again, before the first frame.
-# Run by ctest: cmake -DAPP=<the app's program> -P CheckStartLibraries.cmake
+# would be loaded and relocated at every start again, before the first frame. Fails too when
+# it needs one of the libraries LINKED_IN names, which the build links into the program.
+# Run by ctest: cmake -DAPP=<the app's program> [-DLINKED_IN=<names>] -P CheckStartLibraries.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,16 +25,26 @@ if(count LESS 5)
   message(FATAL_ERROR "Only ${count} libraries found for ${APP}: the check cannot have read it")
 endif()
 
-set(failures "")
-foreach(path IN LISTS resolved)
-  get_filename_component(name "${path}" NAME)
-  foreach(library IN LISTS first_use_libraries)
-    if(name MATCHES "^${library}\\.so")
-      string(APPEND failures "\n  ${name} (${path})")
-    endif()
+# The libraries of `names` among the resolved ones, a line each.
+function(found_among names out)
+  set(lines "")
+  foreach(path IN LISTS resolved)
+    get_filename_component(name "${path}" NAME)
+    foreach(library IN LISTS names)
+      if(name MATCHES "^${library}\\.so")
+        string(APPEND lines "\n  ${name} (${path})")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+found_among("${first_use_libraries}" failures)
 if(failures)
   message(FATAL_ERROR "The app's program loads at start what its modules load at first use:${failures}")
+endif()
+found_among("${LINKED_IN}" failures)
+if(failures)
+  message(FATAL_ERROR "The app's program loads at start what the build links into it:${failures}")
 endif()
 message(STATUS "None of the ${count} libraries the app's program loads at start is a module's")
