@@ -66,6 +66,17 @@ protected:
         settleScreens();
         return page;
     }
+    // A start with the network fills the caches; then the page goes, and what the caches
+    // and the menu manager held in memory with it, as at the next launch.
+    void fillTheCachesAndLeave() {
+        home = showHome();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+        home.reset();
+        nav->setViewControllers({std::make_shared<platform::ViewController>()}, false);
+        settleScreens();
+        OVRINCacheManager::sharedManager().dropHeldValues();
+        OVRINCommonMenuManagerzqv::replaceSharedManager();
+    }
     static bool filled(const OVRINHomeViewControllerzqv& page) {
         return !page.notices().isEmpty() && !page.banners().isEmpty() && !page.menus().isEmpty() &&
                !page.profits().isEmpty() && !page.hotTrades().isEmpty() && !page.follows().isEmpty() &&
@@ -126,11 +137,14 @@ TEST_F(HomePage, TheMessageIconCarriesADotWhileAMessageWaitsUnread) {
 
     sandbox().control("POST", "message/add",
                       {{"userId", userId}, {"type", "SYSTEM"}, {"title", "Account verified"}, {"content", "You may now deposit."}});
-    // The look-up every appearance of the page starts.
-    const int before = unread.reports;
-    session.ovrin_checkHasUnReadMessageAndNotice();
-    waitFor([&] { return unread.reports > before; }, "the next unread check");
-    EXPECT_FALSE(page->messageDot()->isHidden()) << "a message waits unread";
+    // The look-up every appearance of the page starts. One still running from before the
+    // message answers without it (a check asked meanwhile joins it); the next one sees it.
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        const int before = unread.reports;
+        session.ovrin_checkHasUnReadMessageAndNotice();
+        waitFor([&] { return unread.reports > before; }, "the next unread check");
+        return !page->messageDot()->isHidden();
+    })) << "a message waits unread";
     render(QStringLiteral("home-message-dot.png"));
     session.removeDelegate(&unread);
 }
@@ -237,13 +251,7 @@ TEST_F(HomePage, TheTabFillsEverySectionFromTheBackEndAndKeepsThemForTheNextStar
 
 TEST_F(HomePage, CompleteCachesShowAtOnceOfflineAndTheRefreshWaitsForTheNetwork) {
     // A start with the network: the caches fill.
-    home = showHome();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
-    home.reset();
-    nav->setViewControllers({std::make_shared<platform::ViewController>()}, false);
-    settleScreens();
-    OVRINCacheManager::sharedManager().dropHeldValues();
-    OVRINCommonMenuManagerzqv::replaceSharedManager();
+    ASSERT_NO_FATAL_FAILURE(fillTheCachesAndLeave());
     sandbox().control("DELETE", "api/requests");
 
     platform::Reachability::shared().simulate(false);
@@ -265,13 +273,7 @@ TEST_F(HomePage, CompleteCachesShowAtOnceOfflineAndTheRefreshWaitsForTheNetwork)
 
 TEST_F(HomePage, WhileTheFirstFrameIsAwaitedTheFeedBelowTheRowsIsMadeAfterItAndTheScreenLooksTheSame) {
     // A start with the network: the caches fill.
-    home = showHome();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
-    home.reset();
-    nav->setViewControllers({std::make_shared<platform::ViewController>()}, false);
-    settleScreens();
-    OVRINCacheManager::sharedManager().dropHeldValues();
-    OVRINCommonMenuManagerzqv::replaceSharedManager();
+    ASSERT_NO_FATAL_FAILURE(fillTheCachesAndLeave());
 
     // The shell's start: a first frame is on its way.
     platform::AppState& app = platform::AppState::shared();

@@ -2,6 +2,7 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/UserDefaults.h"
 #include "support/TestSupport.h"
+#include "tests/platform/core/EarlierDefaultsFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,22 +70,10 @@ TEST(UserDefaults, ChangesReachTheFileTogetherAMomentLaterOrAtOnceWhenSynchroniz
     EXPECT_TRUE(defaultsFile().contains("kProbeThird=three"));
 }
 
-// A file as an earlier run left it in the data folder, written by a settings object of
-// another file so that nothing of it is in this process's memory under the store's name.
-static void leaveEarlierFile(const QVariantMap& values) {
-    QTemporaryDir scratch;
-    const QString written = scratch.filePath(QStringLiteral("earlier.ini"));
-    {
-        QSettings earlier(written, QSettings::IniFormat);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            earlier.setValue(it.key(), it.value());
-    }
-    ASSERT_TRUE(QFile::copy(written, AppPaths::dataDir() + QStringLiteral("/defaults.ini")));
-}
 
 TEST(UserDefaults, ReadAheadAnswersWhatTheFileHoldsAndKeepsTheChangesMadeAfter) {
     const QString cache = QStringLiteral("[{\"symbolCode\":\"XAUUSD\",\"name\":\"Gold \u00e9\",\"price\":\"2,034.50\"}]");
-    leaveEarlierFile({{"appLanguage", "pt"}, {"OVRINCacheTypeHomeHotTrades", cache}, {"kRuns", 7}});
+    ASSERT_NO_FATAL_FAILURE(leaveEarlierDefaultsFile({{"appLanguage", "pt"}, {"OVRINCacheTypeHomeHotTrades", cache}, {"kRuns", 7}}));
     UserDefaults::readAheadInBackground();
 
     auto& defaults = UserDefaults::standard();
@@ -106,7 +95,7 @@ TEST(UserDefaults, ReadAheadAnswersWhatTheFileHoldsAndKeepsTheChangesMadeAfter) 
 }
 
 TEST(UserDefaults, ReadAheadOfAFolderLeftBeforeTheFirstUseIsNotAnswered) {
-    leaveEarlierFile({{"appLanguage", "pt"}});
+    ASSERT_NO_FATAL_FAILURE(leaveEarlierDefaultsFile({{"appLanguage", "pt"}}));
     UserDefaults::readAheadInBackground();
     QTemporaryDir other;
     AppPaths::setDataDir(other.path());

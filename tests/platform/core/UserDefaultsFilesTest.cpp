@@ -2,6 +2,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/core/UserDefaultsFiles.h"
 #include "support/TestSupport.h"
+#include "tests/platform/core/EarlierDefaultsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,18 +41,6 @@ void reopen() {
     AppPaths::setDataDir(dir);
 }
 
-// A file as an earlier build left it, every value in it, written by a settings object of
-// another file so that nothing of it is in this process's memory under the store's name.
-void leaveFileOfEarlierBuild(const QVariantMap& values) {
-    QTemporaryDir scratch;
-    const QString written = scratch.filePath(QStringLiteral("earlier.ini"));
-    {
-        QSettings earlier(written, QSettings::IniFormat);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            earlier.setValue(it.key(), it.value());
-    }
-    ASSERT_TRUE(QFile::copy(written, AppPaths::dataDir() + QStringLiteral("/defaults.ini")));
-}
 
 } // namespace
 
@@ -152,11 +141,11 @@ TEST(UserDefaultsFiles, AFileOfAnEarlierBuildIsReadAsItIsAndMovesItsLargeValuesO
     const QStringList hot{largeText("hot 1"), largeText("hot 2")};
     const QString watch = largeText("watch");
     const QVariantMap symbols{{"FOREX", QStringList{largeText("forex")}}};
-    leaveFileOfEarlierBuild({{"appLanguage", "pt"},
-                      {"kRuns", 7},
-                      {"OVRINCacheTypeHomeHotTrades", hot},
-                      {"OVRINCacheTypeMarketsWatchList_UNLOGIN", watch},
-                      {"kSymbols", symbols}});
+    ASSERT_NO_FATAL_FAILURE(leaveEarlierDefaultsFile({{"appLanguage", "pt"},
+                                                      {"kRuns", 7},
+                                                      {"OVRINCacheTypeHomeHotTrades", hot},
+                                                      {"OVRINCacheTypeMarketsWatchList_UNLOGIN", watch},
+                                                      {"kSymbols", symbols}}));
     const QByteArray earlier = defaultsText();
     UserDefaults::readAheadInBackground();
     auto& defaults = UserDefaults::standard();
