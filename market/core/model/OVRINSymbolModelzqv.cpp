@@ -42,8 +42,8 @@ void storePrice(QString& field, const QString& price) {
             quint64 front, back;
             std::memcpy(&front, from, sizeof front);
             std::memcpy(&back, from + size - 4, sizeof back);
-            std::memcpy(to, &front, sizeof front);
-            std::memcpy(to + size - 4, &back, sizeof back);
+            std::memcpy(static_cast<void*>(to), &front, sizeof front);
+            std::memcpy(static_cast<void*>(to + size - 4), &back, sizeof back);
         } else {
             std::memcpy(to, from, size_t(size) * sizeof(QChar));
         }
