@@ -2,7 +2,10 @@
 
 // String tables: resources/<code>.lproj/<table>.json, one JSON object of key -> text per
 // language folder ("Localizable" by default). Each area of the app may add its texts to a
-// table in a file of its own, <table>-<area>.json, read together with the table.
+// table in a file of its own, <table>-<area>.json, read together with the table
+// (strings::StringTable).
+
+#include "config/StringTable.h"
 
 #include <QHash>
 #include <QMutex>
@@ -20,11 +23,11 @@ public:
     QStringList keys(const QString& table) const;
 
 private:
-    const QHash<QString, QString>& tableNamed(const QString& table) const;
+    const strings::StringTable& tableNamed(const QString& table) const;
 
     QString m_folder;
     mutable QMutex m_mutex;
-    mutable QHash<QString, QHash<QString, QString>> m_tables;
+    mutable QHash<QString, strings::StringTable> m_tables;
 };
 
 // The main bundle's string lookup. With a language bundle attached (the language the user

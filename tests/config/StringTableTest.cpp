@@ -1,0 +1,136 @@
+#include "config/StringTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A language folder of the test's own.
+class StringTableFiles : public ::testing::Test {
+protected:
+    void write(const QString& name, const QByteArray& json) {
+        QFile file(m_folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+    }
+    // Writes the file anew with the same size and change time, as nothing that only
+    // looks at the folder could tell.
+    void rewriteUnseen(const QString& name, const QByteArray& json) {
+        const QByteArray path = QFile::encodeName(m_folder.filePath(name));
+        struct stat before {};
+        ASSERT_EQ(::stat(path.constData(), &before), 0);
+        ASSERT_EQ(qint64(before.st_size), json.size());
+        write(name, json);
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    }
+    strings::StringTable read(const QString& table = QStringLiteral("Localizable")) const {
+        return strings::StringTable::read(m_folder.path(), table);
+    }
+    QString kept() const { return strings::StringTable::keptFile(m_folder.path(), QStringLiteral("Localizable")); }
+
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+TEST_F(StringTableFiles, AreasJoinTheTableAndALaterFileWins) {
+    write("Localizable.json", R"({"A": "own", "B": "own", "Empty": "", "Number": 7})");
+    write("Localizable-b.json", R"({"B": "area b", "C": "area b"})");
+    write("Localizable-c.json", R"({"C": "area c"})");
+    write("Other-c.json", R"({"D": "another table"})");
+    write("Localizable-d.txt", R"({"D": "not a table file"})");
+    for (int pass = 0; pass < 2; ++pass) {
+        // The second pass reads the kept block.
+        const strings::StringTable table = read();
+        EXPECT_EQ(table.text(u"A"), "own") << pass;
+        EXPECT_EQ(table.text(u"B"), "area b") << pass;
+        EXPECT_EQ(table.text(u"C"), "area c") << pass;
+        EXPECT_TRUE(table.text(u"Empty").isEmpty()) << pass;
+        EXPECT_FALSE(table.text(u"Empty").isNull()) << pass;
+        EXPECT_TRUE(table.text(u"Number").isNull()) << pass;
+        EXPECT_TRUE(table.text(u"D").isNull()) << pass;
+        EXPECT_TRUE(table.text(u"").isNull()) << pass;
+        EXPECT_EQ(table.keys(), QStringList({"A", "B", "C", "Empty"})) << pass;
+    }
+    EXPECT_EQ(read(QStringLiteral("Other")).text(u"D"), "another table");
+    EXPECT_EQ(read(QStringLiteral("Missing")).size(), 0);
+}
+
+TEST_F(StringTableFiles, TheKeptBlockStandsOnlyWhileTheFilesAreTheSame) {
+    write("Localizable.json", R"({"A": "first"})");
+    write("Localizable-x.json", R"({"X": "first"})");
+    EXPECT_EQ(read().text(u"A"), "first");
+    ASSERT_TRUE(QFileInfo::exists(kept()));
+
+    // Same size and change time: the kept block is what is read.
+    rewriteUnseen("Localizable.json", R"({"A": "other"})");
+    EXPECT_EQ(read().text(u"A"), "first");
+
+    // Any change the folder shows is read from the files.
+    write("Localizable.json", R"({"A": "second one"})");
+    EXPECT_EQ(read().text(u"A"), "second one");
+    write("Localizable-y.json", R"({"Y": "new area"})");
+    EXPECT_EQ(read().text(u"Y"), "new area");
+    ASSERT_TRUE(QFile::remove(m_folder.filePath("Localizable-x.json")));
+    EXPECT_TRUE(read().text(u"X").isNull());
+    EXPECT_EQ(read().text(u"Y"), "new area");
+}
+
+TEST_F(StringTableFiles, ADamagedKeptBlockIsReadFromTheFilesAndKeptAnew) {
+    write("Localizable.json", R"({"Alpha": "one", "Beta": "two", "Gamma": "three"})");
+    ASSERT_EQ(read().text(u"Beta"), "two");
+    QFile file(kept());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_GT(whole.size(), 40);
+
+    auto flipped = [&](qsizetype at) {
+        QByteArray bytes = whole;
+        bytes[at] = char(bytes[at] ^ 0x5a);
+        return bytes;
+    };
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"empty", QByteArray()},
+        {"cut in the header", whole.left(20)},
+        {"cut in the texts", whole.left(whole.size() - 3)},
+        {"longer", whole + "xyz"},
+        {"magic", flipped(0)},
+        {"count", flipped(24)},
+        {"an entry", flipped(33)},
+        {"a text", flipped(whole.size() - 2)},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const strings::StringTable table = read();
+        EXPECT_EQ(table.text(u"Alpha"), "one") << damage;
+        EXPECT_EQ(table.text(u"Gamma"), "three") << damage;
+        EXPECT_EQ(table.size(), 3) << damage;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), whole) << damage;
+        file.close();
+    }
+}
+
+TEST_F(StringTableFiles, TextsOutsideLatinAndEscapesReadBackTheSame) {
+    const QString texts[] = {QStringLiteral("取消"), QStringLiteral("Zurück \"quoted\"\n"), QStringLiteral("👍 %@"),
+                             QStringLiteral("ยกเลิก")};
+    QByteArray json = "{";
+    for (int i = 0; i < 4; ++i)
+        json += (i ? "," : "") + QByteArray("\"K") + QByteArray::number(i) + "\": \"" +
+                texts[i].toUtf8().replace("\"", "\\\"").replace("\n", "\\n") + "\"";
+    write("Localizable.json", json + "}");
+    for (int pass = 0; pass < 2; ++pass) {
+        const strings::StringTable table = read();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(table.text(QStringLiteral("K%1").arg(i)), texts[i]) << pass << " " << i;
+    }
+}
