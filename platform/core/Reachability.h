@@ -8,8 +8,9 @@ namespace platform {
 // Posted on the main thread with the monitor as sender whenever reachability changes.
 inline const QString kReachabilityChangedNotification = QStringLiteral("kNetworkReachabilityChangedNotification");
 
-// General internet reachability, from the system's network information. Where the
-// system offers none, the network counts as reachable. Tests simulate changes.
+// General internet reachability, from the system's network information (through the
+// network module, loaded when it is first followed). Where the system offers none, the
+// network counts as reachable. Tests simulate changes.
 class Reachability : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ private:
     bool systemReachable() const;
 
     bool m_started = false;
+    bool m_following = false; // the system's answer is followed
     int m_simulated = -1;   // -1 follow the system, 0 unreachable, 1 reachable
     bool m_last = true;
 };

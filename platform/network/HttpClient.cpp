@@ -5,11 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 
-#include <QHttpMultiPart>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <algorithm>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace platform {
@@ -108,22 +106,17 @@ void HttpTask::cancel() {
         return;
     // The completion reports the cancellation from here on; the transfer stops shortly.
     MainQueue::async([self = shared_from_this()] {
-        if (self->m_reply)
-            self->m_reply->abort();
+        if (self->m_transfer)
+            self->m_transfer->abort();
     });
 }
 
-HttpClient::HttpClient(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this)) {
+HttpClient::HttpClient(QObject* parent) : QObject(parent) {
     m_defaultHeaders = {{"Accept-Language", systemAcceptLanguage()}, {"User-Agent", deviceUserAgent()}};
 }
 
-HttpClient::~HttpClient() {
-    for (QNetworkReply* reply : m_manager->findChildren<QNetworkReply*>()) {
-        QObject::disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-    }
-}
+// The session aborts what is on its way, without the completions.
+HttpClient::~HttpClient() = default;
 
 QByteArray HttpClient::systemAcceptLanguage() {
     QByteArrayList parts;
@@ -176,149 +169,185 @@ std::shared_ptr<HttpTask> HttpClient::upload(HttpRequest request, QList<HttpFile
     return task;
 }
 
+namespace {
 // A header that would end its line early could smuggle others in; such headers are not sent.
-static bool isSafeHeader(const QByteArray& name, const QByteArray& value) {
+bool isSafeHeader(const QByteArray& name, const QByteArray& value) {
     auto clean = [](const QByteArray& text) {
         return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
     };
     return !name.isEmpty() && clean(name) && clean(value) && !name.contains(':');
 }
 
-QNetworkRequest HttpClient::networkRequest(const HttpRequest& request, const QUrl& url) const {
-    QNetworkRequest nr(url);
-    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    for (const HttpHeaders* list : {&m_defaultHeaders, &request.headers}) {
-        for (const auto& [name, value] : *list) {
-            if (isSafeHeader(name, value))
-                nr.setRawHeader(name, value);
-            else
-                Log::warn(QStringLiteral("http"), QStringLiteral("header %1 not sent: it holds a line break")
-                                                      .arg(QString::fromLatin1(name.left(64))));
-        }
-    }
-    return nr;
+bool hasHeader(const HttpHeaders& headers, QByteArrayView name) {
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& h) { return QByteArrayView(h.first).compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+void setHeader(HttpHeaders& headers, const QByteArray& name, const QByteArray& value) {
+    headers.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
+    headers.append({name, value});
 }
 
 // Names in a part's header are quoted; quotes and line breaks in them are percent-encoded
 // so that they cannot end the header.
-static QByteArray quotedPartName(const QString& text) {
+QByteArray quotedPartName(const QString& text) {
     QByteArray out = text.toUtf8();
     out.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
     return '"' + out + '"';
 }
 
-QHttpMultiPart* HttpClient::multipart(const HttpRequest& request, const QList<HttpFilePart>& files) const {
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto& [key, value] : HttpRequest::queryPairs(request.parameters)) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedPartName(key));
-        part.setBody(value.toUtf8());
-        multi->append(part);
-    }
+QList<NetworkTransferRequest::Part> multipartParts(const HttpRequest& request, const QList<HttpFilePart>& files) {
+    QList<NetworkTransferRequest::Part> parts;
+    for (const auto& [key, value] : HttpRequest::queryPairs(request.parameters))
+        parts.append({{{"Content-Disposition", "form-data; name=" + quotedPartName(key)}}, value.toUtf8()});
     for (const HttpFilePart& file : files) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedPartName(file.name) +
-                                                     "; filename=" + quotedPartName(file.fileName));
+        NetworkTransferRequest::Part part;
+        part.headers.append({"Content-Disposition", "form-data; name=" + quotedPartName(file.name) +
+                                                        "; filename=" + quotedPartName(file.fileName)});
         if (!file.mimeType.isEmpty() && isSafeHeader("Content-Type", file.mimeType))
-            part.setRawHeader("Content-Type", file.mimeType);
-        part.setBody(file.data);
-        multi->append(part);
+            part.headers.append({"Content-Type", file.mimeType});
+        part.body = file.data;
+        parts.append(std::move(part));
     }
-    return multi;
+    return parts;
+}
+
+// A boundary no part's bytes are likely to hold.
+QByteArray multipartBoundary() {
+    QByteArray random(24, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    return "boundary_.oOo._" + random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+void complete(const HttpClient::Completion& completion, const QUrl& url, HttpResponse::Error error,
+              const QString& errorString) {
+    HttpResponse response;
+    response.url = url;
+    response.error = error;
+    response.errorString = errorString;
+    if (completion)
+        completion(response);
+}
+
+} // namespace
+
+HttpHeaders HttpClient::sentHeaders(const HttpRequest& request) const {
+    HttpHeaders sent;
+    for (const HttpHeaders* list : {&m_defaultHeaders, &request.headers}) {
+        for (const auto& [name, value] : *list) {
+            // A later header of the same name (the request's own) stands over an earlier one.
+            if (isSafeHeader(name, value))
+                setHeader(sent, name, value);
+            else
+                Log::warn(QStringLiteral("http"), QStringLiteral("header %1 not sent: it holds a line break")
+                                                      .arg(QString::fromLatin1(name.left(64))));
+        }
+    }
+    return sent;
 }
 
 void HttpClient::start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,
                        const QList<HttpFilePart>* files, Completion completion, Progress progress) {
     if (task->m_cancelled) {
         task->m_finished = true;
-        HttpResponse response;
-        response.url = request.url;
-        response.error = HttpResponse::Error::Cancelled;
-        response.errorString = QStringLiteral("cancelled");
-        if (completion)
-            completion(response);
+        complete(completion, request.url, HttpResponse::Error::Cancelled, QStringLiteral("cancelled"));
+        return;
+    }
+    if (!m_session) {
+        if (NetworkModule* module = networkModule())
+            m_session = module->createSession();
+    }
+    if (!m_session) {
+        task->m_finished = true;
+        complete(completion, request.url, HttpResponse::Error::Network, QStringLiteral("the network module cannot be loaded"));
         return;
     }
 
     const bool inUrl = !files && request.carriesParametersInUrl();
-    QNetworkRequest nr = networkRequest(request, inUrl ? request.urlWithQuery() : request.url);
-    const bool typeGiven = nr.hasRawHeader("Content-Type");
-
-    QNetworkReply* reply = nullptr;
+    NetworkTransferRequest transfer;
+    transfer.verb = HttpRequest::methodName(files ? HttpMethod::Post : request.method);
+    transfer.url = inUrl ? request.urlWithQuery() : request.url;
+    transfer.headers = sentHeaders(request);
+    const bool typeGiven = hasHeader(transfer.headers, "Content-Type");
     if (files) {
-        QHttpMultiPart* multi = multipart(request, *files);
+        transfer.parts = multipartParts(request, *files);
+        transfer.boundary = multipartBoundary();
         if (typeGiven)   // the boundary must be ours
-            nr.setRawHeader("Content-Type", "multipart/form-data; boundary=" + multi->boundary());
-        reply = m_manager->post(nr, multi);
-        multi->setParent(reply);
-    } else if (inUrl) {
-        reply = request.method == HttpMethod::Get ? m_manager->get(nr) : m_manager->deleteResource(nr);
-    } else {
-        QByteArray body;
+            setHeader(transfer.headers, "Content-Type", "multipart/form-data; boundary=" + transfer.boundary);
+    } else if (!inUrl) {
         if (request.bodyEncoding == HttpBodyEncoding::Json) {
-            body = HttpRequest::jsonBody(request.parameters);
+            transfer.body = HttpRequest::jsonBody(request.parameters);
             if (!typeGiven)
-                nr.setRawHeader("Content-Type", "application/json");
+                setHeader(transfer.headers, "Content-Type", "application/json");
         } else {
-            body = HttpRequest::queryString(request.parameters);
+            transfer.body = HttpRequest::queryString(request.parameters);
             if (!typeGiven)
-                nr.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+                setHeader(transfer.headers, "Content-Type", "application/x-www-form-urlencoded");
         }
-        reply = request.method == HttpMethod::Put ? m_manager->put(nr, body) : m_manager->post(nr, body);
     }
-    task->m_reply = reply;
-    // A reply counts until it is deleted: after its completion, or with its client.
-    ++g_requestsInFlight;
-    connect(reply, &QObject::destroyed, [] { --g_requestsInFlight; });
 
     // The timeout counts from the last sign of life, as a slow upload still moves.
-    QTimer* idle = nullptr;
+    QPointer<QTimer> idle;
     if (request.timeoutMs > 0) {
-        idle = new QTimer(reply);
+        idle = new QTimer(this);
         idle->setSingleShot(true);
         idle->setInterval(request.timeoutMs);
-        connect(idle, &QTimer::timeout, reply, [task, reply] {
+        connect(idle, &QTimer::timeout, this, [task] {
             task->m_timedOut = true;
-            reply->abort();
+            if (task->m_transfer)
+                task->m_transfer->abort();
         });
         idle->start();
     }
+    task->m_idle = idle;
+
+    NetworkTransferCallbacks callbacks;
     const bool uploads = files || !inUrl;
-    connect(reply, &QNetworkReply::uploadProgress, reply, [idle, uploads, progress](qint64 done, qint64 total) {
+    callbacks.uploadProgress = [idle, uploads, progress](qint64 done, qint64 total) {
         if (idle)
             idle->start();
         if (uploads && progress && total != 0)
             progress(done, total);
-    });
+    };
     const qint64 maxBytes = request.maxResponseBytes;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [task, reply, idle, uploads, progress, maxBytes](qint64 done, qint64 total) {
+    callbacks.downloadProgress = [task, idle, uploads, progress, maxBytes](qint64 done, qint64 total) {
         // A body past the bound is not taken in: the transfer ends as it grows too large
         // (or as soon as its announced length says it will).
         if (maxBytes > 0 && (done > maxBytes || total > maxBytes)) {
             task->m_tooLarge = true;
-            reply->abort();
+            if (task->m_transfer)
+                task->m_transfer->abort();
             return;
         }
         if (idle)
             idle->start();
         if (!uploads && progress)
             progress(done, total);
-    });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, task, reply, timeoutMs = request.timeoutMs, completion = std::move(completion)] {
-                finish(task, reply, timeoutMs, completion);
-            });
+    };
+    callbacks.finished = [this, task, timeoutMs = request.timeoutMs,
+                          completion = std::move(completion)](const NetworkTransferAnswer& answer) {
+        finish(task, answer, timeoutMs, completion);
+    };
+    // A transfer counts until what it holds is gone: after its completion, or with its client.
+    callbacks.released = [] { --g_requestsInFlight; };
+    ++g_requestsInFlight;
+    task->m_transfer = m_session->start(transfer, std::move(callbacks));
 }
 
-void HttpClient::finish(const std::shared_ptr<HttpTask>& task, QNetworkReply* reply, int timeoutMs,
+void HttpClient::finish(const std::shared_ptr<HttpTask>& task, const NetworkTransferAnswer& answer, int timeoutMs,
                         const Completion& completion) {
-    reply->deleteLater();
+    // Let go once the completion has run. Both may be inside their own signals (an abort
+    // over the timeout or the size ends the transfer at once).
+    const std::unique_ptr<NetworkTransfer> transfer = std::move(task->m_transfer);
+    if (QTimer* idle = task->m_idle) {
+        idle->stop();
+        idle->deleteLater();
+    }
     if (task->m_finished.exchange(true))
         return;
     HttpResponse response;
-    response.url = reply->url();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    response.status = status.isValid() ? status.toInt() : 0;
+    response.url = answer.url;
+    response.status = answer.status;
     if (task->m_cancelled) {
         response.error = HttpResponse::Error::Cancelled;
         response.errorString = QStringLiteral("cancelled");
@@ -329,14 +358,14 @@ void HttpClient::finish(const std::shared_ptr<HttpTask>& task, QNetworkReply* re
         response.error = HttpResponse::Error::TooLarge;
         response.errorString = QStringLiteral("the answer is larger than allowed");
     } else {
-        response.headers = reply->rawHeaderPairs();
-        response.body = reply->readAll();
+        response.headers = answer.headers;
+        response.body = answer.body;
         if (response.status != 0 && (response.status < 200 || response.status > 299)) {
             response.error = HttpResponse::Error::HttpStatus;
             response.errorString = QStringLiteral("HTTP status %1").arg(response.status);
-        } else if (reply->error() != QNetworkReply::NoError) {
+        } else if (answer.failed) {
             response.error = HttpResponse::Error::Network;
-            response.errorString = reply->errorString();
+            response.errorString = answer.errorString;
         }
     }
     if (completion)

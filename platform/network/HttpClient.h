@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/NetworkModule.h"
 #include "platform/network/HttpRequest.h"
 #include "platform/network/HttpResponse.h"
 
@@ -10,10 +11,7 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QHttpMultiPart;
-class QNetworkRequest;
+class QTimer;
 
 namespace platform {
 
@@ -33,13 +31,16 @@ private:
     std::atomic<bool> m_finished{false};
     bool m_timedOut = false;               // main thread only
     bool m_tooLarge = false;               // main thread only
-    QPointer<QNetworkReply> m_reply;       // main thread only
+    std::unique_ptr<NetworkTransfer> m_transfer; // main thread only
+    QPointer<QTimer> m_idle;               // main thread only
 };
 
-// HTTP on QNetworkAccessManager. Requests may be made from any thread; they go out from
-// the main thread, and progress and the completion always come on the main thread,
-// the completion exactly once. Standard certificate checks apply; redirects are followed
-// unless they lead from https to http. Create the client on the main thread.
+// HTTP on the network module's sessions (QNetworkAccessManager), loaded with the first
+// request that goes out: a client that has sent nothing holds no session. Requests may be
+// made from any thread; they go out from the main thread, and progress and the completion
+// always come on the main thread, the completion exactly once (an error when the module
+// cannot be loaded). Standard certificate checks apply; redirects are followed unless they
+// lead from https to http. Create the client on the main thread.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
@@ -89,12 +90,12 @@ public:
 private:
     void start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,
                const QList<HttpFilePart>* files, Completion completion, Progress progress);
-    QNetworkRequest networkRequest(const HttpRequest& request, const QUrl& url) const;
-    QHttpMultiPart* multipart(const HttpRequest& request, const QList<HttpFilePart>& files) const;
-    void finish(const std::shared_ptr<HttpTask>& task, QNetworkReply* reply, int timeoutMs,
+    HttpHeaders sentHeaders(const HttpRequest& request) const;
+    void finish(const std::shared_ptr<HttpTask>& task, const NetworkTransferAnswer& answer, int timeoutMs,
                 const Completion& completion);
 
-    QNetworkAccessManager* m_manager;
+    // Made with the first request that goes out.
+    std::unique_ptr<NetworkSession> m_session;
     HttpHeaders m_defaultHeaders;
 };
 

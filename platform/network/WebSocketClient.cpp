@@ -2,25 +2,23 @@
 
 #include "platform/core/Log.h"
 
-#include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QTimer>
-#include <QWebSocket>
 
 namespace platform {
 
 namespace {
 
-// Codes an endpoint closes with about what it received: a protocol fault, a kind of data it
-// does not take, text that is not UTF-8, a message too big. QWebSocket checks what the
-// server sends and closes with one of these itself; what it sends, it frames right, and we
-// send text only when it is UTF-8, so such a code is our own side's complaint.
-bool closedOverReceivedData(QWebSocketProtocol::CloseCode code) {
+// Codes an endpoint closes with about what it received (RFC 6455): a protocol fault, a kind
+// of data it does not take, text that is not UTF-8, a message too big. The socket checks
+// what the server sends and closes with one of these itself; what it sends, it frames right,
+// and we send text only when it is UTF-8, so such a code is our own side's complaint.
+bool closedOverReceivedData(int code) {
+    constexpr int kProtocolError = 1002, kDatatypeNotSupported = 1003, kWrongDatatype = 1007, kTooMuchData = 1009;
     switch (code) {
-    case QWebSocketProtocol::CloseCodeProtocolError:
-    case QWebSocketProtocol::CloseCodeDatatypeNotSupported:
-    case QWebSocketProtocol::CloseCodeWrongDatatype:
-    case QWebSocketProtocol::CloseCodeTooMuchData:
+    case kProtocolError:
+    case kDatatypeNotSupported:
+    case kWrongDatatype:
+    case kTooMuchData:
         return true;
     default:
         return false;
@@ -28,31 +26,6 @@ bool closedOverReceivedData(QWebSocketProtocol::CloseCode code) {
 }
 
 } // namespace
-
-qint64 sendTextOrBinary(QWebSocket& socket, const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return socket.sendBinaryMessage(bytes);
-    return socket.sendTextMessage(text);
-}
-
-// A socket let go is closed on its own time: it may be inside one of its own signals,
-// and a connected one gets the chance to say goodbye before it goes.
-void WebSocketClient::SocketDeleter::operator()(QWebSocket* socket) const {
-    QObject::disconnect(socket, nullptr, nullptr, nullptr);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
-        QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(1000, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        socket->close();
-    } else {
-        socket->abort();
-        socket->deleteLater();
-    }
-}
 
 WebSocketClient::WebSocketClient(QObject* parent) : QObject(parent) {}
 
@@ -64,20 +37,27 @@ void WebSocketClient::open(const QUrl& url, const HttpHeaders& handshakeHeaders)
     m_url = url;
     m_error.clear();
 
-    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest);
-    m_socket.reset(socket);
-    connect(socket, &QWebSocket::connected, this, &WebSocketClient::opened);
-    connect(socket, &QWebSocket::textMessageReceived, this,
-            [this](const QString& text) { emit messageReceived(text.toUtf8(), true); });
-    connect(socket, &QWebSocket::binaryMessageReceived, this,
-            [this](const QByteArray& bytes) { emit messageReceived(bytes, false); });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
+    NetworkModule* module = networkModule();
+    if (!module) {
+        // Told on a later turn of the loop, as a connection that cannot be made.
+        QTimer::singleShot(0, this, [this, session = m_session] {
+            if (session == m_session && !m_socket)
+                emit closed(QStringLiteral("the network module cannot be loaded"));
+        });
+        return;
+    }
+    NetworkSocket::Callbacks callbacks;
+    callbacks.connected = [this] { emit opened(); };
+    callbacks.text = [this](const QString& text) { emit messageReceived(text.toUtf8(), true); };
+    callbacks.binary = [this](const QByteArray& bytes) { emit messageReceived(bytes, false); };
+    callbacks.error = [this] {
         if (m_error.isEmpty())
-            m_error = socket->errorString();
-    });
-    connect(socket, &QWebSocket::disconnected, this, &WebSocketClient::onDisconnected);
+            m_error = m_socket->errorString();
+    };
+    callbacks.disconnected = [this] { onDisconnected(); };
+    m_socket = module->createSocket(std::move(callbacks));
 
-    QNetworkRequest request(url);
+    HttpHeaders sent;
     for (const auto& [name, value] : handshakeHeaders) {
         if (name.isEmpty() || name.contains(':') || name.contains('\n') || value.contains('\n') ||
             value.contains('\r') || name.contains('\r')) {
@@ -85,20 +65,20 @@ void WebSocketClient::open(const QUrl& url, const HttpHeaders& handshakeHeaders)
                                                         .arg(QString::fromLatin1(name.left(64))));
             continue;
         }
-        request.setRawHeader(name, value);
+        sent.append({name, value});
     }
-    socket->open(request);
+    m_socket->open(url, sent);
 }
 
 void WebSocketClient::onDisconnected() {
     QString error = m_error;
     if (error.isEmpty()) {
         const QString reason = m_socket->closeReason();
-        const QWebSocketProtocol::CloseCode code = m_socket->closeCode();
+        const int code = m_socket->closeCode();
         error = (closedOverReceivedData(code)
                      ? QStringLiteral("connection closed by this side: the server sent a message it could not take (code %1%2)")
                      : QStringLiteral("connection closed by the server (code %1%2)"))
-                    .arg(int(code))
+                    .arg(code)
                     .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     }
     m_socket.reset();
@@ -117,7 +97,7 @@ void WebSocketClient::close() {
 }
 
 bool WebSocketClient::isOpen() const {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_socket && m_socket->isConnected();
 }
 
 bool WebSocketClient::sendText(const QString& text) {

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/core/NetworkModule.h"
 #include "platform/network/HttpRequest.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringDecoder>
 #include <QUrl>
 #include <memory>
 
-class QWebSocket;
-
 namespace platform {
 
-// One WebSocket connection on QWebSocket, with extra HTTP headers on the opening handshake
-// and no subprotocols. Standard certificate checks apply. Every signal comes on the main
-// thread; use it there.
+// One WebSocket connection on the network module's sockets (QWebSocket), with extra HTTP
+// headers on the opening handshake and no subprotocols; the module is loaded with the first
+// open(). Standard certificate checks apply. Every signal comes on the main thread; use it
+// there.
 class WebSocketClient : public QObject {
     Q_OBJECT
 public:
@@ -43,19 +44,24 @@ signals:
     void closed(const QString& error);
 
 private:
-    struct SocketDeleter {
-        void operator()(QWebSocket* socket) const;
-    };
     void onDisconnected();
 
-    std::unique_ptr<QWebSocket, SocketDeleter> m_socket;
+    std::unique_ptr<NetworkSocket> m_socket;
     QUrl m_url;
     QString m_error;
     quint64 m_session = 0;
 };
 
-// Sends bytes as one message: as text when they are UTF-8 (as browsers send STOMP frames),
-// else as binary, so that no byte is changed on the way. Returns what the socket took.
-qint64 sendTextOrBinary(QWebSocket& socket, const QByteArray& bytes);
+// Sends bytes as one message over `socket` (one with sendTextMessage and sendBinaryMessage):
+// as text when they are UTF-8 (as browsers send STOMP frames), else as binary, so that no
+// byte is changed on the way. Returns what the socket took.
+template <class Socket>
+qint64 sendTextOrBinary(Socket& socket, const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return socket.sendBinaryMessage(bytes);
+    return socket.sendTextMessage(text);
+}
 
 } // namespace platform

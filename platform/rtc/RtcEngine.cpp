@@ -1,12 +1,12 @@
 #include "platform/rtc/RtcEngine.h"
 
 #include "platform/core/Log.h"
+#include "platform/network/WebSocketClient.h"
 #include "platform/rtc/RtcMediaPipelines.h"
 #include "platform/rtc/RtcWire.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebSocket>
 
 namespace platform::rtc {
 namespace {
@@ -75,7 +75,7 @@ RtcEngine::~RtcEngine() {
     if (m_socket) {
         m_socket->disconnect(this);
         if (m_socketOpen && m_inRoom)
-            m_socket->sendTextMessage(compactJson({{"cmd", "logout"}, {"roomId", m_roomID}}));
+            m_socket->sendText(compactJson({{"cmd", "logout"}, {"roomId", m_roomID}}));
         m_socket->close();
         delete m_socket;
     }
@@ -98,17 +98,16 @@ void RtcEngine::stopSoundLevelMonitor() { m_soundLevelTimer.stop(); }
 void RtcEngine::connectSocket() {
     if (m_socket)
         return;
-    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    connect(m_socket, &QWebSocket::connected, this, [this] { onConnected(); });
-    connect(m_socket, &QWebSocket::disconnected, this, [this] { onDisconnected(); });
-    // A connection that never opens reports only its error.
-    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
-        if (!m_socketOpen)
-            onDisconnected();
+    m_socket = new WebSocketClient(this);
+    connect(m_socket, &WebSocketClient::opened, this, [this] { onConnected(); });
+    // Once, whether the connection ended or never opened.
+    connect(m_socket, &WebSocketClient::closed, this, [this] { onDisconnected(); });
+    connect(m_socket, &WebSocketClient::messageReceived, this, [this](const QByteArray& message, bool isText) {
+        if (isText)
+            onText(QString::fromUtf8(message));
+        else
+            onBinary(message);
     });
-    connect(m_socket, &QWebSocket::textMessageReceived, this, [this](const QString& message) { onText(message); });
-    connect(m_socket, &QWebSocket::binaryMessageReceived, this,
-            [this](const QByteArray& message) { onBinary(message); });
     QUrl url = m_profile.server;
     url.setPath(wire::kPath);
     m_socket->open(url);
@@ -116,7 +115,7 @@ void RtcEngine::connectSocket() {
 
 void RtcEngine::sendCommand(const QJsonObject& command) {
     if (m_socket && m_socketOpen) {
-        m_socket->sendTextMessage(compactJson(command));
+        m_socket->sendText(compactJson(command));
         return;
     }
     m_waiting.append(command);
@@ -130,7 +129,7 @@ void RtcEngine::onConnected() {
 }
 
 void RtcEngine::onDisconnected() {
-    QWebSocket* socket = std::exchange(m_socket, nullptr);
+    WebSocketClient* socket = std::exchange(m_socket, nullptr);
     m_socketOpen = false;
     m_waiting.clear();
     if (socket) {
@@ -394,7 +393,7 @@ void RtcEngine::startPublishingStream(const QString& streamID) {
     if (!m_publisher) {
         m_publisher = std::make_unique<RtcPublisher>(m_media, [this](const QByteArray& pcm) {
             if (m_socket && m_socketOpen && !m_publishStreamID.isEmpty())
-                m_socket->sendBinaryMessage(wire::publishPacket(wire::MediaKind::Audio, pcm));
+                m_socket->sendBinary(wire::publishPacket(wire::MediaKind::Audio, pcm));
         });
         m_publisher->setMuted(m_publishMuted);
         QString error;

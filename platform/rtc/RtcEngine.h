@@ -21,7 +21,9 @@
 #include <functional>
 #include <memory>
 
-class QWebSocket;
+namespace platform {
+class WebSocketClient;
+}
 
 namespace platform::rtc {
 
@@ -130,7 +132,7 @@ private:
     bool m_cameraEnabled = false;
     bool m_multitask = false;
 
-    QWebSocket* m_socket = nullptr;
+    WebSocketClient* m_socket = nullptr;
     bool m_socketOpen = false;
     QList<QJsonObject> m_waiting; // commands waiting for the connection
 
