@@ -4,12 +4,12 @@
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/core/SecretServiceModule.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 #include <QStringDecoder>
-#include <qt6keychain/keychain.h>
 
 namespace platform {
 namespace {
@@ -23,14 +23,15 @@ bool isKeychainText(const QByteArray& secret) {
     return !decoder.hasError() && text.toUtf8() == secret;
 }
 
-// Starts a job of the secret service that deletes itself once it finished; one that never
-// finishes is left to the service.
-void startKeychainJob(QKeychain::Job* job, std::function<void(QKeychain::Job*)> done) {
-    job->setInsecureFallback(false);
-    job->setAutoDelete(true);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job* finished) { done(finished); });
-    job->start();
+// Starts the job on the secret service's module and calls `done` with its answer; a module
+// that cannot be loaded fails it.
+void startSecretJob(const SecretJob& job, SecretServiceModule::Done done) {
+    if (SecretServiceModule* module = secretServiceModule()) {
+        module->start(job, std::move(done));
+        return;
+    }
+    done({.outcome = SecretAnswer::Outcome::Failed,
+          .errorText = QStringLiteral("the secret service's module cannot be loaded")});
 }
 
 } // namespace
@@ -183,37 +184,25 @@ void Keychain::send(const std::shared_ptr<Call>& call) {
         const bool text = call->operation == Call::Operation::Write && isKeychainText(call->secret);
         if (call->operation == Call::Operation::Write && !text)
             line->append([service, key = call->key](std::function<void()> next) {
-                auto* remove = new QKeychain::DeletePasswordJob(service);
-                remove->setKey(key);
-                startKeychainJob(remove, [next = std::move(next)](QKeychain::Job*) { next(); });
+                startSecretJob({.kind = SecretJob::Kind::Remove, .service = service, .key = key},
+                               [next = std::move(next)](const SecretAnswer&) { next(); });
             });
         line->append([this, call, service, text](std::function<void()> next) {
-            QKeychain::Job* job = nullptr;
+            SecretJob job{.service = service, .key = call->key};
             switch (call->operation) {
             case Call::Operation::Read:
-                job = new QKeychain::ReadPasswordJob(service);
+                job.kind = SecretJob::Kind::Read;
                 break;
-            case Call::Operation::Write: {
-                auto* write = new QKeychain::WritePasswordJob(service);
-                if (text)
-                    write->setTextData(QString::fromUtf8(call->secret));
-                else
-                    write->setBinaryData(call->secret);
-                job = write;
+            case Call::Operation::Write:
+                job.kind = text ? SecretJob::Kind::WriteText : SecretJob::Kind::WriteBinary;
+                job.secret = call->secret;
                 break;
-            }
             case Call::Operation::Remove:
-                job = new QKeychain::DeletePasswordJob(service);
+                job.kind = SecretJob::Kind::Remove;
                 break;
             }
-            job->setKey(call->key);
-            startKeychainJob(job, [this, call, next = std::move(next)](QKeychain::Job* done) {
-                const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
-                const QByteArray data = read ? read->binaryData() : QByteArray();
-                QMetaObject::invokeMethod(&m_context, [this, call, error = int(done->error()),
-                                                       errorText = done->errorString(), data] {
-                    finished(call, error, errorText, data);
-                });
+            startSecretJob(job, [this, call, next = std::move(next)](const SecretAnswer& answer) {
+                QMetaObject::invokeMethod(&m_context, [this, call, answer] { finished(call, answer); });
                 next();
             });
         });
@@ -224,23 +213,23 @@ void Keychain::send(const std::shared_ptr<Call>& call) {
     });
 }
 
-void Keychain::finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data) {
+void Keychain::finished(const std::shared_ptr<Call>& call, const SecretAnswer& answer) {
     if (call->answered)
         return;
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) {
+    if (answer.outcome == SecretAnswer::Outcome::Failed) {
         // Answers this call from memory with every other one still waiting.
-        fallBackToMemory(errorText);
+        fallBackToMemory(answer.errorText);
         return;
     }
     m_pending.removeOne(call);
     call->answered = true;
     if (call->operation == Call::Operation::Read) {
-        const bool found = error == QKeychain::NoError;
+        const bool found = answer.outcome == SecretAnswer::Outcome::Done;
         // Kept for a later fall back, unless this run changed a secret since the read began.
         if (found && call->changesAtStart == m_changes)
-            m_memory.insert(call->scopedKey, data);
+            m_memory.insert(call->scopedKey, answer.data);
         if (call->onRead)
-            call->onRead(found ? std::optional<QByteArray>(data) : std::nullopt);
+            call->onRead(found ? std::optional<QByteArray>(answer.data) : std::nullopt);
     } else if (call->onWrite) {
         call->onWrite(true);
     }

@@ -14,6 +14,8 @@ class QThread;
 
 namespace platform {
 
+struct SecretAnswer;
+
 // Secrets by key, kept by the desktop secret service in a namespace of the data folder.
 //
 // Every call is asynchronous and is answered once, on the main thread, within kTimeLimit.
@@ -59,7 +61,7 @@ private:
     void submit(std::shared_ptr<Call> call);
     void send(const std::shared_ptr<Call>& call);
     void sendDeferred();
-    void finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data);
+    void finished(const std::shared_ptr<Call>& call, const SecretAnswer& answer);
     void fallBackToMemory(const QString& reason);
     void answerFromMemory(Call& call);
     // The object on the keychain's thread that runs the service's jobs, started on first use.

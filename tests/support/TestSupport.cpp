@@ -5,6 +5,7 @@
 #include "platform/core/Keychain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
+#include <link.h>
 
 namespace testing_support {
 namespace {
@@ -70,6 +72,25 @@ QString renderPath(const QString& fileName) {
         dir = testDataDir();
     QDir().mkpath(dir);
     return QDir(dir).filePath(fileName);
+}
+
+QStringList loadedLibraries() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<QStringList*>(out)->append(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+bool isLoaded(const QString& fileName) {
+    const QStringList libraries = loadedLibraries();
+    return std::any_of(libraries.cbegin(), libraries.cend(), [&fileName](const QString& library) {
+        return QFileInfo(library).fileName().startsWith(fileName);
+    });
 }
 
 QByteArray fetched(const QString& address) {

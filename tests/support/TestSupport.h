@@ -24,6 +24,11 @@ QString renderPath(const QString& fileName);
 QString sourceDir();
 QString binaryDir();
 
+// The paths of the shared libraries loaded into this process, as the loader lists them.
+QStringList loadedLibraries();
+// True when a library whose file name starts with `fileName` ("libQt6Svg.so") is loaded.
+bool isLoaded(const QString& fileName);
+
 // What a GET of the address (a stored upload, a served file) answers, waited for (an answer
 // that never comes fails the test); empty when the request failed.
 QByteArray fetched(const QString& address);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/image/SvgModule.h"
 #include "platform/ui/image/VectorPictureCache.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace platform {
@@ -68,24 +68,13 @@ QByteArray formatOf(const QByteArray& data) {
     return {};
 }
 
+// Drawn by the vector picture module; null when it cannot be loaded.
 AnimatedImage decodeSvg(const QByteArray& data, double scale) {
-    QSvgRenderer renderer(data);
-    if (!renderer.isValid())
+    SvgModule* const module = svgModule();
+    if (!module)
         return {};
-    QSizeF size = renderer.defaultSize();
-    if (size.isEmpty())
-        size = renderer.viewBoxF().size();
-    if (size.isEmpty())
-        return {};
-    QImage image((size * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
-    }
-    image.setDevicePixelRatio(scale);
-    return AnimatedImage::still(image);
+    const QImage image = module->render(data, scale);
+    return image.isNull() ? AnimatedImage() : AnimatedImage::still(image);
 }
 
 QHash<QString, AnimatedImage>& namedCache() {

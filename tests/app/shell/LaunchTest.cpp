@@ -9,6 +9,7 @@
 #include "platform/network/HttpClient.h"
 #include "tests/support/SessionSupport.h"
 #include "user/core/session/OVRINUserSessionHooks.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
@@ -36,6 +37,8 @@
 #include <QRandomGenerator>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -181,6 +184,55 @@ TEST_P(ReturningUserLaunch, TheFirstFrameShowsTheSignedInUserAndTheKeychainConfi
 
 INSTANTIATE_TEST_SUITE_P(Keyring, ReturningUserLaunch, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "TokenKept" : "TokenLost"; });
+
+// A returning start draws its first frame without the vector picture renderer and the
+// secret service's client: its pictures are read back from what the first start rendered,
+// and the keychain's jobs wait for the frame. The keychain's module loads once they go out.
+// Each start runs in a fresh process (this one's pictures in memory would hide the files),
+// on this test's data folder.
+TEST_F(LaunchTest, AReturningStartLoadsTheSvgAndKeychainModulesOnlyAfterItsFirstFrame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const char kStartsDataDir[] = "OVRIN_TEST_STARTS_DATA_DIR";
+    if (!qEnvironmentVariableIsSet(kStartsDataDir))
+        qputenv(kStartsDataDir, platform::AppPaths::dataDir().toLocal8Bit());
+    // 0 when the start's services started; `firstFrame` checks the process as the first
+    // frame has been shown, before any other work waiting for it.
+    auto start = [&](const std::function<bool()>& firstFrame) {
+        platform::AppPaths::setDataDir(qEnvironmentVariable(kStartsDataDir));
+        bool checked = false, ok = true;
+        platform::AppState::shared().afterFirstFrame([&] {
+            checked = true;
+            ok = firstFrame() && ok;
+        });
+        ok = delegate->didFinishLaunchingWithOptions({}) && ok;
+        ok = testing_support::spinUntil([&] { return checked && servicesStarted(); }) && ok;
+        delegate.reset();
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        platform::UserDefaults::standard().synchronize();
+        return ok;
+    };
+    EXPECT_EXIT(std::exit(start([] { return true; }) ? 0 : 1), ::testing::ExitedWithCode(0), "") << "first start";
+    auto returningStart = [&] {
+        bool ok = start([] {
+            bool none = true;
+            for (const char* module : {"libovrin_svg.so", "libQt6Svg.so", "libovrin_keychain.so"}) {
+                if (testing_support::isLoaded(QString::fromLatin1(module))) {
+                    std::fprintf(stderr, "%s loaded for the first frame\n", module);
+                    none = false;
+                }
+            }
+            return none;
+        });
+        if (!testing_support::isLoaded(QStringLiteral("libovrin_keychain.so"))) {
+            std::fprintf(stderr, "the keychain answered without its module\n");
+            ok = false;
+        }
+        return ok ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(returningStart()), ::testing::ExitedWithCode(0), "") << "returning start";
+    qunsetenv(kStartsDataDir);
+}
 
 TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=mine"));

@@ -1,4 +1,5 @@
 #include "platform/core/AppPaths.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/UserDefaults.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 using namespace platform;
 using testing_support::readSecret;
@@ -120,6 +124,47 @@ TEST(Keychain, SecretsRoundTripThroughTheSecretService) {
     if (keyring) {
         EXPECT_TRUE(Keychain::shared().isPersistent());
     }
+}
+
+namespace {
+
+// Whether each of the secret service's libraries is loaded as `wanted`; says which is not.
+bool secretServiceLoaded(bool wanted, const char* when) {
+    bool ok = true;
+    for (const char* library : {"libovrin_keychain.so", "libqt6keychain.so"}) {
+        if (testing_support::isLoaded(QString::fromLatin1(library)) != wanted) {
+            std::fprintf(stderr, "%s %s %s\n", library, wanted ? "not loaded" : "loaded", when);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Calls made while the first screen is on its way, then the screen shown; 0 when nothing of
+// the secret service loaded until the calls went out, and its module answered them.
+int loadTheSecretServiceWithTheFirstJob() {
+    bool ok = secretServiceLoaded(false, "at the start");
+    AppState::shared().awaitFirstFrame();
+    bool written = false;
+    Keychain::shared().write("module", "loaded", [&](bool) { written = true; });
+    std::optional<QByteArray> secret;
+    Keychain::shared().read("module", [&](const std::optional<QByteArray>& found) { secret = found; });
+    QCoreApplication::processEvents();
+    ok = secretServiceLoaded(false, "before the first frame") && !written && !secret && ok;
+    AppState::shared().firstFrameShown();
+    ok = testing_support::spinUntil([&] { return written && secret; }) && ok;
+    ok = secret.value_or("") == "loaded" && ok;
+    return secretServiceLoaded(true, "once the jobs were sent") && ok ? 0 : 1;
+}
+
+} // namespace
+
+// In a fresh process: calls made while the first screen is on its way load nothing of the
+// secret service; the secret service's module, QtKeychain with it, loads once they are sent
+// after the screen is shown, and answers them (from the service, or from memory without one).
+TEST(KeychainDeathTest, TheSecretServiceModuleLoadsWhenTheFirstJobIsSent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(loadTheSecretServiceWithTheFirstJob()), ::testing::ExitedWithCode(0), "");
 }
 
 // A text secret is kept as a text item, which a read finds with its first look-up; a secret

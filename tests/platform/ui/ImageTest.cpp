@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <sched.h>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +47,9 @@ const unsigned char kSmallPng[] = {
 // The image plugins loaded into this process, by file name.
 QStringList loadedImagePlugins() {
     QStringList names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* out) {
-            const QString path = QString::fromLocal8Bit(info->dlpi_name ? info->dlpi_name : "");
-            if (path.contains(QLatin1String("/imageformats/")))
-                static_cast<QStringList*>(out)->append(QFileInfo(path).fileName());
-            return 0;
-        },
-        &names);
+    for (const QString& library : testing_support::loadedLibraries())
+        if (library.contains(QLatin1String("/imageformats/")))
+            names.append(QFileInfo(library).fileName());
     return names;
 }
 
@@ -209,6 +203,41 @@ TEST(ImagesDeathTest, AKnownFormatLoadsNoOtherImagePlugin) {
             },
             ::testing::ExitedWithCode(0), "");
     }
+}
+
+namespace {
+
+// Whether each of the vector picture renderer's libraries is loaded as `wanted`; says which
+// is not.
+bool svgRendererLoaded(bool wanted, const char* when) {
+    bool ok = true;
+    for (const char* library : {"libovrin_svg.so", "libQt6Svg.so"}) {
+        if (testing_support::isLoaded(QString::fromLatin1(library)) != wanted) {
+            std::fprintf(stderr, "%s %s %s\n", library, wanted ? "not loaded" : "loaded", when);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// 0 when the renderer was loaded by the first picture drawn, not before, and drew it.
+int drawTheFirstVectorPicture() {
+    bool ok = svgRendererLoaded(false, "before the first picture");
+    const AnimatedImage svg = Images::decode(kSvg);
+    if (svg.isNull() || svg.firstFrame().pixelColor(30, 20) != QColor(0, 255, 0)) {
+        std::fprintf(stderr, "the picture was not drawn\n");
+        ok = false;
+    }
+    return svgRendererLoaded(true, "by the first picture") && ok ? 0 : 1;
+}
+
+} // namespace
+
+// Qt Svg is loaded with the vector picture module for the first picture drawn, in a fresh
+// process.
+TEST(ImagesDeathTest, TheFirstVectorPictureLoadsItsRenderer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(drawTheFirstVectorPicture()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Images, NamedPicturesComeFromTheResourcesWithTheirScale) {
