@@ -100,7 +100,9 @@ public:
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             answer.status = status.isValid() ? status.toInt() : 0;
             answer.headers = reply->rawHeaderPairs();
-            answer.body = reply->readAll();
+            // An aborted reply (cancelled, timed out, too large) is closed and holds nothing.
+            if (reply->isOpen())
+                answer.body = reply->readAll();
             answer.failed = reply->error() != QNetworkReply::NoError;
             if (answer.failed)
                 answer.errorString = reply->errorString();

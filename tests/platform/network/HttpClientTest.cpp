@@ -9,6 +9,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace platform;
 using testing_support::spinUntil;
 
@@ -194,7 +196,32 @@ TEST_F(HttpClientTest, PartNamesCannotBreakOutOfTheirHeader) {
     EXPECT_FALSE(body.contains("\r\nX-Evil"));
 }
 
+namespace {
+
+// Qt's own warnings while it lives (what the app's log would show).
+class QtWarnings {
+public:
+    QtWarnings() { m_previous = qInstallMessageHandler(&QtWarnings::collect); }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    // What came since the last ask, a line each.
+    std::string taken() { return std::exchange(seen(), {}).join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    static QStringList& seen() {
+        static QStringList texts;
+        return texts;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            seen().append(text);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
 TEST_F(HttpClientTest, TimeoutNetworkErrorAndDroppedConnection) {
+    QtWarnings warnings;
     server.handler = [](const RecordedRequest& r) {
         CannedReply reply;
         reply.silent = r.path() == "/silent";
@@ -222,9 +249,12 @@ TEST_F(HttpClientTest, TimeoutNetworkErrorAndDroppedConnection) {
         run(request(HttpMethod::Post, QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), {{"a", 1}}));
     EXPECT_EQ(refused.error, HttpResponse::Error::Network);
     EXPECT_FALSE(refused.errorString.isEmpty());
+    // An ended transfer is not read from once it is closed.
+    EXPECT_EQ(warnings.taken(), "");
 }
 
 TEST_F(HttpClientTest, CancelEndsWithCancelledExactlyOnce) {
+    QtWarnings warnings;
     server.handler = [](const RecordedRequest&) {
         CannedReply reply;
         reply.delayMs = 150;
@@ -248,6 +278,7 @@ TEST_F(HttpClientTest, CancelEndsWithCancelledExactlyOnce) {
     // Cancelling after the completion changes nothing.
     const HttpResponse done = run(request(HttpMethod::Get, server.url("/slow")));
     EXPECT_TRUE(done.isSuccess());
+    EXPECT_EQ(warnings.taken(), "");
 }
 
 TEST_F(HttpClientTest, CompletionComesOnTheMainThreadWhenCalledFromAnother) {
