@@ -18,6 +18,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <cstdio>
 
 namespace testing_support {
 namespace {
@@ -91,6 +92,17 @@ bool isLoaded(const QString& fileName) {
     return std::any_of(libraries.cbegin(), libraries.cend(), [&fileName](const QString& library) {
         return QFileInfo(library).fileName().startsWith(fileName);
     });
+}
+
+bool areLoadedAs(std::initializer_list<const char*> fileNames, bool wanted, const char* when) {
+    bool ok = true;
+    for (const char* library : fileNames) {
+        if (isLoaded(QString::fromLatin1(library)) != wanted) {
+            std::fprintf(stderr, "%s %s %s\n", library, wanted ? "not loaded" : "loaded", when);
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 QByteArray fetched(const QString& address) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -28,6 +30,9 @@ QString binaryDir();
 QStringList loadedLibraries();
 // True when a library whose file name starts with `fileName` ("libQt6Svg.so") is loaded.
 bool isLoaded(const QString& fileName);
+// True when each of the libraries is loaded as `wanted`; says on standard error which is not
+// and `when` (for tests that run in a process of their own).
+bool areLoadedAs(std::initializer_list<const char*> fileNames, bool wanted, const char* when);
 
 // What a GET of the address (a stored upload, a served file) answers, waited for (an answer
 // that never comes fails the test); empty when the request failed.

@@ -128,33 +128,24 @@ TEST(Keychain, SecretsRoundTripThroughTheSecretService) {
 
 namespace {
 
-// Whether each of the secret service's libraries is loaded as `wanted`; says which is not.
-bool secretServiceLoaded(bool wanted, const char* when) {
-    bool ok = true;
-    for (const char* library : {"libovrin_keychain.so", "libqt6keychain.so"}) {
-        if (testing_support::isLoaded(QString::fromLatin1(library)) != wanted) {
-            std::fprintf(stderr, "%s %s %s\n", library, wanted ? "not loaded" : "loaded", when);
-            ok = false;
-        }
-    }
-    return ok;
-}
+// The module's library and the one it brings.
+const std::initializer_list<const char*> kSecretServiceLibraries = {"libovrin_keychain.so", "libqt6keychain.so"};
 
 // Calls made while the first screen is on its way, then the screen shown; 0 when nothing of
 // the secret service loaded until the calls went out, and its module answered them.
 int loadTheSecretServiceWithTheFirstJob() {
-    bool ok = secretServiceLoaded(false, "at the start");
+    bool ok = testing_support::areLoadedAs(kSecretServiceLibraries, false, "at the start");
     AppState::shared().awaitFirstFrame();
     bool written = false;
     Keychain::shared().write("module", "loaded", [&](bool) { written = true; });
     std::optional<QByteArray> secret;
     Keychain::shared().read("module", [&](const std::optional<QByteArray>& found) { secret = found; });
     QCoreApplication::processEvents();
-    ok = secretServiceLoaded(false, "before the first frame") && !written && !secret && ok;
+    ok = testing_support::areLoadedAs(kSecretServiceLibraries, false, "before the first frame") && !written && !secret && ok;
     AppState::shared().firstFrameShown();
     ok = testing_support::spinUntil([&] { return written && secret; }) && ok;
     ok = secret.value_or("") == "loaded" && ok;
-    return secretServiceLoaded(true, "once the jobs were sent") && ok ? 0 : 1;
+    return testing_support::areLoadedAs(kSecretServiceLibraries, true, "once the jobs were sent") && ok ? 0 : 1;
 }
 
 } // namespace

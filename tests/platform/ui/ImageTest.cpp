@@ -207,28 +207,18 @@ TEST(ImagesDeathTest, AKnownFormatLoadsNoOtherImagePlugin) {
 
 namespace {
 
-// Whether each of the vector picture renderer's libraries is loaded as `wanted`; says which
-// is not.
-bool svgRendererLoaded(bool wanted, const char* when) {
-    bool ok = true;
-    for (const char* library : {"libovrin_svg.so", "libQt6Svg.so"}) {
-        if (testing_support::isLoaded(QString::fromLatin1(library)) != wanted) {
-            std::fprintf(stderr, "%s %s %s\n", library, wanted ? "not loaded" : "loaded", when);
-            ok = false;
-        }
-    }
-    return ok;
-}
+// The module's library and the one it brings.
+const std::initializer_list<const char*> kSvgRendererLibraries = {"libovrin_svg.so", "libQt6Svg.so"};
 
 // 0 when the renderer was loaded by the first picture drawn, not before, and drew it.
 int drawTheFirstVectorPicture() {
-    bool ok = svgRendererLoaded(false, "before the first picture");
+    bool ok = testing_support::areLoadedAs(kSvgRendererLibraries, false, "before the first picture");
     const AnimatedImage svg = Images::decode(kSvg);
     if (svg.isNull() || svg.firstFrame().pixelColor(30, 20) != QColor(0, 255, 0)) {
         std::fprintf(stderr, "the picture was not drawn\n");
         ok = false;
     }
-    return svgRendererLoaded(true, "by the first picture") && ok ? 0 : 1;
+    return testing_support::areLoadedAs(kSvgRendererLibraries, true, "by the first picture") && ok ? 0 : 1;
 }
 
 } // namespace
