@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -22,27 +24,68 @@ struct Registry {
     QHash<QString, QPair<QString, QString>> byName;
 };
 
+// File names follow the PostScript names the app asks for: Family-Style.
+void enter(Registry& reg, const QString& file, const QString& family) {
+    const QString base = QFileInfo(file).completeBaseName();
+    const int dash = base.indexOf('-');
+    const QString style = dash > 0 ? base.mid(dash + 1) : QStringLiteral("Regular");
+    reg.byName.insert(base, {family, style});
+}
+
+// The folder's fonts become fontconfig's application fonts, which the font database reads
+// with the system's when it is first read. fontconfig keeps what it found in a folder in
+// its cache folder, so that a later start reads that cache instead of each font file and
+// its character sets. False when the font database was read before the folder was added
+// (then it does not know the fonts).
+bool addWithFontconfig(const QString& dir, Registry& reg) {
+    const QByteArray path = QFile::encodeName(QDir(dir).canonicalPath());
+    if (path.isEmpty() || !FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.constData())))
+        return false;
+    FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch
+            || FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
+            continue;
+        const QString name = QFile::decodeName(reinterpret_cast<const char*>(file));
+        if (QFileInfo(name).absolutePath() == QFile::decodeName(path))
+            enter(reg, name, QString::fromUtf8(reinterpret_cast<const char*>(family)));
+    }
+    const QStringList known = QFontDatabase::families();
+    for (const auto& [family, style] : std::as_const(reg.byName)) {
+        if (!known.contains(family))
+            return false;
+    }
+    return !reg.byName.isEmpty();
+}
+
+// Each file read and added to the font database on its own.
+void addEachFile(const QString& dir, Registry& reg) {
+    const QStringList files = QDir(dir).entryList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const int id = QFontDatabase::addApplicationFont(QDir(dir).filePath(file));
+        if (id < 0) {
+            Log::warn(QStringLiteral("ui"), QStringLiteral("could not load font %1").arg(file));
+            continue;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            enter(reg, file, families.first());
+    }
+}
+
+// Called before anything here reads the font database, so that the database, read once,
+// has the shipped fonts with the system's.
 const Registry& registry() {
     static const Registry r = [] {
         Registry reg;
         const QString dir = Resources::pathOf(QStringLiteral("fonts"));
         if (dir.isEmpty())
             return reg;
-        const QStringList files = QDir(dir).entryList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name);
-        for (const QString& file : files) {
-            const int id = QFontDatabase::addApplicationFont(QDir(dir).filePath(file));
-            if (id < 0) {
-                Log::warn(QStringLiteral("ui"), QStringLiteral("could not load font %1").arg(file));
-                continue;
-            }
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (families.isEmpty())
-                continue;
-            // File names follow the PostScript names the app asks for: Family-Style.
-            const QString base = QFileInfo(file).completeBaseName();
-            const int dash = base.indexOf('-');
-            const QString style = dash > 0 ? base.mid(dash + 1) : QStringLiteral("Regular");
-            reg.byName.insert(base, {families.first(), style});
+        if (!addWithFontconfig(dir, reg)) {
+            reg.byName.clear();
+            addEachFile(dir, reg);
         }
         return reg;
     }();
@@ -57,6 +100,7 @@ const QStringList& systemFamilies() {
 
 // The weights of a family's upright faces, read once per family.
 QList<int> uprightWeights(const QString& family) {
+    registry(); // the shipped fonts are added before the database is first read
     static std::mutex mutex;
     static QHash<QString, QList<int>> weights;
     const std::lock_guard lock(mutex);

@@ -1,13 +1,22 @@
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationBarAppearance.h"
 #include "platform/ui/controller/TabBar.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/view/Font.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -23,6 +32,42 @@ TEST(Fonts, ShippedFontsAreFoundByTheirNames) {
     EXPECT_EQ(Fonts::named(QStringLiteral("Roboto-Bold"), 12).weight(), QFont::Bold);
     EXPECT_TRUE(Fonts::named(QStringLiteral("Roboto-BoldItalic"), 12).italic());
     EXPECT_EQ(Fonts::named(QStringLiteral("Roboto-Medium"), 12).weight(), QFont::Medium);
+}
+
+// The font asked by a shipped file's name is drawn with the face in that file, which the
+// font database lists under the family and style the file gives.
+TEST(Fonts, EachShippedNameDrawsWithTheFaceOfItsFile) {
+    const QDir dir(Resources::pathOf(QStringLiteral("fonts")));
+    const QStringList files = dir.entryList({"*.ttf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 4);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QFont font = Fonts::named(QFileInfo(file).completeBaseName(), 14);
+        const QRawFont drawn = QRawFont::fromFont(font);
+        const QRawFont shipped(dir.filePath(file), 14);
+        ASSERT_TRUE(drawn.isValid() && shipped.isValid());
+        EXPECT_EQ(drawn.familyName(), shipped.familyName());
+        EXPECT_EQ(drawn.styleName(), shipped.styleName());
+        EXPECT_EQ(QFontInfo(font).styleName(), shipped.styleName());
+        const QByteArray head = shipped.fontTable("head");
+        EXPECT_FALSE(head.isEmpty());
+        EXPECT_EQ(drawn.fontTable("head"), head);
+        EXPECT_TRUE(QFontDatabase::styles(shipped.familyName()).contains(shipped.styleName()));
+    }
+    // What fontconfig read of the folder is in its cache for the next start.
+    EXPECT_TRUE(FcDirCacheValid(reinterpret_cast<const FcChar8*>(QFile::encodeName(dir.canonicalPath()).constData())));
+}
+
+// Characters the shipped family lacks are drawn by the system fonts listed after it.
+TEST(Fonts, TextsAShippedFontLacksFallBackToTheSystemFonts) {
+    QTextLayout layout(QString::fromUtf8("Price \u4EF7\u683C 1.08542"), Fonts::named(QStringLiteral("Roboto-Medium"), 14));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families.insert(run.rawFont().familyName());
+    EXPECT_EQ(families, (QSet<QString>{QStringLiteral("Roboto"), QStringLiteral("Noto Sans CJK SC")}));
 }
 
 TEST(Fonts, AnUnknownNameFallsBackToTheSystemFontOfItsWeight) {
