@@ -6,7 +6,6 @@
 #include "platform/core/MainQueue.h"
 
 #include <QLocale>
-#include <algorithm>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -178,11 +177,6 @@ bool isSafeHeader(const QByteArray& name, const QByteArray& value) {
     return !name.isEmpty() && clean(name) && clean(value) && !name.contains(':');
 }
 
-bool hasHeader(const HttpHeaders& headers, QByteArrayView name) {
-    return std::any_of(headers.begin(), headers.end(),
-                       [&](const auto& h) { return QByteArrayView(h.first).compare(name, Qt::CaseInsensitive) == 0; });
-}
-
 void setHeader(HttpHeaders& headers, const QByteArray& name, const QByteArray& value) {
     headers.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
     headers.append({name, value});
@@ -268,7 +262,7 @@ void HttpClient::start(const std::shared_ptr<HttpTask>& task, const HttpRequest&
     transfer.verb = HttpRequest::methodName(files ? HttpMethod::Post : request.method);
     transfer.url = inUrl ? request.urlWithQuery() : request.url;
     transfer.headers = sentHeaders(request);
-    const bool typeGiven = hasHeader(transfer.headers, "Content-Type");
+    const bool typeGiven = findHeader(transfer.headers, "Content-Type") != nullptr;
     if (files) {
         transfer.parts = multipartParts(request, *files);
         transfer.boundary = multipartBoundary();

@@ -21,6 +21,14 @@ enum class HttpBodyEncoding {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// The value of the first header of this name, compared without case; null when there is none.
+inline const QByteArray* findHeader(const HttpHeaders& headers, QByteArrayView name) {
+    for (const auto& h : headers)
+        if (QByteArrayView(h.first).compare(name, Qt::CaseInsensitive) == 0)
+            return &h.second;
+    return nullptr;
+}
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     QUrl url;

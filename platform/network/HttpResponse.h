@@ -28,10 +28,8 @@ struct HttpResponse {
     bool isSuccess() const { return error == Error::None; }
     // The first header of this name, compared without case.
     QByteArray header(QByteArrayView name) const {
-        for (const auto& h : headers)
-            if (QByteArrayView(h.first).compare(name, Qt::CaseInsensitive) == 0)
-                return h.second;
-        return {};
+        const QByteArray* value = findHeader(headers, name);
+        return value ? *value : QByteArray();
     }
 };
 

@@ -194,7 +194,7 @@ public:
 } // namespace
 } // namespace platform
 
-extern "C" __attribute__((visibility("default"))) platform::NetworkModule* ovrinNetworkModule() {
+extern "C" Q_DECL_EXPORT platform::NetworkModule* ovrinNetworkModule() {
     static platform::QtNetworkModule module;
     return &module;
 }
