@@ -51,12 +51,13 @@ void HomeSerialOperationQueue::startNext() {
         return;
     m_running = m_waiting.takeFirst();
     const std::shared_ptr<OVRINPreLoadWaitOperationzqv> current = m_running;
-    current->onFinished = [this, current] {
-        if (m_running != current)
+    const std::weak_ptr<bool> alive = m_alive;
+    current->onFinished = [this, alive, current] {
+        if (alive.expired() || m_running != current)
             return;
         // The next step starts on a later turn, never inside the finished step's callback.
-        platform::MainQueue::async([this, current] {
-            if (m_running == current) {
+        platform::MainQueue::async([this, alive, current] {
+            if (!alive.expired() && m_running == current) {
                 m_running.reset();
                 startNext();
             }

@@ -70,6 +70,31 @@ TEST(HomeWaitOperation, ACancelledStepEndsWithoutRunningItsBody) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return blocker->isExecuting(); }, 2000));
 }
 
+// A queue can go (the alert manager is made anew) while a step of it is still out, or while
+// the start of its next step waits for the next turn: neither then reaches the queue.
+TEST(HomeWaitOperation, AQueueThatIsGoneStartsNothingWhenItsStepEnds) {
+    for (const bool endedBeforeGone : {true, false}) {
+        SCOPED_TRACE(endedBeforeGone ? "ended, then gone" : "gone, then ended");
+        auto queue = std::make_unique<HomeSerialOperationQueue>();
+        OVRINPreLoadWaitOperationzqv::Done firstDone;
+        bool secondRan = false;
+        queue->addOperation(std::make_shared<OVRINPreLoadWaitOperationzqv>(
+            [&](OVRINPreLoadWaitOperationzqv::Done done) { firstDone = done; }));
+        queue->addOperation(std::make_shared<OVRINPreLoadWaitOperationzqv>([&](OVRINPreLoadWaitOperationzqv::Done done) {
+            secondRan = true;
+            done();
+        }));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return bool(firstDone); }, 2000));
+        if (endedBeforeGone)
+            firstDone();
+        queue.reset();
+        if (!endedBeforeGone)
+            firstDone();
+        testing_support::spinFor(50);
+        EXPECT_FALSE(secondRan);
+    }
+}
+
 qint64 msAt(int year, int month, int day) { return QDateTime(QDate(year, month, day), QTime(12, 0)).toMSecsSinceEpoch(); }
 
 TEST(HomeAlertModels, TheGeniusResultNamesUserKindAndPeriodUnlessTheServerNamedIt) {
