@@ -22,7 +22,16 @@ namespace {
 struct Registry {
     // Name used by the app -> family and style of a loaded font file.
     QHash<QString, QPair<QString, QString>> byName;
+    // Whether fontconfig puts the families texts fall back on behind each family asked
+    // (then a font names its own family only).
+    bool fallbacksInFontconfig = false;
 };
+
+const QStringList& systemFamilies() {
+    static const QStringList families{QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC"),
+                                      QStringLiteral("DejaVu Sans")};
+    return families;
+}
 
 // File names follow the PostScript names the app asks for: Family-Style.
 void enter(Registry& reg, const QString& file, const QString& family) {
@@ -35,9 +44,8 @@ void enter(Registry& reg, const QString& file, const QString& family) {
 // The folder's fonts become fontconfig's application fonts, which the font database reads
 // with the system's when it is first read. fontconfig keeps what it found in a folder in
 // its cache folder, so that a later start reads that cache instead of each font file and
-// its character sets. False when the font database was read before the folder was added
-// (then it does not know the fonts).
-bool addWithFontconfig(const QString& dir, Registry& reg) {
+// its character sets. False when fontconfig did not take the folder.
+bool addToFontconfig(const QString& dir, Registry& reg) {
     const QByteArray path = QFile::encodeName(QDir(dir).canonicalPath());
     if (path.isEmpty() || !FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.constData())))
         return false;
@@ -52,12 +60,18 @@ bool addWithFontconfig(const QString& dir, Registry& reg) {
         if (QFileInfo(name).absolutePath() == QFile::decodeName(path))
             enter(reg, name, QString::fromUtf8(reinterpret_cast<const char*>(family)));
     }
+    return !reg.byName.isEmpty();
+}
+
+// False when the font database was read before the folder was added to fontconfig (then
+// it does not know the fonts).
+bool databaseKnows(const Registry& reg) {
     const QStringList known = QFontDatabase::families();
     for (const auto& [family, style] : std::as_const(reg.byName)) {
         if (!known.contains(family))
             return false;
     }
-    return !reg.byName.isEmpty();
+    return true;
 }
 
 // Each file read and added to the font database on its own.
@@ -75,27 +89,72 @@ void addEachFile(const QString& dir, Registry& reg) {
     }
 }
 
+QStringList familiesOf(const Registry& reg) {
+    QStringList families;
+    for (const auto& [family, style] : std::as_const(reg.byName)) {
+        if (!families.contains(family))
+            families.append(family);
+    }
+    return families;
+}
+
+// The families a text falls back on for the characters its own family lacks: the system
+// families after a shipped one, the later system families after an earlier one. They are
+// fontconfig rules of this process, for patterns whose first family is the one asked, and
+// take that family's binding: what fontconfig finds for a text's fallbacks then begins with
+// them, as it would with them named in the font. A font that names several families has
+// Qt work out the system's fallbacks for each family as its engine is made; a font of one
+// family has them worked out only when a text needs a character its family lacks.
+bool addFallbackRules(const QStringList& shippedFamilies) {
+    QStringList asked = systemFamilies();
+    for (const QString& family : shippedFamilies) {
+        if (!asked.contains(family))
+            asked.append(family);
+    }
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?><fontconfig>");
+    for (const QString& family : std::as_const(asked)) {
+        const qsizetype system = systemFamilies().indexOf(family);
+        const QStringList after = systemFamilies().mid(system < 0 ? 0 : system + 1);
+        if (after.isEmpty())
+            continue;
+        xml += QStringLiteral("<match target=\"pattern\"><test qual=\"first\" name=\"family\" compare=\"eq\">"
+                              "<string>%1</string></test><edit name=\"family\" mode=\"append\" binding=\"same\">")
+                   .arg(family.toHtmlEscaped());
+        for (const QString& fallback : after)
+            xml += QStringLiteral("<string>%1</string>").arg(fallback.toHtmlEscaped());
+        xml += QStringLiteral("</edit></match>");
+    }
+    xml += QStringLiteral("</fontconfig>");
+    FcConfig* config = FcConfigReference(nullptr); // the current one, loaded if it is not yet
+    if (!config)
+        return false;
+    const bool added = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.toUtf8().constData()), FcTrue);
+    FcConfigDestroy(config);
+    return added;
+}
+
 // Called before anything here reads the font database, so that the database, read once,
 // has the shipped fonts with the system's.
 const Registry& registry() {
     static const Registry r = [] {
         Registry reg;
         const QString dir = Resources::pathOf(QStringLiteral("fonts"));
-        if (dir.isEmpty())
-            return reg;
-        if (!addWithFontconfig(dir, reg)) {
+        const bool added = !dir.isEmpty() && addToFontconfig(dir, reg);
+        // The rules go in before the font database is read, and with it the first font
+        // engines made.
+        const QStringList ruled = familiesOf(reg);
+        reg.fallbacksInFontconfig = addFallbackRules(ruled);
+        if (!dir.isEmpty() && !(added && databaseKnows(reg))) {
             reg.byName.clear();
             addEachFile(dir, reg);
+            for (const QString& family : familiesOf(reg))
+                reg.fallbacksInFontconfig = reg.fallbacksInFontconfig && ruled.contains(family);
         }
+        if (!reg.fallbacksInFontconfig)
+            Log::info(QStringLiteral("ui"), QStringLiteral("fonts name the families they fall back on"));
         return reg;
     }();
     return r;
-}
-
-const QStringList& systemFamilies() {
-    static const QStringList families{QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC"),
-                                      QStringLiteral("DejaVu Sans")};
-    return families;
 }
 
 // The weights of a family's upright faces, read once per family.
@@ -146,7 +205,7 @@ void setDrawnWeight(QFont& font, QFont::Weight weight) {
 
 QFont make(const QStringList& families, double size, QFont::Weight weight, bool italic) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(registry().fallbacksInFontconfig ? families.mid(0, 1) : families);
     font.setPixelSize(std::max(1, int(std::lround(size))));
     font.setWeight(drawnWeight(families, weight, italic));
     font.setItalic(italic);

@@ -70,6 +70,83 @@ TEST(Fonts, TextsAShippedFontLacksFallBackToTheSystemFonts) {
     EXPECT_EQ(families, (QSet<QString>{QStringLiteral("Roboto"), QStringLiteral("Noto Sans CJK SC")}));
 }
 
+namespace {
+
+// What a font makes of a text: the face of each run, its glyphs and where they go, and
+// the pixels.
+struct Drawn {
+    QStringList runs;
+    QImage image;
+    bool operator==(const Drawn&) const = default;
+};
+
+Drawn drawnText(const QFont& font, const QString& text) {
+    Drawn drawn;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QString glyphs;
+        for (const quint32 glyph : run.glyphIndexes())
+            glyphs += QString::number(glyph) + u' ';
+        for (const QPointF& at : run.positions())
+            glyphs += QStringLiteral("%1,%2 ").arg(at.x()).arg(at.y());
+        drawn.runs.append(run.rawFont().familyName() + u'/' + run.rawFont().styleName() + QStringLiteral(": ") + glyphs);
+    }
+    drawn.image = QImage(420, 48, QImage::Format_ARGB32_Premultiplied);
+    drawn.image.fill(Qt::white);
+    QPainter painter(&drawn.image);
+    layout.draw(&painter, QPointF(2, 8));
+    return drawn;
+}
+
+} // namespace
+
+// A font names its own family only, and fontconfig puts the families it falls back on
+// behind that family. Every script then draws as it does with those families named in the
+// font, Chinese in the Simplified Chinese face whatever the locale prefers.
+TEST(Fonts, TextsFallBackAsIfTheFontNamedItsFallbacks) {
+    const QStringList system{QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC"),
+                             QStringLiteral("DejaVu Sans")};
+    const QStringList shipped = QStringList{QStringLiteral("Roboto")} + system;
+    const struct {
+        QFont font;
+        QStringList named;
+    } cases[] = {
+        {Fonts::system(14), system},
+        {Fonts::system(17, FontWeight::Bold), system},
+        {Fonts::italic(13), system},
+        {Fonts::named(QStringLiteral("Roboto-Medium"), 14), shipped},
+        {Fonts::named(QStringLiteral("Roboto-Regular"), 10), shipped},
+        {Fonts::named(QStringLiteral("Roboto-BoldItalic"), 16), shipped},
+    };
+    const char* texts[] = {
+        "Price 1.08542 \u2192 \u25B2\u25BC \u20AC\u20B9 \u2026",
+        "\u4EF7\u683C \u9AA8 \u76F4 \u4ECA\u65E5\u884C\u60C5", // 骨 and 直 differ between the SC and JP faces
+        "\u3072\u3089\u304C\u306A \u30AB\u30BF\u30AB\u30CA",
+        "\uD55C\uAD6D\uC5B4",
+        "\u0E23\u0E32\u0E04\u0E32",
+        "\u092E\u0942\u0932\u094D\u092F",
+        "\u0627\u0644\u0633\u0639\u0631",
+        "\u0426\u0435\u043D\u0430 \u03A4\u03B9\u03BC\u03AE",
+        "Mixed \u4EF7 \u0E23 \u092E \U0001F600",
+    };
+    for (const auto& c : cases) {
+        QFont named = c.font;
+        named.setFamilies(c.named);
+        for (const char* text : texts) {
+            SCOPED_TRACE(c.named.first().toStdString() + " " + text);
+            const Drawn drawn = drawnText(c.font, QString::fromUtf8(text));
+            EXPECT_EQ(drawn.runs, drawnText(named, QString::fromUtf8(text)).runs);
+            EXPECT_TRUE(drawn == drawnText(named, QString::fromUtf8(text)));
+        }
+    }
+    const Drawn chinese = drawnText(Fonts::system(14), QString::fromUtf8("\u9AA8\u76F4"));
+    ASSERT_EQ(chinese.runs.size(), 1);
+    EXPECT_TRUE(chinese.runs.first().startsWith(QStringLiteral("Noto Sans CJK SC/"))) << chinese.runs.first().toStdString();
+}
+
 TEST(Fonts, AnUnknownNameFallsBackToTheSystemFontOfItsWeight) {
     EXPECT_FALSE(Fonts::isAvailable(QStringLiteral("DINAlternate-Bold")));
     const QFont font = Fonts::named(QStringLiteral("DINAlternate-Bold"), 16);
