@@ -101,6 +101,7 @@ void Label::setPreferredMaxLayoutWidth(double width) {
 void Label::dropLayouts() {
     m_layout.reset();
     m_natural.reset();
+    m_measured.reset();
 }
 
 void Label::textChanged(bool sizeMayHold) {
@@ -153,9 +154,16 @@ TextStyle Label::style(double scale) const {
 }
 
 QSizeF Label::textSize(double width, double scale) const {
-    if (m_lines == 1 && scale == 1.0)
+    if (scale != 1.0)
+        return TextLayout::measure(m_text, style(scale), m_lines == 1 ? kUnlimited : width);
+    if (m_lines == 1 || width == kUnlimited)
         return naturalLayout().size();
-    return TextLayout::measure(m_text, style(scale), m_lines == 1 ? kUnlimited : width);
+    // A layout pass asks the same width more than once, and the text is then drawn at it.
+    if (!m_measured || m_measuredWidth != width) {
+        m_measured = std::make_shared<TextLayout>(m_text, style(1.0), width);
+        m_measuredWidth = width;
+    }
+    return m_measured->size();
 }
 
 const TextLayout& Label::naturalLayout() const {
@@ -201,6 +209,11 @@ const TextLayout& Label::layoutFor(const QRectF& rect) const {
     m_layoutSize = rect.size();
     if (m_lines == 1 && scale == 1.0 && naturalLayout().fitsWidth(rect.width())) {
         m_layout = m_natural;
+        return *m_layout;
+    }
+    if (m_lines != 1 && scale == 1.0 && m_measured && m_measuredWidth == rect.width()
+        && (m_measured->lineCount() <= 1 || m_measured->size().height() <= rect.height() + 0.5)) {
+        m_layout = m_measured;
         return *m_layout;
     }
     TextStyle s = style(scale);

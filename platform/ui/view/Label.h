@@ -114,6 +114,9 @@ private:
     // label whose text fits draws its natural layout.
     mutable std::shared_ptr<TextLayout> m_layout;
     mutable std::shared_ptr<TextLayout> m_natural;
+    // A text of more than one line laid out at the width last measured.
+    mutable std::shared_ptr<TextLayout> m_measured;
+    mutable double m_measuredWidth = -1;
     mutable QSizeF m_layoutSize{-1, -1};
     mutable QSize m_intrinsic{-2, -2};
     bool m_sizeOwed = false;
