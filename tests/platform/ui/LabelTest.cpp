@@ -144,6 +144,30 @@ TEST(Label, ManyLinesWrapAtTheWidthTheLayoutGives) {
     EXPECT_GT(label->height(), wrapped);
 }
 
+// Heights asked of a text of many lines follow the width asked and the text, however the
+// asks alternate, and the text drawn at a width measured before is cut to the height it gets.
+TEST(Label, AWrappedTextsHeightFollowsTheWidthAndTheText) {
+    Label label(kLong);
+    label.setFont(testFont());
+    label.setNumberOfLines(0);
+    const int at150 = textSize(kLong, 0, 150).height();
+    const int at300 = textSize(kLong, 0, 300).height();
+    ASSERT_GT(at150, at300);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(label.heightForWidth(150), at150);
+        EXPECT_EQ(label.heightForWidth(150), at150);
+        EXPECT_EQ(label.heightForWidth(300), at300);
+    }
+    EXPECT_EQ(label.heightForWidth(150), at150);
+    label.resize(150, at150 / 2);
+    EXPECT_TRUE(label.isTruncated());
+    label.resize(150, at150);
+    EXPECT_FALSE(label.isTruncated());
+    label.setText(QStringLiteral("Short"));
+    EXPECT_EQ(label.heightForWidth(150), textSize(QStringLiteral("Short"), 0, 150).height());
+    EXPECT_FALSE(label.isTruncated());
+}
+
 TEST(Label, PreferredMaxLayoutWidthBoundsTheIntrinsicWidth) {
     Label label(kLong);
     label.setFont(testFont());
