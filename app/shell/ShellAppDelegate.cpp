@@ -277,9 +277,12 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     OVRINCommonIntroducerManagerzqv::shared();
     OVRINBonusInfoManagerzqv::sharedManager();
     step(QStringLiteral("introducer and bonus managers"));
-    // The largest of the first tab's caches, its hot symbols with their day of points, is
-    // made on a thread while the window and the tab bar are set up.
+    // The largest of the first tab's caches, its hot symbols with their day of points, and
+    // its feed's first page and profit posts are made on threads while the window and the
+    // tab bar are set up.
     OVRINCacheManager::sharedManager().readAhead(kHomeHotTradesCache);
+    OVRINCacheManager::sharedManager().readAhead(kHomeFollowListCache);
+    OVRINCacheManager::sharedManager().readAhead(kHomeProfitPostCache);
     step(QStringLiteral("first tab's caches"));
     readKeychain();
 
