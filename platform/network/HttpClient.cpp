@@ -169,14 +169,6 @@ std::shared_ptr<HttpTask> HttpClient::upload(HttpRequest request, QList<HttpFile
 }
 
 namespace {
-// A header that would end its line early could smuggle others in; such headers are not sent.
-bool isSafeHeader(const QByteArray& name, const QByteArray& value) {
-    auto clean = [](const QByteArray& text) {
-        return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
-    };
-    return !name.isEmpty() && clean(name) && clean(value) && !name.contains(':');
-}
-
 void setHeader(HttpHeaders& headers, const QByteArray& name, const QByteArray& value) {
     headers.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
     headers.append({name, value});

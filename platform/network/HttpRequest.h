@@ -29,6 +29,15 @@ inline const QByteArray* findHeader(const HttpHeaders& headers, QByteArrayView n
     return nullptr;
 }
 
+// Whether a header can go out as it is: a header whose name or value would end its line
+// early (a line break or a NUL, or a colon in the name) could smuggle others in.
+inline bool isSafeHeader(const QByteArray& name, const QByteArray& value) {
+    auto clean = [](const QByteArray& text) {
+        return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
+    };
+    return !name.isEmpty() && clean(name) && clean(value) && !name.contains(':');
+}
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     QUrl url;

@@ -59,8 +59,7 @@ void WebSocketClient::open(const QUrl& url, const HttpHeaders& handshakeHeaders)
 
     HttpHeaders sent;
     for (const auto& [name, value] : handshakeHeaders) {
-        if (name.isEmpty() || name.contains(':') || name.contains('\n') || value.contains('\n') ||
-            value.contains('\r') || name.contains('\r')) {
+        if (!isSafeHeader(name, value)) {
             Log::warn(QStringLiteral("websocket"), QStringLiteral("handshake header %1 not sent: it holds a line break")
                                                         .arg(QString::fromLatin1(name.left(64))));
             continue;
