@@ -33,4 +33,24 @@ Interface* loadModule(const QString& fileName, const QString& builtAt, const cha
     return nullptr;
 }
 
+// What names a module for sharedModule: its file, where the build put it (may be empty), its
+// entry, the area its failure is logged under and the sentence saying what goes without it.
+struct ModuleName {
+    const char* file;
+    const char* builtAt;
+    const char* entry;
+    const char* area;
+    const char* missing;
+};
+
+// The module's answer as loadModule gives it, loaded at the first call and kept: the one
+// place each module's interface is asked for.
+template <class Interface>
+Interface* sharedModule(const ModuleName& name) {
+    static Interface* const module =
+        loadModule<Interface>(QString::fromUtf8(name.file), QString::fromUtf8(name.builtAt), name.entry,
+                              QString::fromUtf8(name.area), QString::fromUtf8(name.missing));
+    return module;
+}
+
 } // namespace platform

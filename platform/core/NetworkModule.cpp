@@ -10,18 +10,10 @@ namespace {
 
 std::atomic<bool> g_loaded{false};
 
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtNetworkModule() {
-#ifdef OVRIN_NETWORK_MODULE
-    return QStringLiteral(OVRIN_NETWORK_MODULE);
-#else
-    return {};
-#endif
-}
-
 NetworkModule* loadNetworkModule() {
     NetworkModule* module = loadModule<NetworkModule>(
-        QStringLiteral("libovrin_network.so"), builtNetworkModule(), "ovrinNetworkModule", QStringLiteral("network"),
+        QStringLiteral("libovrin_network.so"), QStringLiteral(OVRIN_NETWORK_MODULE), "ovrinNetworkModule",
+        QStringLiteral("network"),
         QStringLiteral("the network module cannot be loaded; requests fail and sockets do not open."));
     g_loaded = module != nullptr;
     return module;

@@ -4,28 +4,12 @@
 
 namespace platform {
 
-namespace {
-
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtMediaModule() {
-#ifdef OVRIN_MEDIA_MODULE
-    return QStringLiteral(OVRIN_MEDIA_MODULE);
-#else
-    return {};
-#endif
-}
-
-MediaModule* loadMediaModule() {
-    return loadModule<MediaModule>(
-        QStringLiteral("libovrin_media.so"), builtMediaModule(), "ovrinMediaModule", QStringLiteral("media"),
-        QStringLiteral("the media engine cannot be loaded; sound and video stay silent."));
-}
-
-} // namespace
-
 MediaModule* mediaModule() {
-    static MediaModule* const module = loadMediaModule();
-    return module;
+    return sharedModule<MediaModule>({.file = "libovrin_media.so",
+                                      .builtAt = OVRIN_MEDIA_MODULE,
+                                      .entry = "ovrinMediaModule",
+                                      .area = "media",
+                                      .missing = "the media engine cannot be loaded; sound and video stay silent."});
 }
 
 } // namespace platform

@@ -13,26 +13,14 @@ namespace {
 
 const QString kRtcLogCategory = QStringLiteral("rtc");
 
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtRtcMediaModule() {
-#ifdef OVRIN_RTC_MEDIA_MODULE
-    return QStringLiteral(OVRIN_RTC_MEDIA_MODULE);
-#else
-    return {};
-#endif
-}
-
-RtcMediaModule* loadRtcMediaModule() {
-    return loadModule<RtcMediaModule>(
-        QStringLiteral("libovrin_rtc_media.so"), builtRtcMediaModule(), "ovrinRtcMediaModule", kRtcLogCategory,
-        QStringLiteral("the media module cannot be loaded; rooms play nothing."));
-}
-
 } // namespace
 
 RtcMediaModule* rtcMediaModule() {
-    static RtcMediaModule* const module = loadRtcMediaModule();
-    return module;
+    return sharedModule<RtcMediaModule>({.file = "libovrin_rtc_media.so",
+                                         .builtAt = OVRIN_RTC_MEDIA_MODULE,
+                                         .entry = "ovrinRtcMediaModule",
+                                         .area = "rtc",
+                                         .missing = "the media module cannot be loaded; rooms play nothing."});
 }
 
 bool ensureGStreamer(QString* error) {

@@ -12,15 +12,6 @@ namespace {
 
 constexpr const char* kWebEngineModuleFile = "libovrin_web_engine.so";
 
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtWebEngineModule() {
-#ifdef OVRIN_WEB_ENGINE_MODULE
-    return QStringLiteral(OVRIN_WEB_ENGINE_MODULE);
-#else
-    return {};
-#endif
-}
-
 // Loaded and set up after the application object was made, the engine warns that it was
 // not set up before it, and Qt that the shared contexts were asked for late; the module
 // does that set-up itself before its first page, so these two warnings are dropped.
@@ -42,7 +33,8 @@ WebEngineModule* loadWebEngineModule() {
     QString failures;
     g_previousMessageHandler = qInstallMessageHandler(dropEngineLoadWarning);
     WebEngineModule* module = nullptr;
-    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QLatin1String(kWebEngineModuleFile), builtWebEngineModule(),
+    if (auto entry = reinterpret_cast<Entry>(loadModuleEntry(QLatin1String(kWebEngineModuleFile),
+                                                             QStringLiteral(OVRIN_WEB_ENGINE_MODULE),
                                                              "ovrinWebEngineModule", &failures))) {
         module = entry();
         // A data folder set for a run (a test's) may be removed while the engine still

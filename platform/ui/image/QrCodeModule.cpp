@@ -4,28 +4,12 @@
 
 namespace platform {
 
-namespace {
-
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtQrCodeModule() {
-#ifdef OVRIN_QR_CODE_MODULE
-    return QStringLiteral(OVRIN_QR_CODE_MODULE);
-#else
-    return {};
-#endif
-}
-
-QrCodeModule* loadQrCodeModule() {
-    return loadModule<QrCodeModule>(
-        QStringLiteral("libovrin_qr_code.so"), builtQrCodeModule(), "ovrinQrCodeModule", QStringLiteral("ui"),
-        QStringLiteral("the QR code encoder cannot be loaded; QR codes stay empty."));
-}
-
-} // namespace
-
 QrCodeModule* qrCodeModule() {
-    static QrCodeModule* const module = loadQrCodeModule();
-    return module;
+    return sharedModule<QrCodeModule>({.file = "libovrin_qr_code.so",
+                                       .builtAt = OVRIN_QR_CODE_MODULE,
+                                       .entry = "ovrinQrCodeModule",
+                                       .area = "ui",
+                                       .missing = "the QR code encoder cannot be loaded; QR codes stay empty."});
 }
 
 } // namespace platform

@@ -4,28 +4,13 @@
 
 namespace platform {
 
-namespace {
-
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtSvgModule() {
-#ifdef OVRIN_SVG_MODULE
-    return QStringLiteral(OVRIN_SVG_MODULE);
-#else
-    return {};
-#endif
-}
-
-SvgModule* loadSvgModule() {
-    return loadModule<SvgModule>(
-        QStringLiteral("libovrin_svg.so"), builtSvgModule(), "ovrinSvgModule", QStringLiteral("ui"),
-        QStringLiteral("the vector picture renderer cannot be loaded; vector pictures stay empty."));
-}
-
-} // namespace
-
 SvgModule* svgModule() {
-    static SvgModule* const module = loadSvgModule();
-    return module;
+    return sharedModule<SvgModule>({.file = "libovrin_svg.so",
+                                    .builtAt = OVRIN_SVG_MODULE,
+                                    .entry = "ovrinSvgModule",
+                                    .area = "ui",
+                                    .missing = "the vector picture renderer cannot be loaded; "
+                                               "vector pictures stay empty."});
 }
 
 } // namespace platform

@@ -4,28 +4,12 @@
 
 namespace platform {
 
-namespace {
-
-// Where this build put the module (programs of the build that live elsewhere).
-QString builtZipModule() {
-#ifdef OVRIN_ZIP_MODULE
-    return QStringLiteral(OVRIN_ZIP_MODULE);
-#else
-    return {};
-#endif
-}
-
-ZipModule* loadZipModule() {
-    return loadModule<ZipModule>(
-        QStringLiteral("libovrin_zip.so"), builtZipModule(), "ovrinZipModule", QStringLiteral("ui"),
-        QStringLiteral("the zip reader cannot be loaded; zipped animations do not play."));
-}
-
-} // namespace
-
 ZipModule* zipModule() {
-    static ZipModule* const module = loadZipModule();
-    return module;
+    return sharedModule<ZipModule>({.file = "libovrin_zip.so",
+                                    .builtAt = OVRIN_ZIP_MODULE,
+                                    .entry = "ovrinZipModule",
+                                    .area = "ui",
+                                    .missing = "the zip reader cannot be loaded; zipped animations do not play."});
 }
 
 } // namespace platform
