@@ -202,6 +202,8 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
     ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
     tap(button(QStringLiteral("Btn_Confirm")));
     ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("Btn_Confirm"))); }));
+    // The loading HUD shows from the confirmation until the back end has answered the request.
+    ASSERT_TRUE(waitFor([&] { return !hudShown(); }));
     ASSERT_TRUE(waitFor([] { return OVRINUserManagerzqv::sharedManager().isLogin(); }));
 
     // The request is under review: the status says so and a second request is refused.
