@@ -10,10 +10,12 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <cmath>
+#include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -319,3 +321,62 @@ QFont Fonts::withWeight(const QFont& font, FontWeight weight) {
 }
 
 } // namespace platform
+
+namespace {
+
+// Whether a match of a pattern naming `file` may pick `font`: the font has that file, or
+// no file, or one that is not text (the match ranks those no lower than that file).
+bool mayHaveFile(FcPattern* font, const char* file) {
+    FcPatternIter files;
+    if (!FcPatternFindIter(font, &files, FC_FILE))
+        return true;
+    const int count = FcPatternIterValueCount(font, &files);
+    for (int n = 0; n < count; ++n) {
+        FcValue value;
+        if (FcPatternIterGetValue(font, &files, n, &value, nullptr) != FcResultMatch || value.type != FcTypeString
+            || std::strcmp(reinterpret_cast<const char*>(value.u.s), file) == 0)
+            return true;
+    }
+    return count == 0;
+}
+
+} // namespace
+
+// The process's fontconfig match. A font engine is set up from the match of a pattern
+// naming the engine's file, and a match ranks the file above everything else it weighs: a
+// font with another file loses to one with the file named, whatever the rest of the
+// pattern. Such a match is then made among the fonts of that file (the faces and named
+// instances in it) instead of all the system's, in their order, which leaves the winner,
+// its ties and its score as they were. Every other pattern is matched among all fonts.
+extern "C" __attribute__((visibility("default"))) FcPattern* FcFontMatch(FcConfig* config, FcPattern* pattern,
+                                                                         FcResult* result) {
+    *result = FcResultNoMatch;
+    config = FcConfigReference(config);
+    if (!config)
+        return nullptr;
+    FcFontSet* sets[2];
+    int count = 0;
+    for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
+        if (FcFontSet* set = FcConfigGetFonts(config, name))
+            sets[count++] = set;
+    }
+    FcChar8* file = nullptr;
+    FcValue second;
+    std::vector<FcPattern*> ofFile;
+    FcFontSet subset{};
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) == FcResultMatch
+        && FcPatternGet(pattern, FC_FILE, 1, &second) != FcResultMatch) {
+        for (int s = 0; s < count; ++s) {
+            for (int i = 0; i < sets[s]->nfont; ++i) {
+                if (mayHaveFile(sets[s]->fonts[i], reinterpret_cast<const char*>(file)))
+                    ofFile.push_back(sets[s]->fonts[i]);
+            }
+        }
+        subset = {int(ofFile.size()), int(ofFile.size()), ofFile.data()};
+    }
+    FcFontSet* ofFileSet = &subset;
+    FcPattern* match = subset.nfont > 0 ? FcFontSetMatch(config, &ofFileSet, 1, pattern, result)
+                                        : FcFontSetMatch(config, sets, count, pattern, result);
+    FcConfigDestroy(config);
+    return match;
+}

@@ -16,6 +16,7 @@
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,66 @@ TEST(Fonts, TextsFallBackAsIfTheFontNamedItsFallbacks) {
     const Drawn chinese = drawnText(Fonts::system(14), QString::fromUtf8("\u9AA8\u76F4"));
     ASSERT_EQ(chinese.runs.size(), 1);
     EXPECT_TRUE(chinese.runs.first().startsWith(QStringLiteral("Noto Sans CJK SC/"))) << chinese.runs.first().toStdString();
+}
+
+// A font engine is set up from the match of a pattern naming its font's family, file, face
+// and size. That match is the match among all fonts: the same font with the same settings
+// and bindings, for every face of every file (collections and the named instances of
+// variable fonts among them), as is the match of a pattern naming a family only, or a file
+// no font has.
+TEST(Fonts, AMatchOfAFileIsTheMatchAmongAllFonts) {
+    Fonts::system(14); // the shipped fonts are added
+    Dl_info where{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&FcFontMatch), &where), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(where.dli_fname).indexOf(QStringLiteral("libfontconfig")), -1)
+        << where.dli_fname;
+    FcFontSet* sets[2] = {FcConfigGetFonts(nullptr, FcSetSystem), FcConfigGetFonts(nullptr, FcSetApplication)};
+    ASSERT_TRUE(sets[0] && sets[1]);
+    ASSERT_GT(sets[1]->nfont, 0);
+    const auto matchesAsAmongAll = [&](FcPattern* pattern, const std::string& what) {
+        SCOPED_TRACE(what);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult asked = FcResultNoMatch;
+        FcResult amongAll = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &asked);
+        FcPattern* expected = FcFontSetMatch(nullptr, sets, 2, pattern, &amongAll);
+        EXPECT_EQ(asked, amongAll);
+        ASSERT_TRUE(match && expected);
+        EXPECT_TRUE(FcPatternEqual(match, expected));
+        FcPatternDestroy(match);
+        FcPatternDestroy(expected);
+        FcPatternDestroy(pattern);
+    };
+    int files = 0;
+    for (FcFontSet* set : sets) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* family = nullptr;
+            FcChar8* file = nullptr;
+            int index = 0;
+            ASSERT_EQ(FcPatternGetString(set->fonts[i], FC_FILE, 0, &file), FcResultMatch);
+            if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
+                continue;
+            FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+            FcPattern* pattern = FcPatternCreate();
+            FcPatternAddString(pattern, FC_FAMILY, family);
+            FcPatternAddString(pattern, FC_FILE, file);
+            FcPatternAddInteger(pattern, FC_INDEX, index);
+            FcPatternAddDouble(pattern, FC_PIXEL_SIZE, 13 + i % 5);
+            matchesAsAmongAll(pattern, reinterpret_cast<const char*>(file) + std::string(" ") + std::to_string(index));
+            ++files;
+        }
+    }
+    EXPECT_GT(files, sets[1]->nfont);
+    for (const char* family : {"Roboto", "Noto Sans CJK SC", "sans-serif", "No Such Family"}) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        matchesAsAmongAll(pattern, family);
+    }
+    FcPattern* elsewhere = FcPatternCreate();
+    FcPatternAddString(elsewhere, FC_FAMILY, reinterpret_cast<const FcChar8*>("Roboto"));
+    FcPatternAddString(elsewhere, FC_FILE, reinterpret_cast<const FcChar8*>("/nowhere/Roboto-Regular.ttf"));
+    matchesAsAmongAll(elsewhere, "a file no font has");
 }
 
 TEST(Fonts, AnUnknownNameFallsBackToTheSystemFontOfItsWeight) {
