@@ -27,12 +27,28 @@ void whiteSpinner(platform::ProgressHUD* hud) {
     hud->indicator()->setStyle(platform::ActivityIndicator::Style::Large);
 }
 
+// Each message or success mark a HUD shows is counted, so that the time of one does not
+// cut short what the HUD shows after it.
+constexpr char kShownProperty[] = "ovrinHudShown";
+
+int markShown(platform::ProgressHUD* hud) {
+    const int shown = hud->property(kShownProperty).toInt() + 1;
+    hud->setProperty(kShownProperty, shown);
+    return shown;
+}
+
 void hideLater(platform::ProgressHUD* hud) {
     QPointer<platform::ProgressHUD> guard(hud);
-    KitDelay::after(kHudAutoHide, [guard] {
-        if (guard)
+    const int shown = markShown(hud);
+    KitDelay::after(kHudAutoHide, [guard, shown] {
+        if (guard && guard->property(kShownProperty).toInt() == shown)
             guard->hideAnimated(true);
     }, hud);
+}
+
+bool isLoading(const platform::ProgressHUD* hud) {
+    return hud->mode() == platform::ProgressHUD::Mode::Indeterminate
+           || hud->mode() == platform::ProgressHUD::Mode::Determinate;
 }
 
 } // namespace
@@ -47,6 +63,22 @@ platform::ProgressHUD* hudForView(QWidget* view) {
     whiteSpinner(hud);
     return hud;
 }
+
+namespace {
+
+// The view's HUD as a spinner until it is dismissed: a message or a success mark on it turns
+// back into one, and its time is no longer counted.
+platform::ProgressHUD* loadingHudForView(QWidget* view) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (hud && !isLoading(hud)) {
+        markShown(hud);
+        hud->setCustomView(nullptr);
+        hud->setMode(platform::ProgressHUD::Mode::Indeterminate);
+    }
+    return hud;
+}
+
+} // namespace
 
 void showHUDMessage(QWidget* view, const QString& message) {
     platform::ProgressHUD* hud = hudForView(view);
@@ -79,7 +111,7 @@ void showHUDSuccess(QWidget* view, const std::optional<QString>& message) {
 }
 
 void showHUDLoading(QWidget* view) {
-    platform::ProgressHUD* hud = hudForView(view);
+    platform::ProgressHUD* hud = loadingHudForView(view);
     if (!hud)
         return;
     whiteText(hud, NSLocalizedString(QStringLiteral("Load_Loading")));
@@ -87,7 +119,7 @@ void showHUDLoading(QWidget* view) {
 }
 
 void showHUDLoading(QWidget* view, const std::optional<QString>& message) {
-    platform::ProgressHUD* hud = hudForView(view);
+    platform::ProgressHUD* hud = loadingHudForView(view);
     if (!hud)
         return;
     whiteSpinner(hud);
@@ -106,6 +138,11 @@ void showHUDUploadProgress(QWidget* view, qint64 completed, qint64 total) {
     hud->label()->setText(QStringLiteral("Uploading..."));
     hud->setProgress(total > 0 ? double(completed) / double(total) : 0.0);
     hud->setNeedsLayout();
+}
+
+void dismissLoadingHUD(platform::ProgressHUD* hud) {
+    if (hud && !hud->isHiding() && isLoading(hud))
+        hud->hideAnimated(false);
 }
 
 void dismissHUDLoadingAnimated(QWidget* view, bool animated) {

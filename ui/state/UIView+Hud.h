@@ -25,6 +25,9 @@ void showHUDSuccess(QWidget* view, const std::optional<QString>& message = std::
 void showHUDLoading(QWidget* view);
 void showHUDLoading(QWidget* view, const std::optional<QString>& message);
 void dismissHUDLoading(QWidget* view);
+// Hides `hud`, a spinner a load showed, when it still is one: a load that ends after its HUD
+// turned into a message (a refusal, say) or was hidden leaves the view's HUD as it is.
+void dismissLoadingHUD(platform::ProgressHUD* hud);
 // The view's HUD showing an upload: a ring filling up with the share sent and the text
 // "Uploading...", in white. A total of 0 or less (not known yet) shows an empty ring.
 void showHUDUploadProgress(QWidget* view, qint64 completed, qint64 total);

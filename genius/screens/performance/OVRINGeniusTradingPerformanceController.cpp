@@ -19,6 +19,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
@@ -52,8 +53,7 @@ OVRINGeniusTradingPerformanceController::~OVRINGeniusTradingPerformanceControlle
                           static_cast<QWidget*>(m_menuView.data())})
         if (view && !view->parent())
             delete view;
-    if (m_hudView)
-        dismissHUDLoading(m_hudView);
+    dismissLoadingHUD(m_hud);
 }
 
 void OVRINGeniusTradingPerformanceController::viewDidLoad() {
@@ -111,10 +111,10 @@ void OVRINGeniusTradingPerformanceController::setInfoModel(const OVRINGeniusInfo
 
 void OVRINGeniusTradingPerformanceController::request() {
     if (QWidget* top = CommonKit::currentViewController() ? CommonKit::currentViewController()->view() : nullptr) {
-        if (m_hudView && m_hudView != top)
-            dismissHUDLoading(m_hudView);
-        m_hudView = top;
+        if (m_hud && m_hud->parentWidget() != top)
+            dismissLoadingHUD(m_hud);
         showHUDLoading(top);
+        m_hud = platform::ProgressHUD::forView(top);
     }
     m_loading = true;
     const platform::LatestRequest::Ticket ticket = m_latest.next();
@@ -127,9 +127,8 @@ void OVRINGeniusTradingPerformanceController::request() {
         if (!self || !ticket.isCurrent())
             return;
         self->m_loading = false;
-        if (self->m_hudView)
-            dismissHUDLoading(self->m_hudView);
-        self->m_hudView = nullptr;
+        dismissLoadingHUD(self->m_hud);
+        self->m_hud = nullptr;
         self->refreshViews();
         emit self->loaded();
     });

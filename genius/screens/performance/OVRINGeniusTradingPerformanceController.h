@@ -25,6 +25,9 @@
 #include <optional>
 
 class OVRINDispatchGroupzqv;
+namespace platform {
+class ProgressHUD;
+}
 
 class OVRINGeniusTradingPerformanceController : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
@@ -94,5 +97,5 @@ private:
     QPointer<platform::Button> m_followButton;
     QList<QPointer<platform::Button>> m_periodButtons;
     // The HUD shown for the current load, so that the same one is hidden.
-    QPointer<QWidget> m_hudView;
+    QPointer<platform::ProgressHUD> m_hud;
 };

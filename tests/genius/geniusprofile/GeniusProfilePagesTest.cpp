@@ -391,13 +391,22 @@ TEST_F(GeniusProfilePages, WatchingAGeniusIsKeptAndOnlyTheNewestProfileIsShown) 
     settleScreens();
     ASSERT_TRUE(page->headerView()->watchB()->isSelected()) << "watched, as the server holds it";
 
-    // A refused change keeps what the tap showed, with the server's message; the server keeps
-    // the genius watched.
+    // A refused change keeps what the tap showed, with the server's message, which stays when
+    // the performance tab's load (started by a profile answer, its spinner on the same page)
+    // ends while it shows; the server keeps the genius watched.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !page->performance()->isLoading(); }, 10000));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 700}, {"path", "/follow/master/dailyTradeData"},
+                                        {"count", 1}}));
+    page->switchRequest();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answers == 4 && page->performance()->isLoading(); }, 10000));
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/follow/likeMaster/follow"},
                                         {"count", 1}, {"body", R"({"code":600,"msg":"Watching is paused"})"}}));
     page->watchTapped(false);
     EXPECT_FALSE(page->navigationView()->watchButton()->isSelected());
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("Watching is paused")); }, 10000));
+    ASSERT_TRUE(page->performance()->isLoading()) << "the message came before the tab's delayed answer";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !page->performance()->isLoading(); }, 10000));
+    EXPECT_TRUE(showsText(QStringLiteral("Watching is paused"))) << "the tab's load ending leaves the message";
     sandbox().clearHttpFaults();
     EXPECT_FALSE(page->headerView()->watchB()->isSelected()) << "the refusal leaves the tapped state";
     EXPECT_FALSE(page->navigationView()->watchButton()->isSelected());

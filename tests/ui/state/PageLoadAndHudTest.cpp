@@ -1,6 +1,7 @@
 // The page-load overlay and the HUD as screens use them on their views.
 
 #include "tests/support/TestClock.h"
+#include "config/OVRINBundleExzqv.h"
 #include "../KitScreenFixture.h"
 
 #include "platform/ui/image/ImageView.h"
@@ -127,6 +128,41 @@ TEST_F(PageStates, SuccessWithoutTextAndTheKeyWindowMessage) {
     EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
     clock.advance(2000);
     EXPECT_EQ(platform::ProgressHUD::forView(window.get()), nullptr);
+}
+
+// A message has its two seconds from when it is shown, also after another one, and a load
+// that starts over a message or a success mark turns the HUD back into a spinner, which
+// stays until the load is dismissed.
+TEST_F(PageStates, EachMessageHasItsTimeAndALoadOverAMessageIsASpinnerUntilDismissed) {
+    testing_support::TestClock clock;
+    showHUDMessage(host(), QStringLiteral("First"));
+    clock.advance(1500);
+    showHUDMessage(host(), QStringLiteral("Second"));
+    platform::ProgressHUD* hud = platform::ProgressHUD::forView(host());
+    ASSERT_NE(hud, nullptr);
+    clock.advance(1000);
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), hud) << "the second message has its own two seconds";
+    clock.advance(1000);
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
+
+    for (const bool success : {false, true}) {
+        SCOPED_TRACE(success ? "over a success mark" : "over a message");
+        if (success)
+            showHUDSuccess(host(), QStringLiteral("Copied"));
+        else
+            showHUDMessage(host(), QStringLiteral("Watching is paused"));
+        clock.advance(1000);
+        showHUDLoading(host());
+        hud = platform::ProgressHUD::forView(host());
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->mode(), platform::ProgressHUD::Mode::Indeterminate);
+        EXPECT_EQ(hud->customView(), nullptr);
+        EXPECT_EQ(hud->label()->text(), NSLocalizedString(QStringLiteral("Load_Loading")));
+        clock.advance(3000);
+        EXPECT_EQ(platform::ProgressHUD::forView(host()), hud) << "a spinner waits for its load";
+        dismissHUDLoading(host());
+        EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
+    }
 }
 
 TEST_F(PageStates, EveryStateShowsAShippedPictureAndTheLoadingOneTurns) {
