@@ -28,18 +28,13 @@ void whiteSpinner(platform::ProgressHUD* hud) {
 }
 
 // Each message or success mark a HUD shows is counted, so that the time of one does not
-// cut short what the HUD shows after it.
+// cut short the one shown after it.
 constexpr char kShownProperty[] = "ovrinHudShown";
-
-int markShown(platform::ProgressHUD* hud) {
-    const int shown = hud->property(kShownProperty).toInt() + 1;
-    hud->setProperty(kShownProperty, shown);
-    return shown;
-}
 
 void hideLater(platform::ProgressHUD* hud) {
     QPointer<platform::ProgressHUD> guard(hud);
-    const int shown = markShown(hud);
+    const int shown = hud->property(kShownProperty).toInt() + 1;
+    hud->setProperty(kShownProperty, shown);
     KitDelay::after(kHudAutoHide, [guard, shown] {
         if (guard && guard->property(kShownProperty).toInt() == shown)
             guard->hideAnimated(true);
@@ -66,16 +61,13 @@ platform::ProgressHUD* hudForView(QWidget* view) {
 
 namespace {
 
-// The view's HUD as a spinner until it is dismissed: a message or a success mark on it turns
-// back into one, and its time is no longer counted.
+// The view's HUD as a spinner until it is dismissed: a message or a success mark on the view
+// gives way to a new one.
 platform::ProgressHUD* loadingHudForView(QWidget* view) {
-    platform::ProgressHUD* hud = hudForView(view);
-    if (hud && !isLoading(hud)) {
-        markShown(hud);
-        hud->setCustomView(nullptr);
-        hud->setMode(platform::ProgressHUD::Mode::Indeterminate);
-    }
-    return hud;
+    platform::ProgressHUD* hud = platform::ProgressHUD::forView(view);
+    if (hud && !isLoading(hud))
+        hud->hideAnimated(false);
+    return hudForView(view);
 }
 
 } // namespace

@@ -131,8 +131,8 @@ TEST_F(PageStates, SuccessWithoutTextAndTheKeyWindowMessage) {
 }
 
 // A message has its two seconds from when it is shown, also after another one, and a load
-// that starts over a message or a success mark turns the HUD back into a spinner, which
-// stays until the load is dismissed.
+// that starts over a message or a success mark replaces it with a spinner, which stays
+// until the load is dismissed.
 TEST_F(PageStates, EachMessageHasItsTimeAndALoadOverAMessageIsASpinnerUntilDismissed) {
     testing_support::TestClock clock;
     showHUDMessage(host(), QStringLiteral("First"));
@@ -158,6 +158,7 @@ TEST_F(PageStates, EachMessageHasItsTimeAndALoadOverAMessageIsASpinnerUntilDismi
         EXPECT_EQ(hud->mode(), platform::ProgressHUD::Mode::Indeterminate);
         EXPECT_EQ(hud->customView(), nullptr);
         EXPECT_EQ(hud->label()->text(), NSLocalizedString(QStringLiteral("Load_Loading")));
+        EXPECT_EQ(hud->margin(), 20) << "a spinner of its own, not the message's box";
         clock.advance(3000);
         EXPECT_EQ(platform::ProgressHUD::forView(host()), hud) << "a spinner waits for its load";
         dismissHUDLoading(host());
