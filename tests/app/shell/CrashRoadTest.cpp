@@ -95,6 +95,11 @@ TEST_F(CrashRoad, TheTeachersMicrophoneDecisionsReachTheCoHostInTheRoom) {
     auto teacher = [&](const char* action) {
         EXPECT_FALSE(sandbox.control("POST", "live/mic", {{"micRecordId", record}, {"action", action}}).isUndefined());
     };
+    // The teacher decides once the room's socket hears the viewer's microphone queue: a
+    // decision sent before that reaches no one.
+    ASSERT_TRUE(spinUntil([&] {
+        return sandbox.subscribedDestinations(QStringLiteral("/webSocket/im")).contains(QStringLiteral("/queue/mic_") + userId);
+    }, 10000));
     teacher("ACCEPT");
     ASSERT_TRUE(spinUntil([sheet] { return sheet->status() == GuestStatus::OnMic; }, 10000));
     render(QStringLiteral("road-cohost-on-mic.png"));
