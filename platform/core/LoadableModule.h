@@ -20,21 +20,9 @@ namespace platform {
 QFunctionPointer loadModuleEntry(const QString& fileName, const QString& builtAt, const char* entry,
                                  QString* failures = nullptr);
 
-// What the entry `entry` (a function taking nothing and answering `Interface*`) of the module
-// answers; null when the module cannot be loaded, which is logged once under `area`: the
-// sentence `missing` says what goes without it, then why for each place tried.
-template <class Interface>
-Interface* loadModule(const QString& fileName, const QString& builtAt, const char* entry, const QString& area,
-                      const QString& missing) {
-    QString failures;
-    if (auto function = reinterpret_cast<Interface* (*)()>(loadModuleEntry(fileName, builtAt, entry, &failures)))
-        return function();
-    Log::error(area, missing + failures);
-    return nullptr;
-}
-
-// What names a module for sharedModule: its file, where the build put it (may be empty), its
-// entry, the area its failure is logged under and the sentence saying what goes without it.
+// What names a module: its file, where the build put it (may be empty), its entry (a
+// function taking nothing and answering the module's interface), the area its failure is
+// logged under and the sentence saying what goes without it.
 struct ModuleName {
     const char* file;
     const char* builtAt;
@@ -43,13 +31,23 @@ struct ModuleName {
     const char* missing;
 };
 
-// The module's answer as loadModule gives it, loaded at the first call and kept: the one
-// place each module's interface is asked for.
+// What the module's entry answers; null when the module cannot be loaded, which is logged
+// under the module's area: the sentence `missing`, then why for each place tried.
+template <class Interface>
+Interface* loadModule(const ModuleName& name) {
+    QString failures;
+    if (auto function = reinterpret_cast<Interface* (*)()>(
+            loadModuleEntry(QString::fromUtf8(name.file), QString::fromUtf8(name.builtAt), name.entry, &failures)))
+        return function();
+    Log::error(QString::fromUtf8(name.area), QString::fromUtf8(name.missing) + failures);
+    return nullptr;
+}
+
+// The module's answer, loaded at the first call and kept: the one place each module's
+// interface is asked for.
 template <class Interface>
 Interface* sharedModule(const ModuleName& name) {
-    static Interface* const module =
-        loadModule<Interface>(QString::fromUtf8(name.file), QString::fromUtf8(name.builtAt), name.entry,
-                              QString::fromUtf8(name.area), QString::fromUtf8(name.missing));
+    static Interface* const module = loadModule<Interface>(name);
     return module;
 }
 

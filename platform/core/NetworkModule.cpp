@@ -12,9 +12,11 @@ std::atomic<bool> g_loaded{false};
 
 NetworkModule* loadNetworkModule() {
     NetworkModule* module = loadModule<NetworkModule>(
-        QStringLiteral("libovrin_network.so"), QStringLiteral(OVRIN_NETWORK_MODULE), "ovrinNetworkModule",
-        QStringLiteral("network"),
-        QStringLiteral("the network module cannot be loaded; requests fail and sockets do not open."));
+        {.file = "libovrin_network.so",
+         .builtAt = OVRIN_NETWORK_MODULE,
+         .entry = "ovrinNetworkModule",
+         .area = "network",
+         .missing = "the network module cannot be loaded; requests fail and sockets do not open."});
     g_loaded = module != nullptr;
     return module;
 }
