@@ -116,7 +116,8 @@ TEST_F(ManagerAccounts, FetchesTellTheirListenersInOrderAlsoAfterAFailure) {
     ManagerCallRecorder recorder;
     syncManager();
     settle();
-    recorder.calls.removeAll(QStringLiteral("capital"));   // the new list's capital, whenever it comes
+    // The capital and positions of the account the first list made current, whenever they come.
+    recorder.calls.removeIf([](const QString& call) { return call == "capital" || call.startsWith("positions:"); });
     EXPECT_EQ(recorder.calls, (QStringList{"info", "status", "current"}));
 
     recorder.calls.clear();

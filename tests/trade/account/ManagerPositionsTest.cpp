@@ -133,6 +133,26 @@ TEST_F(ManagerPositions, AnAnswerForAFormerAccountIsDroppedForTheCurrentOnes) {
         EXPECT_EQ(asked.value("accountId").toString(), demoId);
 }
 
+TEST_F(ManagerPositions, AListThatMakesAnotherAccountCurrentBringsThatAccountsPositions) {
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    deposit(liveId, QStringLiteral("5000"));
+    // The positions and capital answer for the demo account, still the only one held, before
+    // the list with the new live account does.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 600}, {"path", "/trade/account/list"}, {"count", 1}}));
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().status() == OVRINTradeAccountStatus::LiveCurrent; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return manager().positionArray().isEmpty() && manager().capitalModel()
+               && manager().capitalModel()->balance == "5000.00";
+    })) << "positions held: " << manager().positionArray().size();
+    const QList<QJsonObject> asked = requestsTo(kPositionsPath);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first().value("accountId").toString(), demoId);
+    EXPECT_EQ(asked.last().value("accountId").toString(), liveId);
+}
+
 TEST_F(ManagerPositions, EditsAfterClosingKeepTheTotalsInStep) {
     ManagerCallRecorder recorder;
     manager().updatePosition(orderId + 1000, QStringLiteral("1"), QString(), QString());

@@ -17,10 +17,7 @@ bool tradeDemoAccountCurrent() {
 } // namespace
 
 void ovrin_installTradeHooks() {
-    OVRINNetworkHooks::shared().currentAccountId = [] {
-        const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
-        return current ? current->accountId : QString();
-    };
+    OVRINNetworkHooks::shared().currentAccountId = [] { return OVRINTradeAccountManagerzqv::shardManager().currentAccountId(); };
     OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
     OVRINMarketHooks::shared().accountsChanged = [] {
         if (OVRINUserManagerzqv::sharedManager().isLogin())

@@ -14,15 +14,6 @@
 
 #include <chrono>
 
-namespace {
-
-QString tradeCurrentAccountId(const OVRINTradeAccountManagerzqv& manager) {
-    const OVRINTradeAccountModelPtr current = manager.currentAccount();
-    return current ? current->accountId : QString();
-}
-
-} // namespace
-
 void OVRINTradeAccountManagerzqv::ovrin_asyncPositonListOnCompletionBlock(PositionsCompletion completion) {
     if (!m_positionAccountId.isEmpty()) {
         if (completion)
@@ -40,13 +31,13 @@ void OVRINTradeAccountManagerzqv::ovrin_asyncPositonListOnCompletionBlock(Positi
 }
 
 void OVRINTradeAccountManagerzqv::sendPositionRequest() {
-    m_positionAccountId = tradeCurrentAccountId(*this);
+    m_positionAccountId = currentAccountId();
     m_positionTask = OVRINTradeQueryNetServicezqv::ovrin_getHoldPositionListWithModelClass(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             const QString askedFor = m_positionAccountId;
             m_positionAccountId.clear();
             m_positionTask.reset();
-            if (askedFor != tradeCurrentAccountId(*this)) {
+            if (askedFor != currentAccountId()) {
                 // The list of an account that is no longer current: ask for the current one.
                 if (hasAccount()) {
                     sendPositionRequest();
@@ -93,13 +84,13 @@ void OVRINTradeAccountManagerzqv::ovrin_getMTAccountCapitalOnCompletionBlock(Cap
 }
 
 void OVRINTradeAccountManagerzqv::sendCapitalRequest() {
-    m_capitalAccountId = tradeCurrentAccountId(*this);
+    m_capitalAccountId = currentAccountId();
     m_capitalTask = OVRINTradeAccountNetServicezqv::getMTAccountCapital(
         m_capitalAccountId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             const QString askedFor = m_capitalAccountId;
             m_capitalAccountId.clear();
             m_capitalTask.reset();
-            if (askedFor != tradeCurrentAccountId(*this)) {
+            if (askedFor != currentAccountId()) {
                 if (hasCapitalAccount())
                     sendCapitalRequest();
                 else
@@ -155,9 +146,9 @@ void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
     m_capitalCacheWritePending = true;
     platform::MainQueue::after(
         kCapitalCacheDelay,
-        [this, accountId = tradeCurrentAccountId(*this)] {
+        [this, accountId = currentAccountId()] {
             m_capitalCacheWritePending = false;
-            if (accountId == tradeCurrentAccountId(*this))
+            if (accountId == currentAccountId())
                 OVRINCacheManager::sharedManager().set(kTradeCapitalCache, m_capitalModel);
         },
         this);

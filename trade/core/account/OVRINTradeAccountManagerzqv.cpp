@@ -192,6 +192,11 @@ OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::currentAccount() const {
     return nullptr;
 }
 
+QString OVRINTradeAccountManagerzqv::currentAccountId() const {
+    const OVRINTradeAccountModelPtr current = currentAccount();
+    return current ? current->accountId : QString();
+}
+
 bool OVRINTradeAccountManagerzqv::hasAccount() const {
     const OVRINTradeAccountModelPtr current = currentAccount();
     return current && !current->accountId.isEmpty() && !current->underReview;
@@ -230,10 +235,15 @@ void OVRINTradeAccountManagerzqv::ovrin_getMTAccountListWithSendDelegate(bool se
     OVRINTradeAccountNetServicezqv::ovrin_getMTAccountListWithClassModel(platform::guarded(
         this, [this, sendDelegate, completion](const OVRINResponseResultzqv& result) {
             if (result.isSuccess()) {
+                const QString formerCurrentId = currentAccountId();
                 const auto* list = result.responseDataAs<QList<OVRINTradeAccountModelPtr>>();
                 setAccountList(list ? *list : QList<OVRINTradeAccountModelPtr>{});
                 OVRINCacheManager::sharedManager().set(kTradeAccountListCache, m_accountList);
                 ovrin_getMTAccountCapitalOnCompletionBlock({});
+                // A list that makes another account current (a live account just opened, say)
+                // leaves the positions held those of the former one.
+                if (currentAccountId() != formerCurrentId)
+                    ovrin_asyncPositonListOnCompletionBlock({});
                 if (completion)
                     completion(true, QString());
             } else if (completion) {

@@ -108,6 +108,8 @@ public:
     // The demo account for DemoOnly and DemoCurrent, the live one for LiveOnly and
     // LiveCurrent, none without an account.
     OVRINTradeAccountModelPtr currentAccount() const;
+    // Its identifier; empty without one.
+    QString currentAccountId() const;
     // The user can trade: the current account has an identifier and is not under review.
     bool hasAccount() const;
     // The current account holds money on the ledger: it has an identifier, under review or

@@ -17,8 +17,7 @@ std::unique_ptr<OVRINClosePositionUnreadManager>& closedUnreadInstance() {
 }
 
 QString closedUnreadAccountId() {
-    const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
-    return current ? current->accountId : QString();
+    return OVRINTradeAccountManagerzqv::shardManager().currentAccountId();
 }
 
 } // namespace
