@@ -186,13 +186,26 @@ void ViewEffect::draw(QPainter* painter) {
         return;
     }
     const double dpr = pixmap.devicePixelRatio();
+    QPainterPath path;
+    if (clip) {
+        path = v->m_clips && v->m_cornerRadius > 0 ? v->outlinePath() : QPainterPath();
+        if (!v->m_maskPath.isEmpty())
+            path = path.isEmpty() ? v->m_maskPath : path.intersected(v->m_maskPath);
+    }
+    if (clip && !shadow) {
+        // The pixels filled into the outline, anti-aliased, straight from the pixmap: no
+        // copy of them and no mask to cut them with. A texture keeps to its pixel ratio.
+        QBrush pixels(pixmap);
+        pixels.setTransform(QTransform::fromTranslate(offset.x(), offset.y()));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(path, pixels);
+        painter->restore();
+        return;
+    }
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
 
     if (clip) {
-        QPainterPath path = v->m_clips && v->m_cornerRadius > 0 ? v->outlinePath() : QPainterPath();
-        if (!v->m_maskPath.isEmpty())
-            path = path.isEmpty() ? v->m_maskPath : path.intersected(v->m_maskPath);
         QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
         mask.setDevicePixelRatio(dpr);
         mask.fill(Qt::transparent);

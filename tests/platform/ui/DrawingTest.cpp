@@ -261,6 +261,67 @@ TEST(Drawing, RenderingAViewDrawsItsSubviewsCornersAndBorder) {
     EXPECT_EQ(image.pixelColor(100, 1), QColor(Qt::blue));    // the border along the top
 }
 
+// A rounded view that clips shows its subviews as they would be drawn unclipped and then cut
+// by its anti-aliased outline, pixel for pixel within a step of rounding, at every ratio.
+TEST(Drawing, ARoundedViewCutsItsSubviewsByItsAntiAliasedOutline) {
+    // A card on a page, its subviews over its left corners and its bottom-right one.
+    const auto build = [](View& page, bool clips) {
+        page.resize(90, 50);
+        auto* card = new View;
+        card->setBackgroundColor(Qt::white);
+        card->setCornerRadius(14);
+        card->setClipsToBounds(clips);
+        card->setFrame(QRect(0, 0, 90, 50));
+        page.addSubview(card);
+        auto* stripe = new View;
+        stripe->setBackgroundColor(Qt::red);
+        stripe->setFrame(QRect(0, 0, 30, 50));
+        card->addSubview(stripe);
+        auto* patch = new View;
+        patch->setBackgroundColor(QColor(0, 0, 255, 128));
+        patch->setFrame(QRect(61, 33, 29, 17));
+        card->addSubview(patch);
+        return card;
+    };
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        View clipped;
+        View open;
+        const View* card = build(clipped, true);
+        build(open, false);
+        const QImage shown = clipped.renderToImage(ratio);
+        QImage expected = open.renderToImage(ratio);
+        QImage outline(expected.size(), QImage::Format_ARGB32_Premultiplied);
+        outline.fill(Qt::transparent);
+        {
+            QPainter painter(&outline);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(ratio, ratio);
+            painter.fillPath(card->outlinePath(), Qt::black);
+        }
+        {
+            QPainter painter(&expected);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(expected.size()) / ratio), outline);
+        }
+        ASSERT_EQ(shown.size(), expected.size());
+        int worst = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                for (const int shift : {0, 8, 16, 24})
+                    worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            }
+        }
+        EXPECT_LE(worst, 1) << ratio;
+        EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "the stripe is cut at the corner, " << ratio;
+        EXPECT_EQ(qAlpha(shown.pixel(shown.width() - 1, shown.height() - 1)), 0) << ratio;
+        EXPECT_EQ(shown.pixelColor(int(15 * ratio), int(25 * ratio)), QColor(Qt::red)) << ratio;
+        const QRgb edge = shown.pixel(int(4.1 * ratio), int(4.1 * ratio));   // on the arc
+        EXPECT_GT(qAlpha(edge), 0) << ratio;
+        EXPECT_LT(qAlpha(edge), 255) << ratio;
+    }
+}
+
 TEST(Drawing, AShadowSurroundsTheWholeViewAtEveryPixelRatio) {
     for (const double ratio : {1.0, 2.0, 3.0}) {
         View page;
