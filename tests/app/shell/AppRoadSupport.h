@@ -108,7 +108,8 @@ protected:
         app.tap(widget);
     }
     // The control on screen that shows the text, tapped. A list may build its rows anew while
-    // it scrolls (an answer that comes in reloads it): the control is then looked for again.
+    // it scrolls (an answer that comes in reloads it): the control is then gone, or a reused
+    // row's and showing another text, and is looked for again.
     void tapText(const QString& text) {
         QPointer<QWidget> found;
         for (int attempt = 0; attempt < 3 && !found; ++attempt) {
@@ -120,6 +121,8 @@ protected:
                 10000);
             ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
             app.scrollToMiddle(found);
+            if (found && platform::WidgetFinder(window()).find(platform::WidgetFinder::Role::Any, text) != found)
+                found = nullptr;
         }
         ASSERT_TRUE(found) << "\"" << text.toStdString() << "\" went with every scroll that brought it to the middle";
         tap(found);
