@@ -364,6 +364,22 @@ TEST(Drawing, ATransformedViewIsDrawnWhereItsTransformPutsIt) {
         EXPECT_EQ(at(85, 85), QColor(Qt::red)) << ratio;
         EXPECT_EQ(at(110, 110), QColor(Qt::black)) << ratio;
         EXPECT_EQ(at(70, 85), QColor(Qt::black)) << ratio;
+
+        // Rounded and clipping, its subview cut by the transformed outline: the corners of
+        // radius 5 on screen show the page.
+        box->setCornerRadius(10);
+        box->setClipsToBounds(true);
+        auto* inside = new View;
+        inside->setBackgroundColor(Qt::green);
+        inside->setFrame(QRect(0, 0, 50, 50));
+        box->addSubview(inside);
+        const QImage clipped = page.renderToImage(ratio);
+        const auto atClipped = [&](int x, int y) { return clipped.pixelColor(int(x * ratio), int(y * ratio)); };
+        EXPECT_EQ(atClipped(85, 85), QColor(Qt::green)) << ratio;
+        EXPECT_EQ(atClipped(95, 85), QColor(Qt::green)) << ratio;
+        EXPECT_EQ(atClipped(110, 110), QColor(Qt::black)) << ratio;
+        for (const QPoint& corner : {QPoint(73, 73), QPoint(96, 73), QPoint(73, 96), QPoint(96, 96)})
+            EXPECT_LT(atClipped(corner.x(), corner.y()).green(), 128) << ratio << " at " << corner.x() << "," << corner.y();
     }
 }
 
