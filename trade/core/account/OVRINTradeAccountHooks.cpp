@@ -17,7 +17,9 @@ bool tradeDemoAccountCurrent() {
 } // namespace
 
 void ovrin_installTradeHooks() {
-    OVRINNetworkHooks::shared().currentAccountId = [] { return OVRINTradeAccountManagerzqv::shardManager().currentAccountId(); };
+    OVRINNetworkHooks::shared().currentAccountId = [] {
+        return OVRINTradeAccountManagerzqv::shardManager().currentAccountId();
+    };
     OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
     OVRINMarketHooks::shared().accountsChanged = [] {
         if (OVRINUserManagerzqv::sharedManager().isLogin())
