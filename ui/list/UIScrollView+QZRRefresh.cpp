@@ -19,14 +19,21 @@ void endIfRefreshing(RefreshComponent* control) {
         control->endRefreshing();
 }
 
-// The header's loading picture, decoded the first time the header shows (pulled into view
-// or refreshing) rather than with its list: a list waits with its header above the content
-// until the user pulls.
+// Whether the header is in sight: refreshing, or its list pulled down past its resting
+// place. At rest the header lies in the list's top inset, under whatever the inset makes
+// room for (a filter bar, the page's bars), or above the list's top edge.
+bool headerIsShown(const RefreshHeader& header) {
+    const platform::ScrollView* scroll = header.scrollView();
+    return header.state() != RefreshComponent::State::Idle
+           || -scroll->contentOffset().y() > scroll->adjustedContentInset().top();
+}
+
+// The header's loading picture, decoded the first time the header shows rather than with
+// its list: a list waits with its header out of sight until the user pulls.
 void showPictureWhenShown(RefreshHeader* header) {
     auto connections = std::make_shared<QList<QMetaObject::Connection>>();
     auto showIfShown = [header, connections] {
-        if (connections->isEmpty()
-            || (header->geometry().bottom() < 0 && header->state() == RefreshComponent::State::Idle))
+        if (connections->isEmpty() || !headerIsShown(*header))
             return;
         for (const QMetaObject::Connection& connection : std::exchange(*connections, {}))
             QObject::disconnect(connection);
