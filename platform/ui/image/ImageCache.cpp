@@ -40,7 +40,7 @@ void ImageCache::followDataFolder() {
 }
 
 QString ImageCache::folder() const {
-    return AppPaths::subDir(QStringLiteral("ImageCache"));
+    return AppPaths::dataDir() + QStringLiteral("/ImageCache");
 }
 
 QString ImageCache::diskPath(const QString& key) const {
@@ -68,22 +68,25 @@ void ImageCache::storeInMemory(const QString& key, const AnimatedImage& image) {
     m_memory.insert(key, new AnimatedImage(image), kibibytes(image.byteCount()));
 }
 
-std::optional<QByteArray> ImageCache::diskData(const QString& key) {
-    const QString path = diskPath(key);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    if (info.lastModified().secsTo(QDateTime::currentDateTime()) > m_maxAge) {
-        QFile::remove(path);
-        return std::nullopt;
-    }
+std::optional<QByteArray> ImageCache::diskData(const QString& key) { return readStoredFile(diskPath(key), m_maxAge); }
+
+std::optional<QByteArray> ImageCache::readStoredFile(const QString& path, qint64 maxAgeSeconds) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    // The age in whole seconds, counted in UTC: no time zone to look up for each picture.
+    const qint64 ageMs =
+        QDateTime::currentMSecsSinceEpoch() - file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    if (ageMs / 1000 > maxAgeSeconds) {
+        file.close();
+        QFile::remove(path);
+        return std::nullopt;
+    }
     return file.readAll();
 }
 
 bool ImageCache::storeOnDisk(const QString& key, const QByteArray& data) {
+    QDir().mkpath(folder());
     QSaveFile file(diskPath(key));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         Log::warn(QStringLiteral("ui"), QStringLiteral("could not write the image cache file for %1").arg(key));

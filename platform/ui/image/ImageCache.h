@@ -13,7 +13,7 @@ namespace platform {
 // size in bytes (the least recently used go first), and the downloaded bytes on disk in
 // the "ImageCache" folder of the app's data folder, one file per key named by the key's
 // SHA-1, kept for maxDiskAgeSeconds. Keys are the pictures' addresses. The memory cache
-// is emptied when the data folder changes. Main thread only.
+// is emptied when the data folder changes. Main thread only, but for readStoredFile().
 class ImageCache {
 public:
     static ImageCache& shared();
@@ -24,6 +24,9 @@ public:
 
     // The stored bytes, or none when absent or older than the age limit (then removed).
     std::optional<QByteArray> diskData(const QString& key);
+    // The same for the file at a key's disk path, with the age limit given: it touches
+    // nothing of the cache, so any thread may read.
+    static std::optional<QByteArray> readStoredFile(const QString& path, qint64 maxAgeSeconds);
     // Writes the bytes through a temporary file, so a reader never sees half a file.
     bool storeOnDisk(const QString& key, const QByteArray& data);
     QString diskPath(const QString& key) const;

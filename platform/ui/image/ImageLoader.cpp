@@ -81,21 +81,11 @@ quint64 ImageLoader::start(const QUrl& url, Completion completion, bool download
         (*it)->waiters.append({id, std::move(completion)});
         return id;
     }
-    std::optional<QByteArray> data = cache.diskData(key);
-    if (!data && !download) {
-        if (completion)
-            completion({{}, ImageSource::None, QStringLiteral("not in the image cache")});
-        return 0;
-    }
     m_keyOfLoad.insert(id, key);
     auto pending = std::make_shared<Pending>();
     pending->waiters.append({id, std::move(completion)});
     m_pending.insert(key, pending);
-
-    if (data)
-        decodeAndFinish(key, *data, Images::scaleOfName(url.fileName()), ImageSource::Disk, false);
-    else
-        startDownload(key, url);
+    readStored(key, url, download);
     return id;
 }
 
@@ -135,31 +125,60 @@ void ImageLoader::startDownload(const QString& key, const QUrl& url) {
     });
 }
 
-void ImageLoader::decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source,
-                                  bool store) {
+QThreadPool* ImageLoader::decoder() {
     // The loader lives as long as the application, which waits for the pool when it ends;
     // the start-up decoder is the loader's own and is waited for as the loader goes.
-    QThreadPool* pool =
-        AppState::shared().isAwaitingFirstFrame() ? &m_startUpDecoder : QThreadPool::globalInstance();
-    pool->start([this, key, data, scale, source, store] {
-        const AnimatedImage image = Images::decode(data, scale);
+    return AppState::shared().isAwaitingFirstFrame() ? &m_startUpDecoder : QThreadPool::globalInstance();
+}
+
+void ImageLoader::readStored(const QString& key, const QUrl& url, bool download) {
+    const double scale = Images::scaleOfName(url.fileName());
+    const std::shared_ptr<Pending> pending = m_pending.value(key);
+    const ImageCache& cache = ImageCache::shared();
+    decoder()->start([this, key, url, scale, download, pending, path = cache.diskPath(key),
+                      maxAge = cache.maxDiskAgeSeconds()] {
+        const std::optional<QByteArray> data = ImageCache::readStoredFile(path, maxAge);
+        const AnimatedImage image = data ? Images::decode(*data, scale) : AnimatedImage();
         QMetaObject::invokeMethod(
             this,
-            [this, key, data, image, source, store] {
-                ImageCache& cache = ImageCache::shared();
-                if (image.isNull()) {
-                    if (source == ImageSource::Disk)
-                        cache.remove(key);
-                    finish(key, {{}, ImageSource::None, QStringLiteral("the data is not a picture")});
+            [this, key, url, data, image, download, pending] {
+                // Every load of it was cancelled meanwhile (a later one has its own read).
+                if (m_pending.value(key) != pending)
                     return;
-                }
-                cache.storeInMemory(key, image);
-                if (store)
-                    cache.storeOnDisk(key, data);
-                finish(key, {image, source, QString()});
+                if (data)
+                    decoded(key, *data, image, ImageSource::Disk, false);
+                else if (download)
+                    startDownload(key, url);
+                else
+                    finish(key, {{}, ImageSource::None, QStringLiteral("not in the image cache")});
             },
             Qt::QueuedConnection);
     });
+}
+
+void ImageLoader::decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source,
+                                  bool store) {
+    decoder()->start([this, key, data, scale, source, store] {
+        const AnimatedImage image = Images::decode(data, scale);
+        QMetaObject::invokeMethod(
+            this, [this, key, data, image, source, store] { decoded(key, data, image, source, store); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ImageLoader::decoded(const QString& key, const QByteArray& data, const AnimatedImage& image, ImageSource source,
+                          bool store) {
+    ImageCache& cache = ImageCache::shared();
+    if (image.isNull()) {
+        if (source == ImageSource::Disk)
+            cache.remove(key);
+        finish(key, {{}, ImageSource::None, QStringLiteral("the data is not a picture")});
+        return;
+    }
+    cache.storeInMemory(key, image);
+    if (store)
+        cache.storeOnDisk(key, data);
+    finish(key, {image, source, QString()});
 }
 
 void ImageLoader::finish(const QString& key, const ImageLoadResult& result) {

@@ -26,7 +26,7 @@ struct ImageLoadResult {
 };
 
 // Loads pictures by address: from the memory cache at once, else from the disk cache,
-// else over HTTP, decoding away from the main thread. Downloaded bytes go to the disk
+// else over HTTP, reading the disk cache and decoding away from the main thread. Downloaded bytes go to the disk
 // cache and decoded pictures to the memory cache. Loads of the same address share one
 // download. A picture whose file name ends in "@2x" or "@3x" gets that pixel ratio.
 // When the app goes to the background the disk cache is trimmed to its limits. While
@@ -44,8 +44,8 @@ public:
     // already completed). A cancelled load never completes; the download stops when no
     // load waits for it any more.
     quint64 load(const QUrl& url, Completion completion);
-    // The same from the two caches only: a picture neither holds completes at once with an
-    // error, and nothing is downloaded.
+    // The same from the two caches only: a picture neither holds completes with an error,
+    // and nothing is downloaded.
     quint64 loadStored(const QUrl& url, Completion completion);
     void cancel(quint64 id);
     // Keeps a picture under the address in both caches, as if it had been downloaded
@@ -60,8 +60,16 @@ private:
     explicit ImageLoader(QObject* parent);
     struct Pending;
     quint64 start(const QUrl& url, Completion completion, bool download);
+    // The pool pictures are read and decoded on.
+    QThreadPool* decoder();
+    // Reads the key's stored bytes and decodes them; without them it downloads the picture
+    // when `download` holds and fails the load otherwise.
+    void readStored(const QString& key, const QUrl& url, bool download);
     void startDownload(const QString& key, const QUrl& url);
     void decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source, bool store);
+    // On the main thread, with what a pool thread decoded from `data`.
+    void decoded(const QString& key, const QByteArray& data, const AnimatedImage& image, ImageSource source,
+                 bool store);
     void finish(const QString& key, const ImageLoadResult& result);
 
     HttpClient* m_client;
