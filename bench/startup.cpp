@@ -15,6 +15,8 @@
 #include "sandbox/server/SandboxServer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
@@ -178,6 +180,32 @@ std::optional<double> timeOneStart(const QProcessEnvironment& environment, QStri
     return seconds;
 }
 
+// Whether a first start has left what a returning user has: the Home tab builds its first
+// screen from the caches of its hot trades, feed, banners and menu when all are there, and
+// shows a blank page with placeholders otherwise. The pictures they name are stored as they
+// arrive, so the folder must also have been left alone for a moment. A start timed on a
+// folder without them would time the other first screen.
+bool holdsReturningUsersCaches(const QString& folder) {
+    QFile file(folder + QStringLiteral("/defaults.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray defaults = file.readAll();
+    for (const char* cache : {"OVRINCacheTypeHomeHotTrades", "OVRINCacheTypeHomeFollowList",
+                              "OVRINCacheTypeHomeBanner", "OVRINCacheTypeHomeMenu"}) {
+        if (!defaults.contains(cache))
+            return false;
+    }
+    constexpr qint64 kQuietMs = 1000;
+    QDateTime newest;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QDateTime modified = files.nextFileInfo().lastModified();
+        if (!newest.isValid() || modified > newest)
+            newest = modified;
+    }
+    return newest.isValid() && newest.msecsTo(QDateTime::currentDateTime()) > kQuietMs;
+}
+
 // What every round shares: the display, the back end and the app's data folder, made once
 // for the program; the first start makes the data folder and fills the system's caches.
 struct StartupStage {
@@ -203,12 +231,12 @@ struct StartupStage {
         environment.insert(QStringLiteral("OVRIN_LOG_LEVEL"), QStringLiteral("info"));
         environment.insert(QStringLiteral("OVRIN_RTC_OUTPUT"), QStringLiteral("none"));
         // The first start fills the data folder as a returning user has it: it runs until
-        // its first screens' caches have reached the defaults file.
-        const QString defaults = data.filePath(QStringLiteral("defaults.ini"));
-        timeOneStart(environment, failure, [defaults] {
-            QFile file(defaults);
-            return file.open(QIODevice::ReadOnly) && file.readAll().contains("OVRINCacheTypeHomeHotTrades");
-        });
+        // its first screen's caches are all stored.
+        const QString folder = data.path();
+        bool filled = false;
+        timeOneStart(environment, failure, [folder, &filled] { return filled = holdsReturningUsersCaches(folder); });
+        if (failure.isEmpty() && !filled)
+            failure = QStringLiteral("the first start did not store the Home tab's first-screen caches");
         // And the anchor's first start, which fills the system's caches for it.
         if (failure.isEmpty())
             timeOneStart(environment, failure, {}, QStringLiteral(OVRIN_BENCH_ANCHOR));
