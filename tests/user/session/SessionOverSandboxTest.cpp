@@ -209,9 +209,11 @@ TEST_F(Session, SignOutClearsTokenUserCacheAndBadgeBeforeItIsAnnounced) {
 TEST_F(Session, ATokenTheServerEndedSignsOutOnceWhateverNumberOfRequestsFail) {
     signInNewUser(AccountKind::Phone, newPhone());
     const QString userId = session().user()->userId;
+    // Counted from before the revocation: a request the sign-in started may still be on its
+    // way and be the first one refused.
+    PostCounter login(kUserLoginStateChangeNotification);
     ASSERT_TRUE(sandbox().control("POST", "user/revoke", {{"userId", userId}}).isNull());
 
-    PostCounter login(kUserLoginStateChangeNotification);
     int answered = 0;
     for (int i = 0; i < 3; ++i)
         OVRINUserNetServicezqv::ovrin_getUserInfoWithModelClass({}, [&](const OVRINResponseResultzqv& result) {
