@@ -26,12 +26,13 @@ struct ImageLoadResult {
 };
 
 // Loads pictures by address: from the memory cache at once, else from the disk cache,
-// else over HTTP, reading the disk cache and decoding away from the main thread. Downloaded bytes go to the disk
-// cache and decoded pictures to the memory cache. Loads of the same address share one
-// download. A picture whose file name ends in "@2x" or "@3x" gets that pixel ratio.
-// When the app goes to the background the disk cache is trimmed to its limits. While
-// the app's first screen is awaited, pictures decode on a thread of the lowest priority,
-// so on a busy core they take only the time the first screen leaves.
+// else over HTTP, reading the disk cache and decoding away from the main thread.
+// Downloaded bytes go to the disk cache and decoded pictures to the memory cache. Loads
+// of the same address share one download. A picture whose file name ends in "@2x" or
+// "@3x" gets that pixel ratio. When the app goes to the background the disk cache is
+// trimmed to its limits. While the app's first screen is awaited, pictures are read and
+// decoded on a thread of the lowest priority, so on a busy core they take only the time
+// the first screen leaves.
 // Main thread only; completions run on the main thread.
 class ImageLoader : public QObject {
     Q_OBJECT
