@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 
 namespace platform {
@@ -81,11 +82,23 @@ quint64 ImageLoader::start(const QUrl& url, Completion completion, bool download
         (*it)->waiters.append({id, std::move(completion)});
         return id;
     }
+    // Whether the disk cache has it is asked here (one look at the folder); the bytes are
+    // read with the decoding.
+    const QString path = cache.diskPath(key);
+    const bool stored = QFile::exists(path);
+    if (!stored && !download) {
+        if (completion)
+            completion({{}, ImageSource::None, QStringLiteral("not in the image cache")});
+        return 0;
+    }
     m_keyOfLoad.insert(id, key);
     auto pending = std::make_shared<Pending>();
     pending->waiters.append({id, std::move(completion)});
     m_pending.insert(key, pending);
-    readStored(key, url, download);
+    if (stored)
+        readStored(key, url, path, download);
+    else
+        startDownload(key, url);
     return id;
 }
 
@@ -131,12 +144,11 @@ QThreadPool* ImageLoader::decoder() {
     return AppState::shared().isAwaitingFirstFrame() ? &m_startUpDecoder : QThreadPool::globalInstance();
 }
 
-void ImageLoader::readStored(const QString& key, const QUrl& url, bool download) {
+void ImageLoader::readStored(const QString& key, const QUrl& url, const QString& path, bool download) {
     const double scale = Images::scaleOfName(url.fileName());
     const std::shared_ptr<Pending> pending = m_pending.value(key);
-    const ImageCache& cache = ImageCache::shared();
-    decoder()->start([this, key, url, scale, download, pending, path = cache.diskPath(key),
-                      maxAge = cache.maxDiskAgeSeconds()] {
+    decoder()->start([this, key, url, scale, download, pending, path,
+                      maxAge = ImageCache::shared().maxDiskAgeSeconds()] {
         const std::optional<QByteArray> data = ImageCache::readStoredFile(path, maxAge);
         const AnimatedImage image = data ? Images::decode(*data, scale) : AnimatedImage();
         QMetaObject::invokeMethod(
@@ -147,7 +159,7 @@ void ImageLoader::readStored(const QString& key, const QUrl& url, bool download)
                     return;
                 if (data)
                     decoded(key, *data, image, ImageSource::Disk, false);
-                else if (download)
+                else if (download)  // gone meanwhile, or too old
                     startDownload(key, url);
                 else
                     finish(key, {{}, ImageSource::None, QStringLiteral("not in the image cache")});

@@ -45,8 +45,8 @@ public:
     // already completed). A cancelled load never completes; the download stops when no
     // load waits for it any more.
     quint64 load(const QUrl& url, Completion completion);
-    // The same from the two caches only: a picture neither holds completes with an error,
-    // and nothing is downloaded.
+    // The same from the two caches only: a picture neither holds completes at once with an
+    // error, and nothing is downloaded.
     quint64 loadStored(const QUrl& url, Completion completion);
     void cancel(quint64 id);
     // Keeps a picture under the address in both caches, as if it had been downloaded
@@ -63,9 +63,9 @@ private:
     quint64 start(const QUrl& url, Completion completion, bool download);
     // The pool pictures are read and decoded on.
     QThreadPool* decoder();
-    // Reads the key's stored bytes and decodes them; without them it downloads the picture
-    // when `download` holds and fails the load otherwise.
-    void readStored(const QString& key, const QUrl& url, bool download);
+    // Reads the key's stored bytes from `path` and decodes them; should they be gone or too
+    // old, it downloads the picture when `download` holds and fails the load otherwise.
+    void readStored(const QString& key, const QUrl& url, const QString& path, bool download);
     void startDownload(const QString& key, const QUrl& url);
     void decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source, bool store);
     // On the main thread, with what a pool thread decoded from `data`.

@@ -486,8 +486,6 @@ TEST_F(RemoteImages, LoadsOfOneAddressShareADownloadAndCancelledOnesNeverAnswer)
     ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { answers += r.isSuccess(); });
     const quint64 dropped = ImageLoader::shared().load(address, [&](const ImageLoadResult&) { ++cancelledAnswers; });
     ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { answers += r.isSuccess(); });
-    // The download starts once the disk cache has been looked in, off the main thread.
-    ASSERT_TRUE(spinUntil([] { return ImageLoader::shared().pendingDownloads() > 0; }, 5000));
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 1);
     ImageLoader::shared().cancel(dropped);
     ASSERT_TRUE(spinUntil([&] { return answers == 2; }, 5000));
@@ -499,19 +497,24 @@ TEST_F(RemoteImages, LoadsOfOneAddressShareADownloadAndCancelledOnesNeverAnswer)
     ImageCache::shared().remove(ImageLoader::cacheKey(other));
     bool called = false;
     const quint64 only = ImageLoader::shared().load(other, [&](const ImageLoadResult&) { called = true; });
-    ASSERT_TRUE(spinUntil([] { return ImageLoader::shared().pendingDownloads() > 0; }, 5000));
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 1);
     ImageLoader::shared().cancel(only);
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
     testing_support::spinFor(500);
     EXPECT_FALSE(called);
 
-    // Cancelled before the disk cache was looked in: no download starts and no answer comes.
-    const quint64 early = ImageLoader::shared().load(other, [&](const ImageLoadResult&) { called = true; });
-    ImageLoader::shared().cancel(early);
-    testing_support::spinFor(500);
-    EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
+    // A stored picture cancelled while its file is being read: no answer comes, and a load
+    // after it gets the picture.
+    ImageCache::shared().clearMemory();
+    const quint64 reading = ImageLoader::shared().load(address, [&](const ImageLoadResult&) { called = true; });
+    ImageLoader::shared().cancel(reading);
+    std::optional<ImageLoadResult> later;
+    ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { later = r; });
+    ASSERT_TRUE(spinUntil([&] { return later.has_value(); }, 5000));
+    EXPECT_EQ(later->source, ImageSource::Disk);
+    testing_support::spinFor(300);
     EXPECT_FALSE(called);
+    EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
 }
 
 TEST_F(RemoteImages, AnImageViewShowsThePlaceholderUntilThePictureArrives) {
