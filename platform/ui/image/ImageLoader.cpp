@@ -134,7 +134,7 @@ void ImageLoader::startDownload(const QString& key, const QUrl& url) {
             finish(key, {{}, ImageSource::None, error});
             return;
         }
-        decodeAndFinish(key, response.body, Images::scaleOfName(url.fileName()), ImageSource::Network, true);
+        decodeDownloaded(key, response.body, Images::scaleOfName(url.fileName()));
     });
 }
 
@@ -158,7 +158,7 @@ void ImageLoader::readStored(const QString& key, const QUrl& url, const QString&
                 if (m_pending.value(key) != pending)
                     return;
                 if (data)
-                    decoded(key, *data, image, ImageSource::Disk, false);
+                    decoded(key, *data, image, ImageSource::Disk);
                 else if (download)  // gone meanwhile, or too old
                     startDownload(key, url);
                 else
@@ -168,18 +168,15 @@ void ImageLoader::readStored(const QString& key, const QUrl& url, const QString&
     });
 }
 
-void ImageLoader::decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source,
-                                  bool store) {
-    decoder()->start([this, key, data, scale, source, store] {
+void ImageLoader::decodeDownloaded(const QString& key, const QByteArray& data, double scale) {
+    decoder()->start([this, key, data, scale] {
         const AnimatedImage image = Images::decode(data, scale);
         QMetaObject::invokeMethod(
-            this, [this, key, data, image, source, store] { decoded(key, data, image, source, store); },
-            Qt::QueuedConnection);
+            this, [this, key, data, image] { decoded(key, data, image, ImageSource::Network); }, Qt::QueuedConnection);
     });
 }
 
-void ImageLoader::decoded(const QString& key, const QByteArray& data, const AnimatedImage& image, ImageSource source,
-                          bool store) {
+void ImageLoader::decoded(const QString& key, const QByteArray& data, const AnimatedImage& image, ImageSource source) {
     ImageCache& cache = ImageCache::shared();
     if (image.isNull()) {
         if (source == ImageSource::Disk)
@@ -188,7 +185,7 @@ void ImageLoader::decoded(const QString& key, const QByteArray& data, const Anim
         return;
     }
     cache.storeInMemory(key, image);
-    if (store)
+    if (source == ImageSource::Network)
         cache.storeOnDisk(key, data);
     finish(key, {image, source, QString()});
 }

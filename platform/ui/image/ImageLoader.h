@@ -67,10 +67,10 @@ private:
     // old, it downloads the picture when `download` holds and fails the load otherwise.
     void readStored(const QString& key, const QUrl& url, const QString& path, bool download);
     void startDownload(const QString& key, const QUrl& url);
-    void decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source, bool store);
-    // On the main thread, with what a pool thread decoded from `data`.
-    void decoded(const QString& key, const QByteArray& data, const AnimatedImage& image, ImageSource source,
-                 bool store);
+    void decodeDownloaded(const QString& key, const QByteArray& data, double scale);
+    // On the main thread, with what a pool thread decoded from `data`: downloaded bytes go
+    // to the disk cache, stored ones that are no picture leave it.
+    void decoded(const QString& key, const QByteArray& data, const AnimatedImage& image, ImageSource source);
     void finish(const QString& key, const ImageLoadResult& result);
 
     HttpClient* m_client;
