@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -197,6 +198,49 @@ QImage Images::resized(const QImage& image, const QSizeF& size) {
                               Qt::SmoothTransformation);
     out.setDevicePixelRatio(dpr);
     return out;
+}
+
+namespace {
+
+struct StoredPixelsHeader {
+    quint32 magic;
+    qint32 width;
+    qint32 height;
+    qint32 scalePercent;
+};
+constexpr quint32 kStoredPixelsMagic = 0x5652564f;   // "OVRV" read as a little-endian word
+
+} // namespace
+
+QByteArray Images::storedPixels(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const StoredPixelsHeader header{kStoredPixelsMagic, pixels.width(), pixels.height(),
+                                    int(std::lround(pixels.devicePixelRatio() * 100))};
+    const qsizetype row = qsizetype(pixels.width()) * 4;
+    QByteArray bytes(qsizetype(sizeof(header)) + row * pixels.height(), Qt::Uninitialized);
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(bytes.data() + sizeof(header) + y * row, pixels.constScanLine(y), size_t(row));
+    return bytes;
+}
+
+QImage Images::pixelsFromStored(const QByteArray& bytes) {
+    StoredPixelsHeader header;
+    if (bytes.size() < qsizetype(sizeof(header)))
+        return {};
+    std::memcpy(&header, bytes.constData(), sizeof(header));
+    if (header.magic != kStoredPixelsMagic || header.width <= 0 || header.height <= 0 || header.scalePercent <= 0)
+        return {};
+    const qsizetype row = qsizetype(header.width) * 4;
+    if (bytes.size() != qsizetype(sizeof(header)) + row * header.height)
+        return {};
+    QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < header.height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + sizeof(header) + y * row, size_t(row));
+    image.setDevicePixelRatio(header.scalePercent / 100.0);
+    return image;
 }
 
 } // namespace platform

@@ -42,6 +42,13 @@ public:
     static QImage solid(const QColor& color, const QSizeF& size = QSizeF(1, 1));
     // A copy drawn at another size in points, keeping the device pixel ratio.
     static QImage resized(const QImage& image, const QSizeF& size);
+
+    // Decoded pixels in the form kept on disk, which reads back by copying: a small header
+    // (width, height, device pixel ratio), then the rows of premultiplied ARGB pixels in
+    // the machine's byte order. pixelsFromStored gives a null image for bytes that are not
+    // that form whole.
+    static QByteArray storedPixels(const QImage& image);
+    static QImage pixelsFromStored(const QByteArray& bytes);
 };
 
 } // namespace platform
