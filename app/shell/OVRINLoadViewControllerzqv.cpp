@@ -4,10 +4,12 @@
 #include "app/services/menu/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "platform/core/AppState.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 
 #include <memory>
+#include <utility>
 
 std::shared_ptr<OVRINLoadViewControllerzqv>
 OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMap& options, CompleteBlock block) {
@@ -19,9 +21,17 @@ OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMa
 
 void OVRINLoadViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    // The cached advertisement's picture decodes from the moment the view loads.
-    if (OVRINBannerModelzqv::ovrin_cachedLaunchModel())
-        OVRINBannerModelzqv::loadCachedImage({});
+    if (OVRINBannerModelzqv::ovrin_cachedLaunchModel()) {
+        // The advertisement's picture made for this screen reads back at once: the first
+        // frame shows the advertisement, and the tab bar's first page, unseen under it, can
+        // build itself after that frame. Else the cached picture decodes from the moment
+        // the view loads, and the advertisement follows the first frame.
+        m_screenImage = OVRINBannerModelzqv::cachedScreenImage();
+        if (!m_screenImage.isNull())
+            platform::AppState::shared().coverFirstFrame();
+        else
+            OVRINBannerModelzqv::loadCachedImage({});
+    }
     // The tab bar takes over before this screen is ever painted: what the requests carry
     // (the keychain's device id and token) is waited for by the requests themselves.
     ovrin_onLoadConfigFinshed();
@@ -51,7 +61,7 @@ void OVRINLoadViewControllerzqv::ovrin_showAdPage() {
     if (!model)
         return;
     // At once when the picture has decoded, else as soon as it has.
-    OVRINBannerModelzqv::loadCachedImage([model = *model](const QImage& image) {
+    auto show = [model = *model](const QImage& image) {
         if (image.isNull())
             return;
         platform::Window* window = platform::Window::keyWindow();
@@ -63,7 +73,11 @@ void OVRINLoadViewControllerzqv::ovrin_showAdPage() {
         ad->setGeometry(0, 0, host->width(), host->height());
         ad->raise();
         ad->show();
-    });
+    };
+    if (!m_screenImage.isNull())
+        show(std::exchange(m_screenImage, QImage()));
+    else
+        OVRINBannerModelzqv::loadCachedImage(std::move(show));
 }
 
 void OVRINLoadViewControllerzqv::ovrin_requestLatestPage() {

@@ -27,4 +27,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    // The advertisement's picture for this screen, read as the view loaded; null when the
+    // picture decodes instead.
+    QImage m_screenImage;
 };

@@ -45,6 +45,11 @@ public:
     // background work can keep out of its way.
     void awaitFirstFrame() { m_awaitingFirstFrame = true; }
     bool isAwaitingFirstFrame() const { return m_awaitingFirstFrame && !m_firstFrameShown; }
+    // The shell says that the first screen on its way is covered whole by a view laid over
+    // the tab bar's pages (the launch advertisement): what a page would build for it from
+    // its caches goes unseen, and can wait until after it.
+    void coverFirstFrame() { m_firstFrameCovered = true; }
+    bool isFirstFrameCovered() const { return m_firstFrameCovered && isAwaitingFirstFrame(); }
 
     // While true the phone keeps its screen on (the system's idle timer is off).
     bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
@@ -62,6 +67,7 @@ private:
     bool m_idleTimerDisabled = false;
     bool m_firstFrameShown = false;
     bool m_awaitingFirstFrame = false;
+    bool m_firstFrameCovered = false;
     std::vector<std::function<void()>> m_afterFirstFrame;
 };
 

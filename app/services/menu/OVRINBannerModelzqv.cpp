@@ -1,12 +1,17 @@
 #include "app/services/menu/OVRINBannerModelzqv.h"
 
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/image/Images.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <cmath>
 #include <QUrl>
 
 
@@ -39,6 +44,62 @@ std::optional<QByteArray> launchPictureBytes() {
 }
 
 } // namespace
+
+namespace {
+
+// The portrait screen in device pixels, and its pixel ratio.
+struct ScreenPixels {
+    QSize size;
+    double ratio;
+};
+
+ScreenPixels screenPixels() {
+    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return {QSize(int(std::lround(qj_shorterSide() * ratio)), int(std::lround(qj_longerSide() * ratio))), ratio};
+}
+
+QString screenImageKey(const QString& address, const ScreenPixels& screen) {
+    return QStringLiteral("launch-screen:%1:%2x%3@%4")
+        .arg(address)
+        .arg(screen.size.width())
+        .arg(screen.size.height())
+        .arg(screen.ratio);
+}
+
+// The picture filled into the screen and cut to it at the middle, as the advertisement's
+// aspect-filled picture view shows it.
+QImage filledInto(const QImage& picture, const ScreenPixels& screen) {
+    const QImage scaled = picture.scaled(screen.size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QImage cut = scaled.copy((scaled.width() - screen.size.width()) / 2, (scaled.height() - screen.size.height()) / 2,
+                             screen.size.width(), screen.size.height());
+    cut.setDevicePixelRatio(screen.ratio);
+    return cut;
+}
+
+void keepScreenImage(const QString& address, const QImage& picture) {
+    const ScreenPixels screen = screenPixels();
+    const QString key = screenImageKey(address, screen);
+    if (picture.isNull() || screen.size.isEmpty() || QFileInfo::exists(platform::ImageCache::shared().diskPath(key)))
+        return;
+    QThreadPool::globalInstance()->start([picture, screen, key] {
+        QByteArray bytes = platform::Images::storedPixels(filledInto(picture, screen));
+        platform::MainQueue::run([key, bytes = std::move(bytes)] { platform::ImageCache::shared().storeOnDisk(key, bytes); });
+    });
+}
+
+} // namespace
+
+QImage OVRINBannerModelzqv::cachedScreenImage() {
+    const QVariant stored = platform::UserDefaults::standard().object(kLaunchBannerImageKey);
+    if (stored.typeId() != QMetaType::QString || stored.toString().isEmpty())
+        return {};
+    const ScreenPixels screen = screenPixels();
+    const std::optional<QByteArray> bytes = platform::ImageCache::shared().diskData(screenImageKey(stored.toString(), screen));
+    if (!bytes)
+        return {};
+    const QImage image = platform::Images::pixelsFromStored(*bytes);
+    return image.size() == screen.size ? image : QImage();
+}
 
 QImage OVRINBannerModelzqv::cachedImage() {
     const std::optional<QByteArray> data = launchPictureBytes();
@@ -82,6 +143,7 @@ void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {
         defaults.set(kLaunchBannerImageKey, address);
         defaults.set(kLaunchBannerModelKey, QVariantMap{{QStringLiteral("img"), banner.img},
                                                         {QStringLiteral("link"), banner.link}});
+        keepScreenImage(address, result.image.firstFrame());
         if (done)
             done(true);
     });

@@ -86,6 +86,16 @@ void OVRINHomeViewControllerzqv::viewDidLoad() {
     OVRINUserManagerzqv::sharedManager().addDelegate(this);
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_loginout(); });
+    // Under the launch advertisement the first frame shows none of the page: it is made
+    // from its caches right after that frame.
+    platform::AppState& app = platform::AppState::shared();
+    if (app.isFirstFrameCovered())
+        app.afterFirstFrame(platform::guarded(this, [this] { ovrin_loadFromCaches(); }));
+    else
+        ovrin_loadFromCaches();
+}
+
+void OVRINHomeViewControllerzqv::ovrin_loadFromCaches() {
     config();
     const bool complete = !m_follows.isEmpty() && !m_banners.isEmpty() && !m_menus.isEmpty();
     if (complete) {

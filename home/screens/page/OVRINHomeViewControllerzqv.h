@@ -51,6 +51,9 @@ public:
     ~OVRINHomeViewControllerzqv() override;
 
     void config();
+    // The page from its caches: built when they hold its first screen, else at the first
+    // reachable network with placeholders.
+    void ovrin_loadFromCaches();
     void ovrin_request();
     void ovrin_handleDataSource();
     void ovrin_scrollToCopyMasterTop();

@@ -1,5 +1,8 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/services/menu/OVRINBannerModelzqv.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "app/services/menu/MenuCaches.h"
+#include "home/core/service/HomeCaches.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
@@ -22,6 +25,8 @@
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/view/Label.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/testing/ScreenRender.h"
@@ -30,6 +35,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSet>
@@ -41,6 +47,32 @@
 #include <cstdlib>
 
 namespace {
+
+// The picture as the advertisement's aspect-filled picture view draws it at that size.
+QImage filledView(const QImage& picture, const QSize& size) {
+    platform::ImageView view(picture);
+    view.setContentMode(platform::ContentMode::ScaleAspectFill);
+    view.setClipsToBounds(true);
+    view.resize(size);
+    return view.renderToImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The mean difference of two pictures of one size per colour channel (0-255); 255 when
+// their sizes differ.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size() || x.isNull())
+        return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col]))
+                   + std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
 
 class LaunchTest : public ::testing::Test {
 protected:
@@ -234,6 +266,60 @@ TEST_F(LaunchTest, AReturningStartLoadsTheSvgAndKeychainModulesOnlyAfterItsFirst
     qunsetenv(kStartsDataDir);
 }
 
+// A returning start with a launch advertisement: its first frame is the advertisement,
+// over the tab bar, and the Home page, unseen under it, is made from its caches right
+// after that frame. Each start runs in a fresh process on this test's data folder.
+TEST_F(LaunchTest, AReturningStartWithAnAdvertisementShowsItFirstAndBuildsHomeUnderIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const char kStartsDataDir[] = "OVRIN_TEST_AD_STARTS_DATA_DIR";
+    if (!qEnvironmentVariableIsSet(kStartsDataDir))
+        qputenv(kStartsDataDir, platform::AppPaths::dataDir().toLocal8Bit());
+    auto homeRows = [&] { return delegate->window()->findChild<QWidget*>(QStringLiteral("homeRows")); };
+    auto ad = [&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>(); };
+    auto start = [&](const std::function<bool()>& atFirstFrame, const std::function<bool()>& settled) {
+        platform::AppPaths::setDataDir(qEnvironmentVariable(kStartsDataDir));
+        bool checked = false, ok = true;
+        platform::AppState::shared().afterFirstFrame([&] {
+            checked = true;
+            ok = atFirstFrame() && ok;
+        });
+        ok = delegate->didFinishLaunchingWithOptions({}) && ok;
+        ok = testing_support::spinUntil([&] { return checked && servicesStarted() && settled(); }) && ok;
+        delegate.reset();
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        platform::UserDefaults::standard().synchronize();
+        return ok;
+    };
+    // The first start caches the advertisement, its picture for this screen and Home's
+    // first screen.
+    auto firstStart = [&] {
+        return start([] { return true; }, [&] {
+            auto& caches = OVRINCacheManager::sharedManager();
+            return !OVRINBannerModelzqv::cachedScreenImage().isNull() && homeRows()
+                   && !caches.get(kHomeBannerCache).isEmpty() && !caches.get(kHomeFollowListCache).isEmpty()
+                   && !caches.get(kHomeMenuCache).isEmpty();
+        });
+    };
+    EXPECT_EXIT(std::exit(firstStart() ? 0 : 1), ::testing::ExitedWithCode(0), "") << "first start";
+    auto returningStart = [&] {
+        bool ok = start(
+            [&] {
+                const bool covered = ad() && ad()->isVisible() && ad()->geometry() == delegate->window()->rect();
+                if (!covered)
+                    std::fprintf(stderr, "the first frame is not the advertisement\n");
+                if (homeRows())
+                    std::fprintf(stderr, "Home was built for a frame that does not show it\n");
+                platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-launch-ad-first-frame.png"));
+                return covered && !homeRows();
+            },
+            [&] { return homeRows() != nullptr; });
+        return ok ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(returningStart()), ::testing::ExitedWithCode(0), "") << "returning start";
+    qunsetenv(kStartsDataDir);
+}
+
 TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=mine"));
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=community"));
@@ -338,13 +424,21 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     EXPECT_EQ(defaults.string(kLaunchBannerImageKey), firstImage);
     EXPECT_EQ(OVRINBannerModelzqv::cachedImage(), picture);
 
-    // The next launch lays the cached banner over the tab bar, as soon as its picture has
-    // decoded; skip hides it once.
+    // Beside the picture, the advertisement as this screen shows it: the whole picture
+    // filled into the portrait screen and cut to it, ready to draw.
+    ASSERT_TRUE(testing_support::spinUntil([] { return !OVRINBannerModelzqv::cachedScreenImage().isNull(); }));
+    const QImage screenPicture = OVRINBannerModelzqv::cachedScreenImage();
+    const QSize screen{int(qj_shorterSide()), int(qj_longerSide())};
+    EXPECT_EQ(screenPicture.deviceIndependentSize().toSize(), screen);
+    EXPECT_LT(meanDifference(filledView(picture, screen), filledView(screenPicture, screen)), 2.0);
+
+    // The next launch lays the cached banner over the tab bar before its first frame;
+    // skip hides it once.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() != nullptr; }));
     auto* ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
-    EXPECT_EQ(ad->findChild<platform::ImageView*>()->image(), picture) << "the cached picture, whole";
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->findChild<platform::ImageView*>()->image(), screenPicture);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     int gone = 0;
     platform::NotificationCenter::defaultCenter().addObserver(ad, kLaunchAdDisappearNotification,
                                                               [&](const platform::Notification&) { ++gone; });
@@ -354,6 +448,32 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     ad->hiddenPage();
     EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
     EXPECT_EQ(gone, 1);
+}
+
+// Without the picture made for this screen (a banner cached by an earlier version, or on
+// another screen), the launch decodes the whole picture and lays it over the tab bar once
+// decoded.
+TEST_F(LaunchTest, WithoutItsScreenPictureTheAdvertisementShowsTheWholePictureOnceDecoded) {
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.remove(kLaunchBannerModelKey);
+    defaults.remove(kLaunchBannerImageKey);
+    OVRINLoadViewControllerzqv::ovrin_requestLatestPage();
+    ASSERT_TRUE(testing_support::spinUntil([] { return !OVRINBannerModelzqv::cachedScreenImage().isNull(); }));
+    // The pictures kept ready to draw go, the advertisement's for this screen among them.
+    for (const QFileInfo& file : QDir(QFileInfo(platform::ImageCache::shared().diskPath("x")).path()).entryInfoList(QDir::Files)) {
+        if (platform::Images::pixelsFromStored(platform::ImageCache::readStoredFile(file.filePath(), 3600).value_or(QByteArray())).isNull())
+            continue;
+        ASSERT_TRUE(QFile::remove(file.filePath()));
+    }
+    ASSERT_TRUE(OVRINBannerModelzqv::cachedScreenImage().isNull());
+    const QImage picture = OVRINBannerModelzqv::cachedImage();
+    ASSERT_FALSE(picture.isNull());
+
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() != nullptr; }));
+    auto* ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
+    EXPECT_EQ(ad->findChild<platform::ImageView*>()->image(), picture) << "the cached picture, whole";
 }
 
 TEST_F(LaunchTest, APictureKeptInsideTheDefaultsIsDroppedAndAMissingFileShowsNothing) {
