@@ -138,8 +138,9 @@ void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip) {
 }
 
 void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
-    // The advertisement shows over the tab bar as soon as its cached picture has decoded, or
-    // not at all (no banner, or no picture kept).
+    // The advertisement shows over the tab bar at once when its picture for the screen is
+    // kept, else as soon as its cached picture has decoded, or not at all (no banner, or no
+    // picture kept).
     auto picture = std::make_shared<std::optional<QImage>>();
     OVRINBannerModelzqv::loadCachedImage([picture](const QImage& image) { *picture = image; });
     ASSERT_TRUE(RoadApp::waitFor([&] { return picture->has_value(); }));

@@ -98,6 +98,26 @@ protected:
     Root* rootOf() const { return dynamic_cast<Root*>(delegate->window()->rootViewController().get()); }
     // The start services have run: the tab bar was painted and the keychain answered.
     bool servicesStarted() const { return delegate->isRunning(); }
+    // A start, in a fresh process of its own, on the data folder the environment variable
+    // names (set to this test's on the first call): true when its services started and
+    // `settled` held. `atFirstFrame` checks the process as the first frame has been shown,
+    // before any other work waiting for it.
+    bool startInFreshProcess(const char* dataDirVariable, const std::function<bool()>& atFirstFrame,
+                             const std::function<bool()>& settled = [] { return true; }) {
+        platform::AppPaths::setDataDir(qEnvironmentVariable(dataDirVariable));
+        bool checked = false, ok = true;
+        platform::AppState::shared().afterFirstFrame([&] {
+            checked = true;
+            ok = atFirstFrame() && ok;
+        });
+        ok = delegate->didFinishLaunchingWithOptions({}) && ok;
+        ok = testing_support::spinUntil([&] { return checked && servicesStarted() && settled(); }) && ok;
+        delegate.reset();
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        platform::UserDefaults::standard().synchronize();
+        return ok;
+    }
 
     testing_support::SandboxFixture sandbox;
     std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
@@ -227,23 +247,7 @@ TEST_F(LaunchTest, AReturningStartLoadsTheSvgAndKeychainModulesOnlyAfterItsFirst
     static const char kStartsDataDir[] = "OVRIN_TEST_STARTS_DATA_DIR";
     if (!qEnvironmentVariableIsSet(kStartsDataDir))
         qputenv(kStartsDataDir, platform::AppPaths::dataDir().toLocal8Bit());
-    // 0 when the start's services started; `firstFrame` checks the process as the first
-    // frame has been shown, before any other work waiting for it.
-    auto start = [&](const std::function<bool()>& firstFrame) {
-        platform::AppPaths::setDataDir(qEnvironmentVariable(kStartsDataDir));
-        bool checked = false, ok = true;
-        platform::AppState::shared().afterFirstFrame([&] {
-            checked = true;
-            ok = firstFrame() && ok;
-        });
-        ok = delegate->didFinishLaunchingWithOptions({}) && ok;
-        ok = testing_support::spinUntil([&] { return checked && servicesStarted(); }) && ok;
-        delegate.reset();
-        QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
-        platform::UserDefaults::standard().synchronize();
-        return ok;
-    };
+    auto start = [&](const std::function<bool()>& atFirstFrame) { return startInFreshProcess(kStartsDataDir, atFirstFrame); };
     EXPECT_EXIT(std::exit(start([] { return true; }) ? 0 : 1), ::testing::ExitedWithCode(0), "") << "first start";
     auto returningStart = [&] {
         bool ok = start([] {
@@ -277,19 +281,7 @@ TEST_F(LaunchTest, AReturningStartWithAnAdvertisementShowsItFirstAndBuildsHomeUn
     auto homeRows = [&] { return delegate->window()->findChild<QWidget*>(QStringLiteral("homeRows")); };
     auto ad = [&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>(); };
     auto start = [&](const std::function<bool()>& atFirstFrame, const std::function<bool()>& settled) {
-        platform::AppPaths::setDataDir(qEnvironmentVariable(kStartsDataDir));
-        bool checked = false, ok = true;
-        platform::AppState::shared().afterFirstFrame([&] {
-            checked = true;
-            ok = atFirstFrame() && ok;
-        });
-        ok = delegate->didFinishLaunchingWithOptions({}) && ok;
-        ok = testing_support::spinUntil([&] { return checked && servicesStarted() && settled(); }) && ok;
-        delegate.reset();
-        QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
-        platform::UserDefaults::standard().synchronize();
-        return ok;
+        return startInFreshProcess(kStartsDataDir, atFirstFrame, settled);
     };
     // The first start caches the advertisement, its picture for this screen and Home's
     // first screen.
