@@ -180,18 +180,19 @@ std::optional<double> timeOneStart(const QProcessEnvironment& environment, QStri
     return seconds;
 }
 
-// Whether a first start has left what a returning user has: the Home tab builds its first
-// screen from the caches of its hot trades, feed, banners and menu when all are there, and
-// shows a blank page with placeholders otherwise. The pictures they name are stored as they
-// arrive, so the folder must also have been left alone for a moment. A start timed on a
-// folder without them would time the other first screen.
+// Whether a first start has left what a returning user has: the launch advertisement, which
+// the next start lays over its first frame, and the caches the Home tab builds its first
+// screen from (hot trades, feed, banners and menu; without all of them it shows a blank page
+// with placeholders). The pictures they name, and the advertisement's picture made for the
+// screen, are stored as they arrive, so the folder must also have been left alone for a
+// moment. A start timed on a folder without them would time another first screen.
 bool holdsReturningUsersCaches(const QString& folder) {
     QFile file(folder + QStringLiteral("/defaults.ini"));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray defaults = file.readAll();
-    for (const char* cache : {"OVRINCacheTypeHomeHotTrades", "OVRINCacheTypeHomeFollowList",
-                              "OVRINCacheTypeHomeBanner", "OVRINCacheTypeHomeMenu"}) {
+    for (const char* cache : {"kLaunchBannerImageKey", "OVRINCacheTypeHomeHotTrades",
+                              "OVRINCacheTypeHomeFollowList", "OVRINCacheTypeHomeBanner", "OVRINCacheTypeHomeMenu"}) {
         if (!defaults.contains(cache))
             return false;
     }
@@ -231,12 +232,13 @@ struct StartupStage {
         environment.insert(QStringLiteral("OVRIN_LOG_LEVEL"), QStringLiteral("info"));
         environment.insert(QStringLiteral("OVRIN_RTC_OUTPUT"), QStringLiteral("none"));
         // The first start fills the data folder as a returning user has it: it runs until
-        // its first screen's caches are all stored.
+        // the next start's first screens are all stored.
         const QString folder = data.path();
         bool filled = false;
         timeOneStart(environment, failure, [folder, &filled] { return filled = holdsReturningUsersCaches(folder); });
         if (failure.isEmpty() && !filled)
-            failure = QStringLiteral("the first start did not store the Home tab's first-screen caches");
+            failure = QStringLiteral(
+                "the first start did not store the launch advertisement and the Home tab's first-screen caches");
         // And the anchor's first start, which fills the system's caches for it.
         if (failure.isEmpty())
             timeOneStart(environment, failure, {}, QStringLiteral(OVRIN_BENCH_ANCHOR));

@@ -83,7 +83,8 @@ void keepScreenImage(const QString& address, const QImage& picture) {
         return;
     QThreadPool::globalInstance()->start([picture, screen, key] {
         QByteArray bytes = platform::Images::storedPixels(filledInto(picture, screen));
-        platform::MainQueue::run([key, bytes = std::move(bytes)] { platform::ImageCache::shared().storeOnDisk(key, bytes); });
+        platform::MainQueue::run(
+            [key, bytes = std::move(bytes)] { platform::ImageCache::shared().storeOnDisk(key, bytes); });
     });
 }
 
@@ -94,7 +95,8 @@ QImage OVRINBannerModelzqv::cachedScreenImage() {
     if (stored.typeId() != QMetaType::QString || stored.toString().isEmpty())
         return {};
     const ScreenPixels screen = screenPixels();
-    const std::optional<QByteArray> bytes = platform::ImageCache::shared().diskData(screenImageKey(stored.toString(), screen));
+    const std::optional<QByteArray> bytes =
+        platform::ImageCache::shared().diskData(screenImageKey(stored.toString(), screen));
     if (!bytes)
         return {};
     const QImage image = platform::Images::pixelsFromStored(*bytes);
