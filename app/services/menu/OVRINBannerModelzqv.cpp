@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QThreadPool>
-#include <cmath>
 #include <QUrl>
+#include <cmath>
 
 
 std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel() {
@@ -42,10 +42,6 @@ std::optional<QByteArray> launchPictureBytes() {
         return std::nullopt;
     return platform::ImageCache::shared().diskData(address);
 }
-
-} // namespace
-
-namespace {
 
 // The portrait screen in device pixels, and its pixel ratio.
 struct ScreenPixels {
