@@ -27,20 +27,17 @@ std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel(
 
 namespace {
 
-// The bytes of the cached launch picture, or none.
-std::optional<QByteArray> launchPictureBytes() {
+// The address of the cached launch picture in the image cache, or the empty text. A picture
+// kept inside the defaults by an earlier version is dropped, so the file the whole app reads
+// at launch stays small.
+QString launchPictureAddress() {
     auto& defaults = platform::UserDefaults::standard();
     const QVariant stored = defaults.object(kLaunchBannerImageKey);
     if (stored.isValid() && stored.typeId() != QMetaType::QString) {
-        // A picture kept inside the defaults by an earlier version: dropped, so the file
-        // the whole app reads at launch stays small.
         defaults.remove(kLaunchBannerImageKey);
-        return std::nullopt;
+        return {};
     }
-    const QString address = stored.toString();
-    if (address.isEmpty())
-        return std::nullopt;
-    return platform::ImageCache::shared().diskData(address);
+    return stored.toString();
 }
 
 // The portrait screen in device pixels, and its pixel ratio.
@@ -87,12 +84,11 @@ void keepScreenImage(const QString& address, const QImage& picture) {
 } // namespace
 
 QImage OVRINBannerModelzqv::cachedScreenImage() {
-    const QVariant stored = platform::UserDefaults::standard().object(kLaunchBannerImageKey);
-    if (stored.typeId() != QMetaType::QString || stored.toString().isEmpty())
+    const QString address = launchPictureAddress();
+    if (address.isEmpty())
         return {};
     const ScreenPixels screen = screenPixels();
-    const std::optional<QByteArray> bytes =
-        platform::ImageCache::shared().diskData(screenImageKey(stored.toString(), screen));
+    const std::optional<QByteArray> bytes = platform::ImageCache::shared().diskData(screenImageKey(address, screen));
     if (!bytes)
         return {};
     const QImage image = platform::Images::pixelsFromStored(*bytes);
@@ -100,16 +96,15 @@ QImage OVRINBannerModelzqv::cachedScreenImage() {
 }
 
 QImage OVRINBannerModelzqv::cachedImage() {
-    const std::optional<QByteArray> data = launchPictureBytes();
+    const QString address = launchPictureAddress();
+    const std::optional<QByteArray> data =
+        address.isEmpty() ? std::nullopt : platform::ImageCache::shared().diskData(address);
     return data ? platform::Images::decode(*data).firstFrame() : QImage();
 }
 
 void OVRINBannerModelzqv::loadCachedImage(std::function<void(const QImage& picture)> done) {
-    auto& defaults = platform::UserDefaults::standard();
-    const QVariant stored = defaults.object(kLaunchBannerImageKey);
-    const QString address = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+    const QString address = launchPictureAddress();
     if (address.isEmpty()) {
-        launchPictureBytes();  // drops a picture an earlier version kept inside the defaults
         if (done)
             done(QImage());
         return;
