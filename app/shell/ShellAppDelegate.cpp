@@ -58,6 +58,7 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/warnings/PriceAlertsState.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/bases/order/OVRINOrderRegistration.h"
 #include "home/core/service/HomeCaches.h"
@@ -450,6 +451,9 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
     const QString link = linkOf(userInfo);
     // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
     OVRINDepositArrivedPushes::shared().admit(link);
+    // A fired alert: the alert screens follow at once.
+    if (link.startsWith(kAlarmLink))
+        PriceAlertsState::shared().noteLink(link);
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

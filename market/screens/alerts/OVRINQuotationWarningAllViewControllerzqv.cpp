@@ -10,6 +10,7 @@
 #include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllTopViewzqv.h"
 #include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
+#include "market/core/warnings/PriceAlertsState.h"
 #include "market/screens/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningViewControllerzqv.h"
 #include "market/screens/alerts/WarningLayout.h"
@@ -63,6 +64,13 @@ void OVRINQuotationWarningAllViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
     ovrin_handleTip();
+    // The alerts are the records every alert screen shares: a firing shows here at once, and
+    // the list is asked again unless the user is choosing groups to delete.
+    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this, [this] {
+        tableView()->reloadData();
+        if (!m_manageButton->isSelected())
+            ovrin_request(&m_topView->currentModel());
+    });
 }
 
 void OVRINQuotationWarningAllViewControllerzqv::viewWillAppear(bool animated) {
@@ -152,8 +160,12 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_request(const OVRINCategor
                 return;
             dataSourceArray().clear();
             if (const auto* list = result.responseDataAs<QList<OVRINQuotationWarningAllModelPtr>>())
-                for (const OVRINQuotationWarningAllModelPtr& group : *list)
+                for (const OVRINQuotationWarningAllModelPtr& group : *list) {
+                    if (!group)
+                        continue;
+                    group->setU_marketAlarmList(PriceAlertsState::shared().adopt(group->u_marketAlarmList()));
                     dataSourceArray().append(group);
+                }
             tableView()->reloadData();
             ovrin_handleActionView();
             showEmptyStateIfNeeded();
@@ -247,13 +259,14 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_deleteRequest() {
                 ids.append(alert->id);
     }
     OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        ids, platform::guarded(this, [this, chosen](const OVRINResponseResultzqv& result) {
+        ids, platform::guarded(this, [this, chosen, ids](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess()) {
                 // Nothing was taken off the list: the groups and their marks stay, and
                 // the user learns that the deletion failed.
                 showHUDMessage(view(), allAlertsMessage(result));
                 return;
             }
+            PriceAlertsState::shared().forget(ids);
             dismissHUDLoading(view());
             QList<std::any>& rows = dataSourceArray();
             for (int i = int(rows.size()) - 1; i >= 0; --i)
@@ -270,8 +283,9 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_deleteWithModel(const OVRI
         return;
     showHUDLoading(view());
     OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        {alert->id}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        {alert->id}, platform::guarded(this, [this, id = alert->id](const OVRINResponseResultzqv& result) {
             if (result.isSuccess()) {
+                PriceAlertsState::shared().forget({id});
                 dismissHUDLoading(view());
                 showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Record_Status_SUCCESS")));
                 return;

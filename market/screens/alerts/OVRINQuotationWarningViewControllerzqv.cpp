@@ -8,6 +8,7 @@
 #include "market/screens/alerts/OVRINQuotationWarningFooterzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningHeaderzqv.h"
 #include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
+#include "market/core/warnings/PriceAlertsState.h"
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/screens/alerts/WarningScreens.h"
@@ -55,6 +56,12 @@ void OVRINQuotationWarningViewControllerzqv::viewDidLoad() {
         m_model = warning_screens::symbolWithCode(symbolCode);
     ovrin_setupViews();
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
+    // The records are the ones every alert screen shares: a firing switches one off here at
+    // once, and the list is asked again.
+    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this, [this] {
+        tableView()->reloadData();
+        ovrin_request();
+    });
 }
 
 void OVRINQuotationWarningViewControllerzqv::viewDidAppear(bool animated) {
@@ -114,7 +121,7 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_request() {
                 return;
             dataSourceArray().clear();
             if (list)
-                for (const OVRINQuotationWarningModelPtr& alert : *list)
+                for (const OVRINQuotationWarningModelPtr& alert : PriceAlertsState::shared().adopt(*list))
                     dataSourceArray().append(alert);
             tableView()->reloadData();
         }));
@@ -189,8 +196,9 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_delete(const OVRINQuotationWa
         return;
     showHUDLoading(view());
     OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        {alert->id}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        {alert->id}, platform::guarded(this, [this, id = alert->id](const OVRINResponseResultzqv& result) {
             if (result.isSuccess()) {
+                PriceAlertsState::shared().forget({id});
                 dismissHUDLoading(view());
                 showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Record_Status_SUCCESS")));
                 return;

@@ -2,6 +2,8 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "platform/core/AppState.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
@@ -33,6 +35,16 @@ void setUpPagedList(OVRINBaseTableViewControllerzqv& page, kit::PagedList& pagin
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     paging.installRefreshHandlers();
+}
+
+void askAgainOnReturnToFront(OVRINBaseTableViewControllerzqv& page, std::function<void()> ask) {
+    // The observer goes with the page.
+    OVRINBaseTableViewControllerzqv* owner = &page;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        owner, platform::kAppDidBecomeActiveNotification, [owner, ask = std::move(ask)](const platform::Notification&) {
+            if (owner->isViewLoaded())
+                ask();
+        });
 }
 
 } // namespace rewards_lists

@@ -19,4 +19,9 @@ kit::PagedList::Options pagedOptions(std::function<void(unsigned page, kit::Page
 // to the end loads the next one.
 void setUpPagedList(OVRINBaseTableViewControllerzqv& page, kit::PagedList& paging);
 
+// What the server changes without telling the app (a coupon claimed on another page or
+// device, a reward paid) is asked for again when the app returns to the front: `ask` runs
+// then, for as long as the page lives, while its view is loaded.
+void askAgainOnReturnToFront(OVRINBaseTableViewControllerzqv& page, std::function<void()> ask);
+
 } // namespace rewards_lists

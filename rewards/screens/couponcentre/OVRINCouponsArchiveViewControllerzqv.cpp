@@ -38,7 +38,15 @@ void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("couponArchiveList"));
     coupon_rows::setUpTable(*table);
     rewards_lists::setUpPagedList(*this, m_paging);
+    rewards_lists::askAgainOnReturnToFront(*this, [this] { m_paging.reload(); });
     getListData();
+}
+
+void OVRINCouponsArchiveViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
+    // Shown again: a coupon claimed meanwhile is listed, with the day it was claimed.
+    if (std::exchange(m_appeared, true))
+        m_paging.reload();
 }
 
 void OVRINCouponsArchiveViewControllerzqv::getListData() { m_paging.load(pageNo); }

@@ -22,7 +22,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     kit::PagedList m_paging;
+    bool m_appeared = false;
 };

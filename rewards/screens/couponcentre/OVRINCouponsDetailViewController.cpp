@@ -16,6 +16,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
 #include "rewards/screens/couponcentre/CouponMetrics.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
@@ -310,6 +311,7 @@ void OVRINCouponsDetailViewController::viewDidLoad() {
     m_rowsRegistered = true;
     ovrin_handleHeaderFooter();
     table->reloadData();
+    rewards_lists::askAgainOnReturnToFront(*this, [this] { askForTheCoupon(false); });
 }
 
 void OVRINCouponsDetailViewController::ovrin_handleHeaderFooter() {
@@ -326,22 +328,37 @@ void OVRINCouponsDetailViewController::ovrin_handleHeaderFooter() {
     tableView()->setTableFooterView(m_footer);
 }
 
-void OVRINCouponsDetailViewController::ovrin_getCouponDetail() {
+void OVRINCouponsDetailViewController::ovrin_getCouponDetail() { askForTheCoupon(true); }
+
+void OVRINCouponsDetailViewController::viewDidAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
+    // The coupon as the server keeps it now: claimed on another page or device meanwhile,
+    // its Claim goes and its claim day shows.
+    askForTheCoupon(false);
+}
+
+void OVRINCouponsDetailViewController::askForTheCoupon(bool claimed) {
     if (!m_model)
         return;
-    showHUDLoading(view());
+    if (claimed)
+        showHUDLoading(view());
     QPointer<OVRINCouponsDetailViewController> self(this);
     OVRINCouponsNetServicezqv::ovrin_getRedPackDetailWithId(
-        m_model->redPackageId, OVRINModelClass::of<OVRINCouponsModelzqv>(), [self](const OVRINResponseResultzqv& result) {
+        m_model->redPackageId, OVRINModelClass::of<OVRINCouponsModelzqv>(),
+        [self, claimed](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
-            dismissHUDLoading(self->view());
+            if (claimed)
+                dismissHUDLoading(self->view());
             const auto* coupon = result.isSuccess() ? result.responseDataAs<OVRINCouponsModelzqv>() : nullptr;
             if (!coupon)
                 return;
             self->setModel(*coupon);
             self->ovrin_handleHeaderFooter();
-            showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
+            // The rows read the coupon too (the day it was claimed).
+            self->tableView()->reloadData();
+            if (claimed)
+                showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
         });
 }
 

@@ -89,8 +89,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
+    // Asks the server for the coupon; on its answer the page shows it (claimed elsewhere,
+    // the day it was claimed) and, when `claimed`, says the claim succeeded.
+    void askForTheCoupon(bool claimed);
+
     OVRINCouponsModelPtr m_model;
     bool m_rowsRegistered = false;
     QPointer<OVRINCouponsDetailHeader> m_header;

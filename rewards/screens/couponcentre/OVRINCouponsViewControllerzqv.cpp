@@ -48,7 +48,16 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("couponAvailableList"));
     coupon_rows::setUpTable(*table);
     rewards_lists::setUpPagedList(*this, m_paging);
+    rewards_lists::askAgainOnReturnToFront(*this, [this] { m_paging.reload(); });
     getListData();
+}
+
+void OVRINCouponsAvailableViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
+    // Shown again (back from a coupon's page, or its tab chosen again): a coupon claimed
+    // meanwhile leaves the list.
+    if (std::exchange(m_appeared, true))
+        m_paging.reload();
 }
 
 void OVRINCouponsAvailableViewControllerzqv::getListData() { m_paging.load(pageNo); }

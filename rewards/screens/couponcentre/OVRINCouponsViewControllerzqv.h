@@ -31,9 +31,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     kit::PagedList m_paging;
+    bool m_appeared = false;
 };
 
 class OVRINCouponsViewControllerzqv : public OVRINCommonPagerViewControllerzqv {

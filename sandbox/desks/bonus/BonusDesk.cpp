@@ -10,6 +10,7 @@
 #include "sandbox/desks/user/UserStore.h"
 
 #include <QDateTime>
+#include <QUuid>
 #include <QTimeZone>
 #include <algorithm>
 #include <limits>
@@ -264,6 +265,24 @@ void BonusDesk::seedUser(const QString& userId) {
                        "Make your first deposit to a live account, then claim it.\\nThe bonus is added to your bonus.",
                        "ovrin://qvx/account/recharge", "NEW_USER");
     });
+}
+
+QString BonusDesk::grantCoupon(const QString& userId, const QString& name, const QString& rewardMoney) {
+    const std::optional<ExactDecimal> money = ExactDecimal::parse(rewardMoney);
+    if (!money || money->sign() <= 0)
+        return QString();
+    seedUser(userId);
+    const qint64 now = bonusNowMs();
+    // Each grant is a coupon of its own.
+    const QString key = QStringLiteral("granted:%1:%2").arg(now).arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!m_db
+             .query(QStringLiteral("INSERT INTO bonus_red_packages (user_id, seed_key, name, reward_money, receive_type,"
+                                   " status, expire_time, condition, action_address, applicable_user_type, red_package_type)"
+                                   " VALUES (?, ?, ?, ?, 'CASH_BACK', 'CAN_RECEIVE', ?, '', '', 'ALL', 'GRANTED')"),
+                    userId, key, name, bonusMoney(*money), now + kCouponLifetimeMs)
+             .run())
+        return QString();
+    return QStringLiteral("RP%1").arg(m_db.lastInsertId());
 }
 
 bool BonusDesk::credit(const QString& userId, const QString& key, const QString& title, const QString& source,

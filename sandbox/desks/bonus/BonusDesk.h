@@ -56,6 +56,9 @@ public:
     QJsonObject coupons(const QString& userId, bool archive, int pageNo, int pageSize);
     std::optional<QJsonObject> coupon(const QString& userId, const QString& id);
     Outcome claim(const QString& userId, const QString& id);
+    // A cashback coupon the back office gives the user, claimable now: its "RP" id; empty
+    // for an amount that is not above 0 or when the database refused.
+    QString grantCoupon(const QString& userId, const QString& name, const QString& rewardMoney);
 
     // The reward of the user's first bind of a phone number or an e-mail address, credited
     // once per user: a later bind finds it paid. Runs inside the caller's transaction, the

@@ -126,6 +126,21 @@ void registerAlarmApi(SandboxServer& server) {
             return HttpResponse::failure(broker_terms::kBadRequest, args.error());
         return HttpResponse::envelope(alarms->pushes(userId));
     });
+    // An alert the user adds on another device: the same rules as the app's own.
+    server.control().post(SandboxServer::kControlPrefix + QStringLiteral("alarm/add"), [alarms](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        if (userId.isEmpty())
+            args.reject(QStringLiteral("userId is required"));
+        const PriceAlarms::Fields fields{args.text(QStringLiteral("symbolCode")),
+                                         args.text(QStringLiteral("alarmType"), QStringLiteral("ONLY_ONCE")),
+                                         args.text(QStringLiteral("compareOperator"), QStringLiteral("GE")),
+                                         args.text(QStringLiteral("direction"), QStringLiteral("SELL")),
+                                         args.text(QStringLiteral("price"))};
+        if (!args.ok())
+            return HttpResponse::failure(broker_terms::kBadRequest, args.error());
+        return alarmApiAnswer(alarms->add(userId, fields));
+    });
 }
 
 } // namespace sandbox

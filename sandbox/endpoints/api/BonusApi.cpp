@@ -5,6 +5,7 @@
 #include "sandbox/endpoints/api/CommonApi.h"
 #include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/bonus/BonusDesk.h"
+#include "sandbox/transport/http/ControlArgs.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -120,6 +121,31 @@ void registerBonusApi(SandboxServer& server) {
     api.post(QStringLiteral("/association/join"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return bonusAnswer(desk->joinGroup(ApiEnvelope::userId(request), bonusParam(request, "associationId")));
     }));
+    // A coupon the user claims on another device: the same rules as the app's own claim.
+    server.control().post(SandboxServer::kControlPrefix + QStringLiteral("bonus/claim"), [desk](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const QString id = args.text(QStringLiteral("id"));
+        if (userId.isEmpty() || id.isEmpty())
+            args.reject(QStringLiteral("userId and id are required"));
+        if (!args.ok())
+            return HttpResponse::failure(400, args.error());
+        return bonusAnswer(desk->claim(userId, id));
+    });
+    server.control().post(SandboxServer::kControlPrefix + QStringLiteral("bonus/coupon"), [desk](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const QString name = args.text(QStringLiteral("name"));
+        const QString money = args.text(QStringLiteral("rewardMoney"), QStringLiteral("5.00"));
+        if (userId.isEmpty() || name.isEmpty())
+            args.reject(QStringLiteral("userId and name are required"));
+        if (!args.ok())
+            return HttpResponse::failure(400, args.error());
+        const QString id = desk->grantCoupon(userId, name, money);
+        if (id.isEmpty())
+            return HttpResponse::failure(400, QStringLiteral("The coupon was not given: rewardMoney must be above 0"));
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("id"), id}});
+    });
 }
 
 } // namespace sandbox

@@ -1,0 +1,302 @@
+// Screens that follow the server, in the running app against the real back end: for each
+// case of one table, the screen that shows the object is open, the object is changed on the
+// back end's side (the market, the user's other device, the back office), and the screen
+// shows the new state within a second, with no tap. A relaunch then opens the screens of the
+// cases whose state must last and finds it there.
+//
+// Cases:
+//   price alert (once)    | the market reaches its price    | the symbol's alert list | switch off
+//   price alert (once)    | the market reaches its price    | all alerts              | "Off"
+//   fired-alert message   | an alert of another device fires | Messages' price alerts  | its card
+//   coupon                | claimed on another device, the app back in front | Available | gone
+//   coupon                | claimed on another device, the app back in front | Archive   | listed
+//   coupon                | claimed on another device, the app back in front | its page  | "Claimed on" day
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
+#include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
+#include "platform/core/AppState.h"
+#include "platform/sdk/PushMessagingService.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/ViewController.h"
+#include "tests/app/roads/RoadApp.h"
+#include "tests/app/roads/RoadSteps.h"
+#include "tests/app/roads/RoadStory.h"
+#include "ui/list/OVRINSwitchzqv.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+using roads::RoadApp;
+using roads::RoadSandbox;
+
+namespace follow_social {
+
+// The time a screen has to show a change the server made.
+constexpr int kFollowMs = 1000;
+
+struct Context {
+    RoadApp& app;
+    const RoadSandbox& sandbox;
+    QString userId;
+};
+
+// One row of the table: what is changed, by whom, where it is watched and what must show.
+struct FollowCase {
+    QString object;
+    QString cause;
+    QString screen;
+    // Opens the screen and waits until it shows the object as it was.
+    std::function<void(Context&)> open;
+    // The change, on the back end's side.
+    std::function<void(Context&)> change;
+    // The new state is on the screen.
+    std::function<bool(Context&)> shows;
+    // The state lasts: a relaunch opens the screen and finds it.
+    bool lasts = true;
+};
+
+// ---- steps ----------------------------------------------------------------------------
+
+void backToTheTab(RoadApp& app) {
+    if (platform::ViewController* top = app.pageOnTop())
+        if (platform::NavigationController* nav = top->navigationController())
+            nav->popToRootViewController(false);
+    RoadApp::settle();
+}
+
+void openLink(RoadApp& app, const QString& link) {
+    backToTheTab(app);
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(link)) << link.toStdString();
+}
+
+void pushPage(RoadApp& app, const platform::ViewController::Ptr& page) {
+    backToTheTab(app);
+    platform::ViewController* top = app.pageOnTop();
+    ASSERT_TRUE(top && top->navigationController());
+    top->navigationController()->pushViewController(page, false);
+}
+
+// An alert of the user's other device on EURUSD's bid: once, at or above the price.
+void addAlert(const RoadSandbox& sandbox, const QString& userId, const QString& price) {
+    const QJsonValue made = sandbox.control("POST", QStringLiteral("alarm/add"),
+                                            {{"userId", userId}, {"symbolCode", "EURUSD"}, {"price", price}});
+    ASSERT_TRUE(made.isObject()) << "the alert at " << price.toStdString() << " was not added";
+}
+
+// The cell of the given type that shows the text; null when none does.
+template <typename Cell>
+Cell* cellShowing(RoadApp& app, const QString& text) {
+    for (QWidget* widget = app.shown(text); widget; widget = widget->parentWidget())
+        if (auto* cell = qobject_cast<Cell*>(widget))
+            return cell;
+    return nullptr;
+}
+
+// The symbol's alert list: the row of the alert and its switch; nullopt without the row.
+std::optional<bool> alertSwitchOn(RoadApp& app, const QString& price) {
+    auto* row = cellShowing<OVRINQuotationWarningTableViewCellzqv>(app, QStringLiteral("Bid rises to ") + price);
+    if (!row || !row->switchView())
+        return std::nullopt;
+    return row->switchView()->isOn();
+}
+
+// All alerts: the alert's row and whether it says "Off"; nullopt without the row.
+std::optional<bool> alertMarkedOff(RoadApp& app, const QString& price) {
+    auto* row = cellShowing<OVRINQuotationWarningAllTableViewCellzqv>(app, QStringLiteral("Bid rises to ") + price);
+    if (!row)
+        return std::nullopt;
+    QWidget* off = row->findChild<QWidget*>(QStringLiteral("closeL"));
+    return off && off->isVisible();
+}
+
+// The app goes behind another and comes back to the front.
+void returnToTheFront() {
+    platform::AppState& state = platform::AppState::shared();
+    state.enterBackground();
+    RoadApp::settle();
+    state.becomeActive();
+}
+
+// A coupon the back office gives the user; its id is noted under its name for the relaunch.
+QString giveACoupon(Context& c, const QString& name) {
+    const QJsonValue given = c.sandbox.control("POST", QStringLiteral("bonus/coupon"), {{"userId", c.userId}, {"name", name}});
+    const QString id = given.toObject().value(QStringLiteral("id")).toString();
+    EXPECT_FALSE(id.isEmpty()) << "no coupon " << name.toStdString();
+    roads::writeNote(name, id);
+    return id;
+}
+
+// The user's other device claims the coupon; then the app comes back to the front.
+void claimElsewhere(Context& c, const QString& name) {
+    const QJsonValue claimed =
+        c.sandbox.control("POST", QStringLiteral("bonus/claim"), {{"userId", c.userId}, {"id", roads::readNote(name)}});
+    ASSERT_FALSE(claimed.isUndefined()) << name.toStdString() << " was not claimed";
+    returnToTheFront();
+}
+
+void openTheCouponCentre(Context& c, const QString& tab) {
+    openLink(c.app, QStringLiteral("ovrin://qvx/account/redpackage"));
+    if (tab != QStringLiteral("Available"))
+        ASSERT_TRUE(c.app.tap(tab));
+}
+
+OVRINCouponsDetailViewController* couponPage(RoadApp& app) {
+    return qobject_cast<OVRINCouponsDetailViewController*>(app.pageOnTop());
+}
+
+// The coupon's page shows the day it was claimed.
+bool showsClaimDay(RoadApp& app) {
+    OVRINCouponsDetailViewController* page = couponPage(app);
+    if (!page)
+        return false;
+    const auto [title, value] = page->rowTexts(1);
+    return title == QStringLiteral("Claimed on") && value != QStringLiteral("--") && app.showsText(value);
+}
+
+// ---- the table --------------------------------------------------------------------------
+
+QList<FollowCase> followCases() {
+    return {
+        {QStringLiteral("price alert (once)"), QStringLiteral("the market reaches its price"),
+         QStringLiteral("the symbol's alert list"),
+         [](Context& c) {
+             addAlert(c.sandbox, c.userId, QStringLiteral("1.10100"));
+             openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
+             ASSERT_TRUE(RoadApp::waitFor([&] { return alertSwitchOn(c.app, QStringLiteral("1.10100")) == true; }))
+                 << "the alert does not show switched on";
+         },
+         [](Context& c) { roads::holdEurUsdAt(c.sandbox, QStringLiteral("1.10200")); },
+         [](Context& c) { return alertSwitchOn(c.app, QStringLiteral("1.10100")) == false; }},
+        {QStringLiteral("price alert (once)"), QStringLiteral("the market reaches its price"), QStringLiteral("all alerts"),
+         [](Context& c) {
+             addAlert(c.sandbox, c.userId, QStringLiteral("1.10300"));
+             openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/all"));
+             ASSERT_TRUE(RoadApp::waitFor([&] { return alertMarkedOff(c.app, QStringLiteral("1.10300")) == false; }))
+                 << "the alert does not show switched on";
+         },
+         [](Context& c) { roads::holdEurUsdAt(c.sandbox, QStringLiteral("1.10400")); },
+         [](Context& c) { return alertMarkedOff(c.app, QStringLiteral("1.10300")) == true; }},
+        {QStringLiteral("fired-alert message"), QStringLiteral("an alert of the user's other device fires"),
+         QStringLiteral("Messages' price alerts"),
+         [](Context& c) {
+             addAlert(c.sandbox, c.userId, QStringLiteral("1.10500"));
+             pushPage(c.app, std::make_shared<OVRINMessageQuotationViewControllerzqv>());
+             // The cards of the earlier firings.
+             ASSERT_TRUE(c.app.waitForText(QStringLiteral("Trigger price: 1.10300"), true));
+         },
+         [](Context& c) { roads::holdEurUsdAt(c.sandbox, QStringLiteral("1.10600")); },
+         [](Context& c) { return c.app.showsText(QStringLiteral("Trigger price: 1.10500"), true); }},
+        {QStringLiteral("coupon"), QStringLiteral("claimed on the user's other device, the app back in front"),
+         QStringLiteral("coupon centre: Available"),
+         [](Context& c) {
+             giveACoupon(c, QStringLiteral("Follow coupon A"));
+             openTheCouponCentre(c, QStringLiteral("Available"));
+             ASSERT_TRUE(c.app.waitForText(QStringLiteral("Follow coupon A")));
+         },
+         [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon A")); },
+         [](Context& c) {
+             return c.app.showsText(QStringLiteral("Available")) && !c.app.showsText(QStringLiteral("Follow coupon A"));
+         }},
+        {QStringLiteral("coupon"), QStringLiteral("claimed on the user's other device, the app back in front"),
+         QStringLiteral("coupon centre: Archive"),
+         [](Context& c) {
+             giveACoupon(c, QStringLiteral("Follow coupon B"));
+             openTheCouponCentre(c, QStringLiteral("Archive"));
+             // The coupon claimed in the case before.
+             ASSERT_TRUE(c.app.waitForText(QStringLiteral("Follow coupon A")));
+         },
+         [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon B")); },
+         [](Context& c) { return c.app.showsText(QStringLiteral("Follow coupon B")); }},
+        {QStringLiteral("coupon"), QStringLiteral("claimed on the user's other device, the app back in front"),
+         QStringLiteral("the coupon's page"),
+         [](Context& c) {
+             giveACoupon(c, QStringLiteral("Follow coupon C"));
+             openTheCouponCentre(c, QStringLiteral("Available"));
+             ASSERT_TRUE(c.app.tap(QStringLiteral("Follow coupon C")));
+             ASSERT_TRUE(RoadApp::waitFor([&] { return couponPage(c.app) && c.app.showsText(QStringLiteral("Claimed on")); }));
+         },
+         [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon C")); },
+         [](Context& c) { return showsClaimDay(c.app); }, false},
+    };
+}
+
+// Opens each case's screen, makes the change and waits a second for the screen to show it.
+void followEveryCase(Context& c, const QList<FollowCase>& cases) {
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const FollowCase& row = cases.at(i);
+        SCOPED_TRACE((row.object + QStringLiteral(" | ") + row.cause + QStringLiteral(" | ") + row.screen).toStdString());
+        row.open(c);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_FALSE(row.shows(c)) << "the new state shows before the change";
+        QElapsedTimer clock;
+        clock.start();
+        row.change(c);
+        const bool shown = RoadApp::waitFor([&] { return row.shows(c); }, kFollowMs);
+        EXPECT_TRUE(shown) << "not shown within " << kFollowMs << " ms; the screen shows: "
+                           << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+        std::printf("follow: %s | %s | %s | %s after %lld ms\n", qPrintable(row.object), qPrintable(row.cause),
+                    qPrintable(row.screen), shown ? "seen" : "NOT seen", static_cast<long long>(clock.elapsed()));
+        c.app.screenshot(QStringLiteral("follow-social-%1.png").arg(i));
+    }
+}
+
+// After a relaunch: each lasting case's screen shows the new state when it opens.
+void findEveryCaseAgain(Context& c, const QList<FollowCase>& cases) {
+    for (const FollowCase& row : cases) {
+        if (!row.lasts)
+            continue;
+        SCOPED_TRACE((row.object + QStringLiteral(" | ") + row.screen + QStringLiteral(" after a relaunch")).toStdString());
+        if (row.screen == QStringLiteral("the symbol's alert list"))
+            openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
+        else if (row.screen == QStringLiteral("all alerts"))
+            openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/all"));
+        else if (row.screen == QStringLiteral("Messages' price alerts"))
+            pushPage(c.app, std::make_shared<OVRINMessageQuotationViewControllerzqv>());
+        else if (row.screen == QStringLiteral("coupon centre: Available"))
+            openTheCouponCentre(c, QStringLiteral("Available"));
+        else if (row.screen == QStringLiteral("coupon centre: Archive"))
+            openTheCouponCentre(c, QStringLiteral("Archive"));
+        EXPECT_TRUE(RoadApp::waitFor([&] { return row.shows(c); })) << "the screen shows: "
+                                                                   << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+} // namespace follow_social
+
+ROAD_LAUNCH(FollowSocialRoad_changes) {
+    using namespace follow_social;
+    RoadApp app;
+    ASSERT_TRUE(app.launch());
+    const RoadSandbox sandbox;
+    roads::holdEurUsdAt(sandbox, QStringLiteral("1.10000"));
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    // The user's pushes reach the app.
+    ASSERT_TRUE(RoadApp::waitFor([] { return PushMessagingService::shared().isListening(); }));
+    Context c{app, sandbox, userId};
+    followEveryCase(c, followCases());
+}
+
+ROAD_LAUNCH(FollowSocialRoad_relaunch) {
+    using namespace follow_social;
+    RoadApp app;
+    ASSERT_TRUE(app.launch());
+    roads::skipTheLaunchAdvertisementIfShown(app);
+    const RoadSandbox sandbox;
+    Context c{app, sandbox, roads::readNote(QStringLiteral("userId"))};
+    findEveryCaseAgain(c, followCases());
+}
+
+TEST(FollowSocialRoad, EachScreenShowsTheServersChangeWithinASecondAndAfterARelaunch) {
+    roads::RoadStory story;
+    ASSERT_TRUE(story.start());
+    story.run(QStringLiteral("FollowSocialRoad_changes"));
+    story.run(QStringLiteral("FollowSocialRoad_relaunch"));
+}
