@@ -19,6 +19,7 @@
 #include "rewards/core/invite/OVRINInviteNetServicezqv.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "rewards/screens/referral/InviteTexts.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
@@ -436,7 +437,30 @@ void OVRINInviteProgressViewControllerzqv::viewDidLoad() {
                                               pageNo = pageNo + 1;
                                               ovrin_requestProgressList();
                                           }));
+    rewards_lists::askAgainOnReturnToFront(*this, [this] { askAgain(); });
     ovrin_request();
+}
+
+void OVRINInviteProgressViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
+    if (std::exchange(m_appeared, true))
+        askAgain();
+}
+
+void OVRINInviteProgressViewControllerzqv::askAgain() {
+    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
+        OVRINModelClass::of<OVRINInviterDataModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            const auto* model = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
+            if (!model)
+                return;
+            m_dataModel = *model;
+            if (m_avatarView)
+                m_avatarView->setDataModel(m_dataModel);
+            if (m_ruleView)
+                m_ruleView->setDataModel(m_dataModel);
+        }));
+    pageNo = 1;
+    ovrin_requestProgressList();
 }
 
 void OVRINInviteProgressViewControllerzqv::ovrin_request() {
@@ -553,6 +577,8 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
             updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) {
                 model.kycRedPackageStatus = QStringLiteral("RECEIVE_PROCESSING");
             });
+            // The server's word on the packet and the totals it moved.
+            askAgain();
         }));
 }
 

@@ -167,10 +167,14 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     void ovrin_request();
     void ovrin_setupViews();
+    // The figures and the first page asked again (a red packet paid, a friend's step done),
+    // without the loading view.
+    void askAgain();
     void updateInvitee(const QString& inviteesId, const std::function<void(OVRINInviteeListModelzqv&)>& change);
 
     QString m_inviteProgressType;
@@ -182,4 +186,5 @@ private:
     // Each list request is numbered; only the newest answer fills the list.
     quint64 m_listRequest = 0;
     bool m_loaded = false;
+    bool m_appeared = false;
 };

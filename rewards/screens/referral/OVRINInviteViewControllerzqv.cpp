@@ -30,6 +30,7 @@
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteeViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/controls/UIButton+Action.h"
@@ -363,6 +364,15 @@ void OVRINInviteViewControllerzqv::viewDidLoad() {
         this, OVRINInviteeViewControllerzqv::kInviterBindStatusUpdateNotification,
         platform::guarded(this, [this](const platform::Notification&) { ovrin_handle(); }));
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    // Referral cash paid while the app was away shows on its return.
+    rewards_lists::askAgainOnReturnToFront(*this, [this] { ovrin_request(false); });
+}
+
+void OVRINInviteViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
+    // Back from the progress, history or friends cash pages: what was received there counts.
+    if (std::exchange(m_appeared, true))
+        ovrin_request(false);
 }
 
 void OVRINInviteViewControllerzqv::ovrin_setupViews() {
@@ -454,8 +464,9 @@ void OVRINInviteViewControllerzqv::ovrin_setupNavigation() {
         share->setObjectName(QStringLiteral("inviteNavShare"));
 }
 
-void OVRINInviteViewControllerzqv::ovrin_request() {
-    ovrin_displayLoadingView(view());
+void OVRINInviteViewControllerzqv::ovrin_request(bool showLoading) {
+    if (showLoading)
+        ovrin_displayLoadingView(view());
     OVRINDispatchGroupzqv group;
     group.enter();
     OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(

@@ -137,6 +137,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
@@ -145,7 +146,10 @@ private:
     void ovrin_setupInviteView();
     void ovrin_liveAccountChanged();
     void ovrin_setupNavigation();
-    void ovrin_request();
+    // Asks for the figures, the reward broadcast and the identity; `showLoading` lays the
+    // loading view over the page meanwhile (the first time), else the page keeps showing
+    // what it has until the answers come.
+    void ovrin_request(bool showLoading = true);
     void ovrin_handleDatas();
 
     QPointer<OVRINInviteViewzqv> m_inviteView;
@@ -155,4 +159,5 @@ private:
     std::optional<OVRINInviterDataModelzqv> m_dataModel;
     QList<OVRINInviteRewardFlowModelzqv> m_rewardFlows;
     bool m_loaded = false;
+    bool m_appeared = false;
 };

@@ -4,6 +4,11 @@
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
 #include "sandbox/desks/invite/InviteDesk.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/user/UserStore.h"
+#include "sandbox/transport/http/ControlArgs.h"
+
+#include <QUuid>
 
 #include <memory>
 
@@ -103,6 +108,27 @@ void registerInviteApi(SandboxServer& server) {
         return inviteAnswer(desk->getRedPackage(ApiEnvelope::userId(request), inviteParam(request, "inviteesId"),
                                                 inviteParam(request, "redPackageId")));
     }));
+    // A friend registers with the user's invite code: a new user bound to the inviter.
+    UserStore* users = &server.tradingAccounts().users();
+    server.control().post(SandboxServer::kControlPrefix + QStringLiteral("invite/friend"), [desk, users](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString inviterId = args.text(QStringLiteral("inviterId"));
+        if (inviterId.isEmpty() || !users->findById(inviterId))
+            args.reject(QStringLiteral("inviterId must be a user"));
+        const QString nickname = args.text(QStringLiteral("nickname"));
+        if (!args.ok())
+            return HttpResponse::failure(400, args.error());
+        UserStore::User fields;
+        fields.email = QStringLiteral("friend-%1@example.test").arg(QUuid::createUuid().toString(QUuid::Id128));
+        fields.nickname = nickname;
+        const std::optional<UserStore::User> friendUser = users->create(fields);
+        if (!friendUser)
+            return HttpResponse::failure(500, QStringLiteral("The friend could not be stored"));
+        const InviteDesk::Outcome bound = desk->bind(friendUser->id, desk->codeOf(inviterId));
+        if (bound.code != 200)
+            return HttpResponse::failure(bound.code, bound.message);
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("userId"), friendUser->id}});
+    });
 }
 
 } // namespace sandbox

@@ -11,12 +11,19 @@
 //   coupon                | claimed on another device, the app back in front | Available | gone
 //   coupon                | claimed on another device, the app back in front | Archive   | listed
 //   coupon                | claimed on another device, the app back in front | its page  | "Claimed on" day
+//   friend's identity reward | the back office approves the friend, the app back in front | invite progress | Claim
+//   friend's identity reward | the user claims it | invite progress | "Received", Total Cashback 5.00
+//   referral cash         | the reward claimed on the progress page | invite page | Total cash 5.00
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "platform/ui/view/Label.h"
 #include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
+#include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
+#include "rewards/screens/referral/OVRINInviteViewControllerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "platform/core/AppState.h"
 #include "platform/sdk/PushMessagingService.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -27,6 +34,7 @@
 #include "ui/list/OVRINSwitchzqv.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonObject>
 #include <QWidget>
 #include <functional>
@@ -159,6 +167,53 @@ bool showsClaimDay(RoadApp& app) {
     return title == QStringLiteral("Claimed on") && value != QStringLiteral("--") && app.showsText(value);
 }
 
+// The user's live account, its identity approved: referral rewards are paid into it.
+void openTheLiveAccount(Context& c) {
+    backToTheTab(c.app);
+    roads::openALiveAccount(c.app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::approveTheIdentity(c.sandbox, c.userId);
+    ASSERT_TRUE(RoadApp::waitFor([] { return OVRINTradeAccountManagerzqv::shardManager().liveAccount() != nullptr; }));
+}
+
+OVRINInviteProgressViewControllerzqv* progressPage(RoadApp& app) {
+    return qobject_cast<OVRINInviteProgressViewControllerzqv*>(app.pageOnTop());
+}
+
+// Invite friends, then its "Invite progress" row.
+void openTheInviteProgress(Context& c) {
+    openLink(c.app, QStringLiteral("ovrin://qvx/app/invite"));
+    QWidget* row = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        platform::ViewController* top = c.app.pageOnTop();
+        row = top && top->viewIfLoaded() ? top->viewIfLoaded()->findChild<QWidget*>(QStringLiteral("inviteProgressRow")) : nullptr;
+        return row != nullptr;
+    }));
+    // The row is down the page.
+    c.app.scrollToMiddle(row);
+    ASSERT_TRUE(c.app.tap(QStringLiteral("Invite progress")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return progressPage(c.app) && progressPage(c.app)->isLoaded(); }));
+}
+
+// The friend's identity step on the progress page, as the server last told the page.
+QString friendsPacket(RoadApp& app) {
+    OVRINInviteProgressViewControllerzqv* page = progressPage(app);
+    if (!page)
+        return QString();
+    const QList<OVRINInviteeListModelzqv> invitees = page->invitees();
+    return invitees.size() == 1 ? invitees.first().kycRedPackageStatus : QString();
+}
+
+// The text of the label of the name on the page on top; empty when none is in sight.
+QString labelText(RoadApp& app, const QString& name) {
+    platform::ViewController* top = app.pageOnTop();
+    if (!top || !top->viewIfLoaded())
+        return QString();
+    const auto* label = top->viewIfLoaded()->findChild<platform::Label*>(name);
+    return label && label->isVisible() ? label->text() : QString();
+}
+
 // ---- the table --------------------------------------------------------------------------
 
 QList<FollowCase> followCases() {
@@ -223,7 +278,63 @@ QList<FollowCase> followCases() {
          },
          [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon C")); },
          [](Context& c) { return showsClaimDay(c.app); }, false},
+        {QStringLiteral("friend's identity reward"),
+         QStringLiteral("the back office approves the friend's identity, the app back in front"),
+         QStringLiteral("invite progress"),
+         [](Context& c) {
+             openTheLiveAccount(c);
+             if (::testing::Test::HasFatalFailure())
+                 return;
+             const QJsonValue made =
+                 c.sandbox.control("POST", QStringLiteral("invite/friend"), {{"inviterId", c.userId}, {"nickname", "Nora"}});
+             const QString friendId = made.toObject().value(QStringLiteral("userId")).toString();
+             ASSERT_FALSE(friendId.isEmpty()) << "no friend";
+             roads::writeNote(QStringLiteral("friendId"), friendId);
+             openTheInviteProgress(c);
+             ASSERT_TRUE(RoadApp::waitFor([&] { return friendsPacket(c.app) == QStringLiteral("INIT"); }))
+                 << "the friend's step is " << friendsPacket(c.app).toStdString();
+         },
+         [](Context& c) {
+             ASSERT_FALSE(c.sandbox
+                              .control("POST", QStringLiteral("trade/identity"),
+                                       {{"userId", roads::readNote(QStringLiteral("friendId"))},
+                                        {"status", "APPROVED"},
+                                        {"name", "Nora Finch"}})
+                              .isUndefined());
+             returnToTheFront();
+         },
+         [](Context& c) {
+             return friendsPacket(c.app) == QStringLiteral("CAN_RECEIVE") && c.app.shown(QStringLiteral("Claim"));
+         },
+         false},
+        {QStringLiteral("friend's identity reward"), QStringLiteral("the user claims it"), QStringLiteral("invite progress"),
+         [](Context& c) { ASSERT_TRUE(c.app.waitForText(QStringLiteral("Claim"))); },
+         [](Context& c) { ASSERT_TRUE(c.app.tap(QStringLiteral("Claim"))); },
+         [](Context& c) {
+             return friendsPacket(c.app) == QStringLiteral("RECEIVED") && c.app.showsText(QStringLiteral("Received"))
+                    && labelText(c.app, QStringLiteral("progressCashBack")).contains(QStringLiteral("5.00"));
+         }},
+        {QStringLiteral("referral cash"), QStringLiteral("the reward claimed on the progress page"),
+         QStringLiteral("invite page"),
+         // The invite page under the progress page, loaded before the reward was paid.
+         [](Context&) {},
+         [](Context& c) { ASSERT_TRUE(c.app.tapTheBackArrow()); },
+         [](Context& c) {
+             return qobject_cast<OVRINInviteViewControllerzqv*>(c.app.pageOnTop())
+                    && labelText(c.app, QStringLiteral("inviteTotalCash")).contains(QStringLiteral("5.00"));
+         }},
     };
+}
+
+// The table's line of a case, with how long the screen took, in follow-social.txt beside the
+// pictures (OVRIN_RENDER_DIR) for the reader of a run.
+void noteTheRow(const QString& line) {
+    const QString dir = qEnvironmentVariable("OVRIN_RENDER_DIR");
+    if (dir.isEmpty())
+        return;
+    QFile file(dir + QStringLiteral("/follow-social.txt"));
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((line + u'\n').toUtf8());
 }
 
 // Opens each case's screen, makes the change and waits a second for the screen to show it.
@@ -235,14 +346,18 @@ void followEveryCase(Context& c, const QList<FollowCase>& cases) {
         if (::testing::Test::HasFatalFailure())
             return;
         ASSERT_FALSE(row.shows(c)) << "the new state shows before the change";
+        row.change(c);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        // From the change made (the back arrow's slide included) to the new state on screen.
         QElapsedTimer clock;
         clock.start();
-        row.change(c);
         const bool shown = RoadApp::waitFor([&] { return row.shows(c); }, kFollowMs);
         EXPECT_TRUE(shown) << "not shown within " << kFollowMs << " ms; the screen shows: "
                            << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
-        std::printf("follow: %s | %s | %s | %s after %lld ms\n", qPrintable(row.object), qPrintable(row.cause),
-                    qPrintable(row.screen), shown ? "seen" : "NOT seen", static_cast<long long>(clock.elapsed()));
+        noteTheRow(QStringLiteral("%1 | %2 | %3 | %4 after %5 ms")
+                       .arg(row.object, row.cause, row.screen, shown ? QStringLiteral("seen") : QStringLiteral("NOT seen"))
+                       .arg(clock.elapsed()));
         c.app.screenshot(QStringLiteral("follow-social-%1.png").arg(i));
     }
 }
@@ -263,6 +378,10 @@ void findEveryCaseAgain(Context& c, const QList<FollowCase>& cases) {
             openTheCouponCentre(c, QStringLiteral("Available"));
         else if (row.screen == QStringLiteral("coupon centre: Archive"))
             openTheCouponCentre(c, QStringLiteral("Archive"));
+        else if (row.screen == QStringLiteral("invite progress"))
+            openTheInviteProgress(c);
+        else if (row.screen == QStringLiteral("invite page"))
+            openLink(c.app, QStringLiteral("ovrin://qvx/app/invite"));
         EXPECT_TRUE(RoadApp::waitFor([&] { return row.shows(c); })) << "the screen shows: "
                                                                    << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
     }
