@@ -349,7 +349,7 @@ void followEveryCase(Context& c, const QList<FollowCase>& cases) {
         row.change(c);
         if (::testing::Test::HasFatalFailure())
             return;
-        // From the change made (the back arrow's slide included) to the new state on screen.
+        // From the end of the change to the new state on screen.
         QElapsedTimer clock;
         clock.start();
         const bool shown = RoadApp::waitFor([&] { return row.shows(c); }, kFollowMs);
