@@ -8,6 +8,7 @@
 #include "live/screens/list/OVRINLivingListViewControllerzqv.h"
 #include "live/core/service/LiveCaches.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
@@ -85,6 +86,15 @@ void OVRINLivingPagerViewControllerzqv::viewDidLoad() {
     ovrin_request(true);
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
     m_timer.start();
+    // Rooms that went on or off air while the app was away.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { ovrin_request(false); });
+}
+
+void OVRINLivingPagerViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINNestPagerListRefreshViewControllerzqv::viewDidAppear(animated);
+    if (std::exchange(m_appeared, true))
+        ovrin_request(false);
 }
 
 void OVRINLivingPagerViewControllerzqv::ovrin_setupViews() {

@@ -68,6 +68,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // Shown again (back from a room, its Community page chosen again): the lists are asked
+    // again, so a record gone on air has left the previews.
+    void viewDidAppear(bool animated) override;
     // Keeps the pager clear of a navigation bar laid over the page (when it is pushed on
     // its own rather than shown as a page of the Community tab).
     void viewDidLayoutSubviews() override;
@@ -83,6 +86,7 @@ private:
     bool m_playbacksHaveNext = false;
     bool m_netError = false;
     QTimer m_timer;
+    bool m_appeared = false;
     QPointer<platform::View> m_pinHeader;
     int m_pagerTop = 0;
 };

@@ -155,12 +155,17 @@ void OVRINZegoGuestsSheet::setStatus(GuestStatus status) {
     setNeedsLayout();
 }
 
+bool OVRINZegoGuestsSheet::isMutedByHost() const {
+    return m_status == GuestStatus::OnMic && m_manager && m_manager->isAudioMute();
+}
+
 QString OVRINZegoGuestsSheet::titleText() const {
     switch (m_status) {
     case GuestStatus::Waiting:
         return NSLocalizedString(QStringLiteral("Living_Mic_Wait"));
     case GuestStatus::OnMic:
-        return NSLocalizedString(QStringLiteral("Living_Mic_On"));
+        // The microphone as the room hears it: muted by the host, the viewer is not heard.
+        return NSLocalizedString(isMutedByHost() ? QStringLiteral("Living_Mute_By_Host") : QStringLiteral("Living_Mic_On"));
     case GuestStatus::Idle:
         break;
     }
@@ -191,6 +196,9 @@ void OVRINZegoGuestsSheet::handleCenterImage() {
     m_centerImageView->stopAnimating();
     if (m_status == GuestStatus::Idle)
         m_centerImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_zego_request")));
+    else if (isMutedByHost())
+        // No moving sound while nothing of the viewer is heard.
+        m_centerImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_zego_voice_mute")));
     else
         playGIF(m_status == GuestStatus::Waiting ? QStringLiteral("gif_guest_waiting") : QStringLiteral("gif_guest_online"));
 }
@@ -292,8 +300,11 @@ void OVRINZegoGuestsSheet::end() {
 void OVRINZegoGuestsSheet::endAction() {
     setStatus(GuestStatus::Idle);
     setMicRecordId(QString());
-    if (m_manager)
+    if (m_manager) {
         m_manager->endPublish();
+        // The host's mute was of the turn that ended: the server starts the next one heard.
+        m_manager->setIsAudioMute(false);
+    }
 }
 
 void OVRINZegoGuestsSheet::callingAction() {
@@ -335,11 +346,13 @@ void OVRINZegoGuestsSheet::onReceivedMicEvent(const OVRINChatroomMicModel& event
         showMessage(QStringLiteral("Living_Unmute_By_Host"));
         if (m_manager)
             m_manager->setIsAudioMute(false);
+        setStatus(m_status);
         break;
     case MicEventKind::CloseMic:
         showMessage(QStringLiteral("Living_Mute_By_Host"));
         if (m_manager)
             m_manager->setIsAudioMute(true);
+        setStatus(m_status);
         break;
     case MicEventKind::Request:
     case MicEventKind::Cancel:

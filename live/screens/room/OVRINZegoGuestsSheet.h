@@ -62,6 +62,9 @@ public:
     void callingAction();
     void rejectAction();
 
+    // On the microphone with the sound muted by the host (the engine's mute): the title says
+    // so and the centre shows no moving sound.
+    bool isMutedByHost() const;
     QString titleText() const;
     QString subtitleText() const;
     QString buttonTitle() const;

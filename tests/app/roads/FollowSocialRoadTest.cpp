@@ -14,11 +14,23 @@
 //   friend's identity reward | the back office approves the friend, the app back in front | invite progress | Claim
 //   friend's identity reward | the user claims it | invite progress | "Received", Total Cashback 5.00
 //   referral cash         | the reward claimed on the progress page | invite page | Total cash 5.00
+//   preview record        | the teacher goes on air, the app back in front | live page: Upcoming | gone
+//   viewer's microphone   | the teacher mutes, unmutes, mutes (CLOSE_MIC, OPEN_MIC, CLOSE_MIC) | co-host sheet |
+//                           "The host muted your microphone" and no moving sound / "You are on the mic"
+//   co-host turn          | the teacher ends it (END) | co-host sheet | "The host ended your co-host turn"
+// and, on the microphone, the sheet is put away by a tap above it: the room's controls are in reach.
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "live/screens/list/OVRINLivingListCellzqv.h"
+#include "live/screens/room/OVRINLiveViewController.h"
+#include "live/screens/room/OVRINZegoGuestsSheet.h"
+#include "live/screens/room/OVRINZegoLiveToolBarView.h"
+#include "platform/rtc/RtcMediaOptions.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
@@ -35,7 +47,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,6 +69,10 @@ struct Context {
     RoadApp& app;
     const RoadSandbox& sandbox;
     QString userId;
+    // The live room of the microphone cases and the viewer's application in it.
+    qint64 roomId = 0;
+    qint64 micId = 0;
+    QPointer<OVRINLiveViewController> room;
 };
 
 // One row of the table: what is changed, by whom, where it is watched and what must show.
@@ -214,6 +235,112 @@ QString labelText(RoadApp& app, const QString& name) {
     return label && label->isVisible() ? label->text() : QString();
 }
 
+// ---- live rooms ---------------------------------------------------------------------------
+
+const QString kTeacher = QStringLiteral("Ada Moreau");
+
+// The viewer's microphone hears a tone; the room plays to no sound card.
+void useGeneratedMedia() {
+    platform::rtc::RtcMediaOptions options;
+    options.input = platform::rtc::RtcAudioInput::GeneratedTone;
+    options.output = platform::rtc::RtcAudioOutput::None;
+    platform::rtc::RtcMediaOptions::setCurrent(options);
+}
+
+// A record of the teacher's, not yet on air, with a title no other record has.
+qint64 newPreview(const RoadSandbox& sandbox, const QString& title) {
+    const qint64 id = 9000 + QRandomGenerator::global()->bounded(900) * 10 + 7;
+    const QJsonObject made = sandbox
+                                 .control("POST", QStringLiteral("live/record"),
+                                          {{"id", id}, {"status", "NOTICE"}, {"teacherId", 70001}, {"liveTeacher", kTeacher},
+                                           {"title", title}, {"liveTime", double(QDateTime::currentMSecsSinceEpoch() + 3600000)}})
+                                 .toObject();
+    EXPECT_EQ(made.value(QStringLiteral("id")).toInteger(), id);
+    return id;
+}
+
+// A row of the live page's lists shows the title.
+bool listRowShows(RoadApp& app, const QString& title) {
+    for (OVRINLivingListCellzqv* cell : app.window()->findChildren<OVRINLivingListCellzqv*>())
+        if (cell->isVisible() && cell->titleLabel() && cell->titleLabel()->text() == title)
+            return true;
+    return false;
+}
+
+OVRINLiveViewController* roomOnTop(RoadApp& app) { return qobject_cast<OVRINLiveViewController*>(app.pageOnTop()); }
+
+OVRINZegoGuestsSheet* shownSheet(RoadApp& app) {
+    for (OVRINZegoGuestsSheet* sheet : app.window()->findChildren<OVRINZegoGuestsSheet*>())
+        if (sheet->isVisible())
+            return sheet;
+    return nullptr;
+}
+
+// The teacher's decision on the viewer's application.
+void teacherDecides(Context& c, const char* action) {
+    ASSERT_FALSE(
+        c.sandbox.control("POST", QStringLiteral("live/mic"), {{"micRecordId", c.micId}, {"action", action}}).isUndefined())
+        << action;
+}
+
+// The open sheet says the viewer is on the microphone and heard, or muted by the host.
+bool sheetSaysOnTheMic(RoadApp& app) {
+    OVRINZegoGuestsSheet* sheet = shownSheet(app);
+    return sheet && app.showsText(QStringLiteral("You are on the mic")) && sheet->centerImageView()->isAnimating();
+}
+bool sheetSaysMuted(RoadApp& app) {
+    OVRINZegoGuestsSheet* sheet = shownSheet(app);
+    return sheet && sheet->titleLabel()->text() == QStringLiteral("The host muted your microphone")
+           && !app.showsText(QStringLiteral("You are on the mic")) && !sheet->centerImageView()->isAnimating();
+}
+
+// What the room's server holds of the viewer's published sound: guestAudioMuted of its stream.
+QString mutedOnTheServer(Context& c) {
+    const QJsonObject room = c.sandbox.control("GET", QStringLiteral("live/room?roomId=%1").arg(c.roomId)).toObject();
+    for (const QJsonValue& stream : room.value(QStringLiteral("streams")).toArray()) {
+        const QString extra = stream.toObject().value(QStringLiteral("extraInfo")).toString();
+        const QJsonObject info = QJsonDocument::fromJson(extra.toUtf8()).object();
+        if (info.contains(QStringLiteral("guestAudioMuted")))
+            return info.value(QStringLiteral("guestAudioMuted")).toString();
+    }
+    return QString();
+}
+
+// A room on air, entered; the co-host sheet from its guests button, Request, the teacher's
+// acceptance: the viewer on the microphone with the sheet open.
+void goOnTheMic(Context& c) {
+    if (c.roomId == 0) {
+        c.roomId = newPreview(c.sandbox, QStringLiteral("Follow room on air"));
+        ASSERT_FALSE(c.sandbox.control("POST", QStringLiteral("live/start"), {{"recordId", c.roomId}}).isUndefined());
+        openLink(c.app, QStringLiteral("ovrin://qvx/app/live/broadcast?recordId=%1").arg(c.roomId));
+        ASSERT_TRUE(RoadApp::waitFor([&] { return (c.room = roomOnTop(c.app)) != nullptr; }));
+        ASSERT_TRUE(c.app.waitForText(kTeacher));
+    }
+    OVRINLiveViewController* room = c.room;
+    ASSERT_TRUE(room);
+    if (!shownSheet(c.app)) {
+        QWidget* guests = room->toolBarView()->guestsButton();
+        ASSERT_TRUE(RoadApp::waitFor([&] { return c.app.reachable(guests); }));
+        c.app.tap(guests);
+    }
+    // The host's word on the last turn takes the touches while it shows.
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !c.app.showsText(QStringLiteral("The host ended your co-host turn")); }));
+    ASSERT_TRUE(c.app.tap(QStringLiteral("Request")));
+    ASSERT_TRUE(c.app.waitForText(QStringLiteral("Waiting for the host")));
+    c.micId = 0;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (const QJsonValue& value : c.sandbox.control("GET", QStringLiteral("live/mic?roomId=%1").arg(c.roomId)).toArray()) {
+            const QJsonObject mic = value.toObject();
+            if (mic.value(QStringLiteral("userId")).toVariant().toString() == c.userId
+                && mic.value(QStringLiteral("micRecordId")).toInteger() > c.micId)
+                c.micId = mic.value(QStringLiteral("micRecordId")).toInteger();
+        }
+        return c.micId > 0;
+    })) << "the back end holds no application";
+    teacherDecides(c, "ACCEPT");
+    ASSERT_TRUE(RoadApp::waitFor([&] { return sheetSaysOnTheMic(c.app); })) << "not on the mic";
+}
+
 // ---- the table --------------------------------------------------------------------------
 
 QList<FollowCase> followCases() {
@@ -323,6 +450,42 @@ QList<FollowCase> followCases() {
              return qobject_cast<OVRINInviteViewControllerzqv*>(c.app.pageOnTop())
                     && labelText(c.app, QStringLiteral("inviteTotalCash")).contains(QStringLiteral("5.00"));
          }},
+        {QStringLiteral("preview record"), QStringLiteral("the teacher goes on air, the app back in front"),
+         QStringLiteral("live page: Upcoming"),
+         [](Context& c) {
+             const qint64 id = newPreview(c.sandbox, QStringLiteral("Follow preview goes live"));
+             roads::writeNote(QStringLiteral("previewId"), QString::number(id));
+             backToTheTab(c.app);
+             c.app.tapTab(3);
+             ASSERT_TRUE(c.app.tap(QStringLiteral("Live")));
+             ASSERT_TRUE(c.app.tap(QStringLiteral("Upcoming")));
+             ASSERT_TRUE(RoadApp::waitFor([&] { return listRowShows(c.app, QStringLiteral("Follow preview goes live")); }));
+         },
+         [](Context& c) {
+             ASSERT_FALSE(c.sandbox
+                              .control("POST", QStringLiteral("live/start"), {{"recordId", roads::readNote(QStringLiteral("previewId"))}})
+                              .isUndefined());
+             returnToTheFront();
+         },
+         [](Context& c) {
+             return c.app.showsText(QStringLiteral("Upcoming")) && !listRowShows(c.app, QStringLiteral("Follow preview goes live"));
+         }},
+        {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher mutes it (CLOSE_MIC)"),
+         QStringLiteral("co-host sheet"), [](Context& c) { goOnTheMic(c); },
+         [](Context& c) { teacherDecides(c, "CLOSE_MIC"); }, [](Context& c) { return sheetSaysMuted(c.app); }, false},
+        {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher unmutes it (OPEN_MIC)"),
+         QStringLiteral("co-host sheet"), [](Context&) {}, [](Context& c) { teacherDecides(c, "OPEN_MIC"); },
+         [](Context& c) { return sheetSaysOnTheMic(c.app) && mutedOnTheServer(c) == QStringLiteral("0"); }, false},
+        {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher mutes it again (CLOSE_MIC)"),
+         QStringLiteral("co-host sheet"), [](Context&) {}, [](Context& c) { teacherDecides(c, "CLOSE_MIC"); },
+         [](Context& c) { return sheetSaysMuted(c.app) && mutedOnTheServer(c) == QStringLiteral("1"); }, false},
+        {QStringLiteral("co-host turn"), QStringLiteral("the teacher ends it (END)"), QStringLiteral("co-host sheet"),
+         [](Context&) {}, [](Context& c) { teacherDecides(c, "END"); },
+         [](Context& c) {
+             return shownSheet(c.app) && c.app.showsText(QStringLiteral("Join the host on the mic"))
+                    && c.app.showsText(QStringLiteral("The host ended your co-host turn"));
+         },
+         false},
     };
 }
 
@@ -382,15 +545,41 @@ void findEveryCaseAgain(Context& c, const QList<FollowCase>& cases) {
             openTheInviteProgress(c);
         else if (row.screen == QStringLiteral("invite page"))
             openLink(c.app, QStringLiteral("ovrin://qvx/app/invite"));
+        else if (row.screen == QStringLiteral("live page: Upcoming")) {
+            backToTheTab(c.app);
+            c.app.tapTab(3);
+            ASSERT_TRUE(c.app.tap(QStringLiteral("Live")));
+            ASSERT_TRUE(c.app.tap(QStringLiteral("Upcoming")));
+        }
         EXPECT_TRUE(RoadApp::waitFor([&] { return row.shows(c); })) << "the screen shows: "
                                                                    << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
     }
+}
+
+// On the microphone again, a tap above the sheet puts it away: the room's chat field and
+// its guests button are in reach, the viewer stays on the microphone, and the guests button
+// brings the same sheet back.
+void theSheetIsPutAwayOnTheMic(Context& c) {
+    goOnTheMic(c);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    OVRINLiveViewController* room = c.room;
+    ASSERT_TRUE(room);
+    c.app.finger().tap(QPointF(c.app.window()->width() / 2.0, 150));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return shownSheet(c.app) == nullptr; })) << "the sheet stays over the room";
+    EXPECT_TRUE(RoadApp::waitFor([&] { return c.app.reachable(room->toolBarView()->guestsButton()); }))
+        << "the room's controls are out of reach";
+    EXPECT_TRUE(c.app.shown(QStringLiteral("Say something..."))) << "the chat field is out of reach";
+    c.app.screenshot(QStringLiteral("follow-social-sheet-put-away.png"));
+    c.app.tap(room->toolBarView()->guestsButton());
+    EXPECT_TRUE(RoadApp::waitFor([&] { return sheetSaysOnTheMic(c.app); })) << "the sheet does not come back on the mic";
 }
 
 } // namespace follow_social
 
 ROAD_LAUNCH(FollowSocialRoad_changes) {
     using namespace follow_social;
+    useGeneratedMedia();
     RoadApp app;
     ASSERT_TRUE(app.launch());
     const RoadSandbox sandbox;
@@ -401,6 +590,9 @@ ROAD_LAUNCH(FollowSocialRoad_changes) {
     ASSERT_TRUE(RoadApp::waitFor([] { return PushMessagingService::shared().isListening(); }));
     Context c{app, sandbox, userId};
     followEveryCase(c, followCases());
+    if (::testing::Test::HasFatalFailure())
+        return;
+    theSheetIsPutAwayOnTheMic(c);
 }
 
 ROAD_LAUNCH(FollowSocialRoad_relaunch) {
