@@ -195,6 +195,8 @@ void OVRINHomeGeniusFollowTableViewCellzqv::setModel(const OVRINGeniusFollowList
     ovrin_build();
     const OVRINGeniusFollowListModelzqv& order = *model;
     m_copy->setHidden(genius_texts::isOwnOrder(order) || m_isFollowed);
+    // An order the genius has closed can no longer be copied.
+    m_copy->setEnabled(!order.alreadyCloseAll);
     m_nickname->setText(order.nickname);
     genius_texts::loadAvatar(m_avatar, order.profilePhoto);
     m_recentProfit->setText(genius_texts::recentProfit(order));

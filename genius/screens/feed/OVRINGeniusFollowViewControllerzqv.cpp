@@ -13,6 +13,7 @@
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Animator.h"
@@ -122,6 +123,22 @@ void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
         this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
             ovrin_recountCopiers(note.userInfo.value(QStringLiteral("followOrderId")).toString());
         });
+    // Orders the geniuses opened or closed while the app was away.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { askAgain(); });
+}
+
+void OVRINGeniusFollowViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
+    if (std::exchange(m_appeared, true))
+        askAgain();
+}
+
+void OVRINGeniusFollowViewControllerzqv::askAgain() {
+    // The symbol page's list waits for its symbol; the others load from the first page.
+    if (m_quotationFlag && m_symbolCode.isEmpty())
+        return;
+    ovrin_requestFirstPage();
 }
 
 // A copy of a listed order: its row shows the copiers as the back end counts them now,

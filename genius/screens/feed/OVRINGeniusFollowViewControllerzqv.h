@@ -96,8 +96,12 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // Shown again: the orders are asked for again, so one the genius closed meanwhile no
+    // longer shows as open.
+    void viewDidAppear(bool animated) override;
 
 private:
+    void askAgain();
     void ovrin_setupViews();
     void setFiltersShown(bool shown);
     platform::NavigationController* pushingNavigation();
@@ -106,6 +110,7 @@ private:
 
     QPointer<platform::ViewController> m_weakSuperVC;
     bool m_quotationFlag = false;
+    bool m_appeared = false;
     bool m_communityFlag = false;
     QString m_symbolCode;
     std::optional<QString> m_category;

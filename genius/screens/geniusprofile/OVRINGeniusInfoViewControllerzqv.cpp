@@ -281,14 +281,18 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
     QPointer<QWidget> hudView = top ? top->view() : view();
     showHUDLoading(hudView);
     // The buttons keep the state the user gave them whatever the answer; a refusal is told in
-    // the server's words, and the next profile load shows what the server holds.
+    // the server's words. The profile is asked again after the answer, so the fans count
+    // (and the watch state, on a refusal) are the server's at once.
+    QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
     OVRINGeniusNetServicezqv::ovrin_focusGeniusWithfollowFlag(
-        watching, m_model->userId, [hudView](const OVRINResponseResultzqv& result) {
-            if (!hudView)
-                return;
-            dismissHUDLoading(hudView);
-            if (!result.isSuccess())
-                showHUDMessage(hudView, result.responseMessage);
+        watching, m_model->userId, [hudView, self](const OVRINResponseResultzqv& result) {
+            if (hudView) {
+                dismissHUDLoading(hudView);
+                if (!result.isSuccess())
+                    showHUDMessage(hudView, result.responseMessage);
+            }
+            if (self)
+                self->requestProfile(false, true);
         });
 }
 

@@ -18,12 +18,17 @@
 //   viewer's microphone   | the teacher mutes, unmutes, mutes (CLOSE_MIC, OPEN_MIC, CLOSE_MIC) | co-host sheet |
 //                           "The host muted your microphone" and no moving sound / "You are on the mic"
 //   co-host turn          | the teacher ends it (END) | co-host sheet | "The host ended your co-host turn"
+//   published order       | the genius closes it, the app back in front | copy-trading feed | not open to copy
+//   genius's fans         | the user watches / stops watching him | his profile | Fans count +1 / back
 // and, on the microphone, the sheet is put away by a tap above it: the room's controls are in reach.
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
+#include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
+#include "genius/screens/geniusprofile/OVRINGeniusInfoViewControllerzqv.h"
 #include "live/screens/list/OVRINLivingListCellzqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/room/OVRINZegoGuestsSheet.h"
@@ -31,6 +36,7 @@
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
@@ -73,6 +79,10 @@ struct Context {
     qint64 roomId = 0;
     qint64 micId = 0;
     QPointer<OVRINLiveViewController> room;
+    // The genius of the community cases, his published order and his fans when first seen.
+    QString geniusId;
+    QString followOrderId;
+    int fans = -1;
 };
 
 // One row of the table: what is changed, by whom, where it is watched and what must show.
@@ -341,6 +351,47 @@ void goOnTheMic(Context& c) {
     ASSERT_TRUE(RoadApp::waitFor([&] { return sheetSaysOnTheMic(c.app); })) << "not on the mic";
 }
 
+// ---- copy trading ---------------------------------------------------------------------------
+
+// The feed's row of the order: null when the feed does not list it.
+OVRINHomeGeniusFollowTableViewCellzqv* feedRow(RoadApp& app, const QString& followOrderId) {
+    for (OVRINHomeGeniusFollowTableViewCellzqv* cell : app.window()->findChildren<OVRINHomeGeniusFollowTableViewCellzqv*>())
+        if (cell->isVisible() && cell->model() && cell->model()->followOrderId == followOrderId)
+            return cell;
+    return nullptr;
+}
+
+// The row offers the order to copy: listed, open, its Copy enabled.
+bool feedOffersToCopy(RoadApp& app, const QString& followOrderId) {
+    OVRINHomeGeniusFollowTableViewCellzqv* row = feedRow(app, followOrderId);
+    if (!row || row->model()->alreadyCloseAll)
+        return false;
+    const platform::Button* copy = row->copyButton();
+    return copy && copy->isVisible() && copy->isEnabled();
+}
+
+OVRINGeniusInfoViewControllerzqv* profilePage(RoadApp& app) {
+    return qobject_cast<OVRINGeniusInfoViewControllerzqv*>(app.pageOnTop());
+}
+
+// The Fans count the genius's profile shows; -1 without the profile.
+int fansShown(RoadApp& app) {
+    OVRINGeniusInfoViewControllerzqv* page = profilePage(app);
+    if (!page || !page->headerView())
+        return -1;
+    bool number = false;
+    const int fans = page->headerView()->fansCountL()->text().toInt(&number);
+    return number ? fans : -1;
+}
+
+void tapWatch(Context& c) {
+    OVRINGeniusInfoViewControllerzqv* page = profilePage(c.app);
+    ASSERT_TRUE(page);
+    QWidget* watch = page->headerView()->watchB();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return c.app.reachable(watch); }));
+    c.app.tap(watch);
+}
+
 // ---- the table --------------------------------------------------------------------------
 
 QList<FollowCase> followCases() {
@@ -470,6 +521,39 @@ QList<FollowCase> followCases() {
          [](Context& c) {
              return c.app.showsText(QStringLiteral("Upcoming")) && !listRowShows(c.app, QStringLiteral("Follow preview goes live"));
          }},
+        {QStringLiteral("published order"), QStringLiteral("the genius closes it, the app back in front"),
+         QStringLiteral("copy-trading feed"),
+         [](Context& c) {
+             // The desk's geniuses trade only when told to.
+             ASSERT_FALSE(c.sandbox.control("POST", QStringLiteral("genius/activity"), {{"intervalMs", 0}}).isUndefined());
+             const QJsonObject published = c.sandbox
+                                               .control("POST", QStringLiteral("genius/publish"),
+                                                        {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.05"}})
+                                               .toObject();
+             c.followOrderId = published.value(QStringLiteral("followOrderId")).toString();
+             c.geniusId = published.value(QStringLiteral("userId")).toString();
+             ASSERT_FALSE(c.followOrderId.isEmpty()) << "nothing published";
+             roads::writeNote(QStringLiteral("followOrderId"), c.followOrderId);
+             roads::writeNote(QStringLiteral("geniusId"), c.geniusId);
+             openLink(c.app, QStringLiteral("ovrin://qvx/app/master/follow"));
+             ASSERT_TRUE(RoadApp::waitFor([&] { return feedOffersToCopy(c.app, c.followOrderId); }))
+                 << "the feed does not offer the new order";
+         },
+         [](Context& c) {
+             ASSERT_FALSE(
+                 c.sandbox.control("POST", QStringLiteral("genius/close"), {{"followOrderId", c.followOrderId}}).isUndefined());
+             returnToTheFront();
+         },
+         [](Context& c) { return !feedOffersToCopy(c.app, roads::readNote(QStringLiteral("followOrderId"))); }},
+        {QStringLiteral("genius's fans"), QStringLiteral("the user watches the genius"), QStringLiteral("genius profile"),
+         [](Context& c) {
+             openLink(c.app, QStringLiteral("ovrin://qvx/app/master/info?geniusId=%1").arg(c.geniusId));
+             ASSERT_TRUE(RoadApp::waitFor([&] { return (c.fans = fansShown(c.app)) >= 0; })) << "no profile";
+         },
+         [](Context& c) { tapWatch(c); }, [](Context& c) { return fansShown(c.app) == c.fans + 1; }, false},
+        {QStringLiteral("genius's fans"), QStringLiteral("the user stops watching the genius"),
+         QStringLiteral("genius profile"), [](Context&) {}, [](Context& c) { tapWatch(c); },
+         [](Context& c) { return fansShown(c.app) == c.fans; }, false},
         {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher mutes it (CLOSE_MIC)"),
          QStringLiteral("co-host sheet"), [](Context& c) { goOnTheMic(c); },
          [](Context& c) { teacherDecides(c, "CLOSE_MIC"); }, [](Context& c) { return sheetSaysMuted(c.app); }, false},
@@ -545,6 +629,8 @@ void findEveryCaseAgain(Context& c, const QList<FollowCase>& cases) {
             openTheInviteProgress(c);
         else if (row.screen == QStringLiteral("invite page"))
             openLink(c.app, QStringLiteral("ovrin://qvx/app/invite"));
+        else if (row.screen == QStringLiteral("copy-trading feed"))
+            openLink(c.app, QStringLiteral("ovrin://qvx/app/master/follow"));
         else if (row.screen == QStringLiteral("live page: Upcoming")) {
             backToTheTab(c.app);
             c.app.tapTab(3);
