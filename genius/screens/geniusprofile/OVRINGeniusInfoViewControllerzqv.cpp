@@ -281,8 +281,8 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
     QPointer<QWidget> hudView = top ? top->view() : view();
     showHUDLoading(hudView);
     // The buttons keep the state the user gave them whatever the answer; a refusal is told in
-    // the server's words. The profile is asked again after the answer, so the fans count
-    // (and the watch state, on a refusal) are the server's at once.
+    // the server's words. A change the server made is asked for again at once, so the fans
+    // count is the server's.
     QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
     OVRINGeniusNetServicezqv::ovrin_focusGeniusWithfollowFlag(
         watching, m_model->userId, [hudView, self](const OVRINResponseResultzqv& result) {
@@ -291,7 +291,7 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
                 if (!result.isSuccess())
                     showHUDMessage(hudView, result.responseMessage);
             }
-            if (self)
+            if (self && result.isSuccess())
                 self->requestProfile(false, true);
         });
 }
