@@ -9,7 +9,9 @@
 #include "messages/screens/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageWarningTableViewCellzqv.h"
 #include "messages/screens/page/MessageCells.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/list/UITableView+Register.h"
@@ -88,6 +90,11 @@ void MessageList::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     m_paging.installRefreshHandlers();
     loadFirstPage();
+    // Messages the server kept while the app was away show on its return. The fired alerts'
+    // list follows the alert records, which say so themselves.
+    if (m_kind.rows != Kind::Rows::PriceAlerts)
+        platform::NotificationCenter::defaultCenter().addObserver(
+            this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { loadFirstPage(); });
 }
 
 void MessageList::loadFirstPage() { m_paging.reload(); }
