@@ -581,6 +581,9 @@ void registerChatApi(SandboxServer& server) {
     registerChatGroupEndpoints(server.api(), state);
     registerChatCategories(server.api(), state);
     registerChatControl(server.control(), state);
+    // A picture or voice note sent in a conversation is its members' to see.
+    server.addUploadViewer(
+        [state](const QString& userId, const QString& fileName) { return state->store.seesUpload(userId, fileName); });
     server.api().get(QStringLiteral("/media/chat/*"), [](HttpRequest& request) { return ChatMedia::serve(request); });
 }
 
