@@ -29,6 +29,8 @@ constexpr int kChatBalanceShort = 1605;
 constexpr int kChatNotAllowed = 1606;
 constexpr qint64 kChatMaxGiftCount = 999;
 constexpr int kChatMaxLength = 500;
+// Rooms are numbered by their broadcast records.
+constexpr qint64 kChatLargestRoomId = 1'000'000'000'000;
 const QString kChatImPath = QStringLiteral("/webSocket/im");
 const QString kChatMessagePrefix = QStringLiteral("/topic/new_message_");
 const QString kChatBlockedPrefix = QStringLiteral("/topic/message_blocked_");
@@ -242,7 +244,9 @@ void registerChatEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                      return HttpResponse::failure(500, QStringLiteral("The message could not be kept"));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
-    api.get(QStringLiteral("/im/lastList"), [state](HttpRequest& request) {
+    api.get(QStringLiteral("/im/lastList"),
+            {fields::size(QStringLiteral("roomId"), 1, kChatLargestRoomId), fields::size(QStringLiteral("length"), 1, 500).optional()},
+            [state](HttpRequest& request) {
         const std::optional<qint64> length = live_requests::number(request, "length");
         return HttpResponse::envelope(state->store.lastMessages(trade_requests::param(request, "roomId"),
                                                                 int(std::clamp<qint64>(length.value_or(100), 1, 500))));
