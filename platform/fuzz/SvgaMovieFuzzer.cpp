@@ -4,8 +4,6 @@
 // that the movie message itself is reached.
 #include "live/core/animation/SVGAVideoEntity.h"
 
-#include <QtGlobal>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,16 +29,7 @@ QByteArray compressed(QByteArrayView bytes) {
     return out;
 }
 
-// The picture reader's complaints about the broken pictures it is fed here are expected;
-// in the log they would bury libFuzzer's own lines. A fatal message still ends the run.
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(quietMessages);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
