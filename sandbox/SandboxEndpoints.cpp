@@ -4,6 +4,7 @@
 #include "sandbox/server/SandboxServer.h"
 
 #include "sandbox/server/ApiEnvelope.h"
+#include "sandbox/server/RepeatedRequests.h"
 #include "sandbox/endpoints/api/ActivityApi.h"
 #include "sandbox/endpoints/api/AgentApi.h"
 #include "sandbox/endpoints/api/AiTrackingApi.h"
@@ -42,6 +43,8 @@ void SandboxServer::registerEndpoints() {
     m_envelope = std::make_shared<ApiEnvelope>();
     m_envelope->setSessions(m_sessions.get());
     m_api.addMiddleware(m_envelope);
+    // A money request sent again with its key gets its first answer (see RepeatedRequests).
+    m_api.addMiddleware(std::make_shared<RepeatedRequests>(*m_database));
     // Every endpoint's fields are checked before it runs: its own declarations, and these
     // for the names that mean the same everywhere.
     m_api.setFieldCatalogue(apiFieldCatalogue());

@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ModelJson.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/network/HttpClient.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +48,7 @@ void OVRINNetworkConfig::load() {
         // Owned by the application object, so the observer lives as long as the process.
         platform::NotificationCenter::defaultCenter().addObserver(
             nullptr, kIDFADidChangeNotification, [](const platform::Notification&) { reset(); });
+        platform::HttpClient::setCredentials(uploadAuthorization);
         return true;
     }();
     Q_UNUSED(loaded);
@@ -79,6 +81,16 @@ ZQHHeaderDic OVRINNetworkConfig::requestGeneralDeviceInfoHeaderFiled() {
 
 ZQHHeaderDic OVRINNetworkConfig::requestAppAccountHeaderFiled(const QString& token) {
     return {{kAuthorization, token.isEmpty() ? QString() : QStringLiteral("Bearer ") + token}};
+}
+
+QByteArray OVRINNetworkConfig::uploadAuthorization(const QUrl& url) {
+    const QUrl front(OVRINNetworkHooks::currentFrontDomain());
+    const auto origin = [](const QUrl& u) { return u.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo); };
+    if (!url.isValid() || !front.isValid() || front.host().isEmpty() || origin(url) != origin(front)
+        || !url.path().startsWith(QLatin1String("/uploads/")) || !url.userInfo().isEmpty())
+        return QByteArray();
+    const QString token = OVRINNetworkHooks::currentToken();
+    return token.isEmpty() ? QByteArray() : QByteArray("Bearer ") + token.toUtf8();
 }
 
 void OVRINNetworkConfig::refreshHeldRequest(platform::HttpRequest& request) {

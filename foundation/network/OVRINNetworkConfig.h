@@ -3,6 +3,7 @@
 #include "foundation/network/ZQHNetWorkManager.h"
 
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 // How the parameters of a POST or PUT are turned into the encrypted body.
@@ -33,6 +34,12 @@ public:
     // start-up until they are, see platform::HttpClient::holdRequestsUntilReleased): the
     // device and session headers it carries become what they are now.
     static void refreshHeldRequest(platform::HttpRequest& request);
+
+    // The session's "Authorization" for an address of the back end's upload folder (the
+    // front domain's "/uploads/..."), which serves a user's files only to those they belong
+    // to; empty for any other address or without a session. load() gives it to every HTTP
+    // client of the app.
+    static QByteArray uploadAuthorization(const QUrl& url);
 
     // {data, stamp}: the parameter text for the method (form text when none is given),
     // encrypted with a key made from the current time's stamp.

@@ -24,6 +24,11 @@ struct HeldRequests {
     bool holding() const { return untilFirstFrame || untilReleased; }
 };
 
+HttpClient::Credentials& credentialsFor() {
+    static HttpClient::Credentials credentials;
+    return credentials;
+}
+
 HeldRequests& heldRequests() {
     static HeldRequests held;
     return held;
@@ -229,8 +234,15 @@ HttpHeaders HttpClient::sentHeaders(const HttpRequest& request) const {
                                                       .arg(QString::fromLatin1(name.left(64))));
         }
     }
+    if (const Credentials& credentials = credentialsFor(); credentials && !findHeader(sent, "Authorization")) {
+        const QByteArray value = credentials(request.url);
+        if (!value.isEmpty() && isSafeHeader("Authorization", value))
+            setHeader(sent, "Authorization", value);
+    }
     return sent;
 }
+
+void HttpClient::setCredentials(Credentials credentials) { credentialsFor() = std::move(credentials); }
 
 void HttpClient::start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,
                        const QList<HttpFilePart>* files, Completion completion, Progress progress) {

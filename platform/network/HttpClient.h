@@ -68,6 +68,12 @@ public:
     static QByteArray systemAcceptLanguage();
     static QByteArray deviceUserAgent();
 
+    // Who asks, for addresses that serve only to those they belong to (a user's uploads):
+    // the "Authorization" value for the address, or empty for none. Asked for each request
+    // of every client that carries no Authorization of its own; none until set. Main thread.
+    using Credentials = std::function<QByteArray(const QUrl& url)>;
+    static void setCredentials(Credentials credentials);
+
     // Replies of every client that have gone out and not yet been delivered and deleted
     // (main thread): zero when the app waits on no answer, which is what a driver of the
     // whole app waits for before it takes the app to be still.

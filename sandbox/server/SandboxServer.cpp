@@ -15,6 +15,7 @@
 #include "sandbox/desks/trade/TradingAccounts.h"
 #include "sandbox/desks/trade/TradingEngine.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -209,6 +210,21 @@ bool SandboxServer::ownsUpload(const HttpRequest& request, const QString& addres
     const QStringList bases{requestBaseUrl(request, port()), QStringLiteral("http://127.0.0.1:%1").arg(port()),
                             QStringLiteral("http://localhost:%1").arg(port())};
     return m_uploads->ownedBy(address, bases, ApiEnvelope::userId(request));
+}
+
+bool SandboxServer::maySeeUpload(const HttpRequest& request, const QString& fileName) {
+    const std::optional<UploadStore::Upload> upload = m_uploads->find(fileName);
+    if (!upload)
+        return false;
+    if (UploadStore::isPublicType(upload->uploadType))
+        return true;
+    const QString userId = ApiEnvelope::userId(request);
+    if (userId.isEmpty())
+        return false;
+    if (upload->userId == userId)
+        return true;
+    return std::any_of(m_uploadViewers.cbegin(), m_uploadViewers.cend(),
+                       [&](const auto& viewer) { return viewer(userId, upload->name); });
 }
 
 QString SandboxServer::dataDir() const {

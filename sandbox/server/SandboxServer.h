@@ -108,6 +108,15 @@ public:
     // request acts for uploaded (the address as the upload answered it, by any of the
     // names this server is reached by).
     bool ownsUpload(const HttpRequest& request, const QString& address);
+    // Who else may see a user's upload besides its owner (the members of a conversation it
+    // was sent in, as the chat server tells): each viewer is asked with the user and the
+    // file's name.
+    void addUploadViewer(std::function<bool(const QString& userId, const QString& fileName)> viewer) {
+        m_uploadViewers.append(std::move(viewer));
+    }
+    // Whether the user the request acts for may see the stored upload: everyone for a public
+    // type, else its owner and those a viewer lets see it; nobody for a file not uploaded.
+    bool maySeeUpload(const HttpRequest& request, const QString& fileName);
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -187,6 +196,7 @@ private:
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     std::function<void(const QString&)> m_readAllMessages;
     QList<std::function<void(const QString&)>> m_signOutListeners;
+    QList<std::function<bool(const QString&, const QString&)>> m_uploadViewers;
     PushGateway* m_pushGateway = nullptr;
     bool m_brokersRunning = true;
     QString m_startRefusal; // why start() refuses

@@ -51,7 +51,8 @@ public:
     SandboxApiClient() { m_network.setProxy(QNetworkProxy::NoProxy); }
 
     QJsonObject call(sandbox::SandboxServer& server, const QByteArray& method, const QString& path,
-                     const QVariantMap& params = {}, const QString& token = {}) {
+                     const QVariantMap& params = {}, const QString& token = {},
+                     const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
         // The control endpoints answer on their own port.
         const quint16 port = path.startsWith(QLatin1String("/__sandbox/")) ? server.controlPort() : server.port();
         QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
@@ -77,6 +78,8 @@ public:
         request.setUrl(url);
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        for (const auto& [name, value] : headers)
+            request.setRawHeader(name, value);
         QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
         EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); })) << path.toStdString();
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();

@@ -10,6 +10,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -46,7 +47,7 @@ bool SandboxFixture::start(int timeoutMs) {
     QByteArray out;
     while (!out.contains('\n')) {
         if (deadline.hasExpired() || m_process.state() != QProcess::Running) {
-            stop();
+            terminate(); // a start that fails says so by its answer
             return false;
         }
         m_process.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), 200)));
@@ -57,24 +58,54 @@ bool SandboxFixture::start(int timeoutMs) {
     m_port = quint16(ports.value(QStringLiteral("http")).toInt());
     m_controlPort = quint16(ports.value(QStringLiteral("control")).toInt());
     if (m_port == 0 || ports.value(QStringLiteral("ws")).toInt() != m_port || m_controlPort == 0) {
-        stop();
+        terminate();
         return false;
     }
+    m_started = true;
     return true;
 }
 
-void SandboxFixture::stop() {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
+bool SandboxFixture::terminate() {
+    if (m_process.state() == QProcess::NotRunning) {
+        m_stderr += m_process.readAllStandardError();
+        return false;
+    }
     m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
+    // A back end built with the sanitizers takes its time to shut down.
+    bool ended = m_process.waitForFinished(15000);
+    if (!ended) {
         m_process.kill();
         m_process.waitForFinished(3000);
     }
     m_stderr += m_process.readAllStandardError();
+    return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+void SandboxFixture::reportUnexpectedEnd(const QString& what) {
+    m_unexpectedEnd = what;
+    const QByteArray tail = m_stderr.right(4000);
+    ADD_FAILURE() << "the back end " << what.toStdString() << "; what it wrote to stderr last:\n" << tail.toStdString();
+}
+
+void SandboxFixture::stop() {
+    if (!m_started)
+        return;
+    m_started = false;
+    const bool running = m_process.state() != QProcess::NotRunning;
+    if (terminate())
+        return;
+    reportUnexpectedEnd(running ? QStringLiteral("did not end cleanly when stopped (%1 %2)")
+                                      .arg(m_process.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code")
+                                                                                           : QStringLiteral("crashed, signal"))
+                                      .arg(m_process.exitCode())
+                                : QStringLiteral("ended before it was stopped (%1 %2)")
+                                      .arg(m_process.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code")
+                                                                                           : QStringLiteral("crashed, signal"))
+                                      .arg(m_process.exitCode()));
 }
 
 void SandboxFixture::kill() {
+    m_started = false; // an end asked for
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.kill();

@@ -29,11 +29,18 @@ public:
     static QString binaryPath();
 
     bool start(int timeoutMs = 10000);
-    // Stops the process (terminate, then kill); safe to call twice.
+    // Stops the process (terminate, then kill); safe to call twice. A back end started here
+    // that ended otherwise than by this stop or kill() (it died on its own, of a signal or a
+    // sanitizer's report, or did not end cleanly when told) fails the running test, with
+    // what it wrote to stderr.
     void stop();
     // Ends the process at once with SIGKILL, as a crash would: nothing of it runs after.
     void kill();
+    // Why the back end's end was not the one asked for; empty while none was seen.
+    QString unexpectedEnd() const { return m_unexpectedEnd; }
     bool isRunning() const;
+    // The process's id while it runs, 0 otherwise.
+    qint64 processId() const { return m_process.processId(); }
 
     quint16 port() const { return m_port; }
     // The port of the control endpoints ("/__sandbox/...").
@@ -78,8 +85,15 @@ public:
 
 private:
     bool call(const QByteArray& method, const QString& path, const QJsonObject& args = {}) const;
+    // Terminates the process (kill when it does not end); false when it had not been running
+    // or did not end with exit code 0 after the terminate.
+    bool terminate();
+    void reportUnexpectedEnd(const QString& what);
 
     QStringList m_arguments;
+    // The process is up and answered its ports: from then on its end is watched.
+    bool m_started = false;
+    QString m_unexpectedEnd;
     QProcess m_process;
     quint16 m_port = 0;
     quint16 m_controlPort = 0;

@@ -105,16 +105,19 @@ bool areLoadedAs(std::initializer_list<const char*> fileNames, bool wanted, cons
     return ok;
 }
 
-QByteArray fetched(const QString& address) {
+QByteArray fetched(const QString& address, const QByteArray& authorization) {
     QNetworkAccessManager network;
     network.setProxy(QNetworkProxy::NoProxy);
-    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+    QNetworkRequest request{QUrl(address)};
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
     EXPECT_TRUE(spinUntil([&reply] { return reply->isFinished(); })) << "no answer from " << address.toStdString();
     return reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
 }
 
-QImage fetchedImage(const QString& address) {
-    return QImage::fromData(fetched(address));
+QImage fetchedImage(const QString& address, const QByteArray& authorization) {
+    return QImage::fromData(fetched(address, authorization));
 }
 
 LogCapture::LogCapture() {

@@ -35,10 +35,11 @@ bool isLoaded(const QString& fileName);
 bool areLoadedAs(std::initializer_list<const char*> fileNames, bool wanted, const char* when);
 
 // What a GET of the address (a stored upload, a served file) answers, waited for (an answer
-// that never comes fails the test); empty when the request failed.
-QByteArray fetched(const QString& address);
+// that never comes fails the test); empty when the request failed. An upload is served only
+// to those it belongs to: `authorization` is the "Authorization" value to send, if any.
+QByteArray fetched(const QString& address, const QByteArray& authorization = {});
 // The picture stored at the address; a null image when none loads from the answer.
-QImage fetchedImage(const QString& address);
+QImage fetchedImage(const QString& address, const QByteArray& authorization = {});
 
 // Collects the lines the log writes while it lives, instead of printing them. The log has
 // one sink, so one capture at a time.

@@ -29,10 +29,14 @@ int drawCompare(const QString& a, const QString& b) { return OVRINQuotationUtilz
 
 } // namespace
 
-QString available(const QString& freeMargin, const QString& riskAmount) {
-    if (!drawIsNumber(freeMargin))
+QString available(const QString& balance, const QString& credit, const QString& freeMargin, const QString& riskAmount) {
+    if (!drawIsNumber(freeMargin) || !drawIsNumber(balance))
         return QString();
-    const QString left = qj_decimalWithType(1, freeMargin, drawIsNumber(riskAmount) ? riskAmount : QStringLiteral("0"));
+    const QString risk = drawIsNumber(riskAmount) ? riskAmount : QStringLiteral("0");
+    const QString byMargin = qj_decimalWithType(1, freeMargin, risk);
+    const QString byBalance =
+        qj_decimalWithType(1, qj_decimalWithType(0, balance, drawIsNumber(credit) ? credit : QStringLiteral("0")), risk);
+    const QString left = drawCompare(byBalance, byMargin) < 0 ? byBalance : byMargin;
     return drawCompare(left, QStringLiteral("0")) < 0 ? QStringLiteral("0") : left;
 }
 

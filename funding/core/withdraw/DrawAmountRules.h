@@ -13,9 +13,12 @@ enum class Verdict { Empty, NotLoaded, Invalid, BelowMin, AboveMax, AboveAvailab
 // amount not known as nothing available.
 enum class Unloaded { Wait, NoLimit };
 
-// What may be withdrawn: the free margin less the cash bonus that cannot be, never below
-// 0; empty while the free margin is not known.
-QString available(const QString& freeMargin, const QString& riskAmount);
+// What may be withdrawn: the free margin less the cash bonus that cannot be, and at most
+// the balance: the cash bonus is booked as credit, outside the balance, so the balance's
+// bound is balance and credit less the risk amount. The smaller of the two, never below 0;
+// a position in profit raises the free margin, never what the balance allows. Empty while
+// the free margin or the balance is not known; a credit or risk not known reads as 0.
+QString available(const QString& balance, const QString& credit, const QString& freeMargin, const QString& riskAmount);
 // What "All" fills in: the smaller of the available amount and the upper limit, cut (not
 // rounded) to cents, so it never exceeds what is available; empty when nothing is known.
 QString allAmount(const QString& available, const QString& topLimit);

@@ -233,9 +233,10 @@ void OVRINDrawAmountTableViewCellzqv::updateFee(const QString& fee, const QStrin
 
 QString OVRINDrawAmountTableViewCellzqv::ovrin_calcuteAvaiableAmount() {
     const OVRINTradeCapitalModelPtr capital = OVRINTradeAccountManagerzqv::shardManager().capitalModel();
-    // The cash bonus is booked as credit, outside the balance; what stays out besides is
-    // the risk amount. Without capital nothing is available.
-    QString available = draw_amount::available(capital ? capital->freeMargin : QString(), m_risk);
+    // The free margin and the balance bound it, each less the risk amount (see
+    // draw_amount::available). Without capital nothing is available.
+    QString available = capital ? draw_amount::available(capital->balance, capital->creadit, capital->freeMargin, m_risk)
+                                : QString();
     if (available.isEmpty())
         available = QStringLiteral("0");
     setAvaiableAmount(available);

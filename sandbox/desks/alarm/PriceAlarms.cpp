@@ -63,6 +63,10 @@ std::optional<TradeRefusal> PriceAlarms::fieldsRefusal(const Fields& f) const {
     const std::optional<ExactDecimal> price = ExactDecimal::parse(f.price);
     if (!price || price->sign() <= 0)
         return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("price must be a price above 0"));
+    const MarketSymbol* symbol = marketSymbol(f.symbolCode);
+    if (price->scale() > symbol->digits)
+        return alarmRefusal(broker_terms::kBadRequest,
+                            QStringLiteral("price takes at most %1 decimals for %2").arg(symbol->digits).arg(f.symbolCode));
     return std::nullopt;
 }
 

@@ -323,6 +323,18 @@ bool ChatStore::isMember(qint64 chatId, qint64 imUserId) {
         .value_or(false);
 }
 
+bool ChatStore::seesUpload(const QString& userId, const QString& fileName) {
+    const QString tail = QStringLiteral("/uploads/") + fileName;
+    return sqlFirstRow(m_db.query("SELECT 1 FROM messages m"
+                                  " JOIN chat_members c ON c.chat_id = m.chat_id"
+                                  " JOIN im_users u ON u.im_user_id = c.im_user_id"
+                                  " WHERE u.user_id = ? AND length(m.file_url) >= length(?)"
+                                  " AND substr(m.file_url, length(m.file_url) - length(?) + 1) = ? LIMIT 1",
+                                  userId, tail, tail, tail),
+                       [](const SqlStatement&) { return true; })
+        .value_or(false);
+}
+
 QList<qint64> ChatStore::members(qint64 chatId) {
     return sqlRows(m_db.query("SELECT im_user_id FROM chat_members WHERE chat_id = ? ORDER BY im_user_id", chatId),
                    [](const SqlStatement& row) { return row.integer(0); });

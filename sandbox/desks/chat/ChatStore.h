@@ -90,6 +90,9 @@ public:
     };
     std::optional<Chat> chat(qint64 chatId);
     bool isMember(qint64 chatId, qint64 imUserId);
+    // Whether one of the user's identities is a member of a conversation in which a message
+    // with the upload of that file name was sent.
+    bool seesUpload(const QString& userId, const QString& fileName);
     // The member identities of a conversation.
     QList<qint64> members(qint64 chatId);
     // The private conversation of two identities, made when missing.

@@ -53,8 +53,10 @@ bool UploadStore::ownedBy(const QString& address, const QStringList& bases, cons
     return upload && upload->userId == userId;
 }
 
-bool UploadStore::isPrivateType(const QString& uploadType) {
-    return uploadType == QLatin1String("USER_IDENTITY");
+bool UploadStore::isPublicType(const QString& uploadType) {
+    static const QStringList types{QStringLiteral("PROFILE_PHOTO"), QStringLiteral("AVATAR"),
+                                   QStringLiteral("IM_PROFILE_PHOTO"), QStringLiteral("MOMENTS")};
+    return types.contains(uploadType);
 }
 
 } // namespace sandbox

@@ -10,8 +10,7 @@ class SandboxDatabase;
 
 // The files users uploaded: each stored file (a name in the upload folder) with who sent
 // it and for what. A field that takes an upload accepts only the address of one of this
-// server's files whose owner is the user asking; identity photos are shown only to their
-// owner (and to the reviewer, on the control side).
+// server's files whose owner is the user asking; see isPublicType() for who sees a file.
 class UploadStore {
 public:
     struct Upload {
@@ -31,8 +30,11 @@ public:
     static QString nameOf(const QString& address, const QStringList& bases);
     // Whether the address is one of this server's uploads sent by that user.
     bool ownedBy(const QString& address, const QStringList& bases, const QString& userId);
-    // Whether the upload type is kept from everyone but its owner.
-    static bool isPrivateType(const QString& uploadType);
+    // Whether files of the upload type are for everyone to see (profile pictures and
+    // posts); every other upload (identity photos, payment vouchers and feedback pictures,
+    // chat pictures and voice notes) is served only to its owner, to the members of a
+    // conversation it was sent in, and to the back office (the control side).
+    static bool isPublicType(const QString& uploadType);
 
 private:
     SandboxDatabase& m_db;

@@ -268,15 +268,15 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
     o.createdTime = now;
     o.updatedTime = now;
     TradeRefusal refusal{500, QStringLiteral("The withdrawal could not be made")};
-    // The check of the free margin and the hold are one transaction: a second request
+    // The check of what may be withdrawn and the hold are one transaction: a second request
     // sees the balance the first one left.
     const bool kept = m_db.transaction([&] {
         const std::optional<TradeAccount> stored = m_accounts.byId(account->accountId());
         if (!stored)
             return false;
-        TradingEngine& engine = m_accounts.engine();
-        const ExactDecimal available = engine.capital(*stored, engine.pricesNow()).freeMargin - stored->credit;
-        if (available < o.money) {
+        // At most the balance, and at most the free margin less the cash bonus, which
+        // cannot be withdrawn: a position in profit backs the margin, not a withdrawal.
+        if (m_accounts.spendable(*stored, TradingAccounts::CreditUse::None) < o.money) {
             refusal = withdrawRefusal(broker_terms::kBadRequest,
                                       QStringLiteral("The amount is more than you can withdraw"));
             return false;

@@ -244,6 +244,49 @@ ExactDecimal TradingAccounts::liveLotsOpened(const QString& userId, qint64 from,
     return lots;
 }
 
+ExactDecimal TradingAccounts::spendable(const TradeAccount& account, CreditUse use) {
+    const AccountCapital capital = m_engine.capital(account, m_engine.pricesNow());
+    const ExactDecimal zero;
+    const ExactDecimal balance = std::max(capital.balance, zero);
+    const ExactDecimal credit = std::max(capital.credit, zero);
+    const ExactDecimal most = use == CreditUse::None ? std::min(balance, capital.freeMargin - credit)
+                                                     : std::min(balance + credit, capital.freeMargin);
+    return std::max(most, zero);
+}
+
+TradeOutcome<TradingAccounts::Spending> TradingAccounts::spend(const TradeAccount& given, const ExactDecimal& amount,
+                                                               CreditUse use, const QString& type,
+                                                               const QString& description) {
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
+    if (amount.sign() <= 0 || amount.scale() > 2)
+        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("amount must be money above 0"));
+    if (amount > spendable(account, use))
+        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("The balance is not enough"));
+    const ExactDecimal zero;
+    Spending spent;
+    spent.fromBalance = std::min(amount, std::max(account.balance, zero));
+    spent.fromCredit = amount - spent.fromBalance;
+    spent.account = account;
+    spent.account.balance -= spent.fromBalance;
+    spent.account.credit -= spent.fromCredit;
+    const QString kind = !type.isEmpty() ? type : QStringLiteral("WITHDRAW");
+    const qint64 now = accountsNowMs();
+    const bool kept = m_store.transaction([&] {
+        return m_store.updateAccount(spent.account)
+               && (spent.fromBalance.isZero()
+                   || m_store.insertFundFlow(FundFlow{0, account.id, -spent.fromBalance, now, kind, description}))
+               && (spent.fromCredit.isZero()
+                   || m_store.insertFundFlow(FundFlow{0, account.id, -spent.fromCredit, now, QStringLiteral("CREDIT"),
+                                                      QStringLiteral("%1: from the cash bonus").arg(description)}));
+    });
+    if (!kept)
+        return accountsRefusal(500, QStringLiteral("The funds could not be booked"));
+    return spent;
+}
+
 TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given, const QString& amountText,
                                                       const QString& type, const QString& description) {
     const TradeOutcome<TradeAccount> stored = current(given);
@@ -253,8 +296,13 @@ TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given,
     const std::optional<ExactDecimal> amount = ExactDecimal::parse(amountText);
     if (!amount || amount->isZero() || amount->scale() > 2)
         return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("amount must be money other than 0"));
-    if (amount->sign() < 0 && m_engine.capital(account, m_engine.pricesNow()).freeMargin < -*amount)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("A withdrawal may take at most the free margin"));
+    if (amount->sign() < 0) {
+        const TradeOutcome<Spending> spent = spend(account, -*amount, CreditUse::None, type,
+                                                   !description.isEmpty() ? description : QStringLiteral("Withdrawal"));
+        if (!spent.ok())
+            return spent.refusal();
+        return spent.value().account;
+    }
     TradeAccount changed = account;
     changed.balance += *amount;
     const QString kind = !type.isEmpty() ? type : amount->sign() > 0 ? QStringLiteral("DEPOSIT") : QStringLiteral("WITHDRAW");

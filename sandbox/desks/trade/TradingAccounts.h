@@ -53,8 +53,28 @@ public:
     // Back to the demo funds, with no position open and the equity below the reset limit;
     // pending orders are cancelled, the history kept or dropped.
     TradeOutcome<TradeAccount> resetDemo(const TradeAccount& account, bool keepHistory);
-    // A deposit (positive) or withdrawal (negative, at most the free margin) booked as a
-    // fund flow.
+    // What a debit may take from the cash bonus (the credit) once the balance is spent.
+    enum class CreditUse { None, AfterBalance };
+    // A debit as the ledger booked it: the account after it and the parts taken from the
+    // balance and from the credit.
+    struct Spending {
+        TradeAccount account;
+        ExactDecimal fromBalance;
+        ExactDecimal fromCredit;
+    };
+    // The most a debit can take from the account now, never below 0: with the credit left
+    // out, the smaller of the balance and the free margin less the credit; with the credit
+    // after the balance, the smaller of balance and credit together and the free margin.
+    // So no debit takes the balance or the credit below zero or the margin held uncovered.
+    ExactDecimal spendable(const TradeAccount& account, CreditUse use);
+    // The one way money leaves an account: refused as a whole (nothing booked) when the
+    // amount is more than spendable(); otherwise taken from the balance first and, as far
+    // as `use` lets it, the rest from the credit, each part a fund flow of its own (the
+    // credit's of type "CREDIT"), in one transaction. The split is decided here, once.
+    TradeOutcome<Spending> spend(const TradeAccount& account, const ExactDecimal& amount, CreditUse use,
+                                 const QString& type, const QString& description);
+    // A deposit (positive) or a debit of the balance (negative: a spend() that leaves the
+    // credit alone) booked as a fund flow.
     TradeOutcome<TradeAccount> bookFunds(const TradeAccount& account, const QString& amount, const QString& type,
                                          const QString& description);
     // A cash bonus granted (positive) or taken back (negative, at most the bonus held):

@@ -320,24 +320,6 @@ bool UserStore::setVip(const QString& userId, bool vip, bool trial, qint64 trial
         .run();
 }
 
-void UserStore::recordFailedSignIn(const QString& userId) {
-    (void)m_db.transaction([&] {
-        return m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = failed_sign_ins + 1 WHERE id = ?"),
-                          userId.toLongLong())
-                   .run()
-               && m_db.query(QStringLiteral("UPDATE users SET locked_until_ms = ?, failed_sign_ins = 0"
-                                            " WHERE id = ? AND failed_sign_ins >= ?"),
-                             userStoreNowMs() + kLockMs, userId.toLongLong(), kSignInTries)
-                      .run();
-    });
-}
-
-void UserStore::clearFailedSignIns(const QString& userId) {
-    (void)m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = 0, locked_until_ms = 0 WHERE id = ?"),
-                     userId.toLongLong())
-        .run();
-}
-
 bool UserStore::close(const QString& userId) {
     const qint64 id = userId.toLongLong();
     return m_db.transaction([&] {

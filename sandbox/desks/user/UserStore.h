@@ -19,8 +19,6 @@ public:
     static constexpr qint64 kCodeIntervalMs = 60 * 1000;     // one code per destination per minute
     static constexpr qint64 kCodeLifetimeMs = 10 * 60 * 1000;
     static constexpr int kCodeTries = 5;                     // wrong entries before a code is void
-    static constexpr int kSignInTries = 5;                   // wrong passwords before a lock
-    static constexpr qint64 kLockMs = 15 * 60 * 1000;
 
     struct User {
         QString id;
@@ -87,9 +85,6 @@ public:
     [[nodiscard]] bool setProfile(const QString& userId, const QJsonObject& changes);
     [[nodiscard]] bool setRegion(const QString& userId, const QString& regionCode);
     [[nodiscard]] bool setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs);
-    // Counts a wrong password; locks the account after kSignInTries in a row.
-    void recordFailedSignIn(const QString& userId);
-    void clearFailedSignIns(const QString& userId);
 
     // Closes the account: its phone, address and password are released and its outside
     // sign-in links removed, so nobody signs in to it again. Sessions are the caller's.

@@ -30,11 +30,25 @@ HttpResponse alarmApiAnswer(const TradeOutcome<PriceAlarm>& outcome) {
 
 HttpResponse alarmApiUnknown() { return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("There is no such alert")); }
 
+// What an alert is: its symbol, how often it reminds, which side of which price.
+RequestFields alarmApiDeclared() {
+    return {fields::choice(QStringLiteral("alarmType"),
+                           {QStringLiteral("ONLY_ONCE"), QStringLiteral("DAY_ONCE"), QStringLiteral("EVERY_ONCE")}),
+            fields::choice(QStringLiteral("compareOperator"), {QStringLiteral("GE"), QStringLiteral("LE")}),
+            fields::choice(QStringLiteral("direction"), {QStringLiteral("SELL"), QStringLiteral("BUY")}),
+            fields::id(QStringLiteral("symbolCode")),
+            // At most the symbol's digits, which the desk checks.
+            fields::money(QStringLiteral("price"), 8)};
+}
+
 void registerAlarmChanges(HttpRouter& api, PriceAlarms* alarms) {
-    api.post(QStringLiteral("/market/alarm/add"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+    api.post(QStringLiteral("/market/alarm/add"), alarmApiDeclared(), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
                  return alarmApiAnswer(alarms->add(ApiEnvelope::userId(request), alarmApiFields(request)));
              }));
-    api.post(QStringLiteral("/market/alarm/update"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+    RequestFields changed = alarmApiDeclared();
+    changed.append(fields::id(QStringLiteral("id")));
+    changed.append(fields::flag(QStringLiteral("switchFlag")).optional());
+    api.post(QStringLiteral("/market/alarm/update"), changed, ApiEnvelope::signedIn([alarms](HttpRequest& request) {
                  const std::optional<qint64> id = alarmApiId(request);
                  if (!id)
                      return alarmApiUnknown();

@@ -18,6 +18,8 @@ namespace sandbox {
 namespace {
 
 const QString kChatSocketPath = QStringLiteral("/webSocket/front");
+// The latest send time a history page is asked from: milliseconds, in the year 2286.
+constexpr qint64 kChatLatestTimeMs = 9'999'999'999'999;
 
 struct ChatApiState {
     explicit ChatApiState(SandboxServer& server)
@@ -155,7 +157,10 @@ RequestFields chatMessageFields(const ChatState& state) {
 }
 
 void registerChatMessages(HttpRouter& api, const ChatState& state) {
-    api.post(QStringLiteral("/chat/sendMsg"), chatMessageFields(state), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
+    // A message to one conversation says which kind it is (a batch names its chats).
+    RequestFields toOne = chatMessageFields(state);
+    toOne.prepend(fields::choice(QStringLiteral("chatType"), {QStringLiteral("PRIVATE"), QStringLiteral("GROUP")}));
+    api.post(QStringLiteral("/chat/sendMsg"), toOne, asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  ChatStore::Outgoing outgoing = outgoingOf(QJsonObject::fromVariantMap(request.params));
                  outgoing.imUserIdFrom = imUserId;
                  return state->answer(state->store.send(outgoing));
@@ -181,14 +186,17 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                                                                  int(chatNumber(request, "pageSize", 20)), &haveNext);
                 return HttpResponse::envelope(chatPage(list, haveNext));
             }));
-    api.get(QStringLiteral("/chat/getHistoryMessageList"), inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
+    // A page of history: how many messages, and before (or after) which send time.
+    const RequestFields historyFields{fields::size(QStringLiteral("count"), 1, 10'000).optional(),
+                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional()};
+    api.get(QStringLiteral("/chat/getHistoryMessageList"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
                 std::optional<qint64> bound;
                 if (request.params.contains(QStringLiteral("startSendTime")))
                     bound = chatNumber(request, "startSendTime");
                 return HttpResponse::envelope(state->store.messagesBefore(chatId, bound, count));
             }));
-    api.get(QStringLiteral("/chat/getHistoryMessageListReverse"), inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
+    api.get(QStringLiteral("/chat/getHistoryMessageListReverse"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
                 return HttpResponse::envelope(state->store.messagesAfter(chatId, chatNumber(request, "startSendTime", 0), count));
             }));
@@ -581,6 +589,9 @@ void registerChatApi(SandboxServer& server) {
     registerChatGroupEndpoints(server.api(), state);
     registerChatCategories(server.api(), state);
     registerChatControl(server.control(), state);
+    // A picture or voice note sent in a conversation is its members' to see.
+    server.addUploadViewer(
+        [state](const QString& userId, const QString& fileName) { return state->store.seesUpload(userId, fileName); });
     server.api().get(QStringLiteral("/media/chat/*"), [](HttpRequest& request) { return ChatMedia::serve(request); });
 }
 

@@ -300,11 +300,10 @@ void registerCommonApi(SandboxServer& server) {
     api.get(QStringLiteral("/uploads/*"), [srv](HttpRequest& request) {
         const QString root = srv->dataDir() + QStringLiteral("/uploads");
         const QString file = safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size()));
-        // Identity photos are their owner's only (the reviewer sees them on the control
-        // side): the file the path comes to is looked up, however the path is written.
-        const std::optional<UploadStore::Upload> upload =
-            file.isEmpty() ? std::nullopt : srv->uploads().find(QFileInfo(file).fileName());
-        if (upload && UploadStore::isPrivateType(upload->uploadType) && upload->userId != ApiEnvelope::userId(request))
+        // A file is served only to those it belongs to (see UploadStore::isPublicType; the
+        // back office sees every file on the control side): the file the path comes to is
+        // looked up, however the path is written. To anyone else it does not exist.
+        if (file.isEmpty() || !srv->maySeeUpload(request, QFileInfo(file).fileName()))
             return HttpResponse::error(404);
         return StaticFiles::storedFile(file);
     });

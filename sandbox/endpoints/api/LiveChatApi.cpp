@@ -29,6 +29,8 @@ constexpr int kChatBalanceShort = 1605;
 constexpr int kChatNotAllowed = 1606;
 constexpr qint64 kChatMaxGiftCount = 999;
 constexpr int kChatMaxLength = 500;
+// Rooms are numbered by their broadcast records.
+constexpr qint64 kChatLargestRoomId = 1'000'000'000'000;
 const QString kChatImPath = QStringLiteral("/webSocket/im");
 const QString kChatMessagePrefix = QStringLiteral("/topic/new_message_");
 const QString kChatBlockedPrefix = QStringLiteral("/topic/message_blocked_");
@@ -167,19 +169,18 @@ void registerGiftEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                      return HttpResponse::failure(account.refusal().code, account.refusal().message);
                  const ExactDecimal price = ExactDecimal::of(gift->amount.toLatin1().constData()) * ExactDecimal(*count);
                  // The ledger is the only way money moves: one booking per request, refused
-                 // as a whole when the free margin does not cover it. Requests are handled one
-                 // at a time on the server's thread, so two at once cannot both spend the same
-                 // money.
-                 TradingEngine& engine = accounts.engine();
-                 if (engine.capital(accounts.byId(account.value().accountId()).value_or(account.value()), engine.pricesNow())
-                         .freeMargin < price)
+                 // as a whole when the account cannot pay it. A gift may spend the cash bonus
+                 // once the balance is spent; the ledger decides the split and books the
+                 // bonus's part from the credit, so neither goes below zero.
+                 const TradeAccount payer = accounts.byId(account.value().accountId()).value_or(account.value());
+                 if (accounts.spendable(payer, TradingAccounts::CreditUse::AfterBalance) < price)
                      return HttpResponse::failure(kChatBalanceShort, QStringLiteral("Your balance is not enough for this gift"));
                  bool booked = false;
                  std::optional<TradeRefusal> ledgerRefusal;
                  const bool kept = state->server.database().transaction([&] {
-                     const TradeOutcome<TradeAccount> paid =
-                         accounts.bookFunds(account.value(), (-price).toString(2), QStringLiteral("LIVE_GIFT"),
-                                            QStringLiteral("Live gift %1 x%2").arg(gift->name).arg(*count));
+                     const TradeOutcome<TradingAccounts::Spending> paid =
+                         accounts.spend(payer, price, TradingAccounts::CreditUse::AfterBalance, QStringLiteral("LIVE_GIFT"),
+                                        QStringLiteral("Live gift %1 x%2").arg(gift->name).arg(*count));
                      if (!paid.ok()) {
                          ledgerRefusal = paid.refusal();
                          return false;
@@ -243,7 +244,9 @@ void registerChatEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                      return HttpResponse::failure(500, QStringLiteral("The message could not be kept"));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
-    api.get(QStringLiteral("/im/lastList"), [state](HttpRequest& request) {
+    api.get(QStringLiteral("/im/lastList"),
+            {fields::size(QStringLiteral("roomId"), 1, kChatLargestRoomId), fields::size(QStringLiteral("length"), 1, 500).optional()},
+            [state](HttpRequest& request) {
         const std::optional<qint64> length = live_requests::number(request, "length");
         return HttpResponse::envelope(state->store.lastMessages(trade_requests::param(request, "roomId"),
                                                                 int(std::clamp<qint64>(length.value_or(100), 1, 500))));

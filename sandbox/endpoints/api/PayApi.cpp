@@ -179,7 +179,7 @@ void registerOrders(SandboxServer& server, DepositDesk* desk) {
              {fields::id(QStringLiteral("remittanceNo")), fields::money(QStringLiteral("actualMoney")),
               fields::text(QStringLiteral("name"), 128), fields::text(QStringLiteral("cardNo"), 64).optional(),
               fields::upload(QStringLiteral("pictureVoucher")).optional(), fields::lines(QStringLiteral("remark"), 500).optional(),
-              fields::text(QStringLiteral("time"), 64).optional()},
+              fields::dateTime(QStringLiteral("time")).optional()},
              ApiEnvelope::signedIn([desk](HttpRequest& request) {
                  DepositOrder proof;
                  proof.orderNo = trade_requests::param(request, "remittanceNo");
@@ -373,7 +373,9 @@ void registerActivity(SandboxServer& server, DepositDesk* desk) {
                     {QStringLiteral("realTransferRatio"), offer ? offer->ratio : QString()}});
             }));
     api.post(QStringLiteral("/front/common/feedback"),
-             {fields::lines(QStringLiteral("content"), int(kFeedbackMaxLength)), fields::id(QStringLiteral("type")).optional(),
+             // The payment problem report says what it is about; the app's own form sends no type.
+             {fields::lines(QStringLiteral("content"), int(kFeedbackMaxLength)),
+              fields::choice(QStringLiteral("type"), {QStringLiteral("APP"), QStringLiteral("DEPOSIT")}).optional(),
               fields::uploads(QStringLiteral("img"), int(kFeedbackMaxPictures)).optional(),
               fields::text(QStringLiteral("contact"), 128).optional()},
              ApiEnvelope::signedIn([desk](HttpRequest& request) {

@@ -9,6 +9,7 @@
 #include "sandbox/desks/invite/InviteDesk.h"
 #include "sandbox/desks/user/PasswordHash.h"
 #include "sandbox/desks/user/SocialProvider.h"
+#include "sandbox/desks/user/SignInThrottle.h"
 #include "sandbox/desks/user/UserStore.h"
 #include "sandbox/desks/trade/TradeStore.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
@@ -32,7 +33,7 @@ constexpr int kUserAlreadyRegistered = 602;
 constexpr int kUserWrongCredentials = 603;
 constexpr int kUserWrongCode = 604;
 constexpr int kUserCodeExpired = 605;
-constexpr int kUserLocked = 606;
+constexpr int kUserSlowed = 606;
 constexpr int kUserBadPassword = 607;
 constexpr int kUserAccountTaken = 608;
 constexpr int kUserDeletionUnderReview = 551;
@@ -54,6 +55,7 @@ struct UserApiState {
     SandboxServer& server;
     InviteDesk invites;                   // binds a new user to the owner of the invite code given
     BonusDesk bonus;                      // pays the reward of the first bind of a phone or address
+    SignInThrottle throttle;              // wrong passwords slow down their source
 };
 
 QString userParam(const HttpRequest& request, const char* name) {
@@ -123,12 +125,22 @@ std::optional<HttpResponse> userCodeRefusal(UserStore& store, const QString& des
 }
 
 
-std::optional<HttpResponse> userLockRefusal(const UserStore::User& user) {
-    const qint64 left = user.lockedUntilMs - QDateTime::currentMSecsSinceEpoch();
+// Where a sign-in comes from: the client's address and the device it names.
+QString userSourceAddress(const HttpRequest& request) { return request.peer.toString(); }
+QString userSourceDevice(const HttpRequest& request) {
+    return ApiEnvelope::device(request).value(QStringLiteral("deviceId")).toString().left(128);
+}
+
+// Refused while the source of the request has to wait after wrong passwords.
+std::optional<HttpResponse> userSlowedRefusal(SignInThrottle& throttle, const HttpRequest& request) {
+    const qint64 left = throttle.waitMs(userSourceAddress(request), userSourceDevice(request));
     if (left <= 0)
         return std::nullopt;
-    return HttpResponse::failure(kUserLocked, QStringLiteral("Too many failed attempts. Please try again in %1 minutes")
-                                              .arg((left + 59999) / 60000));
+    const QString wait = left < 60000 ? QStringLiteral("%1 seconds").arg((left + 999) / 1000)
+                                      : QStringLiteral("%1 minutes").arg((left + 59999) / 60000);
+    return HttpResponse::failure(kUserSlowed,
+                                 QStringLiteral("Too many failed attempts. Please try again in %1, or sign in with a code")
+                                     .arg(wait));
 }
 
 HttpResponse userSessionAnswer(UserApiState& state, const UserStore::User& user) {
@@ -214,17 +226,18 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         const std::optional<UserAccount> account = userAccountOf(request, &refusal, kUserWrongCredentials);
         if (!account)
             return *refusal;
+        // Wrong passwords slow down where they come from, never the account: its owner
+        // signs in from another device or with a code all the same.
+        if (auto slowed = userSlowedRefusal(state->throttle, request))
+            return *slowed;
+        const QString address = userSourceAddress(request), device = userSourceDevice(request);
         const HttpResponse wrong = HttpResponse::failure(kUserWrongCredentials, QStringLiteral("Wrong account or password"));
         const std::optional<UserStore::User> user = state->store.findByAccount(account->kind, account->dest);
-        if (!user)
-            return wrong;
-        if (auto locked = userLockRefusal(*user))
-            return *locked;
-        if (!PasswordHash::verify(userParam(request, "password"), user->passwordHash)) {
-            state->store.recordFailedSignIn(user->id);
+        if (!user || !PasswordHash::verify(userParam(request, "password"), user->passwordHash)) {
+            state->throttle.failed(address, device);
             return wrong;
         }
-        state->store.clearFailedSignIns(user->id);
+        state->throttle.succeeded(address, device);
         return userSessionAnswer(*state, *user);
     });
 
@@ -234,10 +247,6 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         if (!account)
             return *refusal;
         const std::optional<UserStore::User> user = state->store.findByAccount(account->kind, account->dest);
-        if (user) {
-            if (auto locked = userLockRefusal(*user))
-                return *locked;
-        }
         if (auto refused = userCodeRefusal(state->store, account->dest, userParam(request, "code")))
             return *refused;
         if (!user)

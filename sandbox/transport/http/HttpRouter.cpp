@@ -56,9 +56,23 @@ HttpResponse HttpRouter::dispatch(HttpRequest& request) const {
 }
 
 HttpResponse HttpRouter::run(HttpRequest& request, const HttpRoute& route) const {
-    for (const auto& middleware : m_middlewares)
-        if (std::optional<HttpResponse> answer = middleware->before(request, route))
+    std::size_t passed = 0;
+    for (const auto& middleware : m_middlewares) {
+        if (std::optional<HttpResponse> answer = middleware->before(request, route)) {
+            // The middlewares that let the request through hear how it ended.
+            for (std::size_t i = passed; i > 0; --i)
+                m_middlewares[i - 1]->after(request, route, *answer);
             return *answer;
+        }
+        ++passed;
+    }
+    HttpResponse answer = handle(request, route);
+    for (std::size_t i = m_middlewares.size(); i > 0; --i)
+        m_middlewares[i - 1]->after(request, route, answer);
+    return answer;
+}
+
+HttpResponse HttpRouter::handle(HttpRequest& request, const HttpRoute& route) const {
     if (std::optional<QString> refusal = checkRequestFields(request, route.fields, m_catalogue, m_ownsUpload))
         return HttpResponse::failure(400, *refusal);
     try {

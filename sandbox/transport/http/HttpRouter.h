@@ -33,6 +33,13 @@ public:
     virtual ~HttpMiddleware() = default;
     // Returns a response to answer at once, or nothing to go on to the next step.
     virtual std::optional<HttpResponse> before(HttpRequest& request, const HttpRoute& route) = 0;
+    // The answer of a request this middleware let through (the field check's refusal or the
+    // handler's), before it is sent; later middlewares see it first.
+    virtual void after(const HttpRequest& request, const HttpRoute& route, const HttpResponse& answer) {
+        (void)request;
+        (void)route;
+        (void)answer;
+    }
 };
 
 // The route table: method + path -> handler. Exact paths win over prefixes, longer
@@ -76,12 +83,15 @@ public:
     // Middlewares and handler of the matching route; 404 or 405 when there is none.
     HttpResponse dispatch(HttpRequest& request) const;
     // Middlewares, the route's field check (a refused field is answered with code 400 and
-    // why), then the handler of the given route (one made up by the caller, such as a
+    // why), then the handler (and the middlewares' after() with its answer) of the given route (one made up by the caller, such as a
     // fixture's). A handler that throws std::range_error (a value out of the range the
     // server calculates with) is answered with code 400 and the error's text.
     HttpResponse run(HttpRequest& request, const HttpRoute& route) const;
 
 private:
+    // The field check and the handler.
+    HttpResponse handle(HttpRequest& request, const HttpRoute& route) const;
+
     std::vector<HttpRoute> m_routes;
     std::vector<std::shared_ptr<HttpMiddleware>> m_middlewares;
     RequestFields m_catalogue;

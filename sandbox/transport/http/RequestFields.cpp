@@ -3,6 +3,7 @@
 #include "sandbox/transport/http/HttpRequest.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -67,6 +68,8 @@ FieldRule uploads(const QString& name, int maxItems) {
 }
 
 FieldRule date(const QString& name) { return requiredField(name, FieldKind::Date); }
+
+FieldRule dateTime(const QString& name) { return requiredField(name, FieldKind::DateTime); }
 
 FieldRule size(const QString& name, qint64 minValue, qint64 maxValue) {
     FieldRule rule = requiredField(name, FieldKind::Size);
@@ -218,6 +221,13 @@ std::optional<QString> checkFieldValue(const FieldRule& rule, const QVariant& va
         return date.isValid() && date.toString(QStringLiteral("yyyy-MM-dd")) == text
                    ? std::nullopt
                    : fieldRefusal(rule, QStringLiteral("must be a date such as 1990-01-31"));
+    }
+    case FieldKind::DateTime: {
+        const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm");
+        const QDateTime time = QDateTime::fromString(text, pattern);
+        return time.isValid() && time.toString(pattern) == text
+                   ? std::nullopt
+                   : fieldRefusal(rule, QStringLiteral("must be a time such as 2024-05-20 14:30"));
     }
     case FieldKind::Size:
         return checkSizeField(rule, value, text);

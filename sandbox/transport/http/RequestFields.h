@@ -25,6 +25,7 @@ enum class FieldKind {
     Upload, // the address of a file this server received from the requesting user
     UploadList, // such addresses separated by commas (at most `maxItems`)
     Date,   // yyyy-MM-dd
+    DateTime, // yyyy-MM-dd HH:mm, a time of day that exists
     Size,   // a whole number from `minValue` to `maxValue`
     Flag,   // true, false, 1 or 0
 };
@@ -80,6 +81,7 @@ FieldRule measure(const QString& name, qint64 maxValue);
 FieldRule upload(const QString& name);
 FieldRule uploads(const QString& name, int maxItems);
 FieldRule date(const QString& name);
+FieldRule dateTime(const QString& name);
 FieldRule size(const QString& name, qint64 minValue, qint64 maxValue);
 FieldRule flag(const QString& name);
 } // namespace fields

@@ -2,6 +2,8 @@
 
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "platform/network/HttpClient.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -97,7 +99,7 @@ TEST_F(Uploads, ImageUploadReportsProgressAndTheStoredFileIsServedBack) {
     EXPECT_GT(progress.last().second, 100000);
 
     // What is served back is the JPEG that was sent.
-    const QByteArray served = testing_support::fetched(address);
+    const QByteArray served = testing_support::fetched(address, OVRINNetworkConfig::uploadAuthorization(QUrl(address)));
     ASSERT_TRUE(served.startsWith("\xFF\xD8\xFF"));
     QImage back;
     ASSERT_TRUE(back.loadFromData(served));
@@ -126,7 +128,7 @@ TEST_F(Uploads, FileUploadGoesAsAmrUnderItsOwnName) {
     EXPECT_TRUE(outcome.message.isNull()) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.image.isNull());
     EXPECT_TRUE(outcome.address.endsWith(".amr"));
-    EXPECT_EQ(testing_support::fetched(outcome.address), voice);
+    EXPECT_EQ(testing_support::fetched(outcome.address, OVRINNetworkConfig::uploadAuthorization(QUrl(outcome.address))), voice);
     EXPECT_TRUE(m_screen.cache.isEmpty());
 
     const QJsonArray uploads = sandbox().control("GET", "api/common").toObject().value("uploads").toArray();
@@ -288,4 +290,45 @@ TEST_F(Uploads, AFormsPicturesGiveNoAddressesWhenOneUploadFails) {
                                                      [&](std::optional<QStringList> addresses) { plain = addresses; });
     ASSERT_TRUE(plain.has_value() && plain->has_value());
     EXPECT_EQ(**plain, (QStringList{"a.png", "b.png"}));
+}
+
+// The back end serves a user's uploads only with the session: the app's own clients send it
+// to the upload folder of the front domain, and to no other address.
+TEST_F(Uploads, TheAppsClientsShowItsOwnUploadsWithTheSessionAndSendItNowhereElse) {
+    const QString token = signIn("u-own-pictures");
+    std::optional<OVRINResponseResultzqv> result;
+    OVRINCommonNetService::doUploadImage(noisyImage(), "FEED_BACK", 0.9, {}, {},
+                                         [&](const OVRINResponseResultzqv& r) { result = r; });
+    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }, 20000));
+    ASSERT_EQ(result->responseCode, 200) << result->responseMessage.toStdString();
+    const QString address = result->responseJson().toArray().first().toString();
+    EXPECT_TRUE(testing_support::fetched(address).isEmpty()) << "served to no one without the session";
+
+    platform::HttpClient client;
+    platform::HttpRequest request;
+    request.url = QUrl(address);
+    std::optional<platform::HttpResponse> answer;
+    client.send(request, [&](const platform::HttpResponse& r) { answer = r; });
+    ASSERT_TRUE(spinUntil([&] { return answer.has_value(); }, 20000));
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_TRUE(answer->body.startsWith("\xFF\xD8\xFF"));
+
+    const QUrl front(sandbox().frontDomain());
+    QUrl otherPort = front;
+    otherPort.setPort(front.port() + 1);
+    const struct {
+        const char* name;
+        QString address;
+        bool sent;
+    } cases[] = {
+        {"an upload", address, true},
+        {"another host's upload folder", QStringLiteral("http://example.com/uploads/a.jpg"), false},
+        {"another port", otherPort.toString() + QStringLiteral("/uploads/a.jpg"), false},
+        {"another folder of the front domain", sandbox().frontDomain() + QStringLiteral("/web/a.jpg"), false},
+        {"a folder named like it", sandbox().frontDomain() + QStringLiteral("/uploadsx/a.jpg"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OVRINNetworkConfig::uploadAuthorization(QUrl(c.address)),
+                  c.sent ? QByteArray("Bearer ") + token.toUtf8() : QByteArray())
+            << c.name;
 }

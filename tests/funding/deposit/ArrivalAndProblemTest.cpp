@@ -7,6 +7,7 @@
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "foundation/network/OVRINNetworkConfig.h"
 #include "tests/funding/FundingTestSupport.h"
 #include "ui/list/PictureGrid.h"
 
@@ -183,7 +184,8 @@ TEST_F(ArrivalAndProblem, TheReportsPicturesKeepTheOrderTheyWerePickedInWhatever
     ASSERT_EQ(addresses.size(), 3);
     const QList<QColor> picked{Qt::yellow, Qt::cyan, Qt::magenta};
     for (int i = 0; i < 3; ++i) {
-        const QImage image = testing_support::fetchedImage(addresses.at(i));
+        const QImage image = testing_support::fetchedImage(
+            addresses.at(i), OVRINNetworkConfig::uploadAuthorization(QUrl(addresses.at(i))));
         ASSERT_FALSE(image.isNull()) << addresses.at(i).toStdString();
         // The stored picture is a JPEG: its colour is the nearest of the three.
         const QColor got = image.pixelColor(2, 2);

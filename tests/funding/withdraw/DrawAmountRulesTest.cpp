@@ -14,6 +14,7 @@ TEST(DrawAmountRules, AvailableIsTheFreeMarginLessTheBonusThatCannotGoNeverBelow
         const char* name;
         QString freeMargin, risk, expected;
     };
+    // A balance well above the free margin: only the free margin bounds these.
     const QList<Case> cases{
         {"margin less bonus", "100", "30", "70"},
         {"exact cents", "100.25", "0.25", "100"},
@@ -25,7 +26,33 @@ TEST(DrawAmountRules, AvailableIsTheFreeMarginLessTheBonusThatCannotGoNeverBelow
         {"no float drift", "0.3", "0.1", "0.2"},
     };
     for (const Case& c : cases) {
-        const QString got = draw_amount::available(c.freeMargin, c.risk);
+        const QString got = draw_amount::available(QStringLiteral("100000"), QStringLiteral("0"), c.freeMargin, c.risk);
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(got.isNull(), c.expected.isNull()) << c.name;
+    }
+}
+
+// A position in profit raises the free margin above the balance; what may be withdrawn
+// stays within the balance (with the cash bonus, booked as credit, less the risk amount).
+TEST(DrawAmountRules, AvailableIsAlsoBoundByTheBalanceLessTheRisk) {
+    struct Case {
+        const char* name;
+        QString balance, credit, freeMargin, risk, expected;
+    };
+    const QList<Case> cases{
+        {"profit open: the balance bounds", "1500", "0", "2516.27", "0", "1500"},
+        {"profit open with a bonus", "1500", "20", "2536.27", "20", "1500"},
+        {"a risk below the bonus", "1500", "20", "2536.27", "5", "1515"},
+        {"a loss open: the margin bounds", "1500", "20", "900.5", "20", "880.5"},
+        {"no position: both agree", "1500", "20", "1520", "20", "1500"},
+        {"a negative balance", "-10", "20", "30", "20", "0"},
+        {"exact cents", "0.3", "0.1", "5", "0.1", "0.3"},
+        {"credit not known reads as 0", "1500", "", "2500", "0", "1500"},
+        {"balance not loaded", "", "0", "100", "0", QString()},
+        {"balance not a number", "x", "0", "100", "0", QString()},
+    };
+    for (const Case& c : cases) {
+        const QString got = draw_amount::available(c.balance, c.credit, c.freeMargin, c.risk);
         EXPECT_EQ(got, c.expected) << c.name;
         EXPECT_EQ(got.isNull(), c.expected.isNull()) << c.name;
     }

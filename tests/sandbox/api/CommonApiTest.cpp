@@ -53,6 +53,12 @@ protected:
         return answer;
     }
     Answer get(const QString& target) { return wait(m_network.get(QNetworkRequest(QUrl(base() + target)))); }
+    // The same as the signed-in user of the token asks.
+    Answer getAs(const QString& target, const QString& token) {
+        QNetworkRequest request(QUrl(base() + target));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        return wait(m_network.get(request));
+    }
     Answer upload(const QString& type, const QByteArray& file, const QString& token,
                   const QString& fileName = QStringLiteral("upload.png")) {
         auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -231,7 +237,7 @@ TEST_F(CommonEndpoints, UploadsAreServedBackOnlyAsPassiveContent) {
         const QString address =
             upload("CHAT_MESSAGE_IMAGE", c.bytes, token, c.fileName).json().value("data").toArray().first().toString();
         ASSERT_TRUE(address.startsWith(base() + "/uploads/"));
-        const Answer served = get(address.mid(base().size()));
+        const Answer served = getAs(address.mid(base().size()), token);
         EXPECT_EQ(served.status, 200);
         EXPECT_EQ(served.body, c.bytes);
         EXPECT_EQ(served.contentType, c.type);

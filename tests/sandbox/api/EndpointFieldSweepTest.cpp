@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace sandbox;
 
@@ -99,6 +100,7 @@ bool fits(const FieldRule& rule, const SweepValue& bad) {
     case FieldKind::Upload:
     case FieldKind::UploadList:
     case FieldKind::Date:
+    case FieldKind::DateTime:
         return false; // none of the bad values is an amount, an upload of one's own or a date
     }
     return false;
@@ -188,11 +190,21 @@ private:
     SandboxServer& m_server;
 };
 
-// What the sweep found wrong: one line per request.
-QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString& userId, const QString& upload,
+// What the sweep did and found wrong (one line per request).
+struct SweepResult {
+    QStringList faults;
+    int endpoints = 0;  // routes swept (a route of any method counts once)
+    int parameters = 0; // declared or catalogued fields swept, over all routes and methods
+    int tried = 0;      // bad values (and missing required fields) sent
+    int refused = 0;    // of them, answered with a refusal
+    int acceptedWrongly = 0;
+};
+
+SweepResult sweep(SandboxServer& server, const HttpRouter& router, const QString& userId, const QString& upload,
                   const std::function<bool(const HttpRoute&)>& include = {}) {
     Sweeper sweeper(server);
-    QStringList faults;
+    SweepResult result;
+    QStringList& faults = result.faults;
     const RequestFields& catalogue = router.fieldCatalogue();
     const auto catalogued = [&catalogue](const QString& name) -> const FieldRule* {
         for (const FieldRule& rule : catalogue)
@@ -216,6 +228,8 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
             return upload;
         case FieldKind::Date:
             return QStringLiteral("1990-01-31");
+        case FieldKind::DateTime:
+            return QStringLiteral("2024-05-20 14:30");
         case FieldKind::Size:
             return goodSize(rule);
         case FieldKind::Flag:
@@ -228,6 +242,7 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
         ++routeIndex;
         if (include && !include(route))
             continue;
+        ++result.endpoints;
         const QString path = route.isPrefix() ? route.path.chopped(2) + QStringLiteral("/x") : route.path;
         const QList<QByteArray> methods = route.method == "*" ? QList<QByteArray>{"GET", "POST"} : QList<QByteArray>{route.method};
         // The rules the sweep holds the route to: a name of the catalogue keeps the
@@ -271,6 +286,7 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
             const Outcome plain = sweeper.send(method, path, good, token, false);
             if (plain.serverError())
                 faults << label(QStringLiteral("(good values)"), "", plain);
+            result.parameters += int(rules.size());
             for (const FieldRule& rule : rules) {
                 QVariantMap base = good;
                 if (!rule.whenField.isEmpty())
@@ -279,6 +295,9 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
                     QVariantMap missing = base;
                     missing.remove(rule.name);
                     const Outcome o = sweeper.send(method, path, missing, token, false);
+                    ++result.tried;
+                    result.refused += !o.accepted();
+                    result.acceptedWrongly += o.accepted();
                     if (o.accepted() || o.serverError())
                         faults << label(rule.name, "missing", o);
                 }
@@ -288,13 +307,18 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
                     QVariantMap params = base;
                     params.insert(rule.name, bad.value);
                     const Outcome o = sweeper.send(method, path, params, token, bad.jsonOnly);
-                    if (o.serverError() || (o.accepted() && !fits(rule, bad)))
+                    const bool fitting = fits(rule, bad);
+                    // A value the field may hold is no bad value for it.
+                    result.tried += !fitting;
+                    result.refused += !fitting && !o.accepted();
+                    result.acceptedWrongly += !fitting && o.accepted();
+                    if (o.serverError() || (o.accepted() && !fitting))
                         faults << label(rule.name, bad.name, o);
                 }
             }
         }
     }
-    return faults;
+    return result;
 }
 
 class EndpointFieldSweep : public ::testing::Test {
@@ -331,10 +355,15 @@ protected:
 TEST_F(EndpointFieldSweep, EveryEndpointRefusesBadValuesAndNeverFailsOnThem) {
     // The server's ties to the outside (push, media streams) are left out of the sweep's
     // way: only the HTTP API is swept.
-    const QStringList faults = sweep(*m_server, m_server->api(), kUser, m_upload);
+    const SweepResult result = sweep(*m_server, m_server->api(), kUser, m_upload);
+    const QStringList& faults = result.faults;
     EXPECT_GT(m_server->api().routes().size(), 250u);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " wrong answers, the first:\n"
                                   << faults.mid(0, 40).join(u'\n').toStdString();
+    EXPECT_EQ(result.acceptedWrongly, 0);
+    std::cout << "field sweep: endpoints " << result.endpoints << ", parameters " << result.parameters
+              << ", bad values tried " << result.tried << ", refused " << result.refused << ", accepted wrongly "
+              << result.acceptedWrongly << std::endl;
 }
 
 TEST_F(EndpointFieldSweep, AnEndpointThatTakesAnyTextAsMoneyIsFound) {
@@ -346,7 +375,7 @@ TEST_F(EndpointFieldSweep, AnEndpointThatTakesAnyTextAsMoneyIsFound) {
                              return HttpResponse::envelope(QJsonValue::Null);
                          });
     const auto planted = [](const HttpRoute& route) { return route.path.startsWith(QLatin1String("/planted/")); };
-    const QStringList faults = sweep(*m_server, m_server->api(), kUser, m_upload, planted);
+    const QStringList faults = sweep(*m_server, m_server->api(), kUser, m_upload, planted).faults;
     EXPECT_GT(booked, 0);
     const QString all = faults.join(u'\n');
     for (const char* value : {"amount=-10", "amount=0", "amount=NaN", "amount=1e30", "amount=ten decimals", "amount=+10",
@@ -357,6 +386,7 @@ TEST_F(EndpointFieldSweep, AnEndpointThatTakesAnyTextAsMoneyIsFound) {
     m_server->api().post(QStringLiteral("/planted/deposit-money"), {fields::money(QStringLiteral("amount"), 6)},
                          [](HttpRequest&) { return HttpResponse::envelope(QJsonValue::Null); });
     const QStringList clean = sweep(*m_server, m_server->api(), kUser, m_upload,
-                                    [](const HttpRoute& route) { return route.path == QLatin1String("/planted/deposit-money"); });
+                                    [](const HttpRoute& route) { return route.path == QLatin1String("/planted/deposit-money"); })
+                                  .faults;
     EXPECT_TRUE(clean.isEmpty()) << clean.join(u'\n').toStdString();
 }

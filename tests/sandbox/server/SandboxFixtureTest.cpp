@@ -7,7 +7,10 @@
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QWebSocket>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using sandbox_test::fetch;
 using testing_support::SandboxFixture;
@@ -57,4 +60,33 @@ TEST(SandboxFixture, BadArgumentsAndABusyPortFailToStart) {
     SandboxFixture second({QStringLiteral("--port"), QString::number(first.port())});
     EXPECT_FALSE(second.start());
     EXPECT_TRUE(second.errorOutput().contains("cannot listen"));
+}
+
+// A back end that ends other than by its stop (a signal, a sanitizer's report) fails the
+// test that started it; one stopped or killed on purpose does not.
+TEST(SandboxFixture, ABackEndThatEndsOnItsOwnFailsTheTest) {
+    SandboxFixture stopped({QStringLiteral("--no-market")});
+    ASSERT_TRUE(stopped.start());
+    stopped.stop();
+    EXPECT_TRUE(stopped.unexpectedEnd().isEmpty()) << stopped.unexpectedEnd().toStdString();
+
+    SandboxFixture killed({QStringLiteral("--no-market")});
+    ASSERT_TRUE(killed.start());
+    killed.kill();
+    killed.stop();
+    EXPECT_TRUE(killed.unexpectedEnd().isEmpty()) << killed.unexpectedEnd().toStdString();
+
+    const struct {
+        const char* how;
+        int signal;
+    } deaths[] = {{"an abort, as a sanitizer's report ends it", SIGABRT}, {"a kill from outside", SIGKILL}};
+    for (const auto& death : deaths) {
+        SCOPED_TRACE(death.how);
+        SandboxFixture dying({QStringLiteral("--no-market")});
+        ASSERT_TRUE(dying.start());
+        ASSERT_EQ(::kill(pid_t(dying.processId()), death.signal), 0);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !dying.isRunning(); }));
+        EXPECT_NONFATAL_FAILURE(dying.stop(), "ended before it was stopped");
+        EXPECT_FALSE(dying.unexpectedEnd().isEmpty());
+    }
 }

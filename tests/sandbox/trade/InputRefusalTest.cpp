@@ -187,3 +187,49 @@ TEST_F(InputRefusalTest, ProfileTextsHaveTheirLengths) {
     const QJsonObject info = call("GET", "/user/info", {}, user.token);
     EXPECT_EQ(info.value("data").toObject().value("nickname").toString(), QString(32, u'a')) << "the last one that fitted";
 }
+
+// Fields the one check declares now: an alert's price in its symbol's digits, a transfer's
+// time that is a time, a chat message's kind of conversation, a payment problem's subject,
+// a room's last messages by number.
+TEST_F(InputRefusalTest, DeclaredFieldsRefuseWhatTheyCannotHold) {
+    const User user = makeUser();
+    setBid("EURUSD", "1.10000");
+    const auto alert = [&](const char* price) {
+        return code(call("POST", "/market/alarm/add",
+                         {{"symbolCode", "EURUSD"}, {"alarmType", "ONLY_ONCE"}, {"compareOperator", "GE"},
+                          {"direction", "SELL"}, {"price", price}},
+                         user.token));
+    };
+    EXPECT_EQ(alert("1.102001"), 400) << "six decimals for a symbol of five";
+    EXPECT_EQ(alert("1.10200"), 200);
+    EXPECT_EQ(call("GET", "/market/alarm/list", {{"symbolCode", "EURUSD"}}, user.token).value("data").toArray().size(), 1);
+
+    const struct {
+        const char* name;
+        QByteArray method;
+        const char* path;
+        QVariantMap params;
+    } refused[] = {
+        {"a transfer time that is a word", "POST", "/pay/remittance/transferInfo",
+         {{"remittanceNo", "R1"}, {"actualMoney", "10"}, {"name", "Ada"}, {"time", "yesterday"}}},
+        {"a transfer time past midnight", "POST", "/pay/remittance/transferInfo",
+         {{"remittanceNo", "R1"}, {"actualMoney", "10"}, {"name", "Ada"}, {"time", "2024-05-20 24:30"}}},
+        {"a message without its kind of conversation", "POST", "/chat/sendMsg",
+         {{"fileType", "TEXT"}, {"content", "hello"}, {"imUserIdTo", "1"}}},
+        {"a payment problem of no subject", "POST", "/front/common/feedback", {{"content", "late"}, {"type", "-1"}}},
+        {"history of a negative count", "GET", "/chat/getHistoryMessageList", {{"chatId", "1"}, {"count", "-5"}}},
+        {"history from a time that is a word", "GET", "/chat/getHistoryMessageList",
+         {{"chatId", "1"}, {"startSendTime", "now"}}},
+        {"a room's messages without the room", "GET", "/im/lastList", {{"length", "10"}}},
+        {"a room's messages of a room that is a word", "GET", "/im/lastList", {{"roomId", "lobby"}}},
+        {"a room's last thousand messages", "GET", "/im/lastList", {{"roomId", "1"}, {"length", "1000"}}},
+    };
+    for (const auto& r : refused) {
+        const QJsonObject answer = call(r.method, QString::fromLatin1(r.path), r.params, user.token);
+        EXPECT_EQ(code(answer), 400) << r.name << ": " << msg(answer).toStdString();
+    }
+    // What the app sends passes the check.
+    EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", "late"}, {"type", "DEPOSIT"}}, user.token)), 200);
+    EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", "a word"}}, user.token)), 200);
+    EXPECT_EQ(code(call("GET", "/im/lastList", {{"roomId", "1"}, {"length", "10"}}, user.token)), 200);
+}

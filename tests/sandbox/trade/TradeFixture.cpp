@@ -15,11 +15,13 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace trade_test {
 
-QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope, const QByteArray& method,
-                    QUrl url, const QVariantMap& params, const QString& token) {
+QNetworkReply* startAppCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope,
+                            const QByteArray& method, QUrl url, const QVariantMap& params, const QString& token,
+                            const QList<QPair<QByteArray, QByteArray>>& headers) {
     QByteArray body;
     QNetworkRequest request;
     QUrlQuery fields;
@@ -40,7 +42,14 @@ QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& 
     request.setUrl(url);
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    QNetworkReply* reply = network.sendCustomRequest(request, method, body);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    return network.sendCustomRequest(request, method, body);
+}
+
+QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope, const QByteArray& method,
+                    QUrl url, const QVariantMap& params, const QString& token) {
+    QNetworkReply* reply = startAppCall(network, envelope, method, std::move(url), params, token);
     EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     delete reply;
@@ -126,6 +135,24 @@ QJsonObject TradeFixture::call(const QByteArray& method, const QString& path, co
                                const QString& token) {
     return appCall(m_network, m_server->envelope(), method,
                    QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path)), params, token);
+}
+
+QList<QJsonObject> TradeFixture::callTogether(const QByteArray& method, const QString& path,
+                                              const QList<QVariantMap>& params, const QString& token,
+                                              const QList<QPair<QByteArray, QByteArray>>& headers) {
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
+    QList<QNetworkReply*> replies;
+    for (const QVariantMap& one : params)
+        replies.append(startAppCall(m_network, m_server->envelope(), method, url, one, token, headers));
+    EXPECT_TRUE(testing_support::spinUntil(
+        [&] { return std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply* r) { return r->isFinished(); }); },
+        20000));
+    QList<QJsonObject> answers;
+    for (QNetworkReply* reply : replies) {
+        answers.append(QJsonDocument::fromJson(reply->readAll()).object());
+        delete reply;
+    }
+    return answers;
 }
 
 QJsonObject TradeFixture::control(const QByteArray& method, const QString& path, const QJsonObject& args) {

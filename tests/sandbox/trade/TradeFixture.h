@@ -5,11 +5,15 @@
 #include "sandbox/desks/trade/TradeRecords.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QPair>
 #include <QUrl>
 #include <QString>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+
+class QNetworkReply;
 #include <memory>
 
 #include <ostream>
@@ -26,6 +30,10 @@ namespace trade_test {
 // encrypted into "data" and "stamp" as a form, the bearer token; the answer's JSON.
 QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope, const QByteArray& method,
                     QUrl url, const QVariantMap& params, const QString& token);
+// The same call started, with headers of its own besides; the reply is the caller's.
+QNetworkReply* startAppCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope,
+                            const QByteArray& method, QUrl url, const QVariantMap& params, const QString& token,
+                            const QList<QPair<QByteArray, QByteArray>>& headers = {});
 
 // A sandbox in this process with its market standing still, so prices move only where a
 // test puts them, and users made straight in its store.
@@ -56,6 +64,10 @@ protected:
     // One call as the app makes it: POST and PUT parameters encrypted, the bearer token.
     QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
                      const QString& token = {});
+    // Calls of the same method and path, one for each set of parameters, all sent before
+    // the first answer is read (the server meets them together); the answers in order.
+    QList<QJsonObject> callTogether(const QByteArray& method, const QString& path, const QList<QVariantMap>& params,
+                                    const QString& token, const QList<QPair<QByteArray, QByteArray>>& headers = {});
     QJsonObject control(const QByteArray& method, const QString& path, const QJsonObject& args = {});
     // A picture sent by the user through the upload endpoint as the app sends it; its
     // address (empty when the upload was refused).

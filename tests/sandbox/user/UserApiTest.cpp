@@ -184,21 +184,34 @@ TEST_F(UserApi, RegistrationRefusesWrongCodesWeakPasswordsAndTakenAccounts) {
     EXPECT_EQ(this->code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", fresh}, {"code", code}})), 605);
 }
 
-TEST_F(UserApi, FiveWrongPasswordsLockTheAccountAndOnlyThatOne) {
-    const QString locked = phone(), other = phone();
-    registerAccount("PHONE", locked);
+TEST_F(UserApi, WrongPasswordsSlowDownTheirSourceAndNeverLockTheOwnerOut) {
+    const QString owner = phone(), other = phone();
+    registerAccount("PHONE", owner);
     registerAccount("PHONE", other);
+    const auto signInFrom = [&](const QByteArray& device, const QString& dest, const QString& password) {
+        return m_client.call(*m_server, "POST", "/user/login/password",
+                             {{"type", "PHONE"}, {"dest", dest}, {"password", password}}, QString(),
+                             {{"GeneralParam", R"({"deviceId":")" + device + R"("})"}});
+    };
+    // Anyone's wrong passwords, without a token: five are answered as wrong ...
     for (int i = 0; i < 5; ++i) {
-        const QJsonObject wrong = passwordSignIn("PHONE", locked, "Wrong-pass-" + QString::number(i));
+        const QJsonObject wrong = signInFrom("guesser", owner, "Wrong-pass-" + QString::number(i));
         EXPECT_EQ(code(wrong), 603);
         EXPECT_EQ(wrong.value("msg").toString(), "Wrong account or password");
     }
-    const QJsonObject refused = passwordSignIn("PHONE", locked, "Secret-123");
-    EXPECT_EQ(code(refused), 606);
-    EXPECT_TRUE(refused.value("msg").toString().contains("15 minutes")) << refused.value("msg").toString().toStdString();
-    // The account that was not tried on signs in; an unknown one reads like a wrong password.
-    EXPECT_EQ(code(passwordSignIn("PHONE", other, "Secret-123")), 200);
-    EXPECT_EQ(code(passwordSignIn("PHONE", phone(), "Secret-123")), 603);
+    // ... then that source waits, whatever it tries, the right password included.
+    const QJsonObject slowed = signInFrom("guesser", owner, "Secret-123");
+    EXPECT_EQ(code(slowed), 606);
+    EXPECT_TRUE(slowed.value("msg").toString().contains("30 seconds")) << slowed.value("msg").toString().toStdString();
+    EXPECT_EQ(code(signInFrom("guesser", other, "Secret-123")), 606);
+    // The owner is not locked out: the right password from the owner's device works ...
+    EXPECT_EQ(code(signInFrom("owners-phone", owner, "Secret-123")), 200);
+    // ... and so does a code, from any device.
+    control("DELETE", "user/code", {{"dest", owner}});
+    EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", owner}, {"code", sendCode("PHONE", owner)}})),
+              200);
+    // An unknown account reads like a wrong password.
+    EXPECT_EQ(code(signInFrom("owners-phone", phone(), "Secret-123")), 603);
 }
 
 TEST_F(UserApi, CodeSignInNeedsARegisteredAccountAndFiveWrongCodesSpendTheCode) {

@@ -1,28 +1,53 @@
 #include "platform/core/UserDefaults.h"
+#include "support/TestSupport.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 
 using tradetest::TradeSandboxSuite;
 
-class TradeServices : public TradeSandboxSuite {};
+class TradeServices : public TradeSandboxSuite {
+protected:
+    // The requests to the path that hold the given parameters (the ones a test's own call
+    // sent and no background request of the app does), waited for: other requests to the
+    // same path may come before or after them.
+    static QList<QJsonObject> requestsHolding(const QString& path, const QJsonObject& marks) {
+        QList<QJsonObject> found;
+        const auto holds = [&marks](const QJsonObject& params) {
+            for (auto it = marks.begin(); it != marks.end(); ++it)
+                if (params.value(it.key()) != it.value())
+                    return false;
+            return true;
+        };
+        testing_support::spinUntil([&] {
+            found.clear();
+            for (const QJsonObject& params : requestsTo(path))
+                if (holds(params))
+                    found.append(params);
+            return !found.isEmpty();
+        }, 5000);
+        return found;
+    }
+};
 
 TEST_F(TradeServices, QueriesCarryTheCurrentAccountOnlyWhileThereIsOne) {
     signInTrader();
     await([](auto done) { OVRINTradeQueryNetServicezqv::getClosePositionListFrom<QJsonObject>(0, 3, 20, 0, done); });
-    ASSERT_EQ(requestsTo("/trade/query/closePosition/list").size(), 1);
-    EXPECT_EQ(requestsTo("/trade/query/closePosition/list").first(), (QJsonObject{{"page", "3"}, {"pageSize", "20"}}))
-        << "no account yet: no accountId, and no range";
+    const QList<QJsonObject> closed = requestsHolding("/trade/query/closePosition/list", {{"page", "3"}});
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed.first(), (QJsonObject{{"page", "3"}, {"pageSize", "20"}})) << "no account yet: no accountId, and no range";
 
     const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
     syncManager();
     ASSERT_EQ(manager().currentAccount()->accountId, demoId);
     sandbox().control("DELETE", "api/requests");
     await([](auto done) { OVRINTradeQueryNetServicezqv::getCapitalListFrom<QJsonObject>(5, 1, 20, 9, done); });
-    EXPECT_EQ(requestsTo("/trade/query/capitalFlow/list").value(0),
+    EXPECT_EQ(requestsHolding("/trade/query/capitalFlow/list", {{"from", "5"}}).value(0),
               (QJsonObject{{"accountId", demoId}, {"from", "5"}, {"to", "9"}, {"page", "1"}, {"pageSize", "20"}}));
 
+    // The app's own position requests carry the current account; this one must carry the
+    // account given.
     await([](auto done) { OVRINTradeQueryNetServicezqv::ovrin_getHoldPositionListWithModelClass(QStringLiteral("999"), done); });
-    EXPECT_EQ(requestsTo("/trade/query/holdPositionRealtime/list").value(0), (QJsonObject{{"accountId", "999"}}))
+    EXPECT_EQ(requestsHolding("/trade/query/holdPositionRealtime/list", {{"accountId", "999"}}).size(), 1)
         << "the given account, not the current one";
     EXPECT_EQ(OVRINTradeBaseNetServicezqv::mt_parms({{"accountId", "mine"}, {"x", 1}}),
               (QVariantMap{{"accountId", "mine"}, {"x", 1}}))

@@ -2,6 +2,7 @@
 // manager's feedback with pictures and the promotion alert, driven on screen against the
 // local back end.
 
+#include "foundation/network/OVRINNetworkConfig.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
@@ -92,8 +93,8 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     EXPECT_EQ(sent.value("contact").toString(), "me@example.com");
     const QStringList addresses = sent.value("img").toString().split(u',');
     ASSERT_EQ(addresses.size(), 2);
-    EXPECT_EQ(testing_support::fetchedImage(addresses.at(0)).width(), 60);
-    EXPECT_EQ(testing_support::fetchedImage(addresses.at(1)).width(), 120);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(0), OVRINNetworkConfig::uploadAuthorization(QUrl(addresses.at(0)))).width(), 60);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(1), OVRINNetworkConfig::uploadAuthorization(QUrl(addresses.at(1)))).width(), 120);
 }
 
 TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
@@ -301,8 +302,8 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
     EXPECT_EQ(sent.value("content").toString(), "Answers come late");
     const QStringList addresses = sent.value("image").toString().split(u',');
     ASSERT_EQ(addresses.size(), 2);
-    EXPECT_EQ(testing_support::fetchedImage(addresses.at(0)).width(), 70);
-    EXPECT_EQ(testing_support::fetchedImage(addresses.at(1)).width(), 110);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(0), OVRINNetworkConfig::uploadAuthorization(QUrl(addresses.at(0)))).width(), 70);
+    EXPECT_EQ(testing_support::fetchedImage(addresses.at(1), OVRINNetworkConfig::uploadAuthorization(QUrl(addresses.at(1)))).width(), 110);
 }
 
 TEST_F(MeForms, ThePromotionAlertIs280PointsWideAndOpensTheAccountManager) {

@@ -1,0 +1,116 @@
+// Every upload is served only to those it belongs to: its uploader, the members of a
+// conversation it was sent in and the back office (the control side). To another user and
+// to no one signed in it does not exist. Profile pictures are for everyone.
+
+#include "TradeFixture.h"
+
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UploadAccessTest : public trade_test::TradeFixture {
+protected:
+    void SetUp() override {
+        TradeFixture::SetUp();
+        m_fetcher.setProxy(QNetworkProxy::NoProxy);
+    }
+    struct Fetched {
+        int status = 0;
+        QByteArray body;
+    };
+    Fetched fetch(const QString& address, const QString& token) {
+        QNetworkRequest request{QUrl(address)};
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* reply = m_fetcher.get(request);
+        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+        Fetched got{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+        delete reply;
+        return got;
+    }
+    Fetched fetchAsBackOffice(const QString& address) {
+        const QString name = address.section(u'/', -1);
+        return fetch(QStringLiteral("http://127.0.0.1:%1/__sandbox/uploads/%2").arg(server().controlPort()).arg(name), {});
+    }
+    qint64 imUserOf(const User& user) {
+        return control("GET", "chat/identity", {{"userId", user.id}}).value("data").toObject().value("imUserId").toInteger();
+    }
+
+    QNetworkAccessManager m_fetcher;
+};
+
+const QByteArray kJpeg("\xff\xd8\xff\xe0 a picture of its own", 24);
+
+} // namespace
+
+TEST_F(UploadAccessTest, EachKindIsServedToItsUploaderAndTheBackOfficeOnly) {
+    const User owner = makeUser();
+    const User other = makeUser();
+    const struct {
+        const char* kind;
+        const char* uploadType;
+    } kinds[] = {
+        {"an identity photo", "USER_IDENTITY"},
+        {"a payment voucher or feedback picture", "FEED_BACK"},
+        {"a picture for the account manager", "AGENT_FEED_BACK"},
+        {"a rating's picture", "AGENT_EVALUATION"},
+        {"a chat picture not sent yet", "CHAT_MESSAGE_IMAGE"},
+        {"a voice note not sent yet", "CHAT_MESSAGE_AUDIO"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const QString address = upload(owner, QString::fromLatin1(k.uploadType), kJpeg);
+        ASSERT_FALSE(address.isEmpty());
+        const Fetched mine = fetch(address, owner.token);
+        EXPECT_EQ(mine.status, 200);
+        EXPECT_EQ(mine.body, kJpeg);
+        EXPECT_EQ(fetch(address, other.token).status, 404);
+        EXPECT_EQ(fetch(address, QString()).status, 404);
+        EXPECT_EQ(fetch(address, QStringLiteral("not-a-session")).status, 404);
+        EXPECT_EQ(fetchAsBackOffice(address).body, kJpeg);
+    }
+    // Profile pictures are shown to everyone.
+    const QString photo = upload(owner, QStringLiteral("PROFILE_PHOTO"), kJpeg);
+    EXPECT_EQ(fetch(photo, other.token).body, kJpeg);
+    EXPECT_EQ(fetch(photo, QString()).body, kJpeg);
+    // A file of the folder that nobody uploaded is nobody's.
+    EXPECT_EQ(fetch(QStringLiteral("http://127.0.0.1:%1/uploads/sandbox.sqlite3").arg(server().port()), owner.token).status,
+              404);
+}
+
+TEST_F(UploadAccessTest, AChatPictureIsServedToTheMembersOfTheConversationItWasSentIn) {
+    const User sender = makeUser();
+    const User member = makeUser();
+    const User stranger = makeUser();
+    const qint64 to = imUserOf(member);
+    ASSERT_GT(to, 0);
+    const QString picture = upload(sender, QStringLiteral("CHAT_MESSAGE_IMAGE"), kJpeg);
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_EQ(fetch(picture, member.token).status, 404) << "not before it is sent";
+    const QJsonObject sent = call("POST", "/chat/sendMsg",
+                                  {{"chatType", "PRIVATE"}, {"imUserIdTo", to}, {"fileType", "IMAGE"}, {"fileUrl", picture},
+                                   {"imageWidth", 10}, {"imageHeight", 10}},
+                                  sender.token);
+    ASSERT_EQ(code(sent), 200) << sent.value("msg").toString().toStdString();
+    EXPECT_EQ(fetch(picture, member.token).body, kJpeg);
+    EXPECT_EQ(fetch(picture, sender.token).body, kJpeg);
+    EXPECT_EQ(fetch(picture, stranger.token).status, 404);
+    EXPECT_EQ(fetch(picture, QString()).status, 404);
+    // A voice note sent in it, likewise.
+    const QString voice = upload(sender, QStringLiteral("CHAT_MESSAGE_AUDIO"), QByteArray("#!AMR\n voice"));
+    ASSERT_FALSE(voice.isEmpty());
+    ASSERT_EQ(code(call("POST", "/chat/sendMsg",
+                        {{"chatType", "PRIVATE"}, {"imUserIdTo", to}, {"fileType", "AUDIO"}, {"fileUrl", voice},
+                         {"audioDuration", 2}},
+                        sender.token)),
+              200);
+    EXPECT_EQ(fetch(voice, member.token).status, 200);
+    EXPECT_EQ(fetch(voice, stranger.token).status, 404);
+}
