@@ -64,6 +64,7 @@
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 #include "trade/core/account/OVRINTradeAccountHooks.h"
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "trade/screens/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/AppState.h"
@@ -174,6 +175,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installMessageUserInfoSource();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
+    ovrin_installFundingOrderHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
     ovrin_installLiveHooks();
