@@ -177,6 +177,9 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     if (record.type == QLatin1String(kFundingChangedType)) {
         if (const auto& changed = OVRINMarketHooks::shared().fundingChanged)
             changed(record.content);
+        // Money came in or went out: the capital follows.
+        if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
+            refresh();
         return;
     }
     if (const auto& raise = OVRINMarketHooks::shared().raiseClosedDealUnread)

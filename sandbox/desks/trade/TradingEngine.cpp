@@ -376,6 +376,7 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
     std::optional<TradeOrder> made;
     if (!m_store.transaction([&] { return (made = m_store.insertOrder(order)).has_value(); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
+    publishOrdersChanged(ground.account.userId);
     return *made;
 }
 

@@ -165,7 +165,7 @@ public:
     // type "ACCOUNT".
     void publishAccountsChanged(const QString& userId);
     // Tells the user's topic that the user's own change of an order (a pending order
-    // cancelled or changed, stops set) was stored, so that every screen of the user's app
+    // placed, cancelled or changed, stops set) was stored, so that every screen of the user's app
     // reads the orders again: a message of type "ORDER", shown as no toast.
     void publishOrdersChanged(const QString& userId);
     // Tells the user's topic that a deposit or withdrawal of the user changed status, by

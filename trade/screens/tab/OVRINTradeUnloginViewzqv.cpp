@@ -12,6 +12,7 @@
 #include "trade/screens/tab/TradeTabMetrics.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -29,6 +30,10 @@ void openUnloginRoute(const QString& path) {
 OVRINTradeUnloginViewzqv::OVRINTradeUnloginViewzqv(bool hiddenBg, QWidget* parent)
     : platform::View(parent), m_hiddenBg(hiddenBg) {
     ovrin_setupViews();
+    if (m_signedIn) {
+        m_shownDemo = OVRINTradeAccountManagerzqv::shardManager().demoAccount() != nullptr;
+        OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    }
 }
 
 void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
@@ -52,28 +57,19 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
     m_descriptionLabel->setNumberOfLines(0);
     m_descriptionLabel->setPreferredMaxLayoutWidth(w - 2 * kUnloginPadding);
 
-    const bool signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
-    m_firstButton = blackNormalStyle(NSLocalizedString(signedIn ? QStringLiteral("AccountList_OpenLiveTitle")
-                                                                : QStringLiteral("Login_Now")));
+    m_signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
+    m_state = m_signedIn ? accountState() : AccountState::SignedOut;
+    m_firstButton = blackNormalStyle(QString());
     m_firstButton->setObjectName(QStringLiteral("firstButton"));
     const QFont buttonFont = platform::Fonts::system(trade_tab_metrics::kTradeUnloginViewButtonFont, platform::FontWeight::Medium);
-    m_secondButton = createButtonWithText(NSLocalizedString(signedIn ? QStringLiteral("AccountList_OpenDemoTitle")
-                                                                     : QStringLiteral("To_Register")),
-                                          theme.titleColor, buttonFont);
+    m_secondButton = createButtonWithText(QString(), theme.titleColor, buttonFont);
     m_secondButton->setObjectName(QStringLiteral("secondButton"));
     m_secondButton->setBackgroundColor(Qt::transparent);
     makeBorder(m_secondButton, theme.titleColor, 1, 4);
-    if (signedIn) {
-        addEvents(m_firstButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenLiveAccount(); });
-        addEvents(m_secondButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenDemoAccount(); });
-    } else {
-        addEvents(m_firstButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { openUnloginRoute(QStringLiteral("/app/login")); });
-        addEvents(m_secondButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { openUnloginRoute(QStringLiteral("/app/login/register")); });
-    }
+    // What a tap does is read at the tap: the account state may have moved since.
+    addEvents(m_firstButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { firstButtonTapped(); });
+    addEvents(m_secondButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { secondButtonTapped(); });
+    applyTexts();
     ovrin_add(m_container, m_descriptionLabel);
     ovrin_add(m_container, m_firstButton);
     ovrin_add(m_container, m_secondButton);
@@ -107,6 +103,98 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
         make.bottom().equalTo(m_container);
     });
     setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, w, std::nullopt)));
+}
+
+OVRINTradeUnloginViewzqv::~OVRINTradeUnloginViewzqv() {
+    if (m_signedIn)
+        OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+}
+
+OVRINTradeUnloginViewzqv::AccountState OVRINTradeUnloginViewzqv::accountState() {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return AccountState::SignedOut;
+    const OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const OVRINTradeAccountModelPtr live = manager.liveAccount();
+    if (!live || !live->underReview)
+        return AccountState::NoAccount;
+    switch (manager.openInfoStatus()) {
+    case OVRINOpenInfoStatus::PendingReview: return AccountState::IdentityInReview;
+    case OVRINOpenInfoStatus::Rejected: return AccountState::IdentityNotPassed;
+    case OVRINOpenInfoStatus::NotSubmitted:
+    case OVRINOpenInfoStatus::Approved: break;
+    }
+    return AccountState::IdentityNotSent;
+}
+
+void OVRINTradeUnloginViewzqv::applyTexts() {
+    const auto text = [](const char* key) { return NSLocalizedString(QLatin1String(key)); };
+    const bool demo = m_state != AccountState::SignedOut && OVRINTradeAccountManagerzqv::shardManager().demoAccount();
+    switch (m_state) {
+    case AccountState::SignedOut:
+        m_descriptionLabel->setText(text("Trade_Unlogin_Description_New"));
+        m_firstButton->setTitle(text("Login_Now"));
+        m_secondButton->setTitle(text("To_Register"));
+        return;
+    case AccountState::NoAccount:
+        m_descriptionLabel->setText(text("Trade_Unlogin_Description_New"));
+        m_firstButton->setTitle(text("AccountList_OpenLiveTitle"));
+        break;
+    case AccountState::IdentityInReview:
+        m_descriptionLabel->setText(text("Open_Review_Title"));
+        m_firstButton->setTitle(text("Mine_Kyc_Review"));
+        break;
+    case AccountState::IdentityNotPassed:
+        m_descriptionLabel->setText(text("Mine_Kyc_Review_Error"));
+        m_firstButton->setTitle(text("Mine_Kyc"));
+        break;
+    case AccountState::IdentityNotSent:
+        m_descriptionLabel->setText(text("Open_Real_Title"));
+        m_firstButton->setTitle(text("Mine_Kyc"));
+        break;
+    }
+    m_secondButton->setTitle(text(demo && m_state != AccountState::NoAccount ? "Switch_To_Demo_Account"
+                                                                             : "AccountList_OpenDemoTitle"));
+}
+
+void OVRINTradeUnloginViewzqv::refreshAccountState() {
+    if (!m_signedIn)
+        return;
+    const AccountState now = accountState();
+    const bool demo = OVRINTradeAccountManagerzqv::shardManager().demoAccount() != nullptr;
+    if (now == m_state && demo == m_shownDemo)
+        return;
+    m_state = now;
+    m_shownDemo = demo;
+    applyTexts();
+    setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, int(qj_shorterSide()), std::nullopt)));
+    if (onContentChanged)
+        onContentChanged();
+}
+
+void OVRINTradeUnloginViewzqv::firstButtonTapped() {
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    switch (m_signedIn ? accountState() : AccountState::SignedOut) {
+    case AccountState::SignedOut: openUnloginRoute(QStringLiteral("/app/login")); return;
+    case AccountState::NoAccount: manager.ovrin_doOpenLiveAccount(); return;
+    case AccountState::IdentityInReview: OVRINTradeAccountManagerzqv::ovrin_showOpenLiveReviewSheet(); return;
+    case AccountState::IdentityNotPassed:
+    case AccountState::IdentityNotSent: manager.kycOnController(CommonKit::currentNavigationViewController()); return;
+    }
+}
+
+void OVRINTradeUnloginViewzqv::secondButtonTapped() {
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const AccountState state = m_signedIn ? accountState() : AccountState::SignedOut;
+    if (state == AccountState::SignedOut) {
+        openUnloginRoute(QStringLiteral("/app/login/register"));
+        return;
+    }
+    // An account under review with a demo account beside it: the demo account to trade with.
+    if (state != AccountState::NoAccount && manager.demoAccount()) {
+        manager.selectDemo();
+        return;
+    }
+    manager.ovrin_doOpenDemoAccount();
 }
 
 void OVRINTradeUnloginViewzqv::resizeEvent(QResizeEvent* event) {

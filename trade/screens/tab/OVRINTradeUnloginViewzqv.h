@@ -1,19 +1,37 @@
 #pragma once
 
 #include "platform/ui/image/ImageView.h"
+#include "trade/core/account/OVRINAccountManagerProtocol.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 
+#include <functional>
+
 // The content of the page shown instead of the Trade tab when the user cannot trade: a
 // picture (unless left out), and on a panel over its lower edge a short description with
-// two buttons: signed in, open a live and open a demo account; signed out, sign in and
-// register. The sign-in state is read once, when the view is built; the view's frame is
-// then its fitted size, ready to be a table header.
-class OVRINTradeUnloginViewzqv : public platform::View {
+// two buttons: signed out, sign in and register; signed in, open a live and open a demo
+// account. A signed-in user whose live account waits for the identity check sees where
+// the check stands instead: in review (the first button shows the review sheet), not
+// passed or not sent (the first button opens the identity check), and, holding a demo
+// account, a switch to it as the second button. The sign-in state is read once, when the
+// view is built; the account state follows the trading-account manager. The view's frame
+// is its fitted size, ready to be a table header; `onContentChanged` runs when it changed.
+class OVRINTradeUnloginViewzqv : public platform::View, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
+    // What the signed-in page offers, from the manager's accounts and identity status.
+    enum class AccountState { SignedOut, NoAccount, IdentityInReview, IdentityNotPassed, IdentityNotSent };
+    static AccountState accountState();
+
     explicit OVRINTradeUnloginViewzqv(bool hiddenBg = false, QWidget* parent = nullptr);
+    ~OVRINTradeUnloginViewzqv() override;
+
+    AccountState shownState() const { return m_state; }
+    std::function<void()> onContentChanged;
+
+    void ovrin_onMTAccountManagerOpenAccountStatusChanged() override { refreshAccountState(); }
+    void ovrin_onMTAccountManagerOpenUserInfoChanged() override { refreshAccountState(); }
 
     bool hiddenBg() const { return m_hiddenBg; }
     platform::View* container() const { return m_container; }
@@ -27,6 +45,15 @@ protected:
 
 private:
     void ovrin_setupViews();
+    // Texts for the account state; the frame follows them.
+    void refreshAccountState();
+    void applyTexts();
+    void firstButtonTapped();
+    void secondButtonTapped();
+
+    bool m_signedIn = false;
+    bool m_shownDemo = false;
+    AccountState m_state = AccountState::SignedOut;
 
     bool m_hiddenBg = false;
     platform::ImageView* m_imageView = nullptr;
