@@ -288,6 +288,52 @@ QList<FollowCase> followTradeAndFundingTable() {
         .close = [](RoadApp& app) { app.goBack(); },
     });
     table.append(FollowCase{
+        .object = QStringLiteral("position"),
+        .cause = QStringLiteral("the market reaches its stop loss (market/price)"),
+        .screen = QStringLiteral("Trade, Positions"),
+        .shows = QStringLiteral("the position gone"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
+                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.01"),
+                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08400"), QString(),
+                                                                 QString(), QString(), OVRINModelClass{}, done);
+            });
+            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
+        .before = [](RoadApp& app) { return app.showsText(kStoppedLots); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08390"}});
+        },
+        // The list in sight without the card: empty, or (after the relaunch) with the later
+        // cases' position.
+        .after = [](RoadApp& app) {
+            return !app.showsText(kStoppedLots) && (app.showsText(QStringLiteral("No data yet")) || app.showsText(kFilledLots));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("capital"),
+        .cause = QStringLiteral("the back office books a deposit (trade/funds)"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("the new equity"),
+        .open = [](RoadApp& app, const RoadSandbox& sandbox) {
+            // After the relaunch: the equity the back end holds now, the later cases' trades in it.
+            if (!roads::readNote(QStringLiteral("relaunched")).isEmpty())
+                roads::writeNote(QStringLiteral("equity"), followEquity(sandbox, roads::readNote(QStringLiteral("accountId"))));
+            followTradePage(app, QStringLiteral("Positions"));
+        },
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Total equity")) && !app.showsText(roads::readNote(QStringLiteral("equity")) + QStringLiteral(" USD"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            const QString accountId = roads::readNote(QStringLiteral("accountId"));
+            followControl(sandbox, QStringLiteral("trade/funds"), {{"accountId", accountId}, {"amount", "100"}, {"type", "DEPOSIT"}});
+            roads::writeNote(QStringLiteral("equity"), followEquity(sandbox, accountId));
+        },
+        .after = [](RoadApp& app) { return app.showsText(roads::readNote(QStringLiteral("equity")) + QStringLiteral(" USD")); },
+    });
+    table.append(FollowCase{
         .object = QStringLiteral("pending order"),
         .cause = QStringLiteral("the market reaches its price (market/price)"),
         .screen = QStringLiteral("Trade, Pending"),
@@ -340,41 +386,6 @@ QList<FollowCase> followTradeAndFundingTable() {
         .after = [](RoadApp& app) {
             return !app.showsText(kCancelledLots) && !app.showsText(QStringLiteral("Cancel this pending order?"));
         },
-    });
-    table.append(FollowCase{
-        .object = QStringLiteral("position"),
-        .cause = QStringLiteral("the market reaches its stop loss (market/price)"),
-        .screen = QStringLiteral("Trade, Positions"),
-        .shows = QStringLiteral("the position gone"),
-        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
-            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
-                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.01"),
-                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08400"), QString(),
-                                                                 QString(), QString(), OVRINModelClass{}, done);
-            });
-            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
-        },
-        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
-        .before = [](RoadApp& app) { return app.showsText(kStoppedLots); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08390"}});
-        },
-        .after = [](RoadApp& app) { return !app.showsText(kStoppedLots) && app.showsText(kFilledLots); },
-    });
-    table.append(FollowCase{
-        .object = QStringLiteral("capital"),
-        .cause = QStringLiteral("the back office books a deposit (trade/funds)"),
-        .screen = QStringLiteral("Trade tab"),
-        .shows = QStringLiteral("the new equity"),
-        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
-        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Total equity")) && app.showsText(kFilledLots); },
-        .change = [](const RoadSandbox& sandbox) {
-            const QString accountId = roads::readNote(QStringLiteral("accountId"));
-            followControl(sandbox, QStringLiteral("trade/funds"), {{"accountId", accountId}, {"amount", "100"}, {"type", "DEPOSIT"}});
-            roads::writeNote(QStringLiteral("equity"), followEquity(sandbox, accountId));
-        },
-        .after = [](RoadApp& app) { return app.showsText(roads::readNote(QStringLiteral("equity")) + QStringLiteral(" USD")); },
     });
     return table;
 }

@@ -42,13 +42,10 @@ FollowSeen runFollowCase(RoadApp& app, const RoadSandbox& sandbox, const FollowC
     c.open(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return seen;
-    // A case whose screen already shows the new state would prove nothing.
-    if (!RoadApp::waitFor([&] { return c.before(app); }, 10000)) {
+    // A case whose screen already shows the new state would prove nothing. The change is
+    // made all the same: the cases after it start from the state it leaves.
+    if (!RoadApp::waitFor([&] { return c.before(app); }, 10000))
         ADD_FAILURE() << "the screen does not show the state before the change: " << followShownTexts(app);
-        if (c.close)
-            c.close(app);
-        return seen;
-    }
     RoadApp::settle();
     QElapsedTimer clock;
     clock.start();

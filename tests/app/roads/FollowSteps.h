@@ -58,7 +58,8 @@ struct FollowSeen {
 
 // One case: set up, open, the state before (10 s at most), the change, then the new state
 // waited for with no tap within the limit; a picture of the screen; close. A case that
-// fails says which row it is, and the table goes on with the next one.
+// fails says which row it is (the change is made even when the state before did not show,
+// so that the next cases start where they expect), and the table goes on with the next one.
 FollowSeen runFollowCase(RoadApp& app, const RoadSandbox& sandbox, const FollowCase& followCase,
                          int limitMs = kFollowLimitMs);
 
