@@ -290,6 +290,32 @@ TEST_F(PendingOrders, TheListFollowsTheManagersPendingOrders) {
     EXPECT_EQ(list->orders().first()->volume, "0.2");
 }
 
+// The detail page follows the order on the server: a new price set elsewhere shows, and
+// once the broker cancelled it the page's buttons are disabled and its open sheet closes.
+TEST_F(PendingOrders, TheDetailPageFollowsTheOrderAndDisablesItsButtonsOnceItEnded) {
+    auto list = showList();
+    OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
+    ASSERT_TRUE(page);
+    const OVRINResponseResultzqv changed = await([this](auto done) {
+        OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(QString::number(orderId), QStringLiteral("1.08800"), QString(),
+                                                               QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(changed.responseCode, 200) << changed.responseMessage.toStdString();
+    manager().ovrin_followTradeResult();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->pendingPrice == "1.08800"; }, 10000));
+
+    page->ovrin_cancelPendingModel(page->positionModel());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() != nullptr; }));
+    sandbox().control("POST", "trade/pending/cancel", {{"orderId", QString::number(orderId)}});
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->orderEnded(); }, 10000));
+    settleScreens();
+    EXPECT_FALSE(page->settingButton()->isEnabled());
+    EXPECT_FALSE(page->closeButton()->isEnabled());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() == nullptr; }, 10000));
+    EXPECT_TRUE(list->orders().isEmpty());
+}
+
 TEST_F(PendingOrders, APriceMoveFillsTheOrderWhichLeavesTheListForThePositions) {
     auto list = showList();
     setBid(kPendingEurUsd, QStringLiteral("1.08900"));
