@@ -238,3 +238,24 @@ TEST_F(ManagerPositions, TheMarketSocketsTicksReachThePositions) {
         << position()->currentPrice.toStdString();
     EXPECT_TRUE(position()->profit.startsWith('-'));
 }
+
+// A trade result that comes while a positions request is on its way: that request left
+// before the change, so one more follows it and the positions end as the server holds them.
+TEST_F(ManagerPositions, ATradeResultDuringARequestOnItsWaySendsOneMoreAndEndsWithTheServersPositions) {
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 800}, {"path", "/trade/query/holdPositionRealtime/list"}, {"count", 1}}));
+    bool answered = false;
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>&) { answered = true; });
+    // The answer on its way holds the position; then the server closes it.
+    ASSERT_TRUE(testing_support::spinUntil([] { return !requestsTo("/trade/query/holdPositionRealtime/list").isEmpty(); }));
+    const OVRINResponseResultzqv closed = await([this](auto done) {
+        OVRINTradeNetServicezqv::closePositionOrderWithOrderId(QString::number(orderId), QString(), QString(),
+                                                               OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(closed.responseCode, 200) << closed.responseMessage.toStdString();
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answered; }, 10000));
+    EXPECT_TRUE(manager().positionArray().isEmpty()) << "the waiter got the answer that left before the close";
+    EXPECT_GE(requestsTo("/trade/query/holdPositionRealtime/list").size(), 2);
+}

@@ -107,6 +107,9 @@ void OVRINTradeAccountManagerzqv::ovrin_handleAppBecomeActive() {
 void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
     if (!tradeSessionSignedIn() || !hasAccount())
         return;
+    // A request on its way left before this change: one more follows it.
+    m_positionAgain = !m_positionAccountId.isEmpty();
+    m_capitalAgain = !m_capitalAccountId.isEmpty();
     asyncPositionAndCapital();
     if (m_pendingAsked)
         ovrin_asyncPendingList();

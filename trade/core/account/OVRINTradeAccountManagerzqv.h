@@ -219,7 +219,8 @@ public:
     void removePending(qint64 orderId);
     // A trade result on the user's topic: the server changed the user's orders (a fill, a
     // stop, a cancel, the user's own trade on another screen), so positions, capital and
-    // the pending orders once read are asked for again.
+    // the pending orders once read are asked for again; a request already on its way left
+    // before the change, so one more follows it and its waiters get the newer answer.
     void ovrin_followTradeResult();
 
     // ---- refresh timer --------------------------------------------------------------------
@@ -274,6 +275,9 @@ private:
     ZQHTask m_capitalTask;
     QList<PositionsCompletion> m_positionWaiters;
     QList<CapitalCompletion> m_capitalWaiters;
+    // A trade result came while the request was on its way: one more is sent after it.
+    bool m_positionAgain = false;
+    bool m_capitalAgain = false;
     std::unique_ptr<platform::Timer> m_timer;
     bool m_capitalCacheWritePending = false;
 };
