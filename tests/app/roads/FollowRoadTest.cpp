@@ -219,6 +219,32 @@ QList<FollowCase> followTradeAndFundingTable() {
         .close = [](RoadApp& app) { app.goBack(); },
     });
     table.append(FollowCase{
+        .object = QStringLiteral("remittance order"),
+        .cause = QStringLiteral("the user reports the transfer on another device (pay/status WAIT)"),
+        .screen = QStringLiteral("remittance order page"),
+        .shows = QStringLiteral("the proof button in place of Cancel and Confirm"),
+        .setUp = [](RoadApp&, const RoadSandbox&) {
+            const OVRINResponseResultzqv made = testing_support::awaitAnswer(
+                [](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, QStringLiteral("100"), done); });
+            ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+            const QJsonObject order = made.responseJson().toObject();
+            roads::writeNote(QStringLiteral("remitId"), order.value(QStringLiteral("id")).toVariant().toString());
+            roads::writeNote(QStringLiteral("remitNo"), order.value(QStringLiteral("orderNo")).toString());
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/remit/info?isFromRecord=1&remitId=")
+                           + roads::readNote(QStringLiteral("remitId")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Confirm")) && app.showsText(QStringLiteral("Cancel")); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("pay/status"), {{"orderNo", roads::readNote(QStringLiteral("remitNo"))}, {"status", "WAIT"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Update transfer proof")) && !app.showsText(QStringLiteral("Cancel"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
         .object = QStringLiteral("withdrawal"),
         .cause = QStringLiteral("the back office takes it in hand (withdraw/review PROCESSING)"),
         .screen = QStringLiteral("withdrawal status page"),
