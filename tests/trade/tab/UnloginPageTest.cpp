@@ -42,6 +42,7 @@ TEST_F(UnloginPage, SignedInWithoutAnAccountItOpensTheDemoAccount) {
     signInTrader();
     auto page = show(std::make_shared<OVRINTradeUnloginViewControllerzqv>());
     OVRINTradeUnloginViewzqv* content = page->unloginView();
+    EXPECT_TRUE(content->statusLabel()->isHidden());
     EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")));
     EXPECT_EQ(content->secondButton()->currentTitle(), NSLocalizedString(QStringLiteral("AccountList_OpenDemoTitle")));
     render(QStringLiteral("trade_unlogin_no_account.png"));
@@ -82,7 +83,9 @@ TEST_F(UnloginPage, WithADemoAndALiveAccountInReviewItShowsTheReviewOffersTheDem
     auto page = show(std::make_shared<OVRINTradeUnloginViewControllerzqv>());
     OVRINTradeUnloginViewzqv* content = page->unloginView();
     EXPECT_EQ(content->shownState(), OVRINTradeUnloginViewzqv::AccountState::IdentityInReview);
-    EXPECT_EQ(content->descriptionLabel()->text(), NSLocalizedString(QStringLiteral("Open_Review_Title")));
+    EXPECT_EQ(content->descriptionLabel()->text(), NSLocalizedString(QStringLiteral("Trade_Unlogin_Description_New")));
+    EXPECT_EQ(content->statusLabel()->text(), NSLocalizedString(QStringLiteral("Open_Review_Title")));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Open_Review_Title"))));
     EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("Mine_Kyc_Review")));
     EXPECT_EQ(content->secondButton()->currentTitle(), NSLocalizedString(QStringLiteral("Switch_To_Demo_Account")));
     EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("AccountList_OpenDemoTitle"))));
@@ -94,7 +97,7 @@ TEST_F(UnloginPage, WithADemoAndALiveAccountInReviewItShowsTheReviewOffersTheDem
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return content->shownState() == OVRINTradeUnloginViewzqv::AccountState::IdentityNotPassed; }, 10000));
     settleScreens();
-    EXPECT_EQ(content->descriptionLabel()->text(), NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")));
+    EXPECT_EQ(content->statusLabel()->text(), NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")));
     EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("Mine_Kyc")));
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error"))));
     render(QStringLiteral("trade_unlogin_not_passed.png"));

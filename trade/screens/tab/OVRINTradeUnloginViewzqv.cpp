@@ -56,6 +56,13 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
                                                    platform::Fonts::bold(trade_tab_metrics::kTradeUnloginViewDescriptionLabelFont), theme.titleColor, Qt::AlignLeft);
     m_descriptionLabel->setNumberOfLines(0);
     m_descriptionLabel->setPreferredMaxLayoutWidth(w - 2 * kUnloginPadding);
+    m_statusLabel = ovrin_createLabelWithText(QString(),
+                                              platform::Fonts::system(trade_tab_metrics::kTradeUnloginViewIdentityStatusFont,
+                                                                      platform::FontWeight::Medium),
+                                              theme.subTitleColor, Qt::AlignLeft);
+    m_statusLabel->setObjectName(QStringLiteral("identityStatus"));
+    m_statusLabel->setNumberOfLines(0);
+    m_statusLabel->setPreferredMaxLayoutWidth(w - 2 * kUnloginPadding);
 
     m_signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
     m_state = m_signedIn ? accountState() : AccountState::SignedOut;
@@ -69,8 +76,8 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
     // What a tap does is read at the tap: the account state may have moved since.
     addEvents(m_firstButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { firstButtonTapped(); });
     addEvents(m_secondButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { secondButtonTapped(); });
-    applyTexts();
     ovrin_add(m_container, m_descriptionLabel);
+    ovrin_add(m_container, m_statusLabel);
     ovrin_add(m_container, m_firstButton);
     ovrin_add(m_container, m_secondButton);
 
@@ -91,12 +98,11 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
         make.centerX().equalTo(m_container);
         make.top().equalTo(m_container).offset(kDescriptionTop);
     });
-    ovrin_makeLayouts(m_firstButton, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(kUnloginPadding);
-        make.right().equalTo(m_container).offset(-kUnloginPadding);
-        make.top().equalTo(platform::anchors(m_descriptionLabel).bottom).offset(kFirstButtonGap);
-        make.height().equalTo(kUnloginButtonHeight);
+    ovrin_makeLayouts(m_statusLabel, [this](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(m_descriptionLabel);
+        make.top().equalTo(platform::anchors(m_descriptionLabel).bottom).offset(kIdentityStatusTop);
     });
+    applyTexts();
     ovrin_makeLayouts(m_secondButton, [this](platform::ConstraintMaker& make) {
         make.left().right().height().equalTo(m_firstButton);
         make.top().equalTo(platform::anchors(m_firstButton).bottom).offset(kSecondButtonGap);
@@ -129,31 +135,39 @@ OVRINTradeUnloginViewzqv::AccountState OVRINTradeUnloginViewzqv::accountState() 
 void OVRINTradeUnloginViewzqv::applyTexts() {
     const auto text = [](const char* key) { return NSLocalizedString(QLatin1String(key)); };
     const bool demo = m_state != AccountState::SignedOut && OVRINTradeAccountManagerzqv::shardManager().demoAccount();
+    QString status;
     switch (m_state) {
     case AccountState::SignedOut:
-        m_descriptionLabel->setText(text("Trade_Unlogin_Description_New"));
         m_firstButton->setTitle(text("Login_Now"));
         m_secondButton->setTitle(text("To_Register"));
-        return;
+        break;
     case AccountState::NoAccount:
-        m_descriptionLabel->setText(text("Trade_Unlogin_Description_New"));
+    case AccountState::IdentityNotSent:
         m_firstButton->setTitle(text("AccountList_OpenLiveTitle"));
         break;
     case AccountState::IdentityInReview:
-        m_descriptionLabel->setText(text("Open_Review_Title"));
+        status = text("Open_Review_Title");
         m_firstButton->setTitle(text("Mine_Kyc_Review"));
         break;
     case AccountState::IdentityNotPassed:
-        m_descriptionLabel->setText(text("Mine_Kyc_Review_Error"));
-        m_firstButton->setTitle(text("Mine_Kyc"));
-        break;
-    case AccountState::IdentityNotSent:
-        m_descriptionLabel->setText(text("Open_Real_Title"));
+        status = text("Mine_Kyc_Review_Error");
         m_firstButton->setTitle(text("Mine_Kyc"));
         break;
     }
-    m_secondButton->setTitle(text(demo && m_state != AccountState::NoAccount ? "Switch_To_Demo_Account"
-                                                                             : "AccountList_OpenDemoTitle"));
+    if (m_state != AccountState::SignedOut)
+        m_secondButton->setTitle(text(demo && m_state != AccountState::NoAccount ? "Switch_To_Demo_Account"
+                                                                                 : "AccountList_OpenDemoTitle"));
+    m_statusLabel->setText(status);
+    m_statusLabel->setHidden(status.isEmpty());
+    // The first button sits under the status line while one shows, else under the description.
+    using namespace trade_tab_metrics;
+    QWidget* above = status.isEmpty() ? static_cast<QWidget*>(m_descriptionLabel) : m_statusLabel;
+    ovrin_remakeLayouts(m_firstButton, [this, above](platform::ConstraintMaker& make) {
+        make.left().equalTo(m_container).offset(kUnloginPadding);
+        make.right().equalTo(m_container).offset(-kUnloginPadding);
+        make.top().equalTo(platform::anchors(above).bottom).offset(kFirstButtonGap);
+        make.height().equalTo(kUnloginButtonHeight);
+    });
 }
 
 void OVRINTradeUnloginViewzqv::refreshAccountState() {
@@ -175,10 +189,10 @@ void OVRINTradeUnloginViewzqv::firstButtonTapped() {
     OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
     switch (m_signedIn ? accountState() : AccountState::SignedOut) {
     case AccountState::SignedOut: openUnloginRoute(QStringLiteral("/app/login")); return;
-    case AccountState::NoAccount: manager.ovrin_doOpenLiveAccount(); return;
+    case AccountState::NoAccount:
+    case AccountState::IdentityNotSent: manager.ovrin_doOpenLiveAccount(); return;
     case AccountState::IdentityInReview: OVRINTradeAccountManagerzqv::ovrin_showOpenLiveReviewSheet(); return;
-    case AccountState::IdentityNotPassed:
-    case AccountState::IdentityNotSent: manager.kycOnController(CommonKit::currentNavigationViewController()); return;
+    case AccountState::IdentityNotPassed: manager.kycOnController(CommonKit::currentNavigationViewController()); return;
     }
 }
 

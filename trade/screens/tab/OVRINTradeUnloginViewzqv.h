@@ -11,10 +11,11 @@
 // The content of the page shown instead of the Trade tab when the user cannot trade: a
 // picture (unless left out), and on a panel over its lower edge a short description with
 // two buttons: signed out, sign in and register; signed in, open a live and open a demo
-// account. A signed-in user whose live account waits for the identity check sees where
-// the check stands instead: in review (the first button shows the review sheet), not
-// passed or not sent (the first button opens the identity check), and, holding a demo
-// account, a switch to it as the second button. The sign-in state is read once, when the
+// account. A signed-in user whose live account waits for the identity check sees, under
+// the description, where the check stands: in review (the first button shows the review
+// sheet) or not passed (the first button opens the identity check); not sent yet, the
+// first button still opens the live account's next step; holding a demo account, the
+// second button switches to it. The sign-in state is read once, when the
 // view is built; the account state follows the trading-account manager. The view's frame
 // is its fitted size, ready to be a table header; `onContentChanged` runs when it changed.
 class OVRINTradeUnloginViewzqv : public platform::View, public OVRINAccountManagerProtocol {
@@ -36,6 +37,8 @@ public:
     bool hiddenBg() const { return m_hiddenBg; }
     platform::View* container() const { return m_container; }
     platform::Label* descriptionLabel() const { return m_descriptionLabel; }
+    // Where the identity check of the live account stands; hidden when there is nothing to say.
+    platform::Label* statusLabel() const { return m_statusLabel; }
     platform::Button* firstButton() const { return m_firstButton; }
     platform::Button* secondButton() const { return m_secondButton; }
     platform::ImageView* backgroundImageView() const { return m_imageView; }
@@ -59,6 +62,7 @@ private:
     platform::ImageView* m_imageView = nullptr;
     platform::View* m_container = nullptr;
     platform::Label* m_descriptionLabel = nullptr;
+    platform::Label* m_statusLabel = nullptr;
     platform::Button* m_firstButton = nullptr;
     platform::Button* m_secondButton = nullptr;
 };
