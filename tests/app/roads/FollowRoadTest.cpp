@@ -31,9 +31,12 @@ using roads::RoadSandbox;
 namespace {
 
 // The lots of each trading case, so that the cards of one case are told from another's.
+// Every close is at a loss: a profit would put the user on the day's profit ranking, whose
+// pop-up the next launch shows over the screens.
 const QString kFilledLots = QStringLiteral("EURUSD 0.02 Lots");
 const QString kCancelledLots = QStringLiteral("EURUSD 0.03 Lots");
 const QString kStoppedLots = QStringLiteral("EURUSD 0.01 Lots");
+const QString kTakenLots = QStringLiteral("EURUSD 0.04 Lots");
 // The tip of a withdrawal's step while it is being paid out.
 const QString kPayingOutTip = QStringLiteral("Usually within");
 
@@ -337,6 +340,30 @@ QList<FollowCase> followTradeAndFundingTable() {
         .after = [](RoadApp& app) {
             return !app.showsText(kStoppedLots) && (app.showsText(QStringLiteral("No data yet")) || app.showsText(kFilledLots));
         },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("closed deal"),
+        .cause = QStringLiteral("the market reaches its stop loss (market/price)"),
+        .screen = QStringLiteral("Trade, History, Closed"),
+        .shows = QStringLiteral("the deal listed"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
+                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.04"),
+                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08450"), QString(),
+                                                                 QString(), QString(), OVRINModelClass{}, done);
+            });
+            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("History"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Closed")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(kStoppedLots) && !app.showsText(kTakenLots); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08440"}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(kTakenLots); },
     });
     table.append(FollowCase{
         .object = QStringLiteral("capital"),
