@@ -1,7 +1,5 @@
 #include "funding/screens/fundrecords/FundingRecordTab.h"
 
-#include "funding/core/payment/FundingOrderStatuses.h"
-
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
 #include "ui/list/UITableView+Register.h"
@@ -17,10 +15,6 @@ void FundingRecordTab::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINRechargeHistoryTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINWithdrawalUndoTableViewCellzqv>(table);
     m_paging.start();
-    connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, this, [this](const QString&) {
-        if (m_paging.isLoaded())
-            m_paging.reload();
-    });
 }
 
 void FundingRecordTab::viewWillAppear(bool animated) {
