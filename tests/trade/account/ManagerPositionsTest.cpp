@@ -259,3 +259,25 @@ TEST_F(ManagerPositions, ATradeResultDuringARequestOnItsWaySendsOneMoreAndEndsWi
     EXPECT_TRUE(manager().positionArray().isEmpty()) << "the waiter got the answer that left before the close";
     EXPECT_GE(requestsTo("/trade/query/holdPositionRealtime/list").size(), 2);
 }
+
+// A live account under review, current, takes deposits before it may trade: the capital
+// follows a deposit the server booked though no positions are asked for.
+TEST_F(ManagerPositions, ADepositToALiveAccountUnderReviewReachesItsCapital) {
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    ASSERT_EQ(manager().currentAccountId(), liveId);
+    ASSERT_FALSE(manager().hasAccount());
+    ASSERT_TRUE(manager().hasCapitalAccount());
+    bool read = false;
+    manager().ovrin_getMTAccountCapitalOnCompletionBlock([&](bool) { read = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return read; }, 10000));
+    const QString before = manager().capitalModel() ? manager().capitalModel()->balance : QString();
+    deposit(liveId, QStringLiteral("100"));
+    sandbox().control("DELETE", "api/requests");
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return manager().capitalModel() && manager().capitalModel()->balance != before; }, 10000));
+    EXPECT_EQ(qj_decimalWithType(0, manager().capitalModel()->balance, QStringLiteral("0"), 2),
+              qj_decimalWithType(0, before.isEmpty() ? QStringLiteral("0") : before, QStringLiteral("100"), 2));
+    EXPECT_TRUE(requestsTo(kPositionsPath).isEmpty()) << "an account under review has no positions to ask for";
+}

@@ -105,8 +105,16 @@ void OVRINTradeAccountManagerzqv::ovrin_handleAppBecomeActive() {
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
-    if (!tradeSessionSignedIn() || !hasAccount())
+    if (!tradeSessionSignedIn())
         return;
+    // A live account under review holds money already: its capital follows a deposit.
+    if (!hasAccount()) {
+        if (hasCapitalAccount()) {
+            m_capitalAgain = !m_capitalAccountId.isEmpty();
+            ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
+        }
+        return;
+    }
     // A request on its way left before this change: one more follows it.
     m_positionAgain = !m_positionAccountId.isEmpty();
     m_capitalAgain = !m_capitalAccountId.isEmpty();

@@ -220,7 +220,8 @@ public:
     // A trade result on the user's topic: the server changed the user's orders (a fill, a
     // stop, a cancel, the user's own trade on another screen), so positions, capital and
     // the pending orders once read are asked for again; a request already on its way left
-    // before the change, so one more follows it and its waiters get the newer answer.
+    // before the change, so one more follows it and its waiters get the newer answer. A
+    // live account under review has only its capital asked for (a deposit came in).
     void ovrin_followTradeResult();
 
     // ---- refresh timer --------------------------------------------------------------------
