@@ -86,6 +86,8 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -452,6 +454,9 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
     const QString link = linkOf(userInfo);
     // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
     OVRINDepositArrivedPushes::shared().admit(link);
+    // A deposit arrived: the screens showing it follow, whichever socket tells them first.
+    if (OVRINDepositArrivedPushes::isArrivalLink(QUrl(link)))
+        FundingOrderStatuses::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

@@ -46,10 +46,12 @@ inline const QString kDemoAccountExpiredKey = QStringLiteral("kDemoAccountExpire
 
 // The one trading state of the app, for its whole life: the user's trading accounts and
 // the current one, the identity-check status and open-account information, and the
-// current account's capital and open positions, kept live between fetches by the market
-// socket's ticks and rates. It follows the session: filled at sign-in ("kUserLogin
-// StateChangeNotification" or config() at start-up), emptied at sign-out. Screens follow
-// it through OVRINAccountManagerProtocol; it posts no notification of its own.
+// current account's capital, open positions and pending orders, kept live between fetches
+// by the market socket's ticks and rates and asked for again on each message of the
+// user's topic (a trade result, the user's own change of an order from elsewhere). It
+// follows the session: filled at sign-in ("kUserLoginStateChangeNotification" or config()
+// at start-up), emptied at sign-out. Screens follow it through
+// OVRINAccountManagerProtocol; it posts no notification of its own.
 //
 // Positions and capital are fetched every 30 seconds while signed in, on app
 // activation, after a switch and after orders, and at once when a tick carries a
