@@ -65,6 +65,7 @@
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 #include "trade/core/account/OVRINTradeAccountHooks.h"
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "trade/screens/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/AppState.h"
@@ -86,6 +87,8 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -175,6 +178,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installMessageUserInfoSource();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
+    ovrin_installFundingOrderHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
     ovrin_installLiveHooks();
@@ -454,6 +458,9 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
     // A fired alert: the alert screens follow at once.
     if (link.startsWith(kAlarmLink))
         PriceAlertsState::shared().noteLink(link);
+    // A deposit arrived: the screens showing it follow, whichever socket tells them first.
+    if (OVRINDepositArrivedPushes::isArrivalLink(QUrl(link)))
+        FundingOrderStatuses::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

@@ -5,6 +5,7 @@
 #include "funding/bases/auditresult/AuditResultMetrics.h"
 #include "funding/bases/auditresult/AuditResultRows.h"
 #include "funding/bases/auditresult/OVRINRemitStepTableViewCellzqv.h"
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/ui/list/TableView.h"
@@ -12,6 +13,8 @@
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+PageLoad.h"
+
+#include <utility>
 
 namespace {
 const QString kAuditResultRemarkCell = QStringLiteral("AuditResultRemarkCell");
@@ -43,26 +46,63 @@ void AuditResultPage::viewDidLoad() {
         ovrin_displayPageLoading(table, OVRINPageLoadConfigzqv::emptyConfig());
         return;
     }
+    connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, this, [this](const QString& changed) {
+        if (FundingOrderStatuses::concerns(changed, orderNumber()))
+            followOrder();
+    });
     getDataInfo();
+}
+
+void AuditResultPage::viewWillAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
+    // The first appearance reads in viewDidLoad; each later one reads again.
+    if (std::exchange(m_appeared, true) && !orderNumber().isEmpty())
+        followOrder();
+}
+
+bool AuditResultPage::showOrder(const OVRINResponseResultzqv& result) {
+    if (result.responseCode != 200)
+        return false;
+    std::optional<QList<OVRINAuditStepModelzqv>> steps = takeOrder(result);
+    if (!steps)
+        return false;
+    m_steps = *steps;
+    orderTaken();
+    tableView()->reloadData();
+    return true;
+}
+
+void AuditResultPage::followOrder() {
+    if (!isViewLoaded() || orderNumber().isEmpty())
+        return;
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
+    requestOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
+        if (!ticket.isCurrent())
+            return;
+        // An order shown stays when the new reading fails.
+        if (hasOrder() && result.responseCode != 200)
+            return;
+        showAnswer(result);
+    }));
 }
 
 void AuditResultPage::getDataInfo() {
     ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    requestOrder(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-        ovrin_dismissLoadingView(tableView());
-        if (result.responseCode == 200) {
-            if (std::optional<QList<OVRINAuditStepModelzqv>> steps = takeOrder(result)) {
-                m_steps = *steps;
-                orderTaken();
-                tableView()->reloadData();
-                return;
-            }
-        }
-        const bool failed = result.responseCode == 500;
-        ovrin_displayPageLoading(tableView(), !failed                         ? OVRINPageLoadConfigzqv::emptyConfig()
-                                              : m_shape.failureAsNetworkError ? OVRINPageLoadConfigzqv::netErrorConfig()
-                                                                              : OVRINPageLoadConfigzqv::failedConfig());
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
+    requestOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
+        if (ticket.isCurrent())
+            showAnswer(result);
     }));
+}
+
+void AuditResultPage::showAnswer(const OVRINResponseResultzqv& result) {
+    ovrin_dismissLoadingView(tableView());
+    if (showOrder(result))
+        return;
+    const bool failed = result.responseCode == 500;
+    ovrin_displayPageLoading(tableView(), !failed                         ? OVRINPageLoadConfigzqv::emptyConfig()
+                                          : m_shape.failureAsNetworkError ? OVRINPageLoadConfigzqv::netErrorConfig()
+                                                                          : OVRINPageLoadConfigzqv::failedConfig());
 }
 
 int AuditResultPage::numberOfSections(platform::TableView&) { return 2; }

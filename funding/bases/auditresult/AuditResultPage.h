@@ -2,15 +2,19 @@
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "funding/core/payment/OVRINAuditStepModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QList>
 #include <functional>
 #include <optional>
 
-// What the status pages of one deposit and of one withdrawal share: the order read once
-// with its loading, empty and failed states (a link without a number shows the empty
-// state and reads nothing), and a list of two sections: the steps of the review on their
+// What the status pages of one deposit and of one withdrawal share: the order read with
+// its loading, empty and failed states (a link without a number shows the empty state and
+// reads nothing), and read again quietly whenever the server tells a change of it
+// (FundingOrderStatuses) and when the page appears again, so that the page follows the
+// order's status without a tap; an answer older than the last asked is dropped. A list of
+// two sections: the steps of the review on their
 // card, then the card of the order's figures and the remark under it. The list ends above
 // the bottom buttons, which are each page's own, as are the request, the figures card and
 // the remark.
@@ -30,6 +34,8 @@ public:
 
     // Reads the order again and shows it.
     void getDataInfo();
+    // Reads the order again and shows it if it came; what is shown stays otherwise.
+    void followOrder();
 
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
@@ -44,8 +50,9 @@ protected:
     using Answer = std::function<void(const OVRINResponseResultzqv&)>;
 
     explicit AuditResultPage(Shape shape);
-    // Sets up the list and reads the order.
+    // Sets up the list, reads the order and follows its changes.
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // The order's number; empty: nothing to read.
     virtual QString orderNumber() const = 0;
@@ -65,6 +72,13 @@ protected:
 private:
     bool showsProgressCard() const;
 
+    // Shows the order an answer brought; false when it brought none.
+    bool showOrder(const OVRINResponseResultzqv& result);
+    // The order an answer brought, or the empty, failed or network-error state.
+    void showAnswer(const OVRINResponseResultzqv& result);
+
     Shape m_shape;
     QList<OVRINAuditStepModelzqv> m_steps;
+    platform::LatestRequest m_latest;
+    bool m_appeared = false;
 };

@@ -6,6 +6,7 @@
 #include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
 #include "funding/bases/offlineorder/OfflineOrderMetrics.h"
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/AttributedString.h"
@@ -20,6 +21,7 @@
 #include "ui/state/UIView+Hud.h"
 
 #include <QPointer>
+#include <utility>
 
 namespace offline_sizes = offline_order_metrics;
 
@@ -54,12 +56,56 @@ void OfflineOrderPage::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setEstimatedRowHeight(offline_sizes::kEstimatedRow);
     table->setBackgroundColor(theme.lightBackgroundColor);
+    connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, this, [this](const QString& changed) {
+        if (m_order && FundingOrderStatuses::concerns(changed, m_order->orderNo))
+            followOrder();
+    });
     getDataInfo();
+}
+
+void OfflineOrderPage::viewWillAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
+    // The first appearance reads in viewDidLoad; each later one reads again (the proof
+    // form, pushed over the page, may have moved the order on).
+    if (std::exchange(m_appeared, true))
+        followOrder();
+}
+
+void OfflineOrderPage::followOrder() {
+    if (!isViewLoaded() || !m_order)
+        return;
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
+    readOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
+        if (!ticket.isCurrent() || !result.isSuccess())
+            return;
+        std::shared_ptr<OVRINBaseRemitModelzqv> read = orderOf(result);
+        if (!read)
+            return;
+        const bool moved = !m_order || read->u_remitStatus != m_order->u_remitStatus;
+        m_order = read;
+        if (moved) {
+            clearBottomArea();
+            buildBottomArea();
+        }
+        tableView()->reloadData();
+    }));
+}
+
+void OfflineOrderPage::clearBottomArea() {
+    for (platform::Button** button : {&m_cancel, &m_confirm, &m_record, &m_proof}) {
+        if (*button)
+            (*button)->deleteLater();
+        *button = nullptr;
+    }
+    ovrin_remakeLayouts(tableView(), [this](platform::ConstraintMaker& make) { make.edges().equalTo(view()); });
 }
 
 void OfflineOrderPage::getDataInfo() {
     showHUDLoading(view());
-    readOrder(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
+    readOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
+        if (!ticket.isCurrent())
+            return;
         dismissHUDLoading(view());
         if (!result.isSuccess()) {
             showHUDMessage(view(), result.responseMessage);

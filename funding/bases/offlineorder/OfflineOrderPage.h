@@ -2,6 +2,7 @@
 
 #include "funding/core/offlineorders/OVRINBaseRemitModelzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <memory>
@@ -16,8 +17,10 @@ namespace offline_orders {
 QString orderListLink(qint64 channelType);
 } // namespace offline_orders
 
-// What the remittance and the USDT order pages share: the order read once when the view
-// loads (a failure shows the message and leaves the page empty), the list (no sections
+// What the remittance and the USDT order pages share: the order read when the view loads
+// (a failure shows the message and leaves the page empty) and read again quietly whenever
+// the server tells a change of it (FundingOrderStatuses) or the page appears again, its
+// bottom area made anew when the status moved, the list (no sections
 // before the order is read; then the summary row with its pay countdown, and a section of
 // where the money goes and the tip), the bottom area the order's status allows (Cancel
 // and Confirm with the record link for a new order, the proof button for one under review
@@ -38,6 +41,8 @@ public:
     std::shared_ptr<OVRINBaseRemitModelzqv> order() const { return m_order; }
 
     void getDataInfo();
+    // Reads the order again and shows it if it came; what is shown stays otherwise.
+    void followOrder();
     void cancelRemit();
     // The confirmations of the bottom buttons.
     void showCancelConfirmation();
@@ -54,6 +59,7 @@ protected:
     OfflineOrderPage(qint64 remitId, bool fromRecord);
     void setOrderId(qint64 remitId, bool fromRecord);
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // The order's reading and cancelling requests; the order read from a success.
     virtual ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) = 0;
@@ -77,7 +83,12 @@ protected:
 
 private:
     void buildBottomArea();
+    // Takes the bottom area away, the list down to the page's bottom.
+    void clearBottomArea();
     void openProofForm();
+
+    platform::LatestRequest m_latest;
+    bool m_appeared = false;
 
     qint64 m_remitId = 0;
     bool m_fromRecord = false;

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/AttributedString.h"
@@ -72,6 +73,12 @@ void FundingRecordPaging::start() {
         ovrin_startPullDownRefresh(table);
     else
         m_paging.reload();
+    // The server tells each change of one of the user's funding orders: page 1 again, what is
+    // shown staying until it comes.
+    QObject::connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, &m_list, [this](const QString&) {
+        if (m_loaded)
+            reload();
+    });
 }
 
 void FundingRecordPaging::reload() { m_paging.reload(); }

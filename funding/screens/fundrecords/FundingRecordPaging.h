@@ -31,7 +31,8 @@ public:
     FundingRecordPaging& operator=(const FundingRecordPaging&) = delete;
 
     // Styles the loaded table, gives it the pull-down and load-more handlers and asks for
-    // the first page.
+    // the first page; from then on page 1 is asked for again whenever the server tells a
+    // change of one of the user's funding orders (FundingOrderStatuses).
     void start();
     // Page 1 again; what is shown stays until its answer comes.
     void reload();

@@ -60,8 +60,23 @@ OVRINDrawAuditResultViewControllerzqv::takeOrder(const OVRINResponseResultzqv& r
 
 void OVRINDrawAuditResultViewControllerzqv::ovrin_setupBottomButton() {
     namespace m = funding_auditresult_metrics;
-    if (m_back || !m_info)
+    if (!m_info)
         return;
+    if (m_back) {
+        // Read again: once the server no longer lets the withdrawal be changed, the undo
+        // goes and the way back takes the whole width.
+        if (m_revoke && !m_info->cancelAble && !m_revoke->isHidden()) {
+            m_revoke->setEnabled(false);
+            m_revoke->setHidden(true);
+            ovrin_remakeLayouts(m_back, [this](platform::ConstraintMaker& make) {
+                make.left().equalTo(view()).offset(m::kAuditSide);
+                make.width().equalTo(qj_shorterSide() - 30);
+                make.height().equalTo(m::kAuditButton);
+                make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-m::kAuditBottom);
+            });
+        }
+        return;
+    }
     const double w = qj_shorterSide();
     const bool undo = m_info->cancelAble;
     // With an undo beside it, the way back is the outlined one.

@@ -16,8 +16,9 @@ class Label;
 // Where one withdrawal stands: the three steps, the card of its figures (number, cash
 // bonus lost, bank, fee when there is one, conversion, amount received), the remark, and
 // at the bottom the way back to the platform and, while the server still allows it, the
-// undo. It reads the withdrawal once; an undo that went through disables the undo button
-// and posts "kWithdrawUndoSuccessNotification".
+// undo. It follows the withdrawal's status (AuditResultPage): once the server no longer
+// allows a change the undo goes; an undo that went through disables the undo button and
+// posts "kWithdrawUndoSuccessNotification".
 class OVRINDrawAuditResultViewControllerzqv : public AuditResultPage {
     Q_OBJECT
 public:

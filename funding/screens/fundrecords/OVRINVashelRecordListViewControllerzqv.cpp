@@ -20,6 +20,8 @@
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
 
+#include <utility>
+
 namespace {
 namespace order_list_metrics {
 constexpr int kOrderInset = 15, kOrderRow = 26, kOrderTop = 10, kOrderLineGap = 10, kOrderButtonWidth = 88,
@@ -163,6 +165,12 @@ void OVRINVashelRecordListViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINVashelRecordListTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINUSDTRecordListTableViewCellzqv>(table);
     m_paging.start();
+}
+
+void OVRINVashelRecordListViewControllerzqv::viewWillAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
+    if (std::exchange(m_appeared, true) && m_paging.isLoaded())
+        m_paging.reload();
 }
 
 void OVRINVashelRecordListViewControllerzqv::requestPage(unsigned page, unsigned pageSize,

@@ -82,11 +82,14 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // Each appearance after the first asks for page 1 again.
+    void viewWillAppear(bool animated) override;
 
 private:
     void requestPage(unsigned page, unsigned pageSize, kit::PagedList::Answer answer);
 
     FundingRecordPaging m_paging;
+    bool m_appeared = false;
 };
 
 namespace order_lists {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 // What the market data core asks of the trading side, which installs it when it lands:
@@ -12,6 +13,8 @@
 //                          link is then not opened)
 //   accountsChanged        the server says the user's trading accounts changed (one opened,
 //                          the identity decided): read them again
+//   fundingChanged         the server says a deposit or withdrawal of the user (its number
+//                          given) was made or changed status: the funding screens read again
 // Until installed the live account counts as current and trade results only show their
 // toast.
 struct OVRINMarketHooks {
@@ -20,6 +23,7 @@ struct OVRINMarketHooks {
     std::function<void()> refreshPositions;
     std::function<bool()> reloadShownClosedDeals;
     std::function<void()> accountsChanged;
+    std::function<void(const QString& orderNo)> fundingChanged;
 
     static OVRINMarketHooks& shared() {
         static OVRINMarketHooks hooks;

@@ -16,9 +16,12 @@
 namespace {
 
 const QString kSocketCategory = QStringLiteral("market");
-// The type of a message on the user's topic that tells of a change of the user's trading
-// accounts rather than a trade result.
+// The types of messages on the user's topic that tell of a change rather than a trade
+// result, and show no toast: the user's trading accounts; the user's own change of an
+// order (from another screen or device); a deposit or withdrawal (its number the content).
 constexpr const char* kAccountsChangedType = "ACCOUNT";
+constexpr const char* kOrdersChangedType = "ORDER";
+constexpr const char* kFundingChangedType = "FUNDING";
 
 std::unique_ptr<OVRINQuotationSocketzqv>& sharedSlot() {
     static std::unique_ptr<OVRINQuotationSocketzqv> socket;
@@ -164,6 +167,19 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     if (record.type == QLatin1String(kAccountsChangedType)) {
         if (const auto& changed = OVRINMarketHooks::shared().accountsChanged)
             changed();
+        return;
+    }
+    if (record.type == QLatin1String(kOrdersChangedType)) {
+        if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
+            refresh();
+        return;
+    }
+    if (record.type == QLatin1String(kFundingChangedType)) {
+        if (const auto& changed = OVRINMarketHooks::shared().fundingChanged)
+            changed(record.content);
+        // Money came in or went out: the capital follows.
+        if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
+            refresh();
         return;
     }
     if (const auto& raise = OVRINMarketHooks::shared().raiseClosedDealUnread)

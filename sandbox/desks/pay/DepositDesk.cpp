@@ -241,6 +241,7 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
     if (kept) {
         if (!success)
             closed.status = QStringLiteral("FAIL");
+        m_accounts.engine().publishFundingChanged(closed.userId, closed.orderNo);
         if (success)
             emit credited(
                 closed.userId,
@@ -273,6 +274,7 @@ TradeOutcome<DepositOrder> DepositDesk::cancelOffline(const QString& userId, qin
     if (!m_store.transaction([&] { return m_store.closeOrder(cancelled, QStringLiteral("CANCEL")); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
     cancelled.status = QStringLiteral("CANCEL");
+    m_accounts.engine().publishFundingChanged(cancelled.userId, cancelled.orderNo);
     return cancelled;
 }
 
@@ -314,6 +316,7 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     });
     if (!kept)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
+    m_accounts.engine().publishFundingChanged(reported.userId, reported.orderNo);
     return reported;
 }
 
@@ -332,6 +335,7 @@ TradeOutcome<DepositOrder> DepositDesk::moveOrder(const QString& orderNo, const 
     if (!m_store.transaction([&] { return m_store.moveOrder(moved, status); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order is no longer open"));
     moved.status = status;
+    m_accounts.engine().publishFundingChanged(moved.userId, moved.orderNo);
     return moved;
 }
 

@@ -20,6 +20,8 @@ struct TradeAccount;
 // announces the arrival on the user's push channel; a failure only closes the order.
 // However often, and however close together, an order's payment is reported, it is
 // credited once.
+// Every change of an order's status is told on the user's topic
+// (TradingEngine::publishFundingChanged).
 class DepositDesk : public QObject {
     Q_OBJECT
 public:

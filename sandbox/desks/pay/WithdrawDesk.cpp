@@ -311,6 +311,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
     });
     if (!kept)
         return refusal;
+    m_accounts.engine().publishFundingChanged(o.userId, o.withdrawNo);
     return o;
 }
 
@@ -379,8 +380,10 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, cons
                                   QStringLiteral("Withdrawal %1 returned: cash bonus").arg(changed.withdrawNo))
                       .ok();
     });
-    if (kept)
+    if (kept) {
+        m_accounts.engine().publishFundingChanged(changed.userId, changed.withdrawNo);
         return changed;
+    }
     switch (outcome) {
     case Outcome::Missing:
         return withdrawRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such withdrawal"));

@@ -70,6 +70,8 @@ struct WithdrawOrder {
 // most the bonus held), booked with the hold and given back with a returned withdrawal.
 // Beneficiaries (EPAY records and ZOTA bank accounts) are kept per user, channel kind and
 // the user's region.
+// Every withdrawal taken and every change of its status is told on the user's topic
+// (TradingEngine::publishFundingChanged).
 class WithdrawDesk {
 public:
     WithdrawDesk(SandboxDatabase& database, TradingAccounts& accounts);

@@ -376,6 +376,7 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
     std::optional<TradeOrder> made;
     if (!m_store.transaction([&] { return (made = m_store.insertOrder(order)).has_value(); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
+    publishOrdersChanged(ground.account.userId);
     return *made;
 }
 
@@ -586,6 +587,7 @@ TradeOutcome<TradeOrder> TradingEngine::setStops(const TradeAccount& account, qi
     position->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*position); }))
         return tradeRefusal(500, QStringLiteral("The stops could not be stored"));
+    publishOrdersChanged(account.userId);
     return *position;
 }
 
@@ -627,6 +629,7 @@ TradeOutcome<TradeOrder> TradingEngine::changePending(const TradeAccount& accoun
     order->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
+    publishOrdersChanged(account.userId);
     return *order;
 }
 
@@ -639,6 +642,7 @@ TradeOutcome<TradeOrder> TradingEngine::cancelPending(const TradeAccount& accoun
     order->endReason = QStringLiteral("CANCELLED");
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
+    publishOrdersChanged(account.userId);
     return *order;
 }
 
@@ -889,6 +893,35 @@ void TradingEngine::bookDueRollovers(qint64 nowMs) {
         if (!booked)
             return;
     }
+}
+
+TradeOutcome<TradeOrder> TradingEngine::cancelPendingForServer(qint64 orderId, const QString& reason) {
+    const std::optional<TradeOrder> order = m_store.order(orderId);
+    if (!order || order->status != OrderStatus::Pending)
+        return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such pending order"));
+    const std::optional<TradeAccount> account = m_store.account(order->accountId);
+    if (!account)
+        return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such pending order"));
+    TradeOrder cancelled = *order;
+    cancelled.status = OrderStatus::Cancelled;
+    cancelled.endTime = tradeNowMs();
+    cancelled.endReason = QStringLiteral("CANCELLED");
+    if (!m_store.transaction([&] {
+            const std::optional<TradeOrder> now = m_store.order(orderId);
+            return now && now->status == OrderStatus::Pending && m_store.updateOrder(cancelled);
+        }))
+        return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such pending order"));
+    publishResult(account->userId, QStringLiteral("FAIL"), QStringLiteral("Pending order cancelled"),
+                  reason.isEmpty() ? QStringLiteral("The broker cancelled the order") : reason, kTradePendingLink);
+    return cancelled;
+}
+
+void TradingEngine::publishOrdersChanged(const QString& userId) {
+    publishResult(userId, QStringLiteral("ORDER"), QStringLiteral("Orders changed"), QString(), QString());
+}
+
+void TradingEngine::publishFundingChanged(const QString& userId, const QString& orderNo) {
+    publishResult(userId, QStringLiteral("FUNDING"), QStringLiteral("Funding order changed"), orderNo, QString());
 }
 
 void TradingEngine::publishAccountsChanged(const QString& userId) {

@@ -141,6 +141,9 @@ public:
     TradeOutcome<TradeOrder> setStops(const TradeAccount& account, qint64 orderId, const QString& sl, const QString& tp);
     TradeOutcome<TradeOrder> changePending(const TradeAccount& account, qint64 orderId, const PendingChange& change);
     TradeOutcome<TradeOrder> cancelPending(const TradeAccount& account, qint64 orderId);
+    // The broker's own cancel of a pending order, of whichever account: its user hears a
+    // failed trade result with the reason given.
+    TradeOutcome<TradeOrder> cancelPendingForServer(qint64 orderId, const QString& reason);
 
     // Pays a claimable loss protection of the user: the loss of the deal it is bound to, up
     // to its value, onto that deal's account (a "LOSS_PROTECTION" fund flow) in one
@@ -161,6 +164,14 @@ public:
     // opened, the identity decided), so that the user's app reads them again: a message of
     // type "ACCOUNT".
     void publishAccountsChanged(const QString& userId);
+    // Tells the user's topic that the user's own change of an order (a pending order
+    // placed, cancelled or changed, stops set) was stored, so that every screen of the user's app
+    // reads the orders again: a message of type "ORDER", shown as no toast.
+    void publishOrdersChanged(const QString& userId);
+    // Tells the user's topic that a deposit or withdrawal of the user changed status, by
+    // whatever cause (the provider, the back office, the user): a message of type
+    // "FUNDING" whose content is the order's number, shown as no toast.
+    void publishFundingChanged(const QString& userId, const QString& orderNo);
     // Sends a trade result to the user's topic.
     void publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,
                        const QString& link);

@@ -229,6 +229,9 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
         if (!account)
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Unknown account"));
         const TradeOutcome<TradeAccount> changed = accounts->bookFunds(*account, amount, type, description);
+        // The user's app shows the money it holds at once.
+        if (changed.ok())
+            accounts->engine().publishFundingChanged(account->userId, QString());
         return changed.ok() ? HttpResponse::envelope(accountApiAnswer(*accounts, changed.value()))
                             : trade_requests::refused(changed.refusal());
     });

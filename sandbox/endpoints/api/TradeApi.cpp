@@ -342,6 +342,17 @@ void registerTradeControl(SandboxServer& server) {
             return HttpResponse::failure(500, QStringLiteral("The swaps could not be booked"));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("charged"), charged}});
     });
+    control.post(prefix + QStringLiteral("pending/cancel"), [engine](HttpRequest& request) {
+        ControlArgs args(request);
+        const qint64 orderId = args.number(QStringLiteral("orderId"), 0, 1, std::numeric_limits<qint64>::max());
+        const QString reason = args.text(QStringLiteral("reason"));
+        if (!args.ok())
+            return tradeApiBadRequest(args.error());
+        const TradeOutcome<TradeOrder> cancelled = engine->cancelPendingForServer(orderId, reason);
+        if (!cancelled.ok())
+            return HttpResponse::failure(cancelled.refusal().code, cancelled.refusal().message);
+        return HttpResponse::envelope(tradeApiOrderRecord(cancelled.value()));
+    });
     control.get(prefix + QStringLiteral("orders"), [accounts](HttpRequest& request) {
         ControlArgs args(request);
         const std::optional<TradeAccount> account = accounts->byId(args.text(QStringLiteral("accountId")));

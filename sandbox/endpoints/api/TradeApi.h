@@ -43,6 +43,8 @@ class SandboxServer;
 // Control endpoints (below "/__sandbox/"):
 //   POST trade/check     acts on the prices now (fills, stops, stop-out), as every price move does
 //   POST trade/rollover  {time}   books one rollover's swaps at that moment (default now)
+//   POST trade/pending/cancel  {orderId, reason}   the broker cancels a pending order; its
+//                        user hears a failed trade result with the reason
 //   GET  trade/orders    accountId   every order of the account, ended ones included
 void registerTradeApi(SandboxServer& server);
 

@@ -3,6 +3,7 @@
 #include "app/services/cache/OVRINCacheManager.h"
 #include "app/services/menu/MenuCaches.h"
 #include "home/core/service/HomeCaches.h"
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
@@ -385,6 +386,20 @@ TEST_F(LaunchTest, ForegroundPushesByKind) {
     delegate->didReceiveNotificationResponse(copy.userInfo, O::Local);
     delegate->didReceiveNotificationResponse(alarm, O::Remote);
     EXPECT_EQ(RecordingAlarmRoute::opened, QStringList({alarmLink, alarmLink + "&detailFlag=1"}));
+}
+
+// A deposit-arrived push tells the funding orders' state which order arrived, so the
+// screens showing it follow; another push tells it nothing.
+TEST_F(LaunchTest, ADepositArrivedPushTellsTheFundingOrdersWhichOrderArrived) {
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    QStringList told;
+    QObject watcher;
+    QObject::connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, &watcher,
+                     [&told](const QString& orderNo) { told.append(orderNo); });
+    const auto push = [](const QString& link) { return QVariantMap{{"aps", QVariantMap{{"link", link}}}}; };
+    delegate->didReceiveRemoteNotification(push("ovrin://qvx/other?orderNo=DP1"));
+    delegate->didReceiveRemoteNotification(push("ovrin://qvx/deposit/arrived?orderNo=DP2&amount=150.00"));
+    EXPECT_EQ(told, QStringList({"DP2"}));
 }
 
 TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) {

@@ -2,6 +2,7 @@
 // amount (exact decimals, no maximum when none is set), the order with its wallet address
 // as text and as a QR code read back module by module, cancelling, and the transfer proof.
 
+#include "funding/core/payment/FundingOrderStatuses.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/screens/usdt/OVRINUSDTListViewControllerzqv.h"
 #include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
@@ -194,4 +195,31 @@ TEST_F(UsdtPages, ACancelledOrderReturnsToTheNetworksAndAnUnsentProofComesBack) 
         },
         10000));
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "CANCEL");
+}
+
+// The order page follows the order's status as the server moves it: the proof checked
+// elsewhere, then the deposit failed by the back office.
+TEST_F(UsdtPages, TheOrderPageFollowsItsStatusAsTheServerMovesIt) {
+    OVRINUSDTListViewControllerzqv* list = openNetworks(QStringLiteral("30"));
+    ASSERT_TRUE(list);
+    OVRINUSDTRechargeInfoViewControllerzqv* page = orderThroughFirstNetwork(list);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->cancelButton() && page->confirmButton());
+    const QString orderNo = page->infoModel()->orderNo;
+
+    sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "WAIT"}});
+    FundingOrderStatuses::shared().serverChanged(orderNo);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel()->remittanceStatus == "WAIT"; }, 10000));
+    settleScreens();
+    EXPECT_FALSE(page->cancelButton()) << "an order under review is no longer cancelled here";
+    EXPECT_FALSE(page->confirmButton());
+    ASSERT_TRUE(page->proofButton());
+    EXPECT_TRUE(showsText(page->proofButton()->currentTitle()));
+
+    sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "FAIL"}});
+    FundingOrderStatuses::shared().serverChanged(orderNo);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel()->remittanceStatus == "FAIL"; }, 10000));
+    settleScreens();
+    EXPECT_FALSE(page->cancelButton());
+    render(QStringLiteral("usdt_order_failed.png"));
 }

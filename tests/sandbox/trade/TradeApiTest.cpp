@@ -353,7 +353,7 @@ TEST_F(TradeApiTest, TradeResultsTheUsersOwnTradesAndAccountChangesGoToTheUsersO
     setBid("EURUSD", "1.10500");
     setBid("EURUSD", "1.09480"); // ask 1.09492: the buy limit fills
 
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 3; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 4; }));
     // The user's own order, as the server took it.
     const QJsonObject opened = mine.at(0);
     EXPECT_EQ(keysOf(opened), QStringList({"content", "link", "title", "type", "userId"}));
@@ -361,35 +361,112 @@ TEST_F(TradeApiTest, TradeResultsTheUsersOwnTradesAndAccountChangesGoToTheUsersO
     EXPECT_EQ(opened.value("title").toString(), "Position opened");
     EXPECT_EQ(opened.value("content").toString(), "EURUSD buy 0.1 lots opened at 1.10012");
     EXPECT_EQ(opened.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=hold");
-    const QJsonObject tp = mine.at(1);
+    // The pending order placed: every screen of the user's reads the orders again, no toast.
+    const QJsonObject pendingPlaced = mine.at(1);
+    EXPECT_EQ(keysOf(pendingPlaced), QStringList({"content", "link", "title", "type", "userId"}));
+    EXPECT_EQ(pendingPlaced.value("type").toString(), "ORDER");
+    EXPECT_EQ(pendingPlaced.value("userId").toString(), t.user.id);
+    const QJsonObject tp = mine.at(2);
     EXPECT_EQ(keysOf(tp), QStringList({"content", "link", "title", "type", "userId"}));
     EXPECT_EQ(tp.value("type").toString(), "TP");
     EXPECT_EQ(tp.value("userId").toString(), t.user.id);
     EXPECT_EQ(tp.value("title").toString(), "Take profit triggered");
     EXPECT_EQ(tp.value("content").toString(), "EURUSD Buy 0.1 lots closed at 1.10500, result 48.10 USD");
     EXPECT_EQ(tp.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
-    EXPECT_EQ(mine.at(2).value("type").toString(), "SUCCESS");
-    EXPECT_EQ(mine.at(2).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
+    EXPECT_EQ(mine.at(3).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(mine.at(3).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
 
     // The user's own close of the filled order.
     ASSERT_EQ(code(as(t, "POST", "/trade/order/close", {{"orderId", data(placed).value("orderId").toInteger()}})), 200);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 4; }));
-    EXPECT_EQ(mine.at(3).value("type").toString(), "SUCCESS");
-    EXPECT_EQ(mine.at(3).value("title").toString(), "Position closed");
-    EXPECT_TRUE(mine.at(3).value("content").toString().startsWith("EURUSD Buy 0.1 lots closed at 1.09480, result "))
-        << mine.at(3).value("content").toString().toStdString();
-    EXPECT_EQ(mine.at(3).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 5; }));
+    EXPECT_EQ(mine.at(4).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(mine.at(4).value("title").toString(), "Position closed");
+    EXPECT_TRUE(mine.at(4).value("content").toString().startsWith("EURUSD Buy 0.1 lots closed at 1.09480, result "))
+        << mine.at(4).value("content").toString().toStdString();
+    EXPECT_EQ(mine.at(4).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
+
+    // Pending orders changed and cancelled by the user, and one cancelled by the broker.
+    const auto pendingAt = [&](const char* price) {
+        const QJsonObject made = as(t, "POST", "/trade/pending/add",
+                                    {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", price}});
+        EXPECT_EQ(code(made), 200);
+        return data(made).value("orderId").toInteger();
+    };
+    const qint64 changed = pendingAt("1.09000");
+    ASSERT_EQ(code(as(t, "PUT", "/trade/pending/update", {{"orderId", changed}, {"pendingPrice", "1.08900"}})), 200);
+    ASSERT_EQ(code(as(t, "PUT", "/trade/pending/cancel", {{"orderId", changed}})), 200);
+    const qint64 brokerCancelled = pendingAt("1.08800");
+    control("POST", "trade/pending/cancel", {{"orderId", brokerCancelled}, {"reason", "Dealing desk"}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 10; }));
+    for (int i : {5, 6, 7, 8})
+        EXPECT_EQ(mine.at(i).value("type").toString(), "ORDER") << i;
+    EXPECT_EQ(mine.at(9).value("type").toString(), "FAIL");
+    EXPECT_EQ(mine.at(9).value("title").toString(), "Pending order cancelled");
+    EXPECT_EQ(mine.at(9).value("content").toString(), "Dealing desk");
+    EXPECT_EQ(mine.at(9).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=pending");
+    // A second cancel by the broker finds no pending order and tells nobody.
+    EXPECT_EQ(code(control("POST", "trade/pending/cancel", {{"orderId", brokerCancelled}})), terms::kOrderNotFound);
+    testing_support::spinFor(100);
+    EXPECT_EQ(mine.size(), 10);
 
     // A change of the user's accounts on the server: a live account opened, the identity decided.
     ASSERT_EQ(code(as(t, "POST", "/trade/account/open", {{"accountType", "LIVE"}})), 200);
     control("POST", "trade/identity", {{"userId", t.user.id}, {"status", "APPROVED"}});
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 6; }));
-    for (int i : {4, 5}) {
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 12; }));
+    for (int i : {10, 11}) {
         EXPECT_EQ(mine.at(i).value("type").toString(), "ACCOUNT") << i;
         EXPECT_EQ(mine.at(i).value("userId").toString(), t.user.id) << i;
     }
+    // Money booked by the back office: the user's screens read the funds again.
+    ASSERT_EQ(code(control("POST", "trade/funds", {{"accountId", t.accountId}, {"amount", "100"}, {"type", "DEPOSIT"}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 13; }));
+    EXPECT_EQ(mine.at(12).value("type").toString(), "FUNDING");
+    EXPECT_EQ(mine.at(12).value("userId").toString(), t.user.id);
     testing_support::spinFor(100);
     EXPECT_TRUE(theirs.isEmpty());
+}
+
+TEST_F(TradeApiTest, EveryStatusChangeOfADepositIsToldOnTheUsersTopicWhateverMadeIt) {
+    const Trader t = trader("LIVE");
+    const QUrl marketUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(server().port()));
+    platform::StompClient client(marketUrl, {}, false);
+    bool connected = false;
+    client.connectWithHeaders({{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + t.user.token}},
+                              [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+                                  connected = frame.has_value() && error.isNull();
+                              });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return connected; }));
+    QList<QJsonObject> mine;
+    const platform::StompSubscription subscription = client.subscribe(
+        QStringLiteral("/topic/login_") + t.user.id,
+        [&](const platform::StompFrame& m) { mine.append(QJsonDocument::fromJson(m.body).object()); });
+    ASSERT_TRUE(subscription.isValid());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return server().marketBroker()->hasSubscriber(QStringLiteral("/topic/login_") + t.user.id); }));
+
+    const auto remittance = [&] {
+        const QJsonObject made = as(t, "POST", "/pay/remittance/order", {{"channelId", 4}, {"orderRecharge", "300"}});
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return data(made).value("orderNo").toString();
+    };
+    // The transfer reported, then credited by the provider; another failed by the back office.
+    const QString credited = remittance();
+    ASSERT_FALSE(credited.isEmpty());
+    control("POST", "pay/status", {{"orderNo", credited}, {"status", "WAIT"}});
+    control("POST", "pay/status", {{"orderNo", credited}, {"status", "SUCCESS"}});
+    const QString failed = remittance();
+    control("POST", "pay/status", {{"orderNo", failed}, {"status", "FAIL"}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 3; }));
+    const QStringList expected{credited, credited, failed};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(mine.at(i).value("type").toString(), "FUNDING") << i;
+        EXPECT_EQ(mine.at(i).value("userId").toString(), t.user.id) << i;
+        EXPECT_EQ(mine.at(i).value("content").toString(), expected.at(i)) << i;
+    }
+    // A settled order moves no more, and tells nothing.
+    control("POST", "pay/status", {{"orderNo", credited}, {"status", "FAIL"}});
+    testing_support::spinFor(100);
+    EXPECT_EQ(mine.size(), 3);
 }
 
 TEST_F(TradeApiTest, Mt5PasswordsGoToTheOutboxAndChangeOnlyWithTheCurrentOne) {

@@ -238,3 +238,46 @@ TEST_F(ManagerPositions, TheMarketSocketsTicksReachThePositions) {
         << position()->currentPrice.toStdString();
     EXPECT_TRUE(position()->profit.startsWith('-'));
 }
+
+// A trade result that comes while a positions request is on its way: that request left
+// before the change, so one more follows it and the positions end as the server holds them.
+TEST_F(ManagerPositions, ATradeResultDuringARequestOnItsWaySendsOneMoreAndEndsWithTheServersPositions) {
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 800}, {"path", "/trade/query/holdPositionRealtime/list"}, {"count", 1}}));
+    bool answered = false;
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>&) { answered = true; });
+    // The answer on its way holds the position; then the server closes it.
+    ASSERT_TRUE(testing_support::spinUntil([] { return !requestsTo("/trade/query/holdPositionRealtime/list").isEmpty(); }));
+    const OVRINResponseResultzqv closed = await([this](auto done) {
+        OVRINTradeNetServicezqv::closePositionOrderWithOrderId(QString::number(orderId), QString(), QString(),
+                                                               OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(closed.responseCode, 200) << closed.responseMessage.toStdString();
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answered; }, 10000));
+    EXPECT_TRUE(manager().positionArray().isEmpty()) << "the waiter got the answer that left before the close";
+    EXPECT_GE(requestsTo("/trade/query/holdPositionRealtime/list").size(), 2);
+}
+
+// A live account under review, current, takes deposits before it may trade: the capital
+// follows a deposit the server booked though no positions are asked for.
+TEST_F(ManagerPositions, ADepositToALiveAccountUnderReviewReachesItsCapital) {
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    ASSERT_EQ(manager().currentAccountId(), liveId);
+    ASSERT_FALSE(manager().hasAccount());
+    ASSERT_TRUE(manager().hasCapitalAccount());
+    bool read = false;
+    manager().ovrin_getMTAccountCapitalOnCompletionBlock([&](bool) { read = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return read; }, 10000));
+    const QString before = manager().capitalModel() ? manager().capitalModel()->balance : QString();
+    deposit(liveId, QStringLiteral("100"));
+    sandbox().control("DELETE", "api/requests");
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return manager().capitalModel() && manager().capitalModel()->balance != before; }, 10000));
+    EXPECT_EQ(qj_decimalWithType(0, manager().capitalModel()->balance, QStringLiteral("0"), 2),
+              qj_decimalWithType(0, before.isEmpty() ? QStringLiteral("0") : before, QStringLiteral("100"), 2));
+    EXPECT_TRUE(requestsTo(kPositionsPath).isEmpty()) << "an account under review has no positions to ask for";
+}

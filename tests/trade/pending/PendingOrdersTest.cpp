@@ -12,6 +12,8 @@
 #include "trade/screens/dealdetail/OVRINPendingDetailViewControllerzqv.h"
 #include "trade/bases/numberinput/OVRINDigitalEditViewzqv.h"
 #include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
+
+#include <QPointer>
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 #include "trade/screens/pending/OVRINPendingHungEditTableViewCellzqv.h"
 #include "trade/screens/pending/OVRINPendingViewControllerzqv.h"
@@ -249,6 +251,69 @@ TEST_F(PendingOrders, AChangeTheServerRefusesIsToldOnItsSheetEvenWithoutTheServe
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first()->pendingPrice, "1.09000");
     EXPECT_EQ(list->orders().first()->pendingPrice, "1.09000");
+}
+
+// The broker cancelled the order while its cancel alert was open: the alert closes and the
+// row goes, whether the user's topic told it first or the refused cancel did.
+TEST_F(PendingOrders, ACancelOfAnOrderTheServerEndedMeanwhileClosesItsAlertAndDropsTheRow) {
+    auto list = showList();
+    list->ovrin_cancelPendingModel(list->orders().first());
+    OVRINPendingCancelViewzqv* cancel = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (cancel = shownSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
+    QPointer<OVRINPendingCancelViewzqv> alert(cancel);
+    sandbox().control("POST", "trade/pending/cancel", {{"orderId", QString::number(orderId)}, {"reason", "Dealing desk"}});
+    ASSERT_TRUE(serverOrders().isEmpty());
+    if (alert && shownSheet<OVRINPendingCancelViewzqv>() == alert.data())
+        tap(alert->confirmButton());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return list->orders().isEmpty(); }, 10000));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() == nullptr; }, 10000))
+        << "the alert of an order that is gone stays open";
+    EXPECT_TRUE(manager().pendingArray().isEmpty());
+}
+
+// The list follows the manager's one list: an order another screen placed shows, and one
+// the market filled goes, without the page asking itself.
+TEST_F(PendingOrders, TheListFollowsTheManagersPendingOrders) {
+    auto list = showList();
+    const OVRINResponseResultzqv added = await([](auto done) {
+        OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kPendingEurUsd, OrderSide::Buy, QStringLiteral("0.2"),
+                                                               QStringLiteral("1.08000"), QString(), QString(),
+                                                               OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(added.responseCode, 200);
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->orders().size() == 2; }, 10000));
+    setBid(kPendingEurUsd, QStringLiteral("1.08900"));
+    sandbox().control("POST", "trade/check");
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->orders().size() == 1; }, 10000));
+    EXPECT_EQ(list->orders().first()->volume, "0.2");
+}
+
+// The detail page follows the order on the server: a new price set elsewhere shows, and
+// once the broker cancelled it the page's buttons are disabled and its open sheet closes.
+TEST_F(PendingOrders, TheDetailPageFollowsTheOrderAndDisablesItsButtonsOnceItEnded) {
+    auto list = showList();
+    OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
+    ASSERT_TRUE(page);
+    const OVRINResponseResultzqv changed = await([this](auto done) {
+        OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(QString::number(orderId), QStringLiteral("1.08800"), QString(),
+                                                               QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(changed.responseCode, 200) << changed.responseMessage.toStdString();
+    manager().ovrin_followTradeResult();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->pendingPrice == "1.08800"; }, 10000));
+
+    page->ovrin_cancelPendingModel(page->positionModel());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() != nullptr; }));
+    sandbox().control("POST", "trade/pending/cancel", {{"orderId", QString::number(orderId)}});
+    manager().ovrin_followTradeResult();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->orderEnded(); }, 10000));
+    settleScreens();
+    EXPECT_FALSE(page->settingButton()->isEnabled());
+    EXPECT_FALSE(page->closeButton()->isEnabled());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() == nullptr; }, 10000));
+    EXPECT_TRUE(list->orders().isEmpty());
 }
 
 TEST_F(PendingOrders, APriceMoveFillsTheOrderWhichLeavesTheListForThePositions) {

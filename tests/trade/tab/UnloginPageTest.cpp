@@ -42,6 +42,7 @@ TEST_F(UnloginPage, SignedInWithoutAnAccountItOpensTheDemoAccount) {
     signInTrader();
     auto page = show(std::make_shared<OVRINTradeUnloginViewControllerzqv>());
     OVRINTradeUnloginViewzqv* content = page->unloginView();
+    EXPECT_TRUE(content->statusLabel()->isHidden());
     EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")));
     EXPECT_EQ(content->secondButton()->currentTitle(), NSLocalizedString(QStringLiteral("AccountList_OpenDemoTitle")));
     render(QStringLiteral("trade_unlogin_no_account.png"));
@@ -65,4 +66,44 @@ TEST_F(UnloginPage, PushedFromOrderEntryItKeepsTheBarAndLeavesThePictureOut) {
     EXPECT_EQ(content->backgroundImageView()->height(), 0);
     EXPECT_EQ(content->container()->y(), 0);
     EXPECT_FALSE(nav->isNavigationBarHidden());
+}
+
+// A demo account and a live account waiting for the identity check: the page says where the
+// check stands and offers the demo account, and follows the reviewer's decision.
+TEST_F(UnloginPage, WithADemoAndALiveAccountInReviewItShowsTheReviewOffersTheDemoAndFollowsTheDecision) {
+    const QString userId = signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    openAccountOnServer(QStringLiteral("LIVE"));
+    sandbox().control("POST", "trade/identity",
+                      {{"userId", userId}, {"status", "PENDING_REVIEW"}, {"name", "Ada Review"},
+                       {"documentType", "PASSPORT"}, {"documentNo", "UR" + userId}});
+    syncManager();
+    ASSERT_TRUE(manager().liveAccount() && manager().liveAccount()->underReview);
+    ASSERT_FALSE(manager().hasAccount()) << "the live account, under review, is current";
+    auto page = show(std::make_shared<OVRINTradeUnloginViewControllerzqv>());
+    OVRINTradeUnloginViewzqv* content = page->unloginView();
+    EXPECT_EQ(content->shownState(), OVRINTradeUnloginViewzqv::AccountState::IdentityInReview);
+    EXPECT_EQ(content->descriptionLabel()->text(), NSLocalizedString(QStringLiteral("Trade_Unlogin_Description_New")));
+    EXPECT_EQ(content->statusLabel()->text(), NSLocalizedString(QStringLiteral("Open_Review_Title")));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Open_Review_Title"))));
+    EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("Mine_Kyc_Review")));
+    EXPECT_EQ(content->secondButton()->currentTitle(), NSLocalizedString(QStringLiteral("Switch_To_Demo_Account")));
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("AccountList_OpenDemoTitle"))));
+    render(QStringLiteral("trade_unlogin_in_review.png"));
+
+    // The reviewer rejects the identity: the page says so and offers the check again.
+    sandbox().control("POST", "identity/review", {{"userId", userId}, {"result", "REJECTED"}, {"rejectReason", "Blurred photo"}});
+    syncManager();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return content->shownState() == OVRINTradeUnloginViewzqv::AccountState::IdentityNotPassed; }, 10000));
+    settleScreens();
+    EXPECT_EQ(content->statusLabel()->text(), NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")));
+    EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("Mine_Kyc")));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error"))));
+    render(QStringLiteral("trade_unlogin_not_passed.png"));
+
+    // The demo account to trade with meanwhile.
+    tap(content->secondButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().hasAccount(); }, 10000));
+    EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::DemoCurrent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trade/core/account/OVRINTradeCapitalModelzqv.h"
+#include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "trade/core/records/OVRINTradePositionModelzqv.h"
 
 #include <QList>
@@ -27,6 +28,10 @@ public:
     // The position list was replaced or edited (empty after sign-out).
     virtual void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) {
         Q_UNUSED(positions);
+    }
+    // The pending-order list was read again or edited (empty after sign-out).
+    virtual void ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>& orders) {
+        Q_UNUSED(orders);
     }
     // A tick or a rate repriced the position.
     virtual void ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) {

@@ -26,8 +26,7 @@ void ovrin_installTradeHooks() {
             OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
     };
     OVRINMarketHooks::shared().refreshPositions = [] {
-        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-        if (OVRINUserManagerzqv::sharedManager().isLogin() && manager.hasAccount())
-            manager.asyncPositionAndCapital();
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_followTradeResult();
     };
 }

@@ -13,6 +13,7 @@
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 
 #include <chrono>
+#include <utility>
 
 void OVRINTradeAccountManagerzqv::ovrin_asyncPositonListOnCompletionBlock(PositionsCompletion completion) {
     if (!m_positionAccountId.isEmpty()) {
@@ -37,6 +38,12 @@ void OVRINTradeAccountManagerzqv::sendPositionRequest() {
             const QString askedFor = m_positionAccountId;
             m_positionAccountId.clear();
             m_positionTask.reset();
+            // The server changed the positions after this request left: the waiters get the
+            // answer of one more.
+            if (std::exchange(m_positionAgain, false) && askedFor == currentAccountId() && hasAccount()) {
+                sendPositionRequest();
+                return;
+            }
             if (askedFor != currentAccountId()) {
                 // The list of an account that is no longer current: ask for the current one.
                 if (hasAccount()) {
@@ -90,6 +97,10 @@ void OVRINTradeAccountManagerzqv::sendCapitalRequest() {
             const QString askedFor = m_capitalAccountId;
             m_capitalAccountId.clear();
             m_capitalTask.reset();
+            if (std::exchange(m_capitalAgain, false) && askedFor == currentAccountId() && hasCapitalAccount()) {
+                sendCapitalRequest();
+                return;
+            }
             if (askedFor != currentAccountId()) {
                 if (hasCapitalAccount())
                     sendCapitalRequest();

@@ -97,8 +97,30 @@ void OVRINTradeAccountManagerzqv::ovrin_handleLoginStateChanged() {
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_handleAppBecomeActive() {
-    if (tradeSessionSignedIn())
-        asyncPositionAndCapital();
+    if (!tradeSessionSignedIn())
+        return;
+    asyncPositionAndCapital();
+    if (m_pendingAsked && hasAccount())
+        ovrin_asyncPendingList();
+}
+
+void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
+    if (!tradeSessionSignedIn())
+        return;
+    // A live account under review holds money already: its capital follows a deposit.
+    if (!hasAccount()) {
+        if (hasCapitalAccount()) {
+            m_capitalAgain = !m_capitalAccountId.isEmpty();
+            ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
+        }
+        return;
+    }
+    // A request on its way left before this change: one more follows it.
+    m_positionAgain = !m_positionAccountId.isEmpty();
+    m_capitalAgain = !m_capitalAccountId.isEmpty();
+    asyncPositionAndCapital();
+    if (m_pendingAsked)
+        ovrin_asyncPendingList();
 }
 
 void OVRINTradeAccountManagerzqv::config() {
@@ -132,9 +154,12 @@ void OVRINTradeAccountManagerzqv::reset() {
     m_openInfo.reset();
     m_capitalModel.reset();
     m_positionArray.clear();
+    m_pendingArray.clear();
+    m_pendingAsked = false;
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
     cache.set(kTradeCapitalCache, nullptr);
     cache.set(kTradePositionCache, {});
+    cache.set(kTradePendingCache, {});
     cache.set(kTradeAccountListCache, {});
     auto& defaults = platform::UserDefaults::standard();
     defaults.remove(kAccountSwitchStatusKey);

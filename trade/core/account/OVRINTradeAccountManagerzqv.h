@@ -9,6 +9,7 @@
 #include "trade/core/account/OVRINTradeAccountModelzqv.h"
 #include "trade/core/account/OVRINTradeCapitalModelzqv.h"
 #include "trade/core/account/OVRINTradeOpenAccountInfoModelzqv.h"
+#include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "trade/core/records/OVRINTradePositionModelzqv.h"
 
 #include <QList>
@@ -45,10 +46,12 @@ inline const QString kDemoAccountExpiredKey = QStringLiteral("kDemoAccountExpire
 
 // The one trading state of the app, for its whole life: the user's trading accounts and
 // the current one, the identity-check status and open-account information, and the
-// current account's capital and open positions, kept live between fetches by the market
-// socket's ticks and rates. It follows the session: filled at sign-in ("kUserLogin
-// StateChangeNotification" or config() at start-up), emptied at sign-out. Screens follow
-// it through OVRINAccountManagerProtocol; it posts no notification of its own.
+// current account's capital, open positions and pending orders, kept live between fetches
+// by the market socket's ticks and rates and asked for again on each message of the
+// user's topic (a trade result, the user's own change of an order from elsewhere). It
+// follows the session: filled at sign-in ("kUserLoginStateChangeNotification" or config()
+// at start-up), emptied at sign-out. Screens follow it through
+// OVRINAccountManagerProtocol; it posts no notification of its own.
 //
 // Positions and capital are fetched every 30 seconds while signed in, on app
 // activation, after a switch and after orders, and at once when a tick carries a
@@ -63,6 +66,7 @@ public:
     using FetchCompletion = std::function<void(bool success, const QString& message)>;
     using PositionsCompletion = std::function<void(const QList<OVRINTradePositionModelPtr>& positions)>;
     using CapitalCompletion = std::function<void(bool success)>;
+    using PendingCompletion = std::function<void(const OVRINResponseResultzqv& result)>;
     using ResponseCompletion = std::function<void(const OVRINResponseResultzqv& result)>;
 
     static constexpr std::chrono::seconds kRefreshInterval{30};
@@ -203,6 +207,25 @@ public:
     // After a partial close or a stop change.
     void updatePosition(qint64 orderId, const QString& lots, const QString& sl, const QString& tp);
 
+    // ---- pending orders ------------------------------------------------------------------------
+    // The current account's pending orders as the server last sent them. Read again when a
+    // page showing them appears, after the user's own change, on each trade result of the
+    // user's topic (a fill, a cancel by the server) and on app activation once read.
+    QList<OVRINTradePendingModelPtr> pendingArray() const { return m_pendingArray; }
+    // Asks for the list; the completion gets the answer. Asked while a request runs, one
+    // more request follows it, so the answer reflects every change made before the ask.
+    // Without a usable account the completion runs at once with a failure and nothing is
+    // sent. The listeners hear the list after each answer that changed it.
+    void ovrin_asyncPendingList(PendingCompletion completion = {});
+    // After the user's own cancel: the order leaves the list at once.
+    void removePending(qint64 orderId);
+    // A trade result on the user's topic: the server changed the user's orders (a fill, a
+    // stop, a cancel, the user's own trade on another screen), so positions, capital and
+    // the pending orders once read are asked for again; a request already on its way left
+    // before the change, so one more follows it and its waiters get the newer answer. A
+    // live account under review has only its capital asked for (a deposit came in).
+    void ovrin_followTradeResult();
+
     // ---- refresh timer --------------------------------------------------------------------
     void ovrin_addTimer();
     void ovrin_removeTimer();
@@ -224,6 +247,7 @@ private:
     void sendPositionRequest();
     void sendCapitalRequest();
     void finishPositionWaiters();
+    void sendPendingRequest();
     void finishCapitalWaiters(bool success);
     void scheduleCapitalCacheWrite();
     // Tells every listener; the call runs later on the main queue.
@@ -238,6 +262,14 @@ private:
     OVRINTradeOpenAccountInfoModelPtr m_openInfo;
     OVRINTradeCapitalModelPtr m_capitalModel;
     QList<OVRINTradePositionModelPtr> m_positionArray;
+    QList<OVRINTradePendingModelPtr> m_pendingArray;
+    // The pending-order request in flight (its account), whether another is due after it,
+    // the callers waiting for the next answer, and whether the list was ever asked for.
+    QString m_pendingAccountId;
+    bool m_pendingAgain = false;
+    bool m_pendingAsked = false;
+    ZQHTask m_pendingTask;
+    QList<PendingCompletion> m_pendingWaiters;
     // Requests in flight: the account each asks for, empty when idle; callers waiting
     // for the running request.
     QString m_positionAccountId;
@@ -246,6 +278,9 @@ private:
     ZQHTask m_capitalTask;
     QList<PositionsCompletion> m_positionWaiters;
     QList<CapitalCompletion> m_capitalWaiters;
+    // A trade result came while the request was on its way: one more is sent after it.
+    bool m_positionAgain = false;
+    bool m_capitalAgain = false;
     std::unique_ptr<platform::Timer> m_timer;
     bool m_capitalCacheWritePending = false;
 };

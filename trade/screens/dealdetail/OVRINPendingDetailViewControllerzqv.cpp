@@ -7,6 +7,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
 #include "trade/screens/dealdetail/DetailStyle.h"
 #include "trade/screens/dealdetail/OVRINPendingDetailPriceViewzqv.h"
@@ -19,6 +20,7 @@
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +84,36 @@ void OVRINPendingDetailViewControllerzqv::setupView() {
     const double alpha = m_positionModel->tradeOpen ? 1.0 : 0.5;
     m_settingButton->setAlpha(alpha);
     m_closeButton->setAlpha(alpha);
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+}
+
+void OVRINPendingDetailViewControllerzqv::ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>&) {
+    if (!isViewLoaded() || m_ended)
+        return;
+    // The list as the manager holds it now, which may be newer than the call.
+    const QList<OVRINTradePendingModelPtr> held = OVRINTradeAccountManagerzqv::shardManager().pendingArray();
+    const auto found = std::find_if(held.begin(), held.end(), [this](const OVRINTradePendingModelPtr& order) {
+        return order && order->orderId == m_positionModel->orderId;
+    });
+    if (found != held.end()) {
+        // Changed elsewhere: the page shows the server's values.
+        const OVRINTradePendingModelPtr& now = *found;
+        if (now == m_positionModel)
+            return;
+        m_positionModel->pendingPrice = now->pendingPrice;
+        m_positionModel->sl = now->sl;
+        m_positionModel->tp = now->tp;
+        if (m_detailPriceView)
+            m_detailPriceView->setPositionModel(m_positionModel);
+        tableView()->reloadData();
+        return;
+    }
+    m_ended = true;
+    for (platform::Button* button : {m_settingButton.data(), m_closeButton.data()})
+        if (button)
+            button->setEnabled(false);
+    if (m_sheet)
+        m_sheet->doDismissAlertAndSheetView();
 }
 
 void OVRINPendingDetailViewControllerzqv::ovrin_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
@@ -96,7 +128,9 @@ void OVRINPendingDetailViewControllerzqv::ovrin_updatePending(const OVRINTradePe
     if (!order)
         return;
     QPointer<OVRINPendingDetailViewControllerzqv> self(this);
-    OVRINPendingEditViewzqv::showPendingEdit(order, this, [self](const OVRINTradePendingModelPtr& edited) {
+    if (m_ended)
+        return;
+    m_sheet = OVRINPendingEditViewzqv::showPendingEdit(order, this, [self](const OVRINTradePendingModelPtr& edited) {
         if (!self || !edited)
             return;
         const OVRINTradePendingModelPtr& shown = self->m_positionModel;
@@ -116,7 +150,9 @@ void OVRINPendingDetailViewControllerzqv::ovrin_cancelPendingModel(const OVRINTr
     if (!order)
         return;
     QPointer<OVRINPendingDetailViewControllerzqv> self(this);
-    OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self] {
+    if (m_ended)
+        return;
+    m_sheet = OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self] {
         if (!self)
             return;
         if (self->onClosePendingBlock)

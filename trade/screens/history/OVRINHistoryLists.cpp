@@ -35,6 +35,7 @@ OVRINClosePositionViewControllerzqv::OVRINClosePositionViewControllerzqv() {
 
 OVRINClosePositionViewControllerzqv::~OVRINClosePositionViewControllerzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
 }
 
 void OVRINClosePositionViewControllerzqv::viewDidLoad() {
@@ -51,6 +52,25 @@ void OVRINClosePositionViewControllerzqv::viewDidLoad() {
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kClosePositionChangedNotification, [this](const platform::Notification&) { ovrin_handClosePositionChanged(); });
     table->reloadData();
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    for (const OVRINTradePositionModelPtr& position : manager.positionArray())
+        if (position)
+            m_heldOrders.insert(position->orderId);
+    manager.addDelegate(this);
+}
+
+void OVRINClosePositionViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
+    const QList<OVRINTradePositionModelPtr>& positions) {
+    QSet<qint64> held;
+    for (const OVRINTradePositionModelPtr& position : positions)
+        if (position)
+            held.insert(position->orderId);
+    const bool closed = !(m_heldOrders - held).isEmpty();
+    m_heldOrders = held;
+    if (closed && isViewLoaded()) {
+        pageNo = 1;
+        loadListData();
+    }
 }
 
 void OVRINClosePositionViewControllerzqv::viewDidAppear(bool animated) {

@@ -12,11 +12,16 @@
 
 #include <QSet>
 
-class OVRINClosePositionViewControllerzqv : public HistoryPagedList {
+// The closed deals ask for their first page again on every appearance and whenever a
+// position leaves the trading-account manager's list (a stop, a stop-out or a close made
+// elsewhere), so the deal shows while the list is on screen.
+class OVRINClosePositionViewControllerzqv : public HistoryPagedList, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     OVRINClosePositionViewControllerzqv();
     ~OVRINClosePositionViewControllerzqv() override;
+
+    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
 
     // Redraws the rows (their unread marks) without a request.
     void ovrin_handClosePositionChanged();
@@ -39,6 +44,10 @@ protected:
     void requestPage(unsigned page, unsigned pageSize, PageAnswer answer) override;
     OVRINPageLoadConfigzqv::Ptr emptyConfig() override;
     void storeRows() override;
+
+private:
+    // The positions held at the last list the manager told.
+    QSet<qint64> m_heldOrders;
 };
 
 // The fund flow asks for its first page again whenever it comes on screen and whenever a

@@ -7,6 +7,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
 #include "trade/screens/pending/PendingStyle.h"
 #include "ui/controls/UILabel+Init.h"
@@ -176,6 +177,9 @@ void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
             if (!result.isSuccess()) {
                 if (self)
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
+                // The order may have ended on the server meanwhile (filled, cancelled): the
+                // list is read again, and the page closes this alert when it is gone.
+                OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList();
                 return;
             }
             // The order is gone: its list follows even when the sheet was closed first.

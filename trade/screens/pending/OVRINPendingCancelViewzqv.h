@@ -3,7 +3,8 @@
 // The small centred alert that confirms cancelling a pending order: the symbol, the side,
 // the lots and the pending price, with Cancel and Confirm. Confirm sends the cancellation;
 // once the server accepted it the opener's block runs and the alert closes. A refusal
-// shows the server's message and keeps the alert open.
+// shows the server's message and has the pending orders read again: the page that opened
+// the alert closes it when the order has ended on the server.
 
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"

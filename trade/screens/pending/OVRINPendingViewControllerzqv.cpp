@@ -8,7 +8,6 @@
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/screens/dealdetail/OVRINPendingDetailViewControllerzqv.h"
 #include "trade/core/records/TradeCacheOwner.h"
 #include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
@@ -20,6 +19,7 @@
 #include "ui/list/UITableView+Register.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 // The Markets tab of the root tab bar.
@@ -63,26 +63,52 @@ void OVRINPendingViewControllerzqv::loadListData() {
         showSkeleton();
     QPointer<OVRINPendingViewControllerzqv> self(this);
     const QString owner = trade_cache::currentOwner();
-    OVRINTradeQueryNetServicezqv::ovrin_getPendingListWithModelClass<OVRINTradePendingModelPtr>(
-        [self, owner](const OVRINResponseResultzqv& result) {
-            // The list of an account that is no longer current is not shown.
-            if (!self || owner != trade_cache::currentOwner())
-                return;
-            OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::ovrin_noPositionConfig([self] {
-                if (self)
-                    self->ovrin_selectRootTabBarWithItemTag(kPendingMarketsTabTag);
-            });
-            empty->buttonTitle = NSLocalizedString(QStringLiteral("Empty_Btn_OpenPosition"));
-            empty->offsetY = -ZQHDeviceInfo::safeAreaTopAdapter(pending_style::kEmptyRaise) / 4;
-            OVRINPageLoadConfigzqv::Ptr failed = OVRINPageLoadConfigzqv::netErrorConfig([self] {
-                if (self)
-                    self->loadListData();
-            });
-            self->pageNo = 1;
-            self->ovrin_handleResponseResult(result, {}, empty, failed);
-            if (result.isSuccess())
-                OVRINCacheManager::sharedManager().set(kTradePendingCache, self->orders());
-        });
+    OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList([self, owner](const OVRINResponseResultzqv& result) {
+        // The list of an account that is no longer current is not shown.
+        if (!self || owner != trade_cache::currentOwner())
+            return;
+        self->showAnswer(result);
+    });
+}
+
+void OVRINPendingViewControllerzqv::showAnswer(const OVRINResponseResultzqv& result) {
+    QPointer<OVRINPendingViewControllerzqv> self(this);
+    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::ovrin_noPositionConfig([self] {
+        if (self)
+            self->ovrin_selectRootTabBarWithItemTag(kPendingMarketsTabTag);
+    });
+    empty->buttonTitle = NSLocalizedString(QStringLiteral("Empty_Btn_OpenPosition"));
+    empty->offsetY = -ZQHDeviceInfo::safeAreaTopAdapter(pending_style::kEmptyRaise) / 4;
+    OVRINPageLoadConfigzqv::Ptr failed = OVRINPageLoadConfigzqv::netErrorConfig([self] {
+        if (self)
+            self->loadListData();
+    });
+    pageNo = 1;
+    ovrin_handleResponseResult(result, {}, empty, failed);
+    closeSheetsOfEndedOrders();
+}
+
+void OVRINPendingViewControllerzqv::ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>&) {
+    if (!isViewLoaded() || !hasAccess())
+        return;
+    // The list as the manager holds it now, which may be newer than the call.
+    OVRINResponseResultzqv current;
+    current.responseCode = 200;
+    current.responseData = OVRINTradeAccountManagerzqv::shardManager().pendingArray();
+    showAnswer(current);
+}
+
+void OVRINPendingViewControllerzqv::closeSheetsOfEndedOrders() {
+    const QList<OVRINTradePendingModelPtr> held = orders();
+    const auto ended = [&held](const OVRINTradePendingModelPtr& order) {
+        return order && std::none_of(held.begin(), held.end(), [&order](const OVRINTradePendingModelPtr& row) {
+                   return row && row->orderId == order->orderId;
+               });
+    };
+    if (m_cancelSheet && ended(m_cancelSheet->pendingModel()))
+        m_cancelSheet->doDismissAlertAndSheetView();
+    if (m_editSheet && ended(m_editSheet->positionModel()))
+        m_editSheet->doDismissAlertAndSheetView();
 }
 
 QList<OVRINTradePendingModelPtr> OVRINPendingViewControllerzqv::orders() {
@@ -151,7 +177,7 @@ void OVRINPendingViewControllerzqv::ovrin_updatePending(const OVRINTradePendingM
         return;
     }
     QPointer<OVRINPendingViewControllerzqv> self(this);
-    OVRINPendingEditViewzqv::showPendingEdit(order, this, [self, order](const OVRINTradePendingModelPtr& edited) {
+    m_editSheet = OVRINPendingEditViewzqv::showPendingEdit(order, this, [self, order](const OVRINTradePendingModelPtr& edited) {
         if (!self || !edited)
             return;
         order->sl = edited->sl;
@@ -169,13 +195,15 @@ void OVRINPendingViewControllerzqv::ovrin_cancelPendingModel(const OVRINTradePen
         return;
     }
     QPointer<OVRINPendingViewControllerzqv> self(this);
-    OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self, order] {
+    m_cancelSheet = OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self, order] {
         if (self)
             self->removeOrder(order);
     });
 }
 
 void OVRINPendingViewControllerzqv::removeOrder(const OVRINTradePendingModelPtr& order) {
+    if (order)
+        OVRINTradeAccountManagerzqv::shardManager().removePending(order->orderId);
     dataSourceArray().removeIf([&order](const std::any& row) {
         const auto* held = std::any_cast<OVRINTradePendingModelPtr>(&row);
         return held && *held == order;

@@ -1,14 +1,21 @@
 #pragma once
 
-// The Trade tab's second page: the pending orders of the current trading account, the
-// last list shown at once from the cache, the whole list loaded whenever the page is
-// shown, and each card's current price kept live by the market socket. From a card the
-// user edits or cancels the order (when its market is open), opens its detail page, the
-// symbol's page, or a quick order on the same symbol and side.
+// The Trade tab's second page: the pending orders of the current trading account as the
+// trading-account manager holds them, the last list shown at once from the cache, the
+// list asked for again whenever the page is shown, and each card's current price kept
+// live by the market socket. The page follows the manager's list: an order the server
+// filled or cancelled leaves it at once, and an edit or cancel sheet open on that order
+// closes. From a card the user edits or cancels the order (when its market is open),
+// opens its detail page, the symbol's page, or a quick order on the same symbol and side.
 
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "trade/screens/tab/OVRINTradeBaseStatusViewControllerzqv.h"
+
+#include <QPointer>
+
+class OVRINPendingCancelViewzqv;
+class OVRINPendingEditViewzqv;
 
 class OVRINPendingViewControllerzqv : public OVRINTradeBaseStatusViewControllerzqv,
                                       public OVRINQuotationWebSocketDelegate {
@@ -33,10 +40,19 @@ public:
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
 
     void ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
+    void ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>& orders) override;
 
 protected:
     void viewDidLoad() override;
 
 private:
     void removeOrder(const OVRINTradePendingModelPtr& order);
+    // Shows the answer (or the manager's list, as a success) with the page's empty and
+    // failed states.
+    void showAnswer(const OVRINResponseResultzqv& result);
+    // Closes an edit or cancel sheet whose order the manager no longer holds.
+    void closeSheetsOfEndedOrders();
+
+    QPointer<OVRINPendingCancelViewzqv> m_cancelSheet;
+    QPointer<OVRINPendingEditViewzqv> m_editSheet;
 };

@@ -2,6 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/screens/tab/OVRINTradeUnloginViewzqv.h"
@@ -30,6 +31,10 @@ void OVRINTradeUnloginViewControllerzqv::viewDidLoad() {
     table->setBackgroundColor(theme.backgroundColor);
     m_unloginView = new OVRINTradeUnloginViewzqv(m_showNavc);
     table->setTableHeaderView(m_unloginView);
+    m_unloginView->onContentChanged = platform::guarded(this, [this] {
+        if (platform::TableView* shown = tableView())
+            shown->setTableHeaderView(m_unloginView);
+    });
     table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kUnloginBottomInset)));
     // As the tab's page, the picture runs up under the status bar, whose light clock shows
     // on it; left to the safe area, a white band would hold an invisible clock.

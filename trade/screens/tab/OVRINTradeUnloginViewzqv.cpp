@@ -12,6 +12,7 @@
 #include "trade/screens/tab/TradeTabMetrics.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -29,6 +30,10 @@ void openUnloginRoute(const QString& path) {
 OVRINTradeUnloginViewzqv::OVRINTradeUnloginViewzqv(bool hiddenBg, QWidget* parent)
     : platform::View(parent), m_hiddenBg(hiddenBg) {
     ovrin_setupViews();
+    if (m_signedIn) {
+        m_shownDemo = OVRINTradeAccountManagerzqv::shardManager().demoAccount() != nullptr;
+        OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    }
 }
 
 void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
@@ -51,30 +56,28 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
                                                    platform::Fonts::bold(trade_tab_metrics::kTradeUnloginViewDescriptionLabelFont), theme.titleColor, Qt::AlignLeft);
     m_descriptionLabel->setNumberOfLines(0);
     m_descriptionLabel->setPreferredMaxLayoutWidth(w - 2 * kUnloginPadding);
+    m_statusLabel = ovrin_createLabelWithText(QString(),
+                                              platform::Fonts::system(trade_tab_metrics::kTradeUnloginViewIdentityStatusFont,
+                                                                      platform::FontWeight::Medium),
+                                              theme.subTitleColor, Qt::AlignLeft);
+    m_statusLabel->setObjectName(QStringLiteral("identityStatus"));
+    m_statusLabel->setNumberOfLines(0);
+    m_statusLabel->setPreferredMaxLayoutWidth(w - 2 * kUnloginPadding);
 
-    const bool signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
-    m_firstButton = blackNormalStyle(NSLocalizedString(signedIn ? QStringLiteral("AccountList_OpenLiveTitle")
-                                                                : QStringLiteral("Login_Now")));
+    m_signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
+    m_state = m_signedIn ? accountState() : AccountState::SignedOut;
+    m_firstButton = blackNormalStyle(QString());
     m_firstButton->setObjectName(QStringLiteral("firstButton"));
     const QFont buttonFont = platform::Fonts::system(trade_tab_metrics::kTradeUnloginViewButtonFont, platform::FontWeight::Medium);
-    m_secondButton = createButtonWithText(NSLocalizedString(signedIn ? QStringLiteral("AccountList_OpenDemoTitle")
-                                                                     : QStringLiteral("To_Register")),
-                                          theme.titleColor, buttonFont);
+    m_secondButton = createButtonWithText(QString(), theme.titleColor, buttonFont);
     m_secondButton->setObjectName(QStringLiteral("secondButton"));
     m_secondButton->setBackgroundColor(Qt::transparent);
     makeBorder(m_secondButton, theme.titleColor, 1, 4);
-    if (signedIn) {
-        addEvents(m_firstButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenLiveAccount(); });
-        addEvents(m_secondButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenDemoAccount(); });
-    } else {
-        addEvents(m_firstButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { openUnloginRoute(QStringLiteral("/app/login")); });
-        addEvents(m_secondButton, platform::ControlEvent::TouchUpInside,
-                  [](platform::Button*) { openUnloginRoute(QStringLiteral("/app/login/register")); });
-    }
+    // What a tap does is read at the tap: the account state may have moved since.
+    addEvents(m_firstButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { firstButtonTapped(); });
+    addEvents(m_secondButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { secondButtonTapped(); });
     ovrin_add(m_container, m_descriptionLabel);
+    ovrin_add(m_container, m_statusLabel);
     ovrin_add(m_container, m_firstButton);
     ovrin_add(m_container, m_secondButton);
 
@@ -95,18 +98,117 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
         make.centerX().equalTo(m_container);
         make.top().equalTo(m_container).offset(kDescriptionTop);
     });
-    ovrin_makeLayouts(m_firstButton, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(kUnloginPadding);
-        make.right().equalTo(m_container).offset(-kUnloginPadding);
-        make.top().equalTo(platform::anchors(m_descriptionLabel).bottom).offset(kFirstButtonGap);
-        make.height().equalTo(kUnloginButtonHeight);
+    ovrin_makeLayouts(m_statusLabel, [this](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(m_descriptionLabel);
+        make.top().equalTo(platform::anchors(m_descriptionLabel).bottom).offset(kIdentityStatusTop);
     });
+    applyTexts();
     ovrin_makeLayouts(m_secondButton, [this](platform::ConstraintMaker& make) {
         make.left().right().height().equalTo(m_firstButton);
         make.top().equalTo(platform::anchors(m_firstButton).bottom).offset(kSecondButtonGap);
         make.bottom().equalTo(m_container);
     });
     setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, w, std::nullopt)));
+}
+
+OVRINTradeUnloginViewzqv::~OVRINTradeUnloginViewzqv() {
+    if (m_signedIn)
+        OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+}
+
+OVRINTradeUnloginViewzqv::AccountState OVRINTradeUnloginViewzqv::accountState() {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return AccountState::SignedOut;
+    const OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const OVRINTradeAccountModelPtr live = manager.liveAccount();
+    if (!live || !live->underReview)
+        return AccountState::NoAccount;
+    switch (manager.openInfoStatus()) {
+    case OVRINOpenInfoStatus::PendingReview: return AccountState::IdentityInReview;
+    case OVRINOpenInfoStatus::Rejected: return AccountState::IdentityNotPassed;
+    case OVRINOpenInfoStatus::NotSubmitted:
+    case OVRINOpenInfoStatus::Approved: break;
+    }
+    return AccountState::IdentityNotSent;
+}
+
+void OVRINTradeUnloginViewzqv::applyTexts() {
+    const auto text = [](const char* key) { return NSLocalizedString(QLatin1String(key)); };
+    const bool demo = m_state != AccountState::SignedOut && OVRINTradeAccountManagerzqv::shardManager().demoAccount();
+    QString status;
+    switch (m_state) {
+    case AccountState::SignedOut:
+        m_firstButton->setTitle(text("Login_Now"));
+        m_secondButton->setTitle(text("To_Register"));
+        break;
+    case AccountState::NoAccount:
+    case AccountState::IdentityNotSent:
+        m_firstButton->setTitle(text("AccountList_OpenLiveTitle"));
+        break;
+    case AccountState::IdentityInReview:
+        status = text("Open_Review_Title");
+        m_firstButton->setTitle(text("Mine_Kyc_Review"));
+        break;
+    case AccountState::IdentityNotPassed:
+        status = text("Mine_Kyc_Review_Error");
+        m_firstButton->setTitle(text("Mine_Kyc"));
+        break;
+    }
+    if (m_state != AccountState::SignedOut)
+        m_secondButton->setTitle(text(demo && m_state != AccountState::NoAccount ? "Switch_To_Demo_Account"
+                                                                                 : "AccountList_OpenDemoTitle"));
+    m_statusLabel->setText(status);
+    m_statusLabel->setHidden(status.isEmpty());
+    // The first button sits under the status line while one shows, else under the description.
+    using namespace trade_tab_metrics;
+    QWidget* above = status.isEmpty() ? static_cast<QWidget*>(m_descriptionLabel) : m_statusLabel;
+    ovrin_remakeLayouts(m_firstButton, [this, above](platform::ConstraintMaker& make) {
+        make.left().equalTo(m_container).offset(kUnloginPadding);
+        make.right().equalTo(m_container).offset(-kUnloginPadding);
+        make.top().equalTo(platform::anchors(above).bottom).offset(kFirstButtonGap);
+        make.height().equalTo(kUnloginButtonHeight);
+    });
+}
+
+void OVRINTradeUnloginViewzqv::refreshAccountState() {
+    if (!m_signedIn)
+        return;
+    const AccountState now = accountState();
+    const bool demo = OVRINTradeAccountManagerzqv::shardManager().demoAccount() != nullptr;
+    if (now == m_state && demo == m_shownDemo)
+        return;
+    m_state = now;
+    m_shownDemo = demo;
+    applyTexts();
+    setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, int(qj_shorterSide()), std::nullopt)));
+    if (onContentChanged)
+        onContentChanged();
+}
+
+void OVRINTradeUnloginViewzqv::firstButtonTapped() {
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    switch (m_signedIn ? accountState() : AccountState::SignedOut) {
+    case AccountState::SignedOut: openUnloginRoute(QStringLiteral("/app/login")); return;
+    case AccountState::NoAccount:
+    case AccountState::IdentityNotSent: manager.ovrin_doOpenLiveAccount(); return;
+    case AccountState::IdentityInReview: OVRINTradeAccountManagerzqv::ovrin_showOpenLiveReviewSheet(); return;
+    case AccountState::IdentityNotPassed: manager.kycOnController(CommonKit::currentNavigationViewController()); return;
+    }
+}
+
+void OVRINTradeUnloginViewzqv::secondButtonTapped() {
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const AccountState state = m_signedIn ? accountState() : AccountState::SignedOut;
+    if (state == AccountState::SignedOut) {
+        openUnloginRoute(QStringLiteral("/app/login/register"));
+        return;
+    }
+    // An account under review with a demo account beside it: the demo account to trade with.
+    if (state != AccountState::NoAccount && manager.demoAccount()) {
+        manager.selectDemo();
+        return;
+    }
+    manager.ovrin_doOpenDemoAccount();
 }
 
 void OVRINTradeUnloginViewzqv::resizeEvent(QResizeEvent* event) {

@@ -29,7 +29,8 @@ inline constexpr int kListHeader = 15, kListFooter = 25, kRowHeight = 62, kRowIn
 // Signed-out page.
 inline constexpr int kUnloginImageHeight = 270, kPanelOverlap = 32, kPanelBottom = 32, kPanelCorner = 9,
                      kUnloginPadding = 20, kDescriptionTop = 30, kFirstButtonGap = 32, kSecondButtonGap = 20,
-                     kUnloginButtonHeight = 46, kUnloginBottomInset = 49, kNeedHelpBottom = 84;
+                     kUnloginButtonHeight = 46, kUnloginBottomInset = 49, kNeedHelpBottom = 84,
+                     kIdentityStatusTop = 12;
 
 } // namespace trade_tab_metrics
 
@@ -43,4 +44,5 @@ inline constexpr int kDemoLiveToggleAccountViewToggleNoteFont = 13;
 // TradeUnloginView
 inline constexpr int kTradeUnloginViewDescriptionLabelFont = 23;
 inline constexpr int kTradeUnloginViewButtonFont = 16;
+inline constexpr int kTradeUnloginViewIdentityStatusFont = 15;
 } // namespace trade_tab_metrics

@@ -1,0 +1,487 @@
+// Screens that follow the server, trading and funding: a new user with a live account; each
+// screen open while the back end changes what it shows (the back office, the payment
+// provider, the market), and the screen showing the new state within a second with no
+// tap; then the app started again, each screen opened again and the server's state still
+// on it.
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "foundation/util/OrderSide.h"
+#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "tests/app/roads/FollowSteps.h"
+#include "tests/app/roads/RoadApp.h"
+#include "tests/app/roads/RoadSteps.h"
+#include "tests/app/roads/RoadStory.h"
+#include "tests/support/SessionSupport.h"
+#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
+
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using roads::FollowCase;
+using roads::RoadApp;
+using roads::RoadSandbox;
+
+namespace {
+
+// The lots of each trading case, so that the cards of one case are told from another's.
+// Every close is at a loss: a profit would put the user on the day's profit ranking, whose
+// pop-up the next launch shows over the screens.
+const QString kFilledLots = QStringLiteral("EURUSD 0.02 Lots");
+const QString kCancelledLots = QStringLiteral("EURUSD 0.03 Lots");
+const QString kStoppedLots = QStringLiteral("EURUSD 0.01 Lots");
+const QString kTakenLots = QStringLiteral("EURUSD 0.04 Lots");
+// The tip of a withdrawal's step while it is being paid out.
+const QString kPayingOutTip = QStringLiteral("Usually within");
+
+void followControl(const RoadSandbox& sandbox, const QString& path, const QJsonObject& args) {
+    ASSERT_FALSE(sandbox.control("POST", path, args).isUndefined()) << path.toStdString();
+}
+
+void followOpenLink(const QString& link) { ASSERT_TRUE(OVRINRouterzqv::openURLString(link, nullptr)) << link.toStdString(); }
+
+// The Trade tab and one of its pages.
+void followTradePage(RoadApp& app, const QString& page) {
+    app.tapTab(2);
+    ASSERT_TRUE(app.tap(page));
+}
+
+// A deposit order of the user through the app's own service, paid by the user's transfer
+// (its proof in): the order waits for the provider.
+QString followWaitingDeposit(const RoadSandbox& sandbox, bool usdt, const QString& amount) {
+    QString orderNo;
+    if (usdt) {
+        const OVRINResponseResultzqv made = testing_support::awaitAnswer([&](auto done) {
+            OVRINUSDTNetServicezqv::addUSDTWithChannelId<OVRINUSDTRemitModelzqv>(51, amount, done);
+        });
+        EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        if (const auto* order = made.responseDataAs<OVRINUSDTRemitModelzqv>())
+            orderNo = order->orderNo;
+    } else {
+        const OVRINResponseResultzqv made = testing_support::awaitAnswer(
+            [&](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, amount, done); });
+        EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        orderNo = made.responseJson().toObject().value(QStringLiteral("orderNo")).toString();
+    }
+    EXPECT_FALSE(orderNo.isEmpty());
+    followControl(sandbox, QStringLiteral("pay/status"), {{"orderNo", orderNo}, {"status", "WAIT"}});
+    return orderNo;
+}
+
+// A code the back end sends to the phone, the minute between codes forgotten first.
+QString followCodeTo(const RoadSandbox& sandbox, const QString& phone) {
+    sandbox.control("DELETE", QStringLiteral("user/code"), {{QStringLiteral("dest"), phone}});
+    const OVRINResponseResultzqv sent = testing_support::awaitAnswer(
+        [&](auto done) { OVRINUserNetServicezqv::sendCodeWithdest(phone, AccountKind::Phone, {}, done); });
+    EXPECT_EQ(sent.responseCode, 200) << sent.responseMessage.toStdString();
+    return sandbox.lastCode(phone);
+}
+
+// The user binds a phone and names a beneficiary, confirmed with a code sent to it.
+void followBeneficiary(const RoadSandbox& sandbox) {
+    const QString phone = QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
+    const QString bindCode = followCodeTo(sandbox, phone);
+    ASSERT_EQ(testing_support::awaitAnswer([&](auto done) {
+                  OVRINUserNetServicezqv::ovrin_bindAccount(AccountKind::Phone, phone, bindCode, done);
+              }).responseCode,
+              200);
+    OVRINDrawInfoModelzqv record;
+    record.firstname = QStringLiteral("Ada");
+    record.lastname = QStringLiteral("Follow");
+    record.cardBank = QStringLiteral("Global Trust Bank");
+    record.bankId = QStringLiteral("9001");
+    record.cardNumber = QStringLiteral("99887766");
+    record.phone = phone;
+    const QString code = followCodeTo(sandbox, phone);
+    const OVRINResponseResultzqv saved = testing_support::awaitAnswer(
+        [&](auto done) { OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done); });
+    ASSERT_EQ(saved.responseCode, 200) << saved.responseMessage.toStdString();
+}
+
+QString followWithdrawal(const QString& money) {
+    const OVRINResponseResultzqv made = testing_support::awaitAnswer(
+        [&](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney(money, QStringLiteral("101"), OVRINModelClass{}, done); });
+    EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    return made.responseJson().toString();
+}
+
+void followPending(const QString& lots, const QString& price) {
+    const OVRINResponseResultzqv placed = testing_support::awaitAnswer([&](auto done) {
+        OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, lots, price,
+                                                                QString(), QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();
+}
+
+// The account's equity as the back end values it now.
+QString followEquity(const RoadSandbox& sandbox, const QString& accountId) {
+    const QString userId = roads::readNote(QStringLiteral("userId"));
+    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (entry.toObject().value(QStringLiteral("accountId")).toVariant().toString() == accountId)
+            return entry.toObject().value(QStringLiteral("capital")).toObject().value(QStringLiteral("equity")).toString();
+    return {};
+}
+
+// The table: what the server owns, what changes it, the screen, and what must show.
+QList<FollowCase> followTradeAndFundingTable() {
+    QList<FollowCase> table;
+    table.append(FollowCase{
+        .object = QStringLiteral("live account and identity"),
+        .cause = QStringLiteral("the back office rejects the identity (identity/review)"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("Identity check not passed"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            const QString userId = roads::readNote(QStringLiteral("userId"));
+            followControl(sandbox, QStringLiteral("trade/identity"),
+                          {{"userId", userId}, {"status", "PENDING_REVIEW"}, {"name", "Ada Follow"},
+                           {"documentType", "PASSPORT"}, {"documentNo", QStringLiteral("FL") + userId}});
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { app.tapTab(2); },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Your identity check is under review")); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("identity/review"),
+                          {{"userId", roads::readNote(QStringLiteral("userId"))},
+                           {"result", "REJECTED"},
+                           {"rejectReason", "The photo is blurred"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Identity check not passed")) && app.showsText(QStringLiteral("Verify your identity"));
+        },
+        // Approved by the next case.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("live account and identity"),
+        .cause = QStringLiteral("the back office approves the identity (identity/review)"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("the trading pages"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            const QString userId = roads::readNote(QStringLiteral("userId"));
+            followControl(sandbox, QStringLiteral("trade/identity"),
+                          {{"userId", userId}, {"status", "PENDING_REVIEW"}, {"name", "Ada Follow"},
+                           {"documentType", "PASSPORT"}, {"documentNo", QStringLiteral("FL") + userId}});
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { app.tapTab(2); },
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Your identity check is under review")) && !app.showsText(QStringLiteral("Positions"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("identity/review"),
+                          {{"userId", roads::readNote(QStringLiteral("userId"))}, {"result", "APPROVED"}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Positions")) && app.showsText(QStringLiteral("Pending")); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("bank-transfer deposit"),
+        .cause = QStringLiteral("the provider credits it (pay/status SUCCESS)"),
+        .screen = QStringLiteral("deposit status page"),
+        .shows = QStringLiteral("Deposit credited"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::writeNote(QStringLiteral("creditedDeposit"), followWaitingDeposit(sandbox, false, QStringLiteral("300")));
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/recharge/result?isFromRecorder=1&orderNO=")
+                           + roads::readNote(QStringLiteral("creditedDeposit")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Processing")); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("pay/status"),
+                          {{"orderNo", roads::readNote(QStringLiteral("creditedDeposit"))}, {"status", "SUCCESS"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Deposit credited")) && !app.showsText(QStringLiteral("Processing"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("USDT deposit"),
+        .cause = QStringLiteral("the back office fails it (pay/status FAIL)"),
+        .screen = QStringLiteral("deposit status page"),
+        .shows = QStringLiteral("Deposit failed"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::writeNote(QStringLiteral("failedDeposit"), followWaitingDeposit(sandbox, true, QStringLiteral("100")));
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/recharge/result?isFromRecorder=1&orderNO=")
+                           + roads::readNote(QStringLiteral("failedDeposit")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Processing")); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("pay/status"),
+                          {{"orderNo", roads::readNote(QStringLiteral("failedDeposit"))}, {"status", "FAIL"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Deposit failed")) && !app.showsText(QStringLiteral("Processing"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("remittance order"),
+        .cause = QStringLiteral("the user reports the transfer on another device (pay/status WAIT)"),
+        .screen = QStringLiteral("remittance order page"),
+        .shows = QStringLiteral("the proof button in place of Cancel and Confirm"),
+        .setUp = [](RoadApp&, const RoadSandbox&) {
+            const OVRINResponseResultzqv made = testing_support::awaitAnswer(
+                [](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, QStringLiteral("100"), done); });
+            ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+            const QJsonObject order = made.responseJson().toObject();
+            roads::writeNote(QStringLiteral("remitId"), order.value(QStringLiteral("id")).toVariant().toString());
+            roads::writeNote(QStringLiteral("remitNo"), order.value(QStringLiteral("orderNo")).toString());
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/remit/info?isFromRecord=1&remitId=")
+                           + roads::readNote(QStringLiteral("remitId")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Confirm")) && app.showsText(QStringLiteral("Cancel")); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("pay/status"), {{"orderNo", roads::readNote(QStringLiteral("remitNo"))}, {"status", "WAIT"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Update transfer proof")) && !app.showsText(QStringLiteral("Cancel"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("withdrawal"),
+        .cause = QStringLiteral("the back office takes it in hand (withdraw/review PROCESSING)"),
+        .screen = QStringLiteral("withdrawal status page"),
+        .shows = QStringLiteral("no Undo"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            followBeneficiary(sandbox);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            roads::writeNote(QStringLiteral("paidWithdrawal"), followWithdrawal(QStringLiteral("100")));
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=")
+                           + roads::readNote(QStringLiteral("paidWithdrawal")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Under review")) && app.showsText(QStringLiteral("Undo")); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("withdraw/review"),
+                          {{"withdrawNo", roads::readNote(QStringLiteral("paidWithdrawal"))}, {"status", "PROCESSING"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(roads::readNote(QStringLiteral("paidWithdrawal"))) && !app.showsText(QStringLiteral("Undo"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("withdrawal"),
+        .cause = QStringLiteral("the provider pays it out (withdraw/review SUCCESS)"),
+        .screen = QStringLiteral("withdrawal status page"),
+        .shows = QStringLiteral("Paid out"),
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=")
+                           + roads::readNote(QStringLiteral("paidWithdrawal")));
+        },
+        // Paying out: the step's tip gives the time it takes.
+        .before = [](RoadApp& app) {
+            return app.showsText(roads::readNote(QStringLiteral("paidWithdrawal"))) && app.showsText(kPayingOutTip, true);
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("withdraw/review"),
+                          {{"withdrawNo", roads::readNote(QStringLiteral("paidWithdrawal"))}, {"status", "SUCCESS"}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Paid out")) && !app.showsText(kPayingOutTip, true); },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("withdrawal"),
+        .cause = QStringLiteral("the back office refunds it (withdraw/review REFUNDED)"),
+        .screen = QStringLiteral("funding records, withdrawals"),
+        .shows = QStringLiteral("Refunded, no Undo"),
+        .setUp = [](RoadApp&, const RoadSandbox&) {
+            roads::writeNote(QStringLiteral("refundedWithdrawal"), followWithdrawal(QStringLiteral("50")));
+        },
+        .open = [](RoadApp&, const RoadSandbox&) { followOpenLink(QStringLiteral("ovrin://qvx/account/history?type=withdraw")); },
+        .before = [](RoadApp& app) {
+            return app.showsText(roads::readNote(QStringLiteral("refundedWithdrawal"))) && app.showsText(QStringLiteral("Undo"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("withdraw/review"),
+                          {{"withdrawNo", roads::readNote(QStringLiteral("refundedWithdrawal"))},
+                           {"status", "REFUNDED"},
+                           {"reason", "Account closed"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(roads::readNote(QStringLiteral("refundedWithdrawal"))) && !app.showsText(QStringLiteral("Undo"))
+                   && app.showsText(QStringLiteral("Refunded"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("position"),
+        .cause = QStringLiteral("the market reaches its stop loss (market/price)"),
+        .screen = QStringLiteral("Trade, Positions"),
+        .shows = QStringLiteral("the position gone"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
+                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.01"),
+                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08400"), QString(),
+                                                                 QString(), QString(), OVRINModelClass{}, done);
+            });
+            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
+        .before = [](RoadApp& app) { return app.showsText(kStoppedLots); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08390"}});
+        },
+        // The list in sight without the card: empty, or (after the relaunch) with the later
+        // cases' position.
+        .after = [](RoadApp& app) {
+            return !app.showsText(kStoppedLots) && (app.showsText(QStringLiteral("No data yet")) || app.showsText(kFilledLots));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("closed deal"),
+        .cause = QStringLiteral("the market reaches its stop loss (market/price)"),
+        .screen = QStringLiteral("Trade, History, Closed"),
+        .shows = QStringLiteral("the deal listed"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
+                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.04"),
+                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08450"), QString(),
+                                                                 QString(), QString(), OVRINModelClass{}, done);
+            });
+            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("History"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Closed")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(kStoppedLots) && !app.showsText(kTakenLots); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08440"}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(kTakenLots); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("capital"),
+        .cause = QStringLiteral("the back office books a deposit (trade/funds)"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("the new equity"),
+        .open = [](RoadApp& app, const RoadSandbox& sandbox) {
+            // After the relaunch: the equity the back end holds now, the later cases' trades in it.
+            if (!roads::readNote(QStringLiteral("relaunched")).isEmpty())
+                roads::writeNote(QStringLiteral("equity"), followEquity(sandbox, roads::readNote(QStringLiteral("accountId"))));
+            followTradePage(app, QStringLiteral("Positions"));
+        },
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Total equity")) && !app.showsText(roads::readNote(QStringLiteral("equity")) + QStringLiteral(" USD"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            const QString accountId = roads::readNote(QStringLiteral("accountId"));
+            followControl(sandbox, QStringLiteral("trade/funds"), {{"accountId", accountId}, {"amount", "100"}, {"type", "DEPOSIT"}});
+            roads::writeNote(QStringLiteral("equity"), followEquity(sandbox, accountId));
+        },
+        .after = [](RoadApp& app) { return app.showsText(roads::readNote(QStringLiteral("equity")) + QStringLiteral(" USD")); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("pending order"),
+        .cause = QStringLiteral("the market reaches its price (market/price)"),
+        .screen = QStringLiteral("Trade, Pending"),
+        .shows = QStringLiteral("the order gone"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+            followPending(QStringLiteral("0.02"), QStringLiteral("1.08300"));
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Pending")); },
+        .before = [](RoadApp& app) { return app.showsText(kFilledLots); },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08280"}});
+        },
+        .after = [](RoadApp& app) { return !app.showsText(kFilledLots); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("pending order"),
+        .cause = QStringLiteral("the back office cancels it while its Cancel alert is open (trade/pending/cancel)"),
+        .screen = QStringLiteral("Trade, Pending"),
+        .shows = QStringLiteral("the alert closed and the order gone"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+            followPending(QStringLiteral("0.03"), QStringLiteral("1.08200"));
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("Pending"));
+            if (!roads::readNote(QStringLiteral("relaunched")).isEmpty())
+                return;
+            // The user is about to cancel it.
+            ASSERT_TRUE(app.waitForText(kCancelledLots));
+            ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
+        },
+        // The alert lies over the list: the order shows on it.
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Cancel this pending order?")) && app.showsText(QStringLiteral("Lots 0.03"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            const QJsonObject order = [&] {
+                const QString accountId = roads::readNote(QStringLiteral("accountId"));
+                for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/orders?accountId=") + accountId).toArray())
+                    if (entry.toObject().value(QStringLiteral("status")).toString() == QLatin1String("PENDING"))
+                        return entry.toObject();
+                return QJsonObject();
+            }();
+            ASSERT_FALSE(order.isEmpty()) << "no pending order on the back end";
+            followControl(sandbox, QStringLiteral("trade/pending/cancel"),
+                          {{"orderId", order.value(QStringLiteral("orderId")).toVariant().toString()},
+                           {"reason", "Cancelled by the dealing desk"}});
+        },
+        .after = [](RoadApp& app) {
+            return !app.showsText(kCancelledLots) && !app.showsText(QStringLiteral("Cancel this pending order?"));
+        },
+    });
+    return table;
+}
+
+// The live account of the user on the back end.
+QString followLiveAccountId(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
+            return entry.toObject().value(QStringLiteral("accountId")).toVariant().toString();
+    return {};
+}
+
+} // namespace
+
+ROAD_LAUNCH(FollowRoad_first) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    roads::openALiveAccount(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString accountId = followLiveAccountId(sandbox, userId);
+    ASSERT_FALSE(accountId.isEmpty());
+    roads::writeNote(QStringLiteral("accountId"), accountId);
+    roads::runFollowTable(app, sandbox, QStringLiteral("trade-funding"), followTradeAndFundingTable());
+}
+
+ROAD_LAUNCH(FollowRoad_relaunch) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::skipTheLaunchAdvertisementIfShown(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::writeNote(QStringLiteral("relaunched"), QStringLiteral("1"));
+    roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("trade-funding"), followTradeAndFundingTable());
+}
+
+TEST(FollowRoad, TradingAndFundingScreensShowTheServersChangesAtOnceAndAfterARelaunch) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_first")));
+    ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_relaunch")));
+}
