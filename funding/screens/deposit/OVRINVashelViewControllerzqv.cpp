@@ -334,18 +334,27 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
 }
 
 void OVRINVashelViewControllerzqv::addRemittance() {
+    // One remittance order per tap: the button stays disabled until the answer.
+    if (m_remitKey.isWaiting())
+        return;
+    const QString key = m_remitKey.take(QStringLiteral("%1|%2").arg(m_channelModel->channelId).arg(m_amount));
+    m_nexButton->setEnabled(false);
     showHUDLoading(view());
     auto self = std::static_pointer_cast<OVRINVashelViewControllerzqv>(sharedFromThis());
     OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(
-        m_channelModel->channelId, m_amount, [self](const OVRINResponseResultzqv& result) {
+        m_channelModel->channelId, m_amount,
+        [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
+            self->m_remitKey.answered(result);
+            self->m_nexButton->setEnabled(true);
             if (!result.isSuccess()) {
                 showHUDMessage(self->view(), result.responseMessage);
                 return;
             }
             const qint64 remitId = qint64(result.responseJson().toObject().value(QStringLiteral("id")).toDouble());
             OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(remitId), self.get());
-        });
+        },
+        key);
 }
 
 void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {

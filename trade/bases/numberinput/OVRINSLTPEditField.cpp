@@ -138,15 +138,15 @@ void OVRINSLTPEditField::didEndEditing(platform::TextField&) {
 }
 
 void OVRINSLTPEditField::handle() {
-    QString value = m_field->text();
-    if (!OVRINQuotationUtilzqv::isValidStepValue(value, m_tickSize))
-        value =
-            decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
-    if (OVRINQuotationUtilzqv::compare(value, m_max) > 0)
-        value = m_max;
-    if (OVRINQuotationUtilzqv::compare(value, m_min) < 0)
-        value = m_min;
-    value = decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
+    // A value beyond the limits is reported as typed, never moved to the limit: the row
+    // refuses it at the field and names the limit (isWithinLimits()).
+    const QString value =
+        decimal::add(m_field->text().isEmpty() ? QStringLiteral("0") : m_field->text(), QStringLiteral("0"),
+                     m_decimalPlaces);
     if (m_valueChangedBlock)
         m_valueChangedBlock(value);
+}
+
+bool OVRINSLTPEditField::isWithinLimits(const QString& value) const {
+    return OVRINQuotationUtilzqv::compare(value, m_max) <= 0 && OVRINQuotationUtilzqv::compare(value, m_min) >= 0;
 }

@@ -121,6 +121,16 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
         profit = OVRINQuotationUtilzqv::profitWithPriceChange(change, figures.lots, figures.contractSize, figures.rate);
     }
 
+    const QString stopName = NSLocalizedString(figures.isTakProfit ? QStringLiteral("Deal_TakeProfit")
+                                                                   : QStringLiteral("Deal_StopLoss"));
+    m_priceField->updateMax(maximum, minimum, figures.priceScale, figures.step);
+    // A stop on the wrong side of the market, or nearer to it than the least distance, is
+    // refused here, with its limit named; it is never moved to the limit.
+    const auto refuseBeyondLimit = [&](const QString& stop) {
+        const bool beyond = !stop.isEmpty() && !m_priceField->isWithinLimits(stop);
+        m_refusal = beyond ? NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, relation, limit)
+                           : QString();
+    };
     if (m_aimAmount.isNull()) {
         // 6. Price mode.
         if (!m_priceField->isEditing())
@@ -129,8 +139,8 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
             m_amountField->setText(
                 profitKnown ? OVRINQuotationUtilzqv::currencyString(profit, QStringLiteral("--"))
                             : QStringLiteral("--"));
+        refuseBeyondLimit(figures.settingValue);
         showRate(profitKnown ? profit : QString(), figures.margin);
-        m_priceField->updateMax(maximum, minimum, figures.priceScale, figures.step);
     } else {
         // 7. Amount mode: the price follows from the target.
         const QString change =
@@ -146,18 +156,21 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
             onValueChangeBlock(stop);
         if (!self)
             return;
+        refuseBeyondLimit(stop);
         showRate(m_aimAmount, figures.margin);
     }
 
     // 9. The title.
-    nameLabel()->setText(QStringLiteral("%1 %2 %3")
-                             .arg(NSLocalizedString(figures.isTakProfit ? QStringLiteral("Deal_TakeProfit")
-                                                                        : QStringLiteral("Deal_StopLoss")),
-                                  relation, limit));
+    nameLabel()->setText(QStringLiteral("%1 %2 %3").arg(stopName, relation, limit));
 }
 
 void OVRINQuotationSLTPExpandTableViewCell::showRate(const QString& amount, const QString& margin) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    if (!m_refusal.isEmpty()) {
+        m_rateLabel->setTextColor(theme.errorTipColor);
+        m_rateLabel->setText(m_refusal);
+        return;
+    }
     const QString title = NSLocalizedString(QStringLiteral("Genius_Profit_Rate"));
     if (margin.isEmpty() || OVRINQuotationUtilzqv::compare(margin, kStopRowZero) == 0 || amount.isEmpty()) {
         m_rateLabel->setTextColor(theme.subTitleColor);

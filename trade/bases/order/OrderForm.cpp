@@ -597,6 +597,13 @@ void OrderForm::ovrin_onSubmitAction() {
         showHUDMessage(m_host.orderMessageView(), NSLocalizedString(QStringLiteral("Deal_InvalidPendingPrice")));
         return;
     }
+    // A switched-on stop beyond its limit is refused at its row, which names the limit.
+    for (OVRINQuotationSLTPTableViewCell* stop : {m_stopLossCell.data(), m_takeProfitCell.data()}) {
+        if (stop && !stop->refusal().isEmpty()) {
+            ovrin_shake(stop);
+            return;
+        }
+    }
     bool autoFollow = false;
     OVRINGeneralConfigSettingzqv::ovrin_enableQuickFollow([&autoFollow](bool on) { autoFollow = on; });
     m_host.sendDraft(ovrin_currentMargin(), autoFollow);

@@ -5,6 +5,7 @@
 // once the server accepted it the opener's block runs and the alert closes. A refusal
 // shows the server's message and keeps the alert open.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
@@ -52,4 +53,5 @@ private:
     platform::Label* m_priceLabel = nullptr;
     platform::Button* m_cancelButton = nullptr;
     platform::Button* m_confirmButton = nullptr;
+    OVRINIdempotencyKeyzqv m_cancelKey;
 };
