@@ -46,6 +46,8 @@ public:
     QString rateText() const;
     bool isRateRowShown() const { return m_rateShown; }
     platform::Button* confirmButton() const { return m_confirmButton; }
+    // The key the charge under way, or the one to be resent, carries.
+    const OVRINIdempotencyKeyzqv& paymentKey() const { return m_paymentKey; }
 
 private:
     void setupViews(const std::optional<OVRINChannelRateModelzqv>& rate);

@@ -32,6 +32,8 @@ public:
 
     std::function<void(const QString& withdrawNo)> onSuccessBlock;
     platform::Button* confirmButton() const { return m_confirm; }
+    // The key the withdrawal under way, or the one to be resent, carries.
+    const OVRINIdempotencyKeyzqv& drawKey() const { return m_drawKey; }
     platform::Button* cancelButton() const { return m_cancel; }
     bool isFeeShown() const { return m_feeShown; }
     // The value shown in the row of that title key.

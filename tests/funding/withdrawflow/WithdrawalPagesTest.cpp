@@ -2167,3 +2167,45 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
     EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
 }
+
+TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {
+    depositorWith("500");
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "99887766";
+    record.phone = newPhone();
+    const QString code = sendCodeToOwnMobile(mobile);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    const OVRINResponseResultzqv previewed = await([](auto done) {
+        OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(),
+                                                               done);
+    });
+    const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
+    ASSERT_TRUE(preview) << previewed.responseMessage.toStdString();
+    auto host = show(std::make_shared<fundingtest::HistoryPageStandIn>());
+    QStringList filed;
+    auto* sheet = OVRINDrawConfirmViewzqv::showWithCalcuteModel(
+        *preview, "20", "101", host.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
+    settleScreens();
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/withdraw/common"}, {"count", 1}}));
+    platform::Button* confirm = sheet->confirmButton();
+    driver->tap(confirm);
+    // Disabled from the first tap; a second press that reaches the button anyway files
+    // nothing more.
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_EQ(sheet->drawKey().keptKey().size(), 36);
+    confirm->sendActions(platform::ControlEvent::TouchUpInside);
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    settleScreens();
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/pay/withdraw/common").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
+}
