@@ -9,6 +9,7 @@
 #include "trade/bases/numberinput/OVRINSLTPEditField.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 using DepositState = OVRINQuotationLotTableViewCellzqv::DepositState;
@@ -157,14 +158,22 @@ TEST_F(StopRows, TheTitleNamesTheSideAndTheLimitMeasuredFromTheClosingPrice) {
         const QString key = c.takeProfit ? QStringLiteral("Deal_TakeProfit") : QStringLiteral("Deal_StopLoss");
         EXPECT_EQ(cell->nameLabel()->text(), QString::fromLatin1(c.title).arg(NSLocalizedString(key))) << c.side;
     }
-    // A buy's take-profit typed below its limit is reported at the limit.
+    // A buy's take-profit typed below its limit is reported as typed, never moved to the
+    // limit, and the row refuses it naming the limit.
     OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(true);
     figures = buyFigures(true, QStringLiteral("1.2100"));
     cell->updateAsk(figures);
+    EXPECT_TRUE(cell->refusal().isEmpty());
     cell->priceField()->field()->setText(QString());
     driver->type(cell->priceField()->field()->lineEdit(), QStringLiteral("1.2"));
     settle();
-    EXPECT_EQ(prices.last(), "1.2008");
+    EXPECT_EQ(prices.last(), "1.2000");
+    figures.settingValue = prices.last();
+    cell->updateAsk(figures);
+    const QString refusal = QStringLiteral("%1 must be >= 1.2008").arg(NSLocalizedString(QStringLiteral("Deal_TakeProfit")));
+    EXPECT_EQ(cell->refusal(), refusal);
+    EXPECT_EQ(cell->rateLabel()->text(), refusal);
+    EXPECT_EQ(cell->priceField()->getText(), "1.2");
 }
 
 TEST_F(StopRows, ThePriceShowsItsAmountAndRateAndAnAmountSetsThePrice) {
@@ -224,4 +233,32 @@ TEST_F(StopRows, ZeroLotsInAmountModeKeepTheStopAtTheOpeningPrice) {
     driver->type(cell->amountField()->field()->lineEdit(), QStringLiteral("50"));
     settle();
     EXPECT_EQ(prices.last(), "1.2000");
+}
+
+TEST_F(StopRows, TheAmountShowsTheWholeSignedFigureAndThePriceTheSymbolsDigits) {
+    const struct {
+        bool takeProfit;
+        const char* setting;
+        const char* price;
+        const char* amount;
+    } cases[] = {
+        {false, "1.1589", "1.1589", "-4,110.00 USD"},
+        {false, "1.0", "1.0000", "-20,000.00 USD"},
+        {true, "1.2848", "1.2848", "8,480.00 USD"},
+        {true, "1.3", "1.3000", "10,000.00 USD"},
+    };
+    for (const auto& c : cases) {
+        OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(c.takeProfit);
+        cell->resize(390, cell->height());
+        figures = buyFigures(c.takeProfit, QString::fromLatin1(c.setting));
+        cell->updateAsk(figures);
+        settle();
+        EXPECT_EQ(cell->priceField()->getText(), QString::fromLatin1(c.price)) << c.setting;
+        OVRINSLTPEditField* amount = cell->amountField();
+        EXPECT_EQ(amount->getText(), QString::fromLatin1(c.amount)) << c.setting;
+        // All of it in sight: the text fits the field beside its pencil.
+        const auto* text = amount->field();
+        const double room = text->width() - (amount->editIcon() ? amount->editIcon()->width() : 0);
+        EXPECT_LE(QFontMetricsF(text->font()).horizontalAdvance(amount->getText()), room) << c.amount;
+    }
 }

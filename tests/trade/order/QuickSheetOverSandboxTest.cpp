@@ -7,7 +7,10 @@
 #include "ui/base/KitHooks.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/overlay/Keyboard.h"
+#include "trade/bases/numberinput/OVRINDigitalRightStyleEditView.h"
+#include "trade/bases/numberinput/OVRINNumberKeyBoardzqv.h"
 #include "trade/bases/numberinput/OVRINSLTPEditField.h"
+#include "trade/bases/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include <QLineEdit>
@@ -344,4 +347,32 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != page.get(); }));
     EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "OVRINPositionDetailViewControllerzqv");
     EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>());
+}
+
+TEST_F(QuickSheetOverSandbox, LotsClearedWithBackspaceAndTypedShowAndGoAsTyped) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    ASSERT_TRUE(form.lotsCell());
+    OVRINDigitalRightStyleEditView* lots = form.lotsCell()->digigtalView();
+    platform::TextField* field = lots->textField();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    settleScreens();
+    for (int i = 0; i < 6; ++i)
+        driver->key(field->lineEdit(), Qt::Key_Backspace);
+    settleScreens();
+    EXPECT_EQ(field->text(), QString());
+    driver->type(field->lineEdit(), QStringLiteral("0.5"));
+    settleScreens();
+    EXPECT_EQ(field->text(), "0.5");
+    ASSERT_TRUE(field->resignFirstResponder());
+    settleScreens();
+    EXPECT_EQ(field->text(), "0.5");
+    EXPECT_EQ(form.submitModel()->lots, "0.5");
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == 1; }, 10000));
+    const QList<QJsonObject> sent = requestsTo(QStringLiteral("/trade/order/open"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value("volume").toString(), "0.5");
 }

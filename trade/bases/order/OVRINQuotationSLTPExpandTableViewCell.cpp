@@ -28,6 +28,14 @@ QString stopRowRounded(const QString& value, qint64 places) {
     return decimal::add(value.isEmpty() ? kStopRowZero : value, kStopRowZero, places);
 }
 
+// A stop price as the symbol writes it: padded to its digits ("2040.1" as "2040.10"); one
+// with more digits is shown as it stands, never rounded into another price.
+QString stopRowShown(const QString& value, qint64 places) {
+    const qsizetype point = value.indexOf(QLatin1Char('.'));
+    const qsizetype digits = point < 0 ? 0 : value.size() - point - 1;
+    return value.isEmpty() || digits > places ? value : stopRowRounded(value, places);
+}
+
 } // namespace
 
 OVRINQuotationSLTPExpandTableViewCell::OVRINQuotationSLTPExpandTableViewCell(Style style,
@@ -127,14 +135,17 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     // A stop on the wrong side of the market, or nearer to it than the least distance, is
     // refused here, with its limit named; it is never moved to the limit.
     const auto refuseBeyondLimit = [&](const QString& stop) {
-        const bool beyond = !stop.isEmpty() && !m_priceField->isWithinLimits(stop);
+        if (!stop.isEmpty())
+            m_clearedByUser = false;
+        // A price the user cleared is no stop the row can send either.
+        const bool beyond = stop.isEmpty() ? m_clearedByUser : !m_priceField->isWithinLimits(stop);
         m_refusal = beyond ? NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, relation, limit)
                            : QString();
     };
     if (m_aimAmount.isNull()) {
         // 6. Price mode.
         if (!m_priceField->isEditing())
-            m_priceField->setText(figures.settingValue);
+            m_priceField->setText(stopRowShown(figures.settingValue, figures.priceScale));
         if (!m_amountField->isEditing())
             m_amountField->setText(
                 profitKnown ? OVRINQuotationUtilzqv::currencyString(profit, QStringLiteral("--"))
@@ -186,6 +197,7 @@ void OVRINQuotationSLTPExpandTableViewCell::showRate(const QString& amount, cons
 
 void OVRINQuotationSLTPExpandTableViewCell::priceEdited(const QString& value) {
     m_aimAmount = QString();
+    m_clearedByUser = value.isEmpty();
     if (onValueChangeBlock)
         onValueChangeBlock(value);
 }

@@ -37,5 +37,6 @@ private:
     platform::Label* m_rateLabel = nullptr;
     QString m_aimAmount;
     QString m_refusal;
+    bool m_clearedByUser = false; // the user emptied the price field
     OrderSide m_side = OrderSide::Buy;
 };
