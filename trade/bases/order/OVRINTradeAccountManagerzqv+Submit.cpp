@@ -102,8 +102,10 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
                  NSLocalizedString(QStringLiteral("Deal_Price")), price);
     const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
-    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened,
-                                           NSLocalizedString(QStringLiteral("Open_Position_Success_Title")), subtitle,
+    // A pending order waits for its price: it is placed, not opened.
+    const QString title = NSLocalizedString(draft.isPending ? QStringLiteral("Pending_Success_Title")
+                                                            : QStringLiteral("Open_Position_Success_Title"));
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened, title, subtitle,
                                            [gotoRecords] {
                                                OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
                                                if (gotoRecords)
