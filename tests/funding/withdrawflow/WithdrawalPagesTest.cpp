@@ -719,8 +719,66 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirst
         const QRect shown(cell->mapTo(form->tableView(), QPoint(0, 0)), cell->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), form->tableView()->size()).intersects(shown)) << "the row is in sight";
         EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Fill_Required")))) << "no message";
+        // The row says why under it.
+        EXPECT_FALSE(form->refusalOfRow(*c.first).isEmpty()) << *c.first;
+        EXPECT_EQ(cell->warningLabel()->text(), form->refusalOfRow(*c.first)) << *c.first;
+        EXPECT_TRUE(platform::WidgetFinder::isShown(cell->warningLabel())) << *c.first;
     }
     EXPECT_EQ(requestsTo("/pay/withdraw/user/add").size(), addsBefore);
+}
+
+TEST_F(WithdrawalPages, SubmitMarksEveryRowItRefusesWithWhyAndAnEmojiInTheAddressIsNamed) {
+    depositorWith("200");
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+    record->firstname = "Ada";
+    record->lastname = QString::fromUtf8("Lovelace\xF0\x9F\x98\x80");
+    record->address = QString::fromUtf8("1 Road Street \xF0\x9F\x8F\xA0");
+    auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+    form->setDrawInfoModel(record);
+    loaded(show(form));
+    const qsizetype addsBefore = requestsTo("/pay/withdraw/user/add").size();
+    tap(form->submitButton());
+    const QString required = QStringLiteral("Required");
+    const struct {
+        unsigned row;
+        QString why;
+    } expected[] = {
+        {OVRINDrawAuthRowTypeLastName, QStringLiteral("Use Latin letters and spaces only")},
+        {OVRINDrawAuthRowTypeBankName, required},
+        {OVRINDrawAuthRowTypeAccountNumber, required},
+        {OVRINDrawAuthRowTypeEmail, required},
+        {OVRINDrawAuthRowTypeCity, required},
+        {OVRINDrawAuthRowTypeAddress, QStringLiteral("Use Latin letters, digits, spaces and punctuation only (no emoji)")},
+        {OVRINDrawAuthRowTypeVerifyCode, required},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(form->refusalOfRow(e.row), e.why) << e.row;
+    EXPECT_TRUE(form->refusalOfRow(OVRINDrawAuthRowTypeFirstName).isEmpty());
+    // Each refused row shows it when in sight, and what was typed stays.
+    for (const auto& e : expected) {
+        form->tableView()->scrollToRow(form->ovrin_getIndexWithType(e.row), platform::TableView::ScrollPosition::Middle,
+                                       false);
+        settleScreens();
+        OVRINDrawAuthInputCellzqv* cell = form->cellOfType(e.row);
+        ASSERT_TRUE(cell) << e.row;
+        EXPECT_EQ(cell->warningLabel()->text(), e.why) << e.row;
+    }
+    EXPECT_EQ(record->address, QString::fromUtf8("1 Road Street \xF0\x9F\x8F\xA0"));
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeAddress),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    render(QStringLiteral("beneficiary-refused-rows.png"));
+    // Changing a row takes its refusal away.
+    OVRINDrawAuthInputCellzqv* address = form->cellOfType(OVRINDrawAuthRowTypeAddress);
+    ASSERT_TRUE(address);
+    auto* field = qobject_cast<platform::TextField*>(form->ovrin_inputOfType(OVRINDrawAuthRowTypeAddress));
+    ASSERT_TRUE(field);
+    field->setText(QString());
+    type(field, QStringLiteral("1 Road Street"));
+    EXPECT_TRUE(form->refusalOfRow(OVRINDrawAuthRowTypeAddress).isEmpty());
+    EXPECT_EQ(address->warningLabel()->text(), QString());
+    EXPECT_EQ(requestsTo("/pay/withdraw/user/add").size(), addsBefore) << "nothing is sent";
 }
 
 TEST_F(WithdrawalPages, TheBeneficiaryFormIsTitledBySectionClearsOnConfirmationAndEndsEverySectionInAGap) {
