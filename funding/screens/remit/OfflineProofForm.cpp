@@ -247,8 +247,50 @@ void OfflineProofForm::ovrin_didUpload(const QImage& image, const QString& addre
     m_imageUrl = address;
 }
 
+bool OfflineProofForm::checkRows() {
+    bool passes = true;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const Row& row = m_rows.at(i);
+        const QString text = row.value && !row.value->isNull() ? *row.value : QString();
+        QString why;
+        if (text.trimmed().isEmpty())
+            why = NSLocalizedString(QStringLiteral("WithDraw_Auth_Required"));
+        else if (row.maxLength > 0 && text.size() > row.maxLength)
+            why = NSLocalizedString(QStringLiteral("Remit_Field_TooLong")).arg(row.maxLength);
+        if (why.isEmpty())
+            continue;
+        passes = false;
+        if (OVRINTextFieldView* field = box(i))
+            field->showWarnMessage(why);
+    }
+    return passes;
+}
+
+bool OfflineProofForm::showRefusalAtRow(const QString& message) {
+    const qsizetype colon = message.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    const QString param = message.left(colon).trimmed();
+    QString why = message.mid(colon + 1).trimmed();
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).param.isEmpty() || m_rows.at(i).param != param)
+            continue;
+        OVRINTextFieldView* field = box(i);
+        if (!field)
+            return false;
+        // The server's limit, when the form knows it, is the clearer reason.
+        if (m_rows.at(i).maxLength > 0 && m_rows.at(i).value && m_rows.at(i).value->size() > m_rows.at(i).maxLength)
+            why = NSLocalizedString(QStringLiteral("Remit_Field_TooLong")).arg(m_rows.at(i).maxLength);
+        field->showWarnMessage(why);
+        return true;
+    }
+    return false;
+}
+
 void OfflineProofForm::ovrin_onSubmitAction() {
-    if (!valuesPresent())
+    if (!checkRows() || !valuesPresent())
         return;
     if (m_imageUrl.isEmpty()) {
         ovrin_shake(m_upload);

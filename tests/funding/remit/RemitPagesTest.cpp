@@ -12,6 +12,7 @@
 #include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
 #include "platform/ui/overlay/Pasteboard.h"
+#include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "tests/funding/OfflineTestSupport.h"
@@ -148,8 +149,46 @@ TEST_F(RemitPages, AnOrderTakesItsProofAndIsCreditedOnceByTheBackEnd) {
     settleScreens();
     OVRINTextFieldView* accountBox = form->box(1);
     ASSERT_TRUE(accountBox);
+    // The empty row says so under its box.
+    EXPECT_EQ(accountBox->errorMsgLabel()->text(), "Required");
+    EXPECT_TRUE(platform::WidgetFinder::isShown(accountBox->errorMsgLabel()));
     typeText(accountBox->field(), QStringLiteral("12345678"));
     EXPECT_EQ(form->account, "12345678");
+
+    // A holder's name longer than the back end takes is refused at its box, kept as typed.
+    OVRINTextFieldView* nameBox = form->box(2);
+    ASSERT_TRUE(nameBox);
+    const QString longName(2000, QLatin1Char('a'));
+    nameBox->field()->setText(QString());
+    typeText(nameBox->field(), longName);
+    tap(form->submitButton());
+    settleScreens();
+    EXPECT_EQ(nameBox->errorMsgLabel()->text(), "At most 128 characters");
+    EXPECT_TRUE(platform::WidgetFinder::isShown(nameBox->errorMsgLabel()));
+    EXPECT_EQ(form->name, longName);
+    EXPECT_EQ(nameBox->field()->text(), longName);
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
+    nameBox->field()->setText(QString());
+    typeText(nameBox->field(), QStringLiteral("Ada Lovelace"));
+    // A refusal of the server that names a field is shown under that field.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"},
+                                        {"status", 200},
+                                        {"contentType", "application/json"},
+                                        {"body", R"({"code":400,"msg":"name: is too long","data":null})"},
+                                        {"path", "/pay/remittance/transferInfo"},
+                                        {"count", 1}}));
+    tap(form->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return nameBox->errorMsgLabel()->text() == QLatin1String("Is too long");
+        },
+        10000))
+        << nameBox->errorMsgLabel()->text().toStdString();
+    EXPECT_TRUE(platform::WidgetFinder::isShown(nameBox->errorMsgLabel()));
+    EXPECT_EQ(form->name, "Ada Lovelace");
+    render(QStringLiteral("remittance_proof_refused_at_field.png"));
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
     tap(form->submitButton());
     auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
     ASSERT_TRUE(status);
