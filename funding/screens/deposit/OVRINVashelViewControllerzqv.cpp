@@ -20,6 +20,7 @@
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "platform/core/ExternalApps.h"
+#include "platform/ui/overlay/Pasteboard.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
@@ -373,8 +374,14 @@ void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {
             }
             const QUrl address(data.toObject().value(QStringLiteral("openAddress")).toString());
             if (external) {
-                if (platform::ExternalApps::shared().canOpenURL(address))
-                    platform::ExternalApps::shared().openURL(address);
+                // Without a browser to take the page the user is told so, with its link to
+                // hand: nothing happening at all would leave them waiting.
+                if (!platform::ExternalApps::shared().canOpenURL(address) ||
+                    !platform::ExternalApps::shared().openURL(address)) {
+                    platform::Pasteboard::general().setString(address.toString());
+                    showHUDMessage(self->view(), NSLocalizedString(QStringLiteral("Deposit_Browser_NotOpened")));
+                    return;
+                }
             } else {
                 OVRINWebViewControllerzqv::Ptr page = OVRINWebViewControllerzqv::initWithURL(address);
                 page->setHidesBottomBarWhenPushed(true);

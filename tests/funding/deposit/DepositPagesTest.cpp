@@ -18,7 +18,9 @@
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
+#include "platform/core/ExternalApps.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/web/WebView.h"
@@ -499,4 +501,41 @@ TEST_F(DepositPages, TheWebPaymentsOrderIsNamedOnlyByTheWebDomainAndItsQuestionA
     tap(answer(question(), "Deposit_H5_Undone"));
     EXPECT_TRUE(testing_support::spinUntil([&] { return question() == nullptr; }));
     EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(DepositPages, ABrowserPaymentThatNoBrowserOpensSaysSoAndHandsOverItsLink) {
+    signInDepositor();
+    OVRINVashelViewControllerzqv* page = openAmountPage(EWallet);
+    ASSERT_TRUE(page);
+    platform::ExternalApps& apps = platform::ExternalApps::shared();
+    // No browser on the device.
+    apps.simulate({});
+    platform::Pasteboard::general().setString(QString());
+    typeAmount(page, "100");
+    tap(page->nexButton());
+    const QString told = NSLocalizedString("Deposit_Browser_NotOpened");
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText(told);
+        },
+        10000))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    const QString link = platform::Pasteboard::general().string();
+    EXPECT_TRUE(link.startsWith(QStringLiteral("http"))) << link.toStdString();
+    EXPECT_TRUE(apps.openedURLs().isEmpty());
+    EXPECT_EQ(nav->topViewController(), page);
+    // With a browser, the page goes to it and nothing is said.
+    apps.simulate({QStringLiteral("http"), QStringLiteral("https")});
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return !hudShown();
+        },
+        10000));
+    tap(page->nexButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return apps.openedURLs().size() == 1; }, 10000));
+    settleScreens();
+    EXPECT_FALSE(showsText(told));
+    apps.clearSimulation();
 }
