@@ -18,7 +18,9 @@
 #include "funding/screens/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/payment/ChannelHours.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/core/Guarded.h"
@@ -311,6 +313,14 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
     if (m_amount.isEmpty()) {
         if (m_amountCell)
             ovrin_shake(m_amountCell);
+        return;
+    }
+    // A channel takes orders in its own hours only: outside them it is refused at its row,
+    // with the hours named.
+    if (!channel_hours::isOpenAt(m_channelModel->showPeriod, platform::Clock::now())) {
+        if (m_paxyWayCell)
+            ovrin_shake(m_paxyWayCell);
+        showHUDMessage(view(), NSLocalizedString(QStringLiteral("Deposit_Channel_Closed_Now")).arg(m_channelModel->showPeriod));
         return;
     }
     switch (m_channelModel->u_openType()) {

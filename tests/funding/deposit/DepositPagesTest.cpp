@@ -18,6 +18,7 @@
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/overlay/Pasteboard.h"
@@ -31,6 +32,7 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
 #include <QJsonDocument>
+#include <QTimeZone>
 #include <optional>
 
 using namespace fundingtest;
@@ -538,4 +540,33 @@ TEST_F(DepositPages, ABrowserPaymentThatNoBrowserOpensSaysSoAndHandsOverItsLink)
     settleScreens();
     EXPECT_FALSE(showsText(told));
     apps.clearSimulation();
+}
+
+TEST_F(DepositPages, AChannelOutsideItsHoursIsRefusedWithItsHoursNamed) {
+    signInDepositor();
+    OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->channelModel()->showPeriod, "09:00-21:00 (GMT+8)");
+    typeAmount(page, "100");
+    // 01:07 in GMT+8.
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(17, 7), Qt::UTC));
+    const qsizetype asked = requestsTo(QStringLiteral("/pay/h5/h5Page")).size();
+    tap(page->nexButton());
+    const QString told = NSLocalizedString("Deposit_Channel_Closed_Now").arg(QStringLiteral("09:00-21:00 (GMT+8)"));
+    EXPECT_TRUE(showsText(told)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    settleScreens();
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_EQ(requestsTo(QStringLiteral("/pay/h5/h5Page")).size(), asked) << "no order is asked for";
+    // 10:00 in GMT+8: the order goes on.
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return !hudShown();
+        },
+        10000));
+    tap(page->nexButton());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return requestsTo(QStringLiteral("/pay/h5/h5Page")).size() == asked + 1; },
+                                           10000));
+    platform::Clock::reset();
 }
