@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <iostream>
 
 using DepositState = OVRINQuotationLotTableViewCellzqv::DepositState;
 
@@ -260,5 +261,52 @@ TEST_F(StopRows, TheAmountShowsTheWholeSignedFigureAndThePriceTheSymbolsDigits) 
         const auto* text = amount->field();
         const double room = text->width() - (amount->editIcon() ? amount->editIcon()->width() : 0);
         EXPECT_LE(QFontMetricsF(text->font()).horizontalAdvance(amount->getText()), room) << c.amount;
+    }
+}
+
+// What the user sees for each kind of entry in a buy's stop-loss price (limit 1.1988, four
+// decimals): the text shown as typed through the keypad's filter, and the refusal under the
+// row when the stop cannot be sent.
+TEST_F(StopRows, EveryKindOfEntryInAStopPriceIsShownAsTakenAndRefusedAtItsRowWhenItCannotGo) {
+    const QString beyond = QStringLiteral("%1 must be <= 1.1988").arg(NSLocalizedString(QStringLiteral("Deal_StopLoss")));
+    const QString zero = QStringLiteral("%1 must be > 0").arg(NSLocalizedString(QStringLiteral("Deal_StopLoss")));
+    const QString digits2000(2000, QLatin1Char('1'));
+    const struct {
+        const char* kind;
+        QString typed;
+        QString shown;
+        QString refusal;
+    } cases[] = {
+        {"letters", QStringLiteral("abc"), QString(), beyond},
+        {"empty", QString(), QString(), beyond},
+        {"zero", QStringLiteral("0"), QStringLiteral("0"), zero},
+        {"negative", QStringLiteral("-1.1"), QStringLiteral("1.1"), QString()},
+        {"too many decimals", QStringLiteral("1.19501"), QStringLiteral("1.1950"), QString()},
+        {"too large", QStringLiteral("99999999"), QStringLiteral("99999999"), beyond},
+        {"emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), QString(), beyond},
+        {"2,000 characters", digits2000, digits2000, beyond},
+        {"within the limit", QStringLiteral("1.1950"), QStringLiteral("1.1950"), QString()},
+    };
+    for (const auto& c : cases) {
+        OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(false);
+        figures = buyFigures(false, QStringLiteral("1.1950"));
+        cell->updateAsk(figures);
+        auto* line = cell->priceField()->field()->lineEdit();
+        ASSERT_TRUE(cell->priceField()->field()->becomeFirstResponder());
+        // The user empties the field, then types.
+        cell->priceField()->field()->setText(QStringLiteral("1"));
+        driver->key(line, Qt::Key_Backspace);
+        if (!c.typed.isEmpty())
+            driver->type(line, c.typed);
+        settle();
+        EXPECT_EQ(cell->priceField()->getText(), c.shown) << c.kind;
+        EXPECT_EQ(cell->refusal(), c.refusal) << c.kind;
+        if (!c.refusal.isEmpty())
+            EXPECT_EQ(cell->rateLabel()->text(), c.refusal) << c.kind;
+        std::cout << "| SL/TP row | stop price | " << c.kind << " | \""
+                  << (c.shown.size() > 12 ? (c.shown.left(8) + QStringLiteral("…")).toStdString() : c.shown.toStdString())
+                  << "\" | " << (c.refusal.isEmpty() ? std::string("taken") : c.refusal.toStdString()) << " |\n";
+        ASSERT_TRUE(cell->priceField()->field()->resignFirstResponder());
+        settle();
     }
 }

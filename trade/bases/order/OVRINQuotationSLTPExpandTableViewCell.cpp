@@ -137,10 +137,15 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     const auto refuseBeyondLimit = [&](const QString& stop) {
         if (!stop.isEmpty())
             m_clearedByUser = false;
-        // A price the user cleared is no stop the row can send either.
+        // A price the user cleared is no stop the row can send either, nor one of 0 (the
+        // server reads that as no stop at all).
         const bool beyond = stop.isEmpty() ? m_clearedByUser : !m_priceField->isWithinLimits(stop);
-        m_refusal = beyond ? NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, relation, limit)
-                           : QString();
+        const bool zero = !stop.isEmpty() && !stopRowAboveZero(stop);
+        if (zero && !beyond)
+            m_refusal = NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, QStringLiteral(">"), kStopRowZero);
+        else
+            m_refusal = beyond ? NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, relation, limit)
+                               : QString();
     };
     if (m_aimAmount.isNull()) {
         // 6. Price mode.

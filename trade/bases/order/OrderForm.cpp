@@ -600,8 +600,12 @@ void OrderForm::ovrin_onSubmitAction() {
     }
     OVRINSubmitModelzqv& draft = *m_submitModel;
     draft.price = ovrin_CurrentSidePrice();
+    // Lots the server would refuse are refused here: none, off the steps, below the least
+    // or above the most the symbol takes.
     const bool lotsValid = OVRINQuotationUtilzqv::compare(draft.lots, kFormZero) > 0 &&
-                           OVRINQuotationUtilzqv::isValidStepValue(draft.lots, info.u_volumeSize());
+                           OVRINQuotationUtilzqv::isValidStepValue(draft.lots, info.u_volumeSize()) &&
+                           (info.minVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.minVolume) >= 0) &&
+                           (info.maxVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.maxVolume) <= 0);
     if (!lotsValid) {
         ovrin_shake(m_lotsCell);
         showHUDMessage(m_host.orderMessageView(), NSLocalizedString(QStringLiteral("Deal_InvalidLots")));
