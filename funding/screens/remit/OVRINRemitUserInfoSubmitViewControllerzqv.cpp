@@ -44,7 +44,7 @@ QString OVRINRemitUserInfoSubmitViewControllerzqv::sectionTitle() const {
 QList<OfflineProofForm::Row> OVRINRemitUserInfoSubmitViewControllerzqv::rows() {
     // The limits are the back end's for a transfer report.
     return {{QStringLiteral("Remit_UserInfo_AmountPlaceHolder"), &amount, false, m_order->currencyType,
-             QStringLiteral("actualMoney")},
+             QStringLiteral("actualMoney"), 0, remit_limits::kAmountDecimals},
             {QStringLiteral("Remit_UserInfo_AccountPlaceHolder"), &account, false, QString(), QStringLiteral("cardNo"),
              remit_limits::kPayerCardNo},
             {QStringLiteral("Remit_UserInfo_NamePlaceHolder"), &name, false, QString(), QStringLiteral("name"),

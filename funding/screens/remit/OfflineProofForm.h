@@ -27,6 +27,7 @@ public:
         QString currency;   // shown at the box's right end when not empty
         QString param;      // the name the server gives the value in its refusals
         int maxLength = 0;  // the most characters the server takes; 0 for no limit
+        int moneyDecimals = -1; // an amount with at most these decimals; -1 for a text
     };
 
     // The receipt address; null until one is uploaded or restored.
@@ -47,7 +48,8 @@ public:
     // A picked transfer time.
     void ovrin_pickTime(const QString& text);
     // Marks under its box every row the server would refuse: an empty one ("Required"),
-    // one longer than the server takes ("At most 128 characters"). What was typed stays.
+    // one longer than the server takes ("At most 128 characters"), an amount that is no
+    // amount, 0 or has too many decimals. What was typed stays.
     // True when no row is refused.
     bool checkRows();
     // A refusal of the server that names a row's value ("name: is too long") is shown

@@ -35,7 +35,7 @@ QString OVRINUSDTUserInfoSubmitViewControllerzqv::pageTitle() const {
 QList<OfflineProofForm::Row> OVRINUSDTUserInfoSubmitViewControllerzqv::rows() {
     // The limits are the back end's for a transfer report.
     return {{QStringLiteral("Remit_UserInfo_AmountPlaceHolder"), &amount, false, m_order->currencyType,
-             QStringLiteral("amount")},
+             QStringLiteral("amount"), 0, remit_limits::kUsdtAmountDecimals},
             {QStringLiteral("USDT_TxtId"), &txtId, false, QString(), QStringLiteral("txID"), remit_limits::kWalletText},
             {QStringLiteral("USDT_From"), &fromId, false, QString(), QStringLiteral("from"), remit_limits::kWalletText}};
 }
