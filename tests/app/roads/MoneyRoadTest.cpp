@@ -252,6 +252,10 @@ void openTheDepositChannel(RoadApp& app, const QString& channel) {
 // "Pay now" (the provider's side), back to the amount page, "Payment completed": the
 // order's status with the figures the ledger booked.
 void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    // The channel takes orders at its hours only: the road runs at any hour, the bank's
+    // hours are the whole day here.
+    sandbox.control("POST", QStringLiteral("pay/channel"),
+                    {{QStringLiteral("id"), 2}, {QStringLiteral("showPeriod"), QStringLiteral("00:00-24:00 (GMT+8)")}});
     openTheDepositChannel(app, QStringLiteral("Online banking"));
     if (::testing::Test::HasFatalFailure())
         return;

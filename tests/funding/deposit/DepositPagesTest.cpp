@@ -435,6 +435,8 @@ TEST_F(DepositPages, NextHandsEachChannelToItsPage) {
 
 TEST_F(DepositPages, TheWebPaymentsOrderIsNamedOnlyByTheWebDomainAndItsQuestionAskedOnce) {
     signInDepositor();
+    // Within the bank's hours, whatever the hour the test runs at: 10:00 in GMT+8.
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC));
     OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
     ASSERT_TRUE(page);
     typeAmount(page, "100");
