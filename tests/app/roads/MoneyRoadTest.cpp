@@ -125,7 +125,7 @@ void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) 
         return;
     ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
     // 2 % of 100 and the fixed 1.00 come to 3.00: the channel's minimum is charged, and named.
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00($)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00, min. 5.00($)")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("5.00 USD (min.)")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("Amount received($)")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));

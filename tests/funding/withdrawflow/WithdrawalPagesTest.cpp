@@ -207,14 +207,14 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
 
     // The fee box names the fixed part of the fee beside its rate.
     typeAmount(page, "250");
-    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 2% + 1.00($)");
+    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 2% + 1.00, min. 5.00($)") << "the least fee named before typing";
     EXPECT_EQ(page->feeView()->valueLabel()->text(), "6.00 USD");
     EXPECT_EQ(page->realAmountView()->titleLabel()->text(), "Amount received($)");
     EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "244.00 USD");
     EXPECT_TRUE(page->amoutCell()->cashBonusLabel()->text().isEmpty()) << "no cash bonus is held";
     render(QStringLiteral("withdraw-amount-page.png"));
     EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
-    EXPECT_TRUE(showsText("Fee 2% + 1.00($)"));
+    EXPECT_TRUE(showsText("Fee 2% + 1.00, min. 5.00($)"));
     // 2 % of 100 and the fixed part come to 3: the channel's minimum of 5 is charged, and
     // the fee says so; above the minimum again, it does not.
     typeAmount(page, "100");
@@ -1840,7 +1840,7 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
     EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
     closeAlerts();
     typeAmount(page, "100");
-    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 1%($)") << "the new channel's fee";
+    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 1%, min. 2.00($)") << "the new channel's fee";
     // 1 % of 100 is below the channel's minimum of 2.
     EXPECT_EQ(page->feeView()->valueLabel()->text(), "2.00 USD (min.)");
     EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "98.00 USD");
@@ -2038,10 +2038,16 @@ TEST_F(WithdrawalPages, TheAmountCardKeepsItsDescriptionUnderAnErrorAndNamesTheF
     const struct {
         const char* rate;
         const char* fixed;
+        const char* least;
         const char* title;
-    } fees[] = {{"2", "1", "Fee 2% + 1.00($)"}, {"1.5", "", "Fee 1.5%($)"}, {"0", "0", "Fee 0%($)"}};
+    } fees[] = {// The least fee is named before any amount is typed.
+                {"1", "", "5", "Fee 1%, min. 5.00($)"},
+                {"2", "1", "5", "Fee 2% + 1.00, min. 5.00($)"},
+                {"2", "1", "", "Fee 2% + 1.00($)"},
+                {"1.5", "", "", "Fee 1.5%($)"},
+                {"0", "0", "0", "Fee 0%($)"}};
     for (const auto& f : fees) {
-        cell->setFeeRate(QString::fromLatin1(f.rate), QString::fromLatin1(f.fixed));
+        cell->setFeeRate(QString::fromLatin1(f.rate), QString::fromLatin1(f.fixed), QString::fromLatin1(f.least));
         EXPECT_EQ(cell->feeView()->titleLabel()->text(), QString(f.title)) << f.rate;
     }
     cell->setFeeRate(QString());
