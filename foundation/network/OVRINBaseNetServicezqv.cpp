@@ -1,5 +1,6 @@
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/network/OVRINNetworkApplicationJSONManager.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/NoticePresenter.h"
@@ -47,21 +48,32 @@ QString OVRINBaseNetServicezqv::pathWithDomain(const QString& domain, const QStr
     return OVRINNetworkConfig::urlWithDomian(domain, suffixPath);
 }
 
-ZQHHeaderDic OVRINBaseNetServicezqv::ovrin_generateRequestHeader() {
+ZQHHeaderDic OVRINBaseNetServicezqv::ovrin_generateRequestHeader(const QString& idempotencyKey) {
     ZQHHeaderDic headers = OVRINNetworkConfig::requestGeneralDeviceInfoHeaderFiled();
     headers.insert(OVRINNetworkConfig::requestAppAccountHeaderFiled(OVRINNetworkHooks::currentToken()));
+    if (!idempotencyKey.isEmpty())
+        headers.insert(QString::fromLatin1(OVRINIdempotencyKeyzqv::kHeaderName), idempotencyKey);
     return headers;
 }
 
 ZQHTask OVRINBaseNetServicezqv::request(HttpMethod method, const QString& path, const QVariantMap& parms,
-                                        const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
+                                        const OVRINModelClass& modelClass, Completion onCompletionBlock,
+                                        const QString& idempotencyKey) {
+    if (idempotencyKey.isEmpty())
+        return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
+    const bool encrypt = method == HttpMethod::Post || method == HttpMethod::Put;
+    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms,
+                                          ovrin_generateRequestHeader(idempotencyKey), method, modelClass,
+                                          encrypt ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
+                                          std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINBaseNetServicezqv::requestJson(HttpMethod method, const QString& path, const QVariantMap& parms,
-                                            const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms, ovrin_generateRequestHeader(), method,
-                                          modelClass, OVRINEncryptMethodJson, std::move(onCompletionBlock));
+                                            const OVRINModelClass& modelClass, Completion onCompletionBlock,
+                                            const QString& idempotencyKey) {
+    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms,
+                                          ovrin_generateRequestHeader(idempotencyKey), method, modelClass,
+                                          OVRINEncryptMethodJson, std::move(onCompletionBlock));
 }
 
 bool OVRINBaseNetServicezqv::tellIfFailed(const OVRINResponseResultzqv& result, QWidget* over,

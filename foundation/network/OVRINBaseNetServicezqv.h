@@ -37,22 +37,28 @@ public:
     // The front domain of the run information joined with the path.
     static QString appendPathWithSuffix(const QString& suffixPath);
     static QString pathWithDomain(const QString& domain, const QString& suffixPath);
-    // "GeneralParam", then "Authorization" for the session's token.
-    static ZQHHeaderDic ovrin_generateRequestHeader();
+    // "GeneralParam", then "Authorization" for the session's token; "Idempotency-Key"
+    // when a key is given.
+    static ZQHHeaderDic ovrin_generateRequestHeader(const QString& idempotencyKey = QString());
 
     // The standard request to `path` on the front domain (doRequestWithUrl with
-    // appendPathWithSuffix): the one funnel of the services.
+    // appendPathWithSuffix): the one funnel of the services. A request that moves money or
+    // places, changes or cancels an order carries the key of its confirmation
+    // (OVRINIdempotencyKeyzqv) as the "Idempotency-Key" header; an empty key sends none.
     static ZQHTask request(HttpMethod method, const QString& path, const QVariantMap& parms,
-                           const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                           const OVRINModelClass& modelClass, Completion onCompletionBlock,
+                           const QString& idempotencyKey = QString());
     template <class Model = void>
     static ZQHTask request(HttpMethod method, const QString& path, const QVariantMap& parms,
-                           Completion onCompletionBlock) {
-        return request(method, path, parms, OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
+                           Completion onCompletionBlock, const QString& idempotencyKey = QString()) {
+        return request(method, path, parms, OVRINModelClass::of<Model>(), std::move(onCompletionBlock),
+                       idempotencyKey);
     }
     // The same with the parameters as an encrypted JSON body through the JSON manager
     // (15 s), for the calls whose parameters nest lists or objects.
     static ZQHTask requestJson(HttpMethod method, const QString& path, const QVariantMap& parms,
-                               const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                               const OVRINModelClass& modelClass, Completion onCompletionBlock,
+                               const QString& idempotencyKey = QString());
 
     // Tells the user that an action they took failed: the server's message, else
     // `fallback`, else the network error text, as a short notice over `over` (the key

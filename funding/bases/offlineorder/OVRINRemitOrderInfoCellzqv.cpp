@@ -167,7 +167,12 @@ void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRem
     const QString total = qj_decimalWithType(kSummaryAdd, order->orderRecharge.isNull() ? QStringLiteral("") : order->orderRecharge,
                                              order->handingFee, 2);
     m_orderNumber->valueLabel()->setText(order->remittanceNo);
-    m_amount->valueLabel()->setText(total + usd);
+    // The amount deposited, as asked; the fee is its own line and the total is what the
+    // rate line converts.
+    m_amount->valueLabel()->setText(
+        qj_decimalWithType(kSummaryAdd, order->orderRecharge.isNull() ? QStringLiteral("") : order->orderRecharge,
+                           QStringLiteral("0"), 2) +
+        usd);
     m_rate->valueLabel()->setText(QStringLiteral("%1%2=%3%4").arg(total, usd, order->orderMoney, order->currencyType));
     m_fee->valueLabel()->setText(order->handingFee + usd);
     m_fee->titleLabel()->setText(

@@ -50,14 +50,17 @@ ZQHTask OVRINCardNetServicezqv::issuerList(const OVRINModelClass& modelClass, Co
 }
 
 ZQHTask OVRINCardNetServicezqv::paySaved(qint64 channelId, const QString& amount, qint64 cardId,
-                                         const OVRINModelClass& modelClass, Completion completion) {
+                                         const OVRINModelClass& modelClass, Completion completion,
+                                         const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/creditcard/pay"),
-                                           paySavedParms(channelId, amount, cardId), modelClass, std::move(completion));
+                                           paySavedParms(channelId, amount, cardId), modelClass, std::move(completion),
+                                           idempotencyKey);
 }
 
 ZQHTask OVRINCardNetServicezqv::payTyped(qint64 channelId, const QString& amount, const NewCard& card,
-                                         bool addToPackage, const OVRINModelClass& modelClass, Completion completion) {
+                                         bool addToPackage, const OVRINModelClass& modelClass, Completion completion,
+                                         const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/creditcard/pay"),
                                            payTypedParms(channelId, amount, card, addToPackage), modelClass,
-                                           std::move(completion));
+                                           std::move(completion), idempotencyKey);
 }

@@ -19,7 +19,8 @@ struct OVRINCardModelzqv;
 //                             expiryMonth, expiryYear, firstName, lastName
 //
 // Only the two payments carry "accountId", when the current trading account has one; a
-// payment's data is the new deposit order's number.
+// payment's data is the new deposit order's number. A payment carries the key of the
+// user's confirmation when given (OVRINIdempotencyKeyzqv).
 class OVRINCardNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     struct NewCard {
@@ -51,14 +52,17 @@ public:
     // A saved card: "saveCard" is always true.
     template <class Model = void>
     static ZQHTask cardRechargeWithChannelId(qint64 channelId, const QString& amount, qint64 cardId,
-                                             Completion completion) {
-        return paySaved(channelId, amount, cardId, OVRINModelClass::of<Model>(), std::move(completion));
+                                             Completion completion, const QString& idempotencyKey = QString()) {
+        return paySaved(channelId, amount, cardId, OVRINModelClass::of<Model>(), std::move(completion),
+                        idempotencyKey);
     }
     // A card typed for this payment, saved with it when addToPackage is set.
     template <class Model = void>
     static ZQHTask cardRechargeWithChannelId(qint64 channelId, const QString& amount, const NewCard& card,
-                                             bool addToPackage, Completion completion) {
-        return payTyped(channelId, amount, card, addToPackage, OVRINModelClass::of<Model>(), std::move(completion));
+                                             bool addToPackage, Completion completion,
+                                             const QString& idempotencyKey = QString()) {
+        return payTyped(channelId, amount, card, addToPackage, OVRINModelClass::of<Model>(), std::move(completion),
+                        idempotencyKey);
     }
 
     static QVariantMap addParms(const NewCard& card);
@@ -70,7 +74,7 @@ public:
     static ZQHTask remove(qint64 cardId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask issuerList(const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask paySaved(qint64 channelId, const QString& amount, qint64 cardId, const OVRINModelClass& modelClass,
-                            Completion completion);
+                            Completion completion, const QString& idempotencyKey);
     static ZQHTask payTyped(qint64 channelId, const QString& amount, const NewCard& card, bool addToPackage,
-                            const OVRINModelClass& modelClass, Completion completion);
+                            const OVRINModelClass& modelClass, Completion completion, const QString& idempotencyKey);
 };

@@ -17,11 +17,12 @@ QVariantMap OVRINUSDTNetServicezqv::submitParms(const TransferProof& proof) {
 }
 
 ZQHTask OVRINUSDTNetServicezqv::addOrder(qint64 channelId, const QString& orderRecharge,
-                                         const OVRINModelClass& modelClass, Completion completion) {
+                                         const OVRINModelClass& modelClass, Completion completion,
+                                         const QString& idempotencyKey) {
     const QVariantMap parms = assembleAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("orderRecharge"), usdtText(orderRecharge)}});
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/digital/currency/order"), parms,
-                                           modelClass, std::move(completion));
+                                           modelClass, std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINUSDTNetServicezqv::cancel(qint64 transferId, const OVRINModelClass& modelClass, Completion completion) {

@@ -26,8 +26,9 @@ public:
     };
 
     template <class Model = void>
-    static ZQHTask addUSDTWithChannelId(qint64 channelId, const QString& orderRecharge, Completion completion) {
-        return addOrder(channelId, orderRecharge, OVRINModelClass::of<Model>(), std::move(completion));
+    static ZQHTask addUSDTWithChannelId(qint64 channelId, const QString& orderRecharge, Completion completion,
+                                        const QString& idempotencyKey = QString()) {
+        return addOrder(channelId, orderRecharge, OVRINModelClass::of<Model>(), std::move(completion), idempotencyKey);
     }
     template <class Model = void>
     static ZQHTask cancelUSDTWithTransfarId(qint64 transferId, Completion completion) {
@@ -54,7 +55,7 @@ public:
     static QVariantMap submitParms(const TransferProof& proof);
 
     static ZQHTask addOrder(qint64 channelId, const QString& orderRecharge, const OVRINModelClass& modelClass,
-                            Completion completion);
+                            Completion completion, const QString& idempotencyKey);
     static ZQHTask cancel(qint64 transferId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask detail(qint64 usdtId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask submit(const TransferProof& proof, const OVRINModelClass& modelClass, Completion completion);

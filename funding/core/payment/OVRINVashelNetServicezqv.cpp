@@ -35,11 +35,12 @@ ZQHTask OVRINVashelNetServicezqv::h5PayAddress(qint64 channelId, const QString& 
 }
 
 ZQHTask OVRINVashelNetServicezqv::addRemit(qint64 channelId, const QString& orderRecharge,
-                                           const OVRINModelClass& modelClass, Completion completion) {
+                                           const OVRINModelClass& modelClass, Completion completion,
+                                           const QString& idempotencyKey) {
     const QVariantMap parms = assembleAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("orderRecharge"), vashelText(orderRecharge)}});
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/remittance/order"), parms, modelClass,
-                                           std::move(completion));
+                                           std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINVashelNetServicezqv::cancelRemit(qint64 transferId, const OVRINModelClass& modelClass,

@@ -23,7 +23,8 @@
 //   GET  /pay/order/orderList            pageNo, pageSize
 //
 // Only the web-page address and the remittance order carry "accountId", first, when the
-// current trading account has one.
+// current trading account has one. The remittance order carries the key of the user's
+// confirmation when given (OVRINIdempotencyKeyzqv).
 class OVRINVashelNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     template <class Model = void>
@@ -43,8 +44,9 @@ public:
         return h5PayAddress(channelId, amount, OVRINModelClass::of<Model>(), std::move(completion));
     }
     template <class Model = void>
-    static ZQHTask ovrin_addRemitWithChannelId(qint64 channelId, const QString& orderRecharge, Completion completion) {
-        return addRemit(channelId, orderRecharge, OVRINModelClass::of<Model>(), std::move(completion));
+    static ZQHTask ovrin_addRemitWithChannelId(qint64 channelId, const QString& orderRecharge, Completion completion,
+                                               const QString& idempotencyKey = QString()) {
+        return addRemit(channelId, orderRecharge, OVRINModelClass::of<Model>(), std::move(completion), idempotencyKey);
     }
     template <class Model = void>
     static ZQHTask cancelRemitWithTransfarId(qint64 transferId, Completion completion) {
@@ -86,7 +88,7 @@ public:
     static ZQHTask h5PayAddress(qint64 channelId, const QString& amount, const OVRINModelClass& modelClass,
                                 Completion completion);
     static ZQHTask addRemit(qint64 channelId, const QString& orderRecharge, const OVRINModelClass& modelClass,
-                            Completion completion);
+                            Completion completion, const QString& idempotencyKey);
     static ZQHTask cancelRemit(qint64 transferId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask remit(qint64 remitId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask submitRemit(const TransferProof& proof, const OVRINModelClass& modelClass, Completion completion);

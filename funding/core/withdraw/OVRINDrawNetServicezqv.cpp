@@ -150,12 +150,13 @@ ZQHTask OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney(const QString& m
 }
 
 ZQHTask OVRINDrawNetServicezqv::doDrawWithMoney(const QString& money, const QString& channelId,
-                                                const OVRINModelClass& classModel, Completion completion) {
+                                                const OVRINModelClass& classModel, Completion completion,
+                                                const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(
         HttpMethod::Post, QStringLiteral("/pay/withdraw/common"),
         assembleAccountWithParms(
             {{QStringLiteral("money"), drawText(money)}, {QStringLiteral("channelId"), drawText(channelId)}}),
-        classModel, std::move(completion));
+        classModel, std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getDrawRcordListWithPageNo(qint64 pageNo, qint64 pageSize,
@@ -175,10 +176,11 @@ ZQHTask OVRINDrawNetServicezqv::ovrin_getDrawRcordDetailWithDrawNo(const QString
                                            std::move(completion));
 }
 
-ZQHTask OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(const QString& withdrawNo, Completion completion) {
+ZQHTask OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(const QString& withdrawNo, Completion completion,
+                                                           const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Put, QStringLiteral("/pay/withdraw/common/cancel"),
                                            {{QStringLiteral("withdrawNo"), drawText(withdrawNo)}}, OVRINModelClass{},
-                                           std::move(completion));
+                                           std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getRiskAmountOnCompletionBlock(Completion completion) {

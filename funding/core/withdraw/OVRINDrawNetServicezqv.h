@@ -46,12 +46,13 @@ public:
     static ZQHTask ovrin_calcuteDrawOrderWithMoney(const QString& money, const QString& channelId,
                                                    const OVRINModelClass& classModel, Completion completion);
     static ZQHTask doDrawWithMoney(const QString& money, const QString& channelId, const OVRINModelClass& classModel,
-                                   Completion completion);
+                                   Completion completion, const QString& idempotencyKey = QString());
     static ZQHTask ovrin_getDrawRcordListWithPageNo(qint64 pageNo, qint64 pageSize, const OVRINModelClass& classModel,
                                                     Completion completion);
     static ZQHTask ovrin_getDrawRcordDetailWithDrawNo(const QString& drawNo, const OVRINModelClass& classModel,
                                                       Completion completion);
-    static ZQHTask ovrin_cancelWithdrawWithNo(const QString& withdrawNo, Completion completion);
+    static ZQHTask ovrin_cancelWithdrawWithNo(const QString& withdrawNo, Completion completion,
+                                              const QString& idempotencyKey = QString());
     static ZQHTask ovrin_getRiskAmountOnCompletionBlock(Completion completion);
 
     // The parameters of the EPAY save. A missing gender goes as the empty text: the user

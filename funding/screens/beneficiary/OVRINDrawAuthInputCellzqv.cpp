@@ -149,6 +149,8 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
                   } else if (m_row->block) {
                       m_row->block(text);
                   }
+                  if (m_callbacks.edited)
+                      m_callbacks.edited(m_row->formRowType());
               })));
     if (row->cellType == OVRINDrawAuthCellTypeVerifyCode) {
         auto* box = new platform::View;

@@ -34,6 +34,8 @@ public:
         // The calling-code button was tapped.
         std::function<void()> callingCode;
         std::function<void(const QString& value)> code;
+        // After every change the user makes to the row's text.
+        std::function<void(unsigned rowType)> edited;
     };
     // Builds the row's views; only the first call builds.
     void configure(const OVRINDrawAuthInputCellModelPtr& row, const QString& value, const Callbacks& callbacks);

@@ -223,7 +223,15 @@ platform::TableViewCell* OVRINDrawAuthInputViewControllerzqv::cellForRow(platfor
     callbacks.phone = platform::guarded(this, [this](const QString& text) { m_record->phone = text; });
     callbacks.code = platform::guarded(this, [this](const QString& text) { m_record->u_vericationCode = text; });
     callbacks.callingCode = platform::guarded(this, [this] { ovrin_pickCallingCode(); });
+    // A refused row's warning goes once the user changes what it holds.
+    callbacks.edited = platform::guarded(this, [this](unsigned type) {
+        if (m_refusals.remove(type))
+            if (OVRINDrawAuthInputCellzqv* changed = cellOfType(type))
+                changed->showWarning(QString());
+    });
     cell->configure(row, value, callbacks);
+    if (m_refusals.contains(row->rowType()))
+        cell->showWarning(m_refusals.value(row->rowType()));
     if (row->rowType() == OVRINDrawAuthRowTypeVerifyCode && cell->dest().isEmpty()) {
         // The code confirms the payout account to its holder: it goes to the account's
         // registered mobile, never to the phone typed into the form.
@@ -324,6 +332,7 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_setPicked(unsigned rowType, cons
     if (auto row = draw_auth_rows::rowOfType(m_sections, rowType))
         if (row->block)
             row->block(value);
+    m_refusals.remove(rowType);
     if (OVRINDrawAuthInputCellzqv* cell = cellOfType(rowType)) {
         cell->showValue(value);
         cell->showWarning(QString());
@@ -408,54 +417,80 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_sendCode() {
         cell->sendCode();
 }
 
-QList<unsigned> OVRINDrawAuthInputViewControllerzqv::ovrin_missingRows() const {
+QList<std::pair<unsigned, QString>> OVRINDrawAuthInputViewControllerzqv::ovrin_refusedRows() const {
     // Before the rows are built there is no record: every rule judges an empty one.
     static const OVRINDrawInfoModelzqv kAuthNoRecord;
     const OVRINDrawInfoModelzqv& r = m_record ? *m_record : kAuthNoRecord;
     const bool br = OVRINRunInfozqv::isBR(), in = OVRINRunInfozqv::isIn(), jp = OVRINRunInfozqv::isJP(),
                au = OVRINRunInfozqv::isAU(), ar = OVRINRunInfozqv::isAR(), europe = OVRINRunInfozqv::isGBFRGEITEtc();
-    // Each rule with the row it fails on, in the order they are checked.
-    const std::pair<bool, unsigned> rules[] = {
-        {br && r.cpf.isEmpty(), OVRINDrawAuthRowTypeCpf},
-        {r.firstname.isEmpty(), OVRINDrawAuthRowTypeFirstName},
-        {r.lastname.isEmpty(), OVRINDrawAuthRowTypeLastName},
-        {!isValidString(r.firstname, kAuthLetters), OVRINDrawAuthRowTypeFirstName},
-        {!isValidString(r.lastname, kAuthLetters), OVRINDrawAuthRowTypeLastName},
-        {!r.middlename.isEmpty() && !isValidString(r.middlename, kAuthLetters), OVRINDrawAuthRowTypeMiddleName},
-        {!in && r.issueDate.isEmpty(), OVRINDrawAuthRowTypeIssueDate},
-        {!in && r.expireDate.isEmpty(), OVRINDrawAuthRowTypeExpireDate},
-        {r.cardBank.isEmpty(), OVRINDrawAuthRowTypeBankName},
-        {r.cardNumber.isEmpty(), OVRINDrawAuthRowTypeAccountNumber},
+    const QString required = authFormText("WithDraw_Auth_Required");
+    const QString letters = authFormText("WithDraw_Auth_LettersOnly");
+    const QString lettersDigits = authFormText("WithDraw_Auth_LettersDigitsOnly");
+    const QString freeText = authFormText("WithDraw_Auth_TextOnly");
+    // Each rule with the row it fails on and why, in the order they are checked.
+    const struct {
+        bool fails;
+        unsigned rowType;
+        QString why;
+    } rules[] = {
+        {br && r.cpf.isEmpty(), OVRINDrawAuthRowTypeCpf, required},
+        {r.firstname.isEmpty(), OVRINDrawAuthRowTypeFirstName, required},
+        {r.lastname.isEmpty(), OVRINDrawAuthRowTypeLastName, required},
+        {!isValidString(r.firstname, kAuthLetters), OVRINDrawAuthRowTypeFirstName, letters},
+        {!isValidString(r.lastname, kAuthLetters), OVRINDrawAuthRowTypeLastName, letters},
+        {!r.middlename.isEmpty() && !isValidString(r.middlename, kAuthLetters), OVRINDrawAuthRowTypeMiddleName, letters},
+        {!in && r.issueDate.isEmpty(), OVRINDrawAuthRowTypeIssueDate, required},
+        {!in && r.expireDate.isEmpty(), OVRINDrawAuthRowTypeExpireDate, required},
+        {r.cardBank.isEmpty(), OVRINDrawAuthRowTypeBankName, required},
+        {r.cardNumber.isEmpty(), OVRINDrawAuthRowTypeAccountNumber, required},
         // A calling code without a number after it is no phone.
-        {r.phone.isEmpty() || r.phone.endsWith(QLatin1Char('-')), OVRINDrawAuthRowTypePhone},
-        {jp && r.branchName.isEmpty(), OVRINDrawAuthRowTypeBranchName},
-        {jp && !isValidString(r.branchName, kAuthLettersDigits), OVRINDrawAuthRowTypeBranchName},
-        {(in || europe || au || br) && r.branchCode.isEmpty(), OVRINDrawAuthRowTypeBranchCode},
-        {(br || ar) && r.accountType.isEmpty(), OVRINDrawAuthRowTypeAccountType},
-        {r.email.isEmpty(), OVRINDrawAuthRowTypeEmail},
-        {r.city.isEmpty(), OVRINDrawAuthRowTypeCity},
-        {!isValidString(r.city, kAuthFreeText), OVRINDrawAuthRowTypeCity},
-        {r.address.isEmpty(), OVRINDrawAuthRowTypeAddress},
-        {!isValidString(r.address, kAuthFreeText), OVRINDrawAuthRowTypeAddress},
-        {r.birthdayDate.isEmpty(), OVRINDrawAuthRowTypeBirthday},
-        {au && r.state.isEmpty(), OVRINDrawAuthRowTypeState},
-        {au && r.postcode.isEmpty(), OVRINDrawAuthRowTypePostcode},
-        {r.u_vericationCode.size() != kAuthCodeLength, OVRINDrawAuthRowTypeVerifyCode},
+        {r.phone.isEmpty() || r.phone.endsWith(QLatin1Char('-')), OVRINDrawAuthRowTypePhone, required},
+        {jp && r.branchName.isEmpty(), OVRINDrawAuthRowTypeBranchName, required},
+        {jp && !isValidString(r.branchName, kAuthLettersDigits), OVRINDrawAuthRowTypeBranchName, lettersDigits},
+        {(in || europe || au || br) && r.branchCode.isEmpty(), OVRINDrawAuthRowTypeBranchCode, required},
+        {(br || ar) && r.accountType.isEmpty(), OVRINDrawAuthRowTypeAccountType, required},
+        {r.email.isEmpty(), OVRINDrawAuthRowTypeEmail, required},
+        {r.city.isEmpty(), OVRINDrawAuthRowTypeCity, required},
+        {!isValidString(r.city, kAuthFreeText), OVRINDrawAuthRowTypeCity, freeText},
+        {r.address.isEmpty(), OVRINDrawAuthRowTypeAddress, required},
+        {!isValidString(r.address, kAuthFreeText), OVRINDrawAuthRowTypeAddress, freeText},
+        {r.birthdayDate.isEmpty(), OVRINDrawAuthRowTypeBirthday, required},
+        {au && r.state.isEmpty(), OVRINDrawAuthRowTypeState, required},
+        {au && r.postcode.isEmpty(), OVRINDrawAuthRowTypePostcode, required},
+        {r.u_vericationCode.size() != kAuthCodeLength, OVRINDrawAuthRowTypeVerifyCode, required},
     };
-    QList<unsigned> failing;
-    for (const auto& [fails, rowType] : rules)
-        if (fails && !failing.contains(rowType))
-            failing.append(rowType);
+    QList<std::pair<unsigned, QString>> failing;
+    for (const auto& rule : rules)
+        if (rule.fails && std::none_of(failing.begin(), failing.end(),
+                                       [&rule](const auto& seen) { return seen.first == rule.rowType; }))
+            failing.append({rule.rowType, rule.why});
     return failing;
+}
+
+QList<unsigned> OVRINDrawAuthInputViewControllerzqv::ovrin_missingRows() const {
+    QList<unsigned> rows;
+    for (const auto& [rowType, why] : ovrin_refusedRows())
+        rows.append(rowType);
+    return rows;
 }
 
 bool OVRINDrawAuthInputViewControllerzqv::ovrin_checkInputValid() {
     if (!m_loaded)
         return false;
-    const QList<unsigned> failing = ovrin_missingRows();
+    // Every failing row says why under it; the first is scrolled to and shaken.
+    for (auto it = m_refusals.cbegin(); it != m_refusals.cend(); ++it)
+        if (OVRINDrawAuthInputCellzqv* cell = cellOfType(it.key()))
+            cell->showWarning(QString());
+    m_refusals.clear();
+    const QList<std::pair<unsigned, QString>> failing = ovrin_refusedRows();
+    for (const auto& [rowType, why] : failing) {
+        m_refusals.insert(rowType, why);
+        if (OVRINDrawAuthInputCellzqv* cell = cellOfType(rowType))
+            cell->showWarning(why);
+    }
     if (failing.isEmpty())
         return true;
-    ovrin_scrollToIndexPathThenShakeWithType(failing.first());
+    ovrin_scrollToIndexPathThenShakeWithType(failing.first().first);
     return false;
 }
 

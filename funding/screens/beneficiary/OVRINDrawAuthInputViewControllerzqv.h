@@ -75,6 +75,12 @@ public:
     // The rows whose rule fails, by type, in the order the rules run; empty when the
     // record may be sent.
     QList<unsigned> ovrin_missingRows() const;
+    // Each failing row with why, in the order the rules are checked: "Required" for an
+    // empty row, the characters the row takes for one holding others (an emoji in the
+    // address).
+    QList<std::pair<unsigned, QString>> ovrin_refusedRows() const;
+    // The refusal shown under a row after the last Submit, empty for none.
+    QString refusalOfRow(unsigned rowType) const { return m_refusals.value(rowType); }
     // Whether the record may be sent; else the first failing row is scrolled to the top
     // and its input shaken.
     bool ovrin_checkInputValid();
@@ -107,6 +113,8 @@ private:
     bool m_isUpdate = false;
     OVRINDrawAuthSections m_sections;
     QHash<unsigned, QPointer<OVRINDrawAuthInputCellzqv>> m_cells;
+    // What Submit refused, by row, shown under the rows until the user changes them.
+    QHash<unsigned, QString> m_refusals;
     QPointer<OVRINDrawAuthInputGenderCellzqv> m_genderCell;
     QList<OVRINTradeDocumentTypeModelzqv> m_documentTypes;
     std::optional<QList<OVRINDrawZotaAccountTypeModelzqv>> m_accountTypes;

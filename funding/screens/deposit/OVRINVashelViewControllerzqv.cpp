@@ -18,8 +18,11 @@
 #include "funding/screens/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/payment/ChannelHours.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
+#include "platform/ui/overlay/Pasteboard.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
@@ -312,6 +315,14 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
             ovrin_shake(m_amountCell);
         return;
     }
+    // A channel takes orders in its own hours only: outside them it is refused at its row,
+    // with the hours named.
+    if (!channel_hours::isOpenAt(m_channelModel->showPeriod, platform::Clock::now())) {
+        if (m_paxyWayCell)
+            ovrin_shake(m_paxyWayCell);
+        showHUDMessage(view(), NSLocalizedString(QStringLiteral("Deposit_Channel_Closed_Now")).arg(m_channelModel->showPeriod));
+        return;
+    }
     switch (m_channelModel->u_openType()) {
     case DepositOpenType::Card:
         OVRINRouterzqv::openURLString(deposit_links::cardDeposit(*m_channelModel, m_amount), this);
@@ -334,18 +345,27 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
 }
 
 void OVRINVashelViewControllerzqv::addRemittance() {
+    // One remittance order per tap: the button stays disabled until the answer.
+    if (m_remitKey.isWaiting())
+        return;
+    const QString key = m_remitKey.take(QStringLiteral("%1|%2").arg(m_channelModel->channelId).arg(m_amount));
+    m_nexButton->setEnabled(false);
     showHUDLoading(view());
     auto self = std::static_pointer_cast<OVRINVashelViewControllerzqv>(sharedFromThis());
     OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(
-        m_channelModel->channelId, m_amount, [self](const OVRINResponseResultzqv& result) {
+        m_channelModel->channelId, m_amount,
+        [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
+            self->m_remitKey.answered(result);
+            self->m_nexButton->setEnabled(true);
             if (!result.isSuccess()) {
                 showHUDMessage(self->view(), result.responseMessage);
                 return;
             }
             const qint64 remitId = qint64(result.responseJson().toObject().value(QStringLiteral("id")).toDouble());
             OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(remitId), self.get());
-        });
+        },
+        key);
 }
 
 void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {
@@ -364,8 +384,14 @@ void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {
             }
             const QUrl address(data.toObject().value(QStringLiteral("openAddress")).toString());
             if (external) {
-                if (platform::ExternalApps::shared().canOpenURL(address))
-                    platform::ExternalApps::shared().openURL(address);
+                // Without a browser to take the page the user is told so, with its link to
+                // hand: nothing happening at all would leave them waiting.
+                if (!platform::ExternalApps::shared().canOpenURL(address) ||
+                    !platform::ExternalApps::shared().openURL(address)) {
+                    platform::Pasteboard::general().setString(address.toString());
+                    showHUDMessage(self->view(), NSLocalizedString(QStringLiteral("Deposit_Browser_NotOpened")));
+                    return;
+                }
             } else {
                 OVRINWebViewControllerzqv::Ptr page = OVRINWebViewControllerzqv::initWithURL(address);
                 page->setHidesBottomBarWhenPushed(true);

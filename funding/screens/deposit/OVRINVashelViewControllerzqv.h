@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
@@ -113,6 +114,7 @@ private:
     QPointer<OVRINVashelFirstDepositAmountTableViewCellzqv> m_firstDepositAmountCell;
     QPointer<OVRINVashelPaxyWayTableViewCellzqv> m_paxyWayCell;
     platform::Button* m_nexButton = nullptr;
+    OVRINIdempotencyKeyzqv m_remitKey;
     platform::Button* m_recordButton = nullptr;
     OVRINSafeServiceViewzqv* m_safeView = nullptr;
     platform::View* m_hairline = nullptr;

@@ -3,6 +3,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
+#include "funding/screens/remit/RemitMetrics.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
@@ -41,10 +42,14 @@ QString OVRINRemitUserInfoSubmitViewControllerzqv::sectionTitle() const {
 }
 
 QList<OfflineProofForm::Row> OVRINRemitUserInfoSubmitViewControllerzqv::rows() {
-    return {{QStringLiteral("Remit_UserInfo_AmountPlaceHolder"), &amount, false, m_order->currencyType},
-            {QStringLiteral("Remit_UserInfo_AccountPlaceHolder"), &account, false, QString()},
-            {QStringLiteral("Remit_UserInfo_NamePlaceHolder"), &name, false, QString()},
-            {QStringLiteral("Remit_UserInfo_TimePlaceHolder"), &time, true, QString()}};
+    // The limits are the back end's for a transfer report.
+    return {{QStringLiteral("Remit_UserInfo_AmountPlaceHolder"), &amount, false, m_order->currencyType,
+             QStringLiteral("actualMoney"), 0, remit_limits::kAmountDecimals},
+            {QStringLiteral("Remit_UserInfo_AccountPlaceHolder"), &account, false, QString(), QStringLiteral("cardNo"),
+             remit_limits::kPayerCardNo},
+            {QStringLiteral("Remit_UserInfo_NamePlaceHolder"), &name, false, QString(), QStringLiteral("name"),
+             remit_limits::kPayerName},
+            {QStringLiteral("Remit_UserInfo_TimePlaceHolder"), &time, true, QString(), QStringLiteral("time")}};
 }
 
 void OVRINRemitUserInfoSubmitViewControllerzqv::prepareValues() {
@@ -109,7 +114,8 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
     OVRINVashelNetServicezqv::submitRemitInfo(proof, [self](const OVRINResponseResultzqv& result) {
         dismissHUDLoading(self->view());
         if (!result.isSuccess()) {
-            showHUDMessage(self->view(), result.responseMessage);
+            if (!self->showRefusalAtRow(result.responseMessage))
+                showHUDMessage(self->view(), result.responseMessage);
             return;
         }
         self->markSubmitSucceed();

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "funding/core/payment/DepositAmounts.h"
 #include "funding/screens/deposit/DatePickerSheet.h"
 #include "funding/screens/remit/RemitMetrics.h"
 #include "platform/core/Guarded.h"
@@ -24,6 +25,7 @@
 #include "ui/state/UIView+Hud.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 using namespace remit_metrics;
 
@@ -247,8 +249,74 @@ void OfflineProofForm::ovrin_didUpload(const QImage& image, const QString& addre
     m_imageUrl = address;
 }
 
+namespace {
+
+// Why the back end would refuse the amount, empty when it takes it.
+QString amountRefusal(const QString& text, int decimals) {
+    static const QRegularExpression shape(QStringLiteral("^0*([0-9]+)(\\.([0-9]+))?$"));
+    const QRegularExpressionMatch match = shape.match(text.trimmed());
+    if (!match.hasMatch())
+        return NSLocalizedString(QStringLiteral("Remit_Field_NotAmount"));
+    if (match.capturedLength(3) > decimals)
+        return NSLocalizedString(QStringLiteral("Remit_Field_Decimals")).arg(decimals);
+    // More whole digits than the largest amount has: too large, however long.
+    if (match.capturedLength(1) > qsizetype(qstrlen(remit_limits::kMostAmount)))
+        return NSLocalizedString(QStringLiteral("Remit_Field_AtMost")).arg(remit_limits::kMostAmount);
+    if (!deposit_amounts::isPositive(text.trimmed()))
+        return NSLocalizedString(QStringLiteral("Remit_Field_AboveZero"));
+    if (deposit_amounts::compare(text.trimmed(), remit_limits::kMostAmount) > 0)
+        return NSLocalizedString(QStringLiteral("Remit_Field_AtMost")).arg(remit_limits::kMostAmount);
+    return QString();
+}
+
+} // namespace
+
+bool OfflineProofForm::checkRows() {
+    bool passes = true;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const Row& row = m_rows.at(i);
+        const QString text = row.value && !row.value->isNull() ? *row.value : QString();
+        QString why;
+        if (text.trimmed().isEmpty())
+            why = NSLocalizedString(QStringLiteral("WithDraw_Auth_Required"));
+        else if (row.maxLength > 0 && text.size() > row.maxLength)
+            why = NSLocalizedString(QStringLiteral("Remit_Field_TooLong")).arg(row.maxLength);
+        else if (row.moneyDecimals >= 0)
+            why = amountRefusal(text, row.moneyDecimals);
+        if (why.isEmpty())
+            continue;
+        passes = false;
+        if (OVRINTextFieldView* field = box(i))
+            field->showWarnMessage(why);
+    }
+    return passes;
+}
+
+bool OfflineProofForm::showRefusalAtRow(const QString& message) {
+    const qsizetype colon = message.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    const QString param = message.left(colon).trimmed();
+    QString why = message.mid(colon + 1).trimmed();
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).param.isEmpty() || m_rows.at(i).param != param)
+            continue;
+        OVRINTextFieldView* field = box(i);
+        if (!field)
+            return false;
+        // The server's limit, when the form knows it, is the clearer reason.
+        if (m_rows.at(i).maxLength > 0 && m_rows.at(i).value && m_rows.at(i).value->size() > m_rows.at(i).maxLength)
+            why = NSLocalizedString(QStringLiteral("Remit_Field_TooLong")).arg(m_rows.at(i).maxLength);
+        field->showWarnMessage(why);
+        return true;
+    }
+    return false;
+}
+
 void OfflineProofForm::ovrin_onSubmitAction() {
-    if (!valuesPresent())
+    if (!checkRows() || !valuesPresent())
         return;
     if (m_imageUrl.isEmpty()) {
         ovrin_shake(m_upload);

@@ -16,6 +16,7 @@ class OVRINTextFieldView;
 // footer, the submit button, and the editable / read-only decision made once from the
 // order's status (1 awaiting payment and 2 under review are editable). Values are texts
 // whose null stands for absent (never typed, never given); an emptied box is present.
+// Submit marks every row the server would refuse under its box and sends nothing then.
 class OfflineProofForm : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ public:
         QString* value;     // the page's value the box edits
         bool picksTime;     // a time row: not typed, opens the picker
         QString currency;   // shown at the box's right end when not empty
+        QString param;      // the name the server gives the value in its refusals
+        int maxLength = 0;  // the most characters the server takes; 0 for no limit
+        int moneyDecimals = -1; // an amount with at most these decimals; -1 for a text
     };
 
     // The receipt address; null until one is uploaded or restored.
@@ -43,6 +47,14 @@ public:
     void ovrin_onSubmitAction();
     // A picked transfer time.
     void ovrin_pickTime(const QString& text);
+    // Marks under its box every row the server would refuse: an empty one ("Required"),
+    // one longer than the server takes ("At most 128 characters"), an amount that is no
+    // amount, 0 or has too many decimals. What was typed stays.
+    // True when no row is refused.
+    bool checkRows();
+    // A refusal of the server that names a row's value ("name: is too long") is shown
+    // under that row's box; true when one did, else the caller tells it as it stands.
+    bool showRefusalAtRow(const QString& message);
 
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;

@@ -29,3 +29,13 @@ inline constexpr int kQrSize = 131, kQrTitleTop = 20, kQrGap = 15, kSaveHeight =
                      kAddressFont = 14, kAddressCopyRight = 12;
 
 } // namespace remit_metrics
+
+// The most characters the back end takes in a transfer report: the payer's name, the
+// payer's account number, a wallet address or a transaction id.
+namespace remit_limits {
+inline constexpr int kPayerName = 128, kPayerCardNo = 64, kWalletText = 128;
+// The decimals an amount transferred takes: of money, of USDT.
+inline constexpr int kAmountDecimals = 2, kUsdtAmountDecimals = 6;
+// The largest amount a report takes.
+inline const char* const kMostAmount = "1000000000";
+} // namespace remit_limits

@@ -175,12 +175,19 @@ QString OVRINCardRechargeConfirmViewzqv::rateText() const { return m_rateView->v
 void OVRINCardRechargeConfirmViewzqv::ovrin_cancelAction() { doDismissAlertAndSheetView(); }
 
 void OVRINCardRechargeConfirmViewzqv::ovrin_confirmAction() {
+    // One charge per confirmation: Confirm stays disabled until the answer.
+    if (m_paymentKey.isWaiting())
+        return;
+    const QString key = m_paymentKey.take();
+    m_confirmButton->setEnabled(false);
     showHUDLoading(this);
     QPointer<OVRINCardRechargeConfirmViewzqv> self(this);
     const QString amount = m_amount;
     auto done = [self, amount](const OVRINResponseResultzqv& result) {
         if (!self)
             return;
+        self->m_paymentKey.answered(result);
+        self->m_confirmButton->setEnabled(true);
         if (!result.isSuccess()) {
             showHUDMessage(self, result.responseMessage);
             return;
@@ -198,7 +205,7 @@ void OVRINCardRechargeConfirmViewzqv::ovrin_confirmAction() {
     };
     if (m_card.idField != 0) {
         OVRINCardNetServicezqv::cardRechargeWithChannelId(m_channel.channelId, m_amount, m_card.idField,
-                                                          std::move(done));
+                                                          std::move(done), key);
         return;
     }
     const OVRINCardPrivacyInfoModelzqv& info = m_card.privacyInfo;
@@ -206,5 +213,5 @@ void OVRINCardRechargeConfirmViewzqv::ovrin_confirmAction() {
         m_channel.channelId, m_amount,
         OVRINCardNetServicezqv::NewCard{m_card.cardNo, info.firstName, info.lastName, info.expiryYear, info.expiryMonth,
                                         info.cvv2, m_card.issuingAuthority},
-        m_addPackage, std::move(done));
+        m_addPackage, std::move(done), key);
 }

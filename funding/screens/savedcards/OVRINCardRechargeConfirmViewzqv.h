@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "funding/core/cards/OVRINCardModelzqv.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
@@ -18,7 +19,9 @@ class OVRINTTitleValueViewzqv;
 // channel's fee, the total and the total in the channel's currency. Confirm charges the
 // card (a saved one by its id, a typed one with its fields); success hands the new order
 // number to the opener, which moves on to the deposit status page, and closes the sheet;
-// a failure shows the server's message and leaves the sheet open.
+// a failure shows the server's message and leaves the sheet open. Confirm is disabled
+// from the tap until the answer, and the charge carries the key of the confirmation (the
+// same on a Confirm after a charge that got no answer).
 class OVRINCardRechargeConfirmViewzqv : public OVRINBaseAlertSheetViewzqv {
     Q_OBJECT
 public:
@@ -43,6 +46,8 @@ public:
     QString rateText() const;
     bool isRateRowShown() const { return m_rateShown; }
     platform::Button* confirmButton() const { return m_confirmButton; }
+    // The key the charge under way, or the one to be resent, carries.
+    const OVRINIdempotencyKeyzqv& paymentKey() const { return m_paymentKey; }
 
 private:
     void setupViews(const std::optional<OVRINChannelRateModelzqv>& rate);
@@ -53,6 +58,7 @@ private:
     bool m_addPackage = false;
     bool m_rateShown = true;
     SuccessBlock m_onSuccess;
+    OVRINIdempotencyKeyzqv m_paymentKey;
     OVRINTTitleValueViewzqv* m_amountView = nullptr;
     OVRINTTitleValueViewzqv* m_issuerView = nullptr;
     OVRINTTitleValueViewzqv* m_feeView = nullptr;

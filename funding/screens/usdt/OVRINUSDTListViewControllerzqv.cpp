@@ -179,12 +179,18 @@ void OVRINUSDTListViewControllerzqv::didSelectRow(platform::TableView&, const pl
 }
 
 void OVRINUSDTListViewControllerzqv::ovrin_onNextButtonAction() {
-    if (!m_select)
+    // One order per tap: Next stays disabled until the answer.
+    if (!m_select || m_orderKey.isWaiting())
         return;
+    const QString key = m_orderKey.take(QStringLiteral("%1|%2").arg(m_select->channelId).arg(amount));
+    m_next->setEnabled(false);
     showHUDLoading(view());
     OVRINUSDTNetServicezqv::addUSDTWithChannelId<OVRINUSDTRemitModelzqv>(
-        m_select->channelId, amount, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        m_select->channelId, amount,
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
+            m_orderKey.answered(result);
+            m_next->setEnabled(true);
             const auto* order = result.responseDataAs<OVRINUSDTRemitModelzqv>();
             if (!result.isSuccess() || !order) {
                 showHUDMessage(view(), result.responseMessage);
@@ -194,5 +200,6 @@ void OVRINUSDTListViewControllerzqv::ovrin_onNextButtonAction() {
             page->setHidesBottomBarWhenPushed(true);
             if (platform::NavigationController* nav = navigationController())
                 nav->pushViewController(page, true);
-        }));
+        }),
+        key);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/router/OVRINRouteParameters.h"
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
@@ -60,5 +61,6 @@ private:
     QList<OVRINChannelModelzqv> m_unavailable;
     std::optional<OVRINChannelModelzqv> m_select;
     platform::Button* m_next = nullptr;
+    OVRINIdempotencyKeyzqv m_orderKey;
     platform::Button* m_record = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
+#include "funding/screens/remit/RemitMetrics.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
@@ -32,9 +33,11 @@ QString OVRINUSDTUserInfoSubmitViewControllerzqv::pageTitle() const {
 }
 
 QList<OfflineProofForm::Row> OVRINUSDTUserInfoSubmitViewControllerzqv::rows() {
-    return {{QStringLiteral("Remit_UserInfo_AmountPlaceHolder"), &amount, false, m_order->currencyType},
-            {QStringLiteral("USDT_TxtId"), &txtId, false, QString()},
-            {QStringLiteral("USDT_From"), &fromId, false, QString()}};
+    // The limits are the back end's for a transfer report.
+    return {{QStringLiteral("Remit_UserInfo_AmountPlaceHolder"), &amount, false, m_order->currencyType,
+             QStringLiteral("amount"), 0, remit_limits::kUsdtAmountDecimals},
+            {QStringLiteral("USDT_TxtId"), &txtId, false, QString(), QStringLiteral("txID"), remit_limits::kWalletText},
+            {QStringLiteral("USDT_From"), &fromId, false, QString(), QStringLiteral("from"), remit_limits::kWalletText}};
 }
 
 void OVRINUSDTUserInfoSubmitViewControllerzqv::prepareValues() {
@@ -78,7 +81,8 @@ void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
         {amount, fromId, txtId, m_order->remittanceNo, imageUrl()}, [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
             if (!result.isSuccess()) {
-                showHUDMessage(self->view(), result.responseMessage);
+                if (!self->showRefusalAtRow(result.responseMessage))
+                    showHUDMessage(self->view(), result.responseMessage);
                 return;
             }
             self->markSubmitSucceed();

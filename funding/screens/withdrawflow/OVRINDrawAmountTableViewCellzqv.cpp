@@ -187,7 +187,7 @@ platform::TextField* OVRINDrawAmountTableViewCellzqv::inputField() const {
 
 QString OVRINDrawAmountTableViewCellzqv::text() const { return m_input ? m_input->text() : QString(); }
 
-void OVRINDrawAmountTableViewCellzqv::setFeeRate(const QString& rate, const QString& fixedFee) {
+void OVRINDrawAmountTableViewCellzqv::setFeeRate(const QString& rate, const QString& fixedFee, const QString& minFee) {
     if (rate.isNull())
         return;
     m_feeRate = rate;
@@ -195,9 +195,13 @@ void OVRINDrawAmountTableViewCellzqv::setFeeRate(const QString& rate, const QStr
         return;
     // The fixed part is charged on every withdrawal: the title names it beside the rate, so
     // that the fee shown below it can be read from the title.
-    const QString terms = amountCellPositive(fixedFee)
-                              ? QStringLiteral("%1% + %2").arg(rate, qj_decimalWithType(0, fixedFee, QStringLiteral("0"), 2))
-                              : QStringLiteral("%1%").arg(rate);
+    QString terms = amountCellPositive(fixedFee)
+                        ? QStringLiteral("%1% + %2").arg(rate, qj_decimalWithType(0, fixedFee, QStringLiteral("0"), 2))
+                        : QStringLiteral("%1%").arg(rate);
+    // The least fee too: a small amount is charged it, and the user knows before typing.
+    if (amountCellPositive(minFee))
+        terms = amountCellText(QStringLiteral("WithDraw_Fee_AtLeast"))
+                    .arg(terms, qj_decimalWithType(0, minFee, QStringLiteral("0"), 2));
     m_feeView->titleLabel()->setText(
         QStringLiteral("%1 %2($)").arg(amountCellText(QStringLiteral("Remit_Fee")), terms));
 }

@@ -42,7 +42,9 @@ public:
     void setCheckReasonBlock(std::function<void()> block) { m_checkReasonBlock = std::move(block); }
     // The fee terms: the rate in percent and, when the channel also charges a fixed part
     // on each withdrawal, that part, named in the fee box's title beside the rate.
-    void setFeeRate(const QString& rate, const QString& fixedFee = QString());
+    // The fee's terms in the fee box's title: the rate, the fixed part and the least fee
+    // when there are ones, named before any amount is typed.
+    void setFeeRate(const QString& rate, const QString& fixedFee = QString(), const QString& minFee = QString());
     // Both limits, or nothing changes.
     void updateMin(const QString& min, const QString& max);
     void ovrin_handleDepositDesc(const QString& desc, const QString& risk);

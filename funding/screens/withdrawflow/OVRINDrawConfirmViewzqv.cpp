@@ -142,12 +142,21 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
 }
 
 void OVRINDrawConfirmViewzqv::ovrin_confirmAction() {
+    // One withdrawal per confirmation: Confirm stays disabled until the answer.
+    if (m_drawKey.isWaiting())
+        return;
+    const QString key = m_drawKey.take();
+    m_confirm->setEnabled(false);
     showHUDLoading(this);
     QPointer<OVRINDrawConfirmViewzqv> self(this);
     auto success = onSuccessBlock;
     QPointer<platform::ViewController> super = m_superController;
     OVRINDrawNetServicezqv::doDrawWithMoney(
         m_amount, m_channelId, OVRINModelClass{}, [self, success, super](const OVRINResponseResultzqv& result) {
+            if (self) {
+                self->m_drawKey.answered(result);
+                self->m_confirm->setEnabled(true);
+            }
             if (result.responseCode == 200) {
                 OVRINTradeAccountManagerzqv::shardManager().ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
                 if (success)
@@ -174,5 +183,6 @@ void OVRINDrawConfirmViewzqv::ovrin_confirmAction() {
                 return;
             }
             showHUDMessage(self, result.responseMessage);
-        });
+        },
+        key);
 }

@@ -241,7 +241,8 @@ void OVRINDrawViewControllerzqv::ovrin_feedAmountCell() {
         m_amoutCell->ovrin_handleDepositDesc(m_pageInfo->withdrawAmountDesc, m_pageInfo->riskAmount);
     }
     if (m_feeInfo)
-        m_amoutCell->setFeeRate(m_feeInfo->u_feeRate(), m_feeInfo->freeOfCharge ? QString() : m_feeInfo->fee);
+        m_amoutCell->setFeeRate(m_feeInfo->u_feeRate(), m_feeInfo->freeOfCharge ? QString() : m_feeInfo->fee,
+                                m_feeInfo->freeOfCharge ? QString() : m_feeInfo->minFee);
     // The fee of what is typed follows the terms now held.
     if (!m_amount.isEmpty()) {
         const QString fee = ovrin_calcuteFeeWithMoney(m_amount);
@@ -424,7 +425,8 @@ platform::TableViewCell* OVRINDrawViewControllerzqv::cellForRow(platform::TableV
         auto* cell = static_cast<OVRINDrawAmountTableViewCellzqv*>(
             table.dequeueReusableCell(cellID<OVRINDrawAmountTableViewCellzqv>(), path));
         if (m_feeInfo)
-            cell->setFeeRate(m_feeInfo->u_feeRate(), m_feeInfo->freeOfCharge ? QString() : m_feeInfo->fee);
+            cell->setFeeRate(m_feeInfo->u_feeRate(), m_feeInfo->freeOfCharge ? QString() : m_feeInfo->fee,
+                                m_feeInfo->freeOfCharge ? QString() : m_feeInfo->minFee);
         cell->setCustomAmountBlock(platform::guarded(
             this, [this](const OVRINFirstDepositNoviceRechargeModelPtr& amount) { ovrin_amountReported(amount); }));
         cell->setReloadBlock(platform::guarded(this, [this] { tableView()->updateRowHeights(false); }));

@@ -125,7 +125,7 @@ void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) 
         return;
     ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
     // 2 % of 100 and the fixed 1.00 come to 3.00: the channel's minimum is charged, and named.
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00($)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00, min. 5.00($)")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("5.00 USD (min.)")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("Amount received($)")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
@@ -252,6 +252,10 @@ void openTheDepositChannel(RoadApp& app, const QString& channel) {
 // "Pay now" (the provider's side), back to the amount page, "Payment completed": the
 // order's status with the figures the ledger booked.
 void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    // The channel takes orders at its hours only: the road runs at any hour, the bank's
+    // hours are the whole day here.
+    sandbox.control("POST", QStringLiteral("pay/channel"),
+                    {{QStringLiteral("id"), 2}, {QStringLiteral("showPeriod"), QStringLiteral("00:00-24:00 (GMT+8)")}});
     openTheDepositChannel(app, QStringLiteral("Online banking"));
     if (::testing::Test::HasFatalFailure())
         return;

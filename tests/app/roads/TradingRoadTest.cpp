@@ -2,11 +2,18 @@
 // an e-mail address, the demo account, a buy on the symbol page, a stop loss on the
 // position card, the close, the deal under History; then the app is started again (a new
 // process on the same data folder and keyring): the sign-in is kept, the user signs out
-// and signs in again.
+// and signs in again. Another road refuses a take profit on the wrong side at its row,
+// takes a good one and closes half a position, each against the back end's records.
 
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
+
+#include "foundation/util/DecimalOperations.h"
+#include "platform/ui/overlay/Keyboard.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +121,140 @@ void firstLaunch(bool historyBeforeTheClose) {
     historyListsTheDeal(app);
 }
 
+// The user's demo account on the back end, with its capital.
+QJsonObject demoAccountOnTheBackEnd(const RoadSandbox& sandbox) {
+    const QString userId = roads::readNote(QStringLiteral("userId"));
+    for (const QJsonValue& account : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (account.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("DEMO"))
+            return account.toObject();
+    return {};
+}
+
+// The demo account's orders on the back end, open and ended.
+QJsonArray demoOrdersOnTheBackEnd(const RoadSandbox& sandbox) {
+    return sandbox
+        .control("GET", QStringLiteral("trade/orders?accountId=") +
+                            demoAccountOnTheBackEnd(sandbox).value(QStringLiteral("accountId")).toString())
+        .toArray();
+}
+
+QString demoBalance(const RoadSandbox& sandbox) {
+    return demoAccountOnTheBackEnd(sandbox).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString();
+}
+
+QJsonObject orderWithStatus(const QJsonArray& orders, const QString& status) {
+    for (const QJsonValue& order : orders)
+        if (order.toObject().value(QStringLiteral("status")).toString() == status)
+            return order.toObject();
+    return {};
+}
+
+// Empties the input that has the focus on the app's keypad, as a finger on its delete key.
+void clearOnTheKeypad(RoadApp& app, int keys) {
+    QWidget* keypad = platform::Keyboard::shared().currentInputView();
+    ASSERT_TRUE(keypad);
+    QWidget* erase = keypad->findChild<QWidget*>(QStringLiteral("keyDelete"));
+    ASSERT_TRUE(erase);
+    for (int i = 0; i < keys; ++i)
+        app.tap(erase);
+}
+
+// The keypad's own key that puts it away.
+void hideTheKeypad(RoadApp& app) {
+    QWidget* keypad = platform::Keyboard::shared().currentInputView();
+    ASSERT_TRUE(keypad);
+    QWidget* hide = keypad->findChild<QWidget*>(QStringLiteral("keyHide"));
+    ASSERT_TRUE(hide);
+    app.tap(hide);
+    ASSERT_TRUE(RoadApp::waitFor([] { return !platform::Keyboard::shared().isShown(); }));
+}
+
+// The SL/TP sheet: a take profit typed below the market is refused at its row with its
+// limit named, nothing is sent and the position stays as it is; one above the limit is
+// taken, and the back end holds it.
+void aTakeProfitRefusedThenTaken(RoadApp& app, const RoadSandbox& sandbox) {
+    ASSERT_TRUE(app.tap(QStringLiteral("SL/TP")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Stop loss / Take profit")));
+    QWidget* profitSwitch = app.switchBeside(QStringLiteral("Take profit"));
+    ASSERT_TRUE(profitSwitch);
+    app.tap(profitSwitch);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Take profit >= 1.08510")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("1.08515"), QString()));
+    clearOnTheKeypad(app, 7);
+    app.type(QStringLiteral("1.00000"));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Take profit must be >= 1.08510")));
+    hideTheKeypad(app);
+    app.screenshot(QStringLiteral("road-trading-take-profit-refused.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    RoadApp::settle();
+    EXPECT_TRUE(app.showsText(QStringLiteral("Stop loss / Take profit"))) << "the sheet stays with what was typed";
+    EXPECT_TRUE(app.showsText(QStringLiteral("1.00000")));
+    const QJsonObject open = orderWithStatus(demoOrdersOnTheBackEnd(sandbox), QStringLiteral("OPEN"));
+    ASSERT_FALSE(open.isEmpty());
+    EXPECT_TRUE(open.value(QStringLiteral("tp")).isNull()) << "nothing was sent";
+    // A take profit the server takes.
+    ASSERT_TRUE(app.typeInto(QStringLiteral("1.00000"), QString()));
+    clearOnTheKeypad(app, 7);
+    app.type(QStringLiteral("1.08600"));
+    hideTheKeypad(app);
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("TP: 1.08600")));
+    EXPECT_EQ(orderWithStatus(demoOrdersOnTheBackEnd(sandbox), QStringLiteral("OPEN")).value(QStringLiteral("tp")).toString(),
+              QStringLiteral("1.08600"));
+}
+
+// The close sheet with half the lots chosen: its profit is that half's (-1.90 USD for the
+// whole 0.1 lots at 1.08500, bought at 1.08512, its charges in), and the back end closes
+// just that half.
+void closeHalfThePosition(RoadApp& app, const RoadSandbox& sandbox) {
+    ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Close position")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("-1.90 USD")));
+    // The lots' minus, five steps of 0.01 down from the whole 0.1.
+    QWidget* lots = app.window()->findChild<QWidget*>(QStringLiteral("closeSheetLots"));
+    ASSERT_TRUE(lots);
+    QWidget* minus = lots->findChild<QWidget*>(QStringLiteral("stepperMinus"));
+    ASSERT_TRUE(minus);
+    for (int i = 0; i < 5; ++i)
+        app.tap(minus);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("0.05")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("-0.95 USD")));
+    app.screenshot(QStringLiteral("road-trading-close-half.png"));
+    const QString balanceBefore = demoBalance(sandbox);
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.05 Lots")));
+    // The ledger books what the sheet showed for the half, to the cent.
+    EXPECT_EQ(decimal::subtract(demoBalance(sandbox), balanceBefore, 2), QStringLiteral("-0.95"))
+        << balanceBefore.toStdString() << " -> " << demoBalance(sandbox).toStdString();
+    const QJsonArray orders = demoOrdersOnTheBackEnd(sandbox);
+    EXPECT_EQ(orderWithStatus(orders, QStringLiteral("OPEN")).value(QStringLiteral("volume")).toString(),
+              QStringLiteral("0.05"));
+    EXPECT_EQ(orderWithStatus(orders, QStringLiteral("OPEN")).value(QStringLiteral("tp")).toString(),
+              QStringLiteral("1.08600"))
+        << "the rest keeps its take profit";
+}
+
 } // namespace
+
+ROAD_LAUNCH(TradingRoad_stopsAndAHalfClose) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+    roads::registerANewUser(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    openTheDemoAccount(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    buyEurUsd(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    aTakeProfitRefusedThenTaken(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    closeHalfThePosition(app, sandbox);
+}
 
 ROAD_LAUNCH(TradingRoad_firstLaunch) {
     firstLaunch(false);
@@ -158,4 +298,12 @@ TEST(TradingRoad, HistoryOpenedBeforeTheCloseListsTheDealJustClosed) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("TradingRoad_firstLaunchLookingAtHistoryFirst")));
+}
+
+// A take profit on the wrong side refused at its row and then one taken, and half the
+// position closed, each checked against the back end's records.
+TEST(TradingRoad, ATakeProfitRefusedThenTakenAndHalfThePositionClosed) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("TradingRoad_stopsAndAHalfClose")));
 }

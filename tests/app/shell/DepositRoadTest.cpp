@@ -96,6 +96,9 @@ protected:
     void SetUp() override {
         AppRoad::SetUp();
         OVRINRouterzqv::registerClass<DepositStatusStandIn>(QStringLiteral("OVRINVashelAuditResultViewControllerzqv"));
+        // Online banking takes orders at its hours only: these roads run at any hour, the
+        // bank's hours are the whole day here.
+        sandbox.control("POST", "pay/channel", {{"id", 2}, {"showPeriod", "00:00-24:00 (GMT+8)"}});
     }
 
     template <class T>

@@ -18,7 +18,10 @@
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ExternalApps.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/web/WebView.h"
@@ -29,6 +32,7 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
 #include <QJsonDocument>
+#include <QTimeZone>
 #include <optional>
 
 using namespace fundingtest;
@@ -431,6 +435,8 @@ TEST_F(DepositPages, NextHandsEachChannelToItsPage) {
 
 TEST_F(DepositPages, TheWebPaymentsOrderIsNamedOnlyByTheWebDomainAndItsQuestionAskedOnce) {
     signInDepositor();
+    // Within the bank's hours, whatever the hour the test runs at: 10:00 in GMT+8.
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC));
     OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
     ASSERT_TRUE(page);
     typeAmount(page, "100");
@@ -499,4 +505,70 @@ TEST_F(DepositPages, TheWebPaymentsOrderIsNamedOnlyByTheWebDomainAndItsQuestionA
     tap(answer(question(), "Deposit_H5_Undone"));
     EXPECT_TRUE(testing_support::spinUntil([&] { return question() == nullptr; }));
     EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(DepositPages, ABrowserPaymentThatNoBrowserOpensSaysSoAndHandsOverItsLink) {
+    signInDepositor();
+    OVRINVashelViewControllerzqv* page = openAmountPage(EWallet);
+    ASSERT_TRUE(page);
+    platform::ExternalApps& apps = platform::ExternalApps::shared();
+    // No browser on the device.
+    apps.simulate({});
+    platform::Pasteboard::general().setString(QString());
+    typeAmount(page, "100");
+    tap(page->nexButton());
+    const QString told = NSLocalizedString("Deposit_Browser_NotOpened");
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText(told);
+        },
+        10000))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    const QString link = platform::Pasteboard::general().string();
+    EXPECT_TRUE(link.startsWith(QStringLiteral("http"))) << link.toStdString();
+    EXPECT_TRUE(apps.openedURLs().isEmpty());
+    EXPECT_EQ(nav->topViewController(), page);
+    // With a browser, the page goes to it and nothing is said.
+    apps.simulate({QStringLiteral("http"), QStringLiteral("https")});
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return !hudShown();
+        },
+        10000));
+    tap(page->nexButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return apps.openedURLs().size() == 1; }, 10000));
+    settleScreens();
+    EXPECT_FALSE(showsText(told));
+    apps.clearSimulation();
+}
+
+TEST_F(DepositPages, AChannelOutsideItsHoursIsRefusedWithItsHoursNamed) {
+    signInDepositor();
+    OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->channelModel()->showPeriod, "09:00-21:00 (GMT+8)");
+    typeAmount(page, "100");
+    // 01:07 in GMT+8.
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(17, 7), Qt::UTC));
+    const qsizetype asked = requestsTo(QStringLiteral("/pay/h5/h5Page")).size();
+    tap(page->nexButton());
+    const QString told = NSLocalizedString("Deposit_Channel_Closed_Now").arg(QStringLiteral("09:00-21:00 (GMT+8)"));
+    EXPECT_TRUE(showsText(told)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    settleScreens();
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_EQ(requestsTo(QStringLiteral("/pay/h5/h5Page")).size(), asked) << "no order is asked for";
+    // 10:00 in GMT+8: the order goes on.
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return !hudShown();
+        },
+        10000));
+    tap(page->nexButton());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return requestsTo(QStringLiteral("/pay/h5/h5Page")).size() == asked + 1; },
+                                           10000));
+    platform::Clock::reset();
 }

@@ -12,6 +12,7 @@
 #include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
 #include "platform/ui/overlay/Pasteboard.h"
+#include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "tests/funding/OfflineTestSupport.h"
@@ -19,6 +20,7 @@
 #include "ui/input/OVRINTextFieldView.h"
 
 #include <QRegularExpression>
+#include <iostream>
 
 namespace {
 
@@ -148,8 +150,46 @@ TEST_F(RemitPages, AnOrderTakesItsProofAndIsCreditedOnceByTheBackEnd) {
     settleScreens();
     OVRINTextFieldView* accountBox = form->box(1);
     ASSERT_TRUE(accountBox);
+    // The empty row says so under its box.
+    EXPECT_EQ(accountBox->errorMsgLabel()->text(), "Required");
+    EXPECT_TRUE(platform::WidgetFinder::isShown(accountBox->errorMsgLabel()));
     typeText(accountBox->field(), QStringLiteral("12345678"));
     EXPECT_EQ(form->account, "12345678");
+
+    // A holder's name longer than the back end takes is refused at its box, kept as typed.
+    OVRINTextFieldView* nameBox = form->box(2);
+    ASSERT_TRUE(nameBox);
+    const QString longName(2000, QLatin1Char('a'));
+    nameBox->field()->setText(QString());
+    typeText(nameBox->field(), longName);
+    tap(form->submitButton());
+    settleScreens();
+    EXPECT_EQ(nameBox->errorMsgLabel()->text(), "At most 128 characters");
+    EXPECT_TRUE(platform::WidgetFinder::isShown(nameBox->errorMsgLabel()));
+    EXPECT_EQ(form->name, longName);
+    EXPECT_EQ(nameBox->field()->text(), longName);
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
+    nameBox->field()->setText(QString());
+    typeText(nameBox->field(), QStringLiteral("Ada Lovelace"));
+    // A refusal of the server that names a field is shown under that field.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"},
+                                        {"status", 200},
+                                        {"contentType", "application/json"},
+                                        {"body", R"({"code":400,"msg":"name: is too long","data":null})"},
+                                        {"path", "/pay/remittance/transferInfo"},
+                                        {"count", 1}}));
+    tap(form->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return nameBox->errorMsgLabel()->text() == QLatin1String("Is too long");
+        },
+        10000))
+        << nameBox->errorMsgLabel()->text().toStdString();
+    EXPECT_TRUE(platform::WidgetFinder::isShown(nameBox->errorMsgLabel()));
+    EXPECT_EQ(form->name, "Ada Lovelace");
+    render(QStringLiteral("remittance_proof_refused_at_field.png"));
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
     tap(form->submitButton());
     auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
     ASSERT_TRUE(status);
@@ -193,4 +233,68 @@ TEST_F(RemitPages, AnOrderFromTheRecordsShowsNoRecordLinkAndACancelledOneNoButto
     auto* summary = qobject_cast<OVRINRemitOrderInfoCellzqv*>(again->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(summary);
     EXPECT_FALSE(summary->isCounting());
+}
+
+// What the user sees under the transfer report's amount and name boxes for each kind of
+// entry: the box keeps what was typed; Submit says under the box why the back end would
+// refuse it, or nothing when it takes it.
+TEST_F(RemitPages, EveryKindOfEntryInTheReportsAmountAndNameIsKeptAndRefusedUnderItsBoxWhenItCannotGo) {
+    const auto [id, orderNo] = makeOrder(QStringLiteral("300"));
+    OVRINRemitInfoViewControllerzqv* page = openOrder(id);
+    ASSERT_TRUE(page);
+    settleScreens();
+    tap(page->confirmButton());
+    tap(waitButton("Remit_OKAlert_Btn_OK"));
+    auto* form = waitTopPage<OVRINRemitUserInfoSubmitViewControllerzqv>();
+    ASSERT_TRUE(form);
+    settleScreens();
+    form->time = QStringLiteral("2026-01-02 10:30");
+    form->account = QStringLiteral("12345678");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString long2000(2000, QLatin1Char('1'));
+    const QString notAmount = QStringLiteral("Enter an amount such as 10.50");
+    const struct {
+        int row;
+        const char* rowName;
+        const char* kind;
+        QString typed;
+        QString why;
+    } cases[] = {
+        {0, "amount", "letters", QStringLiteral("abc"), notAmount},
+        {0, "amount", "empty", QString(), QStringLiteral("Required")},
+        {0, "amount", "zero", QStringLiteral("0"), QStringLiteral("Must be more than 0")},
+        {0, "amount", "negative", QStringLiteral("-5"), notAmount},
+        {0, "amount", "too many decimals", QStringLiteral("10.505"), QStringLiteral("At most 2 decimals")},
+        {0, "amount", "too large", QStringLiteral("99999999999"), QStringLiteral("At most 1000000000")},
+        {0, "amount", "emoji", emoji, notAmount},
+        {0, "amount", "2,000 characters", long2000, QStringLiteral("At most 1000000000")},
+        {0, "amount", "an amount", QStringLiteral("300.00"), QString()},
+        {2, "holder name", "letters", QStringLiteral("Ada Lovelace"), QString()},
+        {2, "holder name", "empty", QString(), QStringLiteral("Required")},
+        {2, "holder name", "2,000 characters", QString(2000, QLatin1Char('a')), QStringLiteral("At most 128 characters")},
+        {2, "holder name", "emoji", QStringLiteral("Ada ") + emoji, QString()},
+    };
+    for (const auto& c : cases) {
+        OVRINTextFieldView* box = form->box(c.row);
+        ASSERT_TRUE(box) << c.rowName;
+        // The user empties the box, then types (an emoji comes from the emoji keyboard).
+        box->field()->setText(QStringLiteral("1"));
+        ASSERT_TRUE(box->field()->becomeFirstResponder());
+        driver->key(box->field(), Qt::Key_Backspace);
+        if (c.typed.contains(emoji))
+            box->field()->insertText(c.typed);
+        else if (!c.typed.isEmpty())
+            driver->type(box->field(), c.typed);
+        box->field()->resignFirstResponder();
+        settleScreens();
+        // No receipt yet: whatever the rows, nothing can go.
+        tap(form->submitButton());
+        settleScreens();
+        EXPECT_EQ(box->field()->text(), c.typed) << c.rowName << " " << c.kind << ": kept as typed";
+        const QString shown = platform::WidgetFinder::isShown(box->errorMsgLabel()) ? box->errorMsgLabel()->text() : QString();
+        EXPECT_EQ(shown, c.why) << c.rowName << " " << c.kind;
+        std::cout << "| transfer report | " << c.rowName << " | " << c.kind << " | kept as typed | "
+                  << (shown.isEmpty() ? std::string("taken") : ("\"" + shown.toStdString() + "\" under the box")) << " |\n";
+    }
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER") << "nothing was reported";
 }

@@ -332,3 +332,64 @@ TEST_F(CardPages, ARefusedPaymentTellsTheServersMessageAndATapWhileItIsOutSendsN
     EXPECT_EQ(payments(), 1);
     EXPECT_TRUE(backEndOrders().isEmpty());
 }
+
+TEST_F(CardPages, ASecondTapOnConfirmWhileTheChargeIsOutChargesNothingMore) {
+    addCardOnServer();
+    const QString before = backEndBalance();
+    auto* list = openTheListOfTheSavedCard(QStringLiteral("50"));
+    ASSERT_TRUE(list);
+    tap(list->confirmButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
+    platform::Button* confirm = sheet->confirmButton();
+    driver->tap(confirm);
+    // Disabled from the first tap; a second press that reaches the button anyway (a tap
+    // landing before the loading cover) is not a second charge either.
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_TRUE(sheet->paymentKey().isWaiting());
+    confirm->sendActions(platform::ControlEvent::TouchUpInside);
+    auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
+    ASSERT_TRUE(status);
+    int sent = 0;
+    for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray())
+        sent += request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/pay/creditcard/pay");
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return backEndBalance() != before; }, 10000));
+    int orders = 0;
+    for (const QJsonValue& order : backEndOrders())
+        orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
+    EXPECT_EQ(orders, 1);
+}
+
+TEST_F(CardPages, AChargeWhoseAnswerWasLostIsResentWithItsKey) {
+    addCardOnServer();
+    auto* list = openTheListOfTheSavedCard(QStringLiteral("50"));
+    ASSERT_TRUE(list);
+    tap(list->confirmButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    QPointer<OVRINCardRechargeConfirmViewzqv> kept(sheet);
+    // The back end books the charge; its answer is cut off on the way back.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
+    tap(sheet->confirmButton());
+    waitFor([&] { return kept && !kept->paymentKey().isWaiting(); }, "the cut-off answer");
+    ASSERT_TRUE(kept);
+    const QString lost = kept->paymentKey().keptKey();
+    EXPECT_EQ(lost.size(), 36);
+    EXPECT_TRUE(kept->confirmButton()->isEnabled());
+    // (The failure's message covers the sheet a moment.)
+    waitFor([&] { return !hudShown(); }, "the failure's message to go");
+    ASSERT_TRUE(kept);
+    // Confirm again: the same charge goes with the same key, for the back end to answer
+    // with its first booking.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1000}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
+    tap(kept->confirmButton());
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->paymentKey().isWaiting());
+    EXPECT_EQ(kept->paymentKey().keptKey(), lost);
+    EXPECT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
+}

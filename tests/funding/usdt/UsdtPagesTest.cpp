@@ -2,6 +2,7 @@
 // amount (exact decimals, no maximum when none is set), the order with its wallet address
 // as text and as a QR code read back module by module, cancelling, and the transfer proof.
 
+#include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
 #include "funding/core/payment/FundingOrderStatuses.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/screens/usdt/OVRINUSDTListViewControllerzqv.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/view/Label.h"
 #include "tests/funding/OfflineTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINTextFieldView.h"
 
 #include <qrencode.h>
@@ -125,6 +127,13 @@ TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
 
     OVRINUSDTRechargeInfoViewControllerzqv* page = orderThroughFirstNetwork(list);
     ASSERT_TRUE(page);
+    // The deposit amount is the amount asked, not the total with its fee.
+    auto* summary = qobject_cast<OVRINRemitOrderInfoCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->amountView()->valueLabel()->text(), "30.00USD");
+    EXPECT_EQ(summary->feeView()->valueLabel()->text(), "0.30USD");
+    EXPECT_TRUE(summary->rateView()->valueLabel()->text().startsWith(QStringLiteral("30.30USD=")))
+        << summary->rateView()->valueLabel()->text().toStdString();
     const QString address = page->infoModel()->receiveAddress;
     ASSERT_TRUE(address.startsWith(QLatin1Char('T')));
     auto* wallet = qobject_cast<OVRINUSDTReceiverTableViewCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(1, 0)));

@@ -207,14 +207,14 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
 
     // The fee box names the fixed part of the fee beside its rate.
     typeAmount(page, "250");
-    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 2% + 1.00($)");
+    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 2% + 1.00, min. 5.00($)") << "the least fee named before typing";
     EXPECT_EQ(page->feeView()->valueLabel()->text(), "6.00 USD");
     EXPECT_EQ(page->realAmountView()->titleLabel()->text(), "Amount received($)");
     EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "244.00 USD");
     EXPECT_TRUE(page->amoutCell()->cashBonusLabel()->text().isEmpty()) << "no cash bonus is held";
     render(QStringLiteral("withdraw-amount-page.png"));
     EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
-    EXPECT_TRUE(showsText("Fee 2% + 1.00($)"));
+    EXPECT_TRUE(showsText("Fee 2% + 1.00, min. 5.00($)"));
     // 2 % of 100 and the fixed part come to 3: the channel's minimum of 5 is charged, and
     // the fee says so; above the minimum again, it does not.
     typeAmount(page, "100");
@@ -719,8 +719,66 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirst
         const QRect shown(cell->mapTo(form->tableView(), QPoint(0, 0)), cell->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), form->tableView()->size()).intersects(shown)) << "the row is in sight";
         EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Fill_Required")))) << "no message";
+        // The row says why under it.
+        EXPECT_FALSE(form->refusalOfRow(*c.first).isEmpty()) << *c.first;
+        EXPECT_EQ(cell->warningLabel()->text(), form->refusalOfRow(*c.first)) << *c.first;
+        EXPECT_TRUE(platform::WidgetFinder::isShown(cell->warningLabel())) << *c.first;
     }
     EXPECT_EQ(requestsTo("/pay/withdraw/user/add").size(), addsBefore);
+}
+
+TEST_F(WithdrawalPages, SubmitMarksEveryRowItRefusesWithWhyAndAnEmojiInTheAddressIsNamed) {
+    depositorWith("200");
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+    record->firstname = "Ada";
+    record->lastname = QString::fromUtf8("Lovelace\xF0\x9F\x98\x80");
+    record->address = QString::fromUtf8("1 Road Street \xF0\x9F\x8F\xA0");
+    auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+    form->setDrawInfoModel(record);
+    loaded(show(form));
+    const qsizetype addsBefore = requestsTo("/pay/withdraw/user/add").size();
+    tap(form->submitButton());
+    const QString required = QStringLiteral("Required");
+    const struct {
+        unsigned row;
+        QString why;
+    } expected[] = {
+        {OVRINDrawAuthRowTypeLastName, QStringLiteral("Use Latin letters and spaces only")},
+        {OVRINDrawAuthRowTypeBankName, required},
+        {OVRINDrawAuthRowTypeAccountNumber, required},
+        {OVRINDrawAuthRowTypeEmail, required},
+        {OVRINDrawAuthRowTypeCity, required},
+        {OVRINDrawAuthRowTypeAddress, QStringLiteral("Use Latin letters, digits, spaces and punctuation only (no emoji)")},
+        {OVRINDrawAuthRowTypeVerifyCode, required},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(form->refusalOfRow(e.row), e.why) << e.row;
+    EXPECT_TRUE(form->refusalOfRow(OVRINDrawAuthRowTypeFirstName).isEmpty());
+    // Each refused row shows it when in sight, and what was typed stays.
+    for (const auto& e : expected) {
+        form->tableView()->scrollToRow(form->ovrin_getIndexWithType(e.row), platform::TableView::ScrollPosition::Middle,
+                                       false);
+        settleScreens();
+        OVRINDrawAuthInputCellzqv* cell = form->cellOfType(e.row);
+        ASSERT_TRUE(cell) << e.row;
+        EXPECT_EQ(cell->warningLabel()->text(), e.why) << e.row;
+    }
+    EXPECT_EQ(record->address, QString::fromUtf8("1 Road Street \xF0\x9F\x8F\xA0"));
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeAddress),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    render(QStringLiteral("beneficiary-refused-rows.png"));
+    // Changing a row takes its refusal away.
+    OVRINDrawAuthInputCellzqv* address = form->cellOfType(OVRINDrawAuthRowTypeAddress);
+    ASSERT_TRUE(address);
+    auto* field = qobject_cast<platform::TextField*>(form->ovrin_inputOfType(OVRINDrawAuthRowTypeAddress));
+    ASSERT_TRUE(field);
+    field->setText(QString());
+    type(field, QStringLiteral("1 Road Street"));
+    EXPECT_TRUE(form->refusalOfRow(OVRINDrawAuthRowTypeAddress).isEmpty());
+    EXPECT_EQ(address->warningLabel()->text(), QString());
+    EXPECT_EQ(requestsTo("/pay/withdraw/user/add").size(), addsBefore) << "nothing is sent";
 }
 
 TEST_F(WithdrawalPages, TheBeneficiaryFormIsTitledBySectionClearsOnConfirmationAndEndsEverySectionInAGap) {
@@ -1782,7 +1840,7 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
     EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
     closeAlerts();
     typeAmount(page, "100");
-    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 1%($)") << "the new channel's fee";
+    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 1%, min. 2.00($)") << "the new channel's fee";
     // 1 % of 100 is below the channel's minimum of 2.
     EXPECT_EQ(page->feeView()->valueLabel()->text(), "2.00 USD (min.)");
     EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "98.00 USD");
@@ -1980,10 +2038,16 @@ TEST_F(WithdrawalPages, TheAmountCardKeepsItsDescriptionUnderAnErrorAndNamesTheF
     const struct {
         const char* rate;
         const char* fixed;
+        const char* least;
         const char* title;
-    } fees[] = {{"2", "1", "Fee 2% + 1.00($)"}, {"1.5", "", "Fee 1.5%($)"}, {"0", "0", "Fee 0%($)"}};
+    } fees[] = {// The least fee is named before any amount is typed.
+                {"1", "", "5", "Fee 1%, min. 5.00($)"},
+                {"2", "1", "5", "Fee 2% + 1.00, min. 5.00($)"},
+                {"2", "1", "", "Fee 2% + 1.00($)"},
+                {"1.5", "", "", "Fee 1.5%($)"},
+                {"0", "0", "0", "Fee 0%($)"}};
     for (const auto& f : fees) {
-        cell->setFeeRate(QString::fromLatin1(f.rate), QString::fromLatin1(f.fixed));
+        cell->setFeeRate(QString::fromLatin1(f.rate), QString::fromLatin1(f.fixed), QString::fromLatin1(f.least));
         EXPECT_EQ(cell->feeView()->titleLabel()->text(), QString(f.title)) << f.rate;
     }
     cell->setFeeRate(QString());
@@ -2166,4 +2230,46 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
     EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
+}
+
+TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {
+    depositorWith("500");
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "99887766";
+    record.phone = newPhone();
+    const QString code = sendCodeToOwnMobile(mobile);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    const OVRINResponseResultzqv previewed = await([](auto done) {
+        OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(),
+                                                               done);
+    });
+    const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
+    ASSERT_TRUE(preview) << previewed.responseMessage.toStdString();
+    auto host = show(std::make_shared<fundingtest::HistoryPageStandIn>());
+    QStringList filed;
+    auto* sheet = OVRINDrawConfirmViewzqv::showWithCalcuteModel(
+        *preview, "20", "101", host.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
+    settleScreens();
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/withdraw/common"}, {"count", 1}}));
+    platform::Button* confirm = sheet->confirmButton();
+    driver->tap(confirm);
+    // Disabled from the first tap; a second press that reaches the button anyway files
+    // nothing more.
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_EQ(sheet->drawKey().keptKey().size(), 36);
+    confirm->sendActions(platform::ControlEvent::TouchUpInside);
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    settleScreens();
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/pay/withdraw/common").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
 }

@@ -435,3 +435,134 @@ TEST_F(PositionDetailPage, AReplyAfterThePageLostItsViewsIsStillTakenWithoutRebu
     EXPECT_EQ(page->positionModel()->orderId, orderId);
     EXPECT_FALSE(page->isViewLoaded()) << "taking the reply does not build the page again";
 }
+
+TEST_F(PositionDetailPage, AStopBeyondItsLimitIsRefusedAtItsRowNamingTheLimitAndNothingIsSent) {
+    // EURUSD at 1.10000 bid; the least stop distance is 10 ticks.
+    const struct {
+        const char* what;
+        qint64 side;
+        bool takeProfit;
+        const char* typed;
+        const char* relation;
+    } cases[] = {
+        {"a buy's stop loss above the market", 0, false, "1.20000", "<="},
+        {"a buy's stop loss inside the least distance", 0, false, "1.09995", "<="},
+        {"a buy's take profit below the market", 0, true, "1.00000", ">="},
+        {"a sell's stop loss below the market", 1, false, "1.00000", ">="},
+        {"a sell's take profit above the market", 1, true, "1.20000", "<="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().control("DELETE", "api/requests");
+        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
+        refreshPositionsAndCapital();
+        OVRINTradePositionModelPtr held;
+        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
+            if (position->orderId == orderId)
+                held = position;
+        ASSERT_TRUE(held);
+        auto page = pushDetail(*held);
+        tap(page->settingButton());
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
+        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
+        tap(row()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
+        settleScreens();
+        const QString limit = row()->nameLabel()->text().section(QLatin1Char(' '), -1);
+        EXPECT_TRUE(row()->refusal().isEmpty()) << "the stop proposed on switching on is one the server takes";
+        auto* field = row()->priceField()->field();
+        tap(field);
+        field->setText(QString());
+        driver->type(field, QString::fromLatin1(c.typed));
+        field->resignFirstResponder();
+        settleScreens();
+        // Kept as typed, never moved to the limit; the row says why it cannot go.
+        EXPECT_EQ(row()->priceField()->getText(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.takeProfit ? sheet->tp() : sheet->sl(), QString::fromLatin1(c.typed));
+        const QString refusal = QStringLiteral("%1 must be %2 %3")
+                                    .arg(c.takeProfit ? QStringLiteral("Take profit") : QStringLiteral("Stop loss"),
+                                         QString::fromLatin1(c.relation), limit);
+        EXPECT_EQ(row()->refusal(), refusal);
+        EXPECT_TRUE(showsText(refusal)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        render(QStringLiteral("position_stop_refused.png"));
+        tap(sheet->confirmButton());
+        settleScreens();
+        EXPECT_EQ(shownSheet<OVRINPositionSettingViewzqv>(), sheet) << "the sheet stays with what was typed";
+        EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/update")).isEmpty());
+        EXPECT_EQ(page->positionModel()->sl.toDouble() + page->positionModel()->tp.toDouble(), 0.0);
+        sheet->doDismissAlertAndSheetView();
+        settleScreens();
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
+}
+
+TEST_F(PositionDetailPage, TheProposedStopThatTheMarketPassesIsRefusedAtItsRow) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    tap(sheet->slCell()->mySwitch());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->slCell()->priceField(); }));
+    const QString proposed = sheet->sl();
+    ASSERT_FALSE(proposed.isEmpty());
+    EXPECT_TRUE(sheet->slCell()->refusal().isEmpty());
+    // The market falls past the proposed stop: it stands on the wrong side now, and says so.
+    manager().ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kDetailEurUsd, QStringLiteral("1.09812"), QStringLiteral("1.09800")));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return sheet->slCell() && !sheet->slCell()->refusal().isEmpty();
+    }));
+    EXPECT_EQ(sheet->sl(), proposed) << "the stop is not moved";
+    EXPECT_EQ(sheet->slCell()->refusal(), QStringLiteral("Stop loss must be <= 1.09790"));
+    tap(sheet->confirmButton());
+    settleScreens();
+    EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/update")).isEmpty());
+}
+
+TEST_F(PositionDetailPage, ASecondTapOnAStopOrCloseConfirmationWhileItIsOutSendsNothingMore) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    // The stops.
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    tap(sheet->slCell()->mySwitch());
+    const QString sl = sheet->sl();
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/order/update"}, {"count", 1}}));
+    driver->tap(sheet->confirmButton());
+    EXPECT_FALSE(sheet->confirmButton()->isEnabled());
+    sheet->confirmButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->sl == sl; }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionSettingViewzqv>() == nullptr; }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/update")).size(), 1);
+
+    // A partial close: the profit shown is the chosen lots' share; one close of them.
+    tap(page->closeButton());
+    OVRINPositionCloseViewzqv* close = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (close = shownSheet<OVRINPositionCloseViewzqv>()) != nullptr; }));
+    settleScreens();
+    const QString whole = page->positionModel()->profit;
+    close->lotsEditView()->textField()->setText(QStringLiteral("0.4"));
+    close->lotsEditView()->valueChangeBlock(QStringLiteral("0.4"));
+    EXPECT_EQ(close->closedProfit(), qj_decimalOperand(whole).multiply(qj_decimalOperand(QStringLiteral("0.4"))).toString());
+    EXPECT_TRUE(showsText(OVRINQuotationUtilzqv::currencyString(close->closedProfit())));
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/order/close"}, {"count", 1}}));
+    driver->tap(close->confirmButton());
+    EXPECT_FALSE(close->confirmButton()->isEnabled());
+    close->confirmButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->volume.toDouble() == 0.6; }, 10000));
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 1);
+    EXPECT_EQ(serverVolumes(), QList<double>{0.6});
+}

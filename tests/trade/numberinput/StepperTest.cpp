@@ -8,6 +8,7 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
 #include <QLineEdit>
+#include <iostream>
 
 class Stepper : public inputtest::InputScreen {
 protected:
@@ -57,7 +58,7 @@ TEST_F(Stepper, TheLotsStepperStepsWithinItsBoundsAndDropsStepsBeyondThem) {
     EXPECT_EQ(stepper->textField()->text(), "1.10");
 }
 
-TEST_F(Stepper, TypingAboveTheMaximumIsCutBackAndEditingStartsFromTheDefault) {
+TEST_F(Stepper, TypingAboveTheMaximumStaysAsTypedAndIsNoLegalValueAndEditingStartsFromTheDefault) {
     OVRINDigitalRightStyleEditView* stepper = lotsStepper();
     driver->tap(stepper->textField());
     settle();
@@ -68,8 +69,9 @@ TEST_F(Stepper, TypingAboveTheMaximumIsCutBackAndEditingStartsFromTheDefault) {
     reported.clear();
     driver->type(stepper->textField()->lineEdit(), QStringLiteral("50"));
     settle();
-    EXPECT_EQ(stepper->textField()->text(), "40");
-    EXPECT_EQ(reported.last(), "40");
+    EXPECT_EQ(stepper->textField()->text(), "50") << "never changed behind the user's back";
+    EXPECT_EQ(reported.last(), "50");
+    EXPECT_FALSE(stepper->isLegalValue()) << "above the maximum of 40";
     stepper->textField()->resignFirstResponder();
     settle();
 
@@ -161,4 +163,48 @@ TEST_F(Stepper, HoldingPlusStepsUntilTheMaximumAndStopsWhenTheFingerLifts) {
     testing_support::spinFor(300);
     EXPECT_EQ(stepper->textField()->text(), "1") << "no steps after the finger lifted";
     EXPECT_EQ(reported.size(), steps);
+}
+
+// What the user sees for each kind of entry in a lots field (0.01 to 40 in steps of 0.01,
+// as the order and close sheets set it): the text as the keypad's filter takes it, never
+// changed afterwards, and whether the sheet may send it (else it refuses it there).
+TEST_F(Stepper, EveryKindOfEntryInALotsFieldIsShownAsTakenAndOnlyALegalOneMayGo) {
+    const QString digits2000(2000, QLatin1Char('1'));
+    const struct {
+        const char* kind;
+        QString typed;
+        QString shown;
+        bool legal;
+    } cases[] = {
+        {"letters", QStringLiteral("abc"), QString(), false},
+        {"empty", QString(), QString(), false},
+        {"zero", QStringLiteral("0"), QStringLiteral("0"), false},
+        {"negative", QStringLiteral("-0.5"), QStringLiteral("0.5"), true},
+        {"too many decimals", QStringLiteral("0.505"), QStringLiteral("0.50"), true},
+        {"too large", QStringLiteral("99999999"), QStringLiteral("99999999"), false},
+        {"emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), QString(), false},
+        {"2,000 characters", digits2000, digits2000, false},
+        {"within the range", QStringLiteral("0.5"), QStringLiteral("0.5"), true},
+    };
+    auto* stepper = place(new OVRINDigitalRightStyleEditView, QRect(20, 200, 160, 30));
+    stepper->updateDefault(QStringLiteral("0.01"), QStringLiteral("0.01"), 2, QStringLiteral("0.01"),
+                           QStringLiteral("40"));
+    stepper->valueChangeBlock = [this](const QString& value) { reported.append(value); };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(stepper->textField()->becomeFirstResponder());
+        stepper->updateTextFiled(QString());
+        reported.clear();
+        if (!c.typed.isEmpty())
+            driver->type(stepper->textField()->lineEdit(), c.typed);
+        settle();
+        EXPECT_EQ(stepper->textField()->text(), c.shown) << c.kind;
+        if (!c.shown.isEmpty())
+            EXPECT_EQ(reported.last(), c.shown) << c.kind << ": the sheet hears what is shown";
+        EXPECT_EQ(stepper->isLegalValue(), c.legal) << c.kind;
+        std::cout << "| order / close sheet | lots | " << c.kind << " | \""
+                  << (c.shown.size() > 12 ? (c.shown.left(8) + QStringLiteral("…")).toStdString() : c.shown.toStdString())
+                  << "\" | " << (c.legal ? "sent" : "refused at Confirm: row shaken, the order sheet says \"Invalid lots\"") << " |\n";
+        stepper->textField()->resignFirstResponder();
+        settle();
+    }
 }

@@ -17,17 +17,19 @@ protected:
     QStringList reported;
 };
 
-TEST_F(StopField, EveryChangeIsReportedOnTheGridWithinTheLimits) {
+TEST_F(StopField, EveryChangeIsReportedAsTypedWithItsPlacesAndNeverMovedToALimit) {
     OVRINSLTPEditField* field = makeField(false);
     field->updateMax(QStringLiteral("1.19880"), QStringLiteral("1.10000"), 5, QStringLiteral("0.00001"));
     const struct {
         const char* typed;
         const char* reported;
+        bool within;
     } cases[] = {
-        {"1.15", "1.15000"},    // on the grid, written with the places
-        {"1.2", "1.19880"},     // above the maximum
-        {"1.05", "1.10000"},    // below the minimum
-        {"", "1.10000"},        // cleared: zero, raised to the minimum
+        {"1.15", "1.15000", true},   // on the grid, written with the places
+        {"1.2", "1.20000", false},   // above the maximum: reported as typed, for the row to refuse
+        {"1.05", "1.05000", false},  // below the minimum: likewise
+        {"1.1988", "1.19880", true}, // at the maximum
+        {"", "", false},             // cleared: nothing, not a made-up price
     };
     for (const auto& c : cases) {
         reported.clear();
@@ -41,15 +43,17 @@ TEST_F(StopField, EveryChangeIsReportedOnTheGridWithinTheLimits) {
         settle();
         ASSERT_FALSE(reported.isEmpty()) << c.typed;
         EXPECT_EQ(reported.last(), QString::fromLatin1(c.reported)) << c.typed;
+        EXPECT_EQ(field->isWithinLimits(reported.last()), c.within) << c.typed;
         EXPECT_EQ(field->getText(), QString::fromLatin1(c.typed)) << "the typed text stays while editing";
     }
-    // With the minimum above the maximum, the minimum wins.
+    // Limits that cross hold no value at all.
     field->updateMax(QStringLiteral("1.0"), QStringLiteral("1.2"), 1, QStringLiteral("0.1"));
     reported.clear();
     field->field()->setText(QString());
     driver->type(field->field()->lineEdit(), QStringLiteral("1.1"));
     settle();
-    EXPECT_EQ(reported.last(), "1.2");
+    EXPECT_EQ(reported.last(), "1.1");
+    EXPECT_FALSE(field->isWithinLimits(reported.last()));
 }
 
 TEST_F(StopField, AnAmountFieldIsEditedAsThePlainPositiveAmount) {

@@ -146,6 +146,15 @@ TEST_F(OpenAccountFlow, ALiveAccountOpensThroughTheFlowScreenWithTheChosenLevera
     EXPECT_TRUE(platform::WidgetFinder::isShown(leverage));
     EXPECT_EQ(optionCells(leverage), (QStringList{"1:10", "1:20", "1:50*", "1:100"}));
     EXPECT_TRUE(requestsTo("/trade/account/open").isEmpty());
+    // Back on step 2 of 2 goes to step 1 of 2 as Cancel does, the choice kept; the flow stays.
+    tap(leverage->nextButton());
+    ASSERT_EQ(page->step(), Flow::Step::Agreements);
+    nav->backButtonTapped();
+    settleScreens();
+    EXPECT_EQ(flow(), page) << "Back on the agreements does not leave the flow";
+    EXPECT_EQ(page->step(), Flow::Step::Leverage);
+    EXPECT_EQ(page->progressView()->stepLabel()->text(), "1/2");
+    EXPECT_EQ(optionCells(leverage), (QStringList{"1:10", "1:20", "1:50*", "1:100"}));
 
     // Accept opens the live account with that leverage.
     tap(leverage->nextButton());

@@ -9,7 +9,9 @@
 #include "trade/bases/numberinput/OVRINSLTPEditField.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <iostream>
 
 using DepositState = OVRINQuotationLotTableViewCellzqv::DepositState;
 
@@ -157,14 +159,22 @@ TEST_F(StopRows, TheTitleNamesTheSideAndTheLimitMeasuredFromTheClosingPrice) {
         const QString key = c.takeProfit ? QStringLiteral("Deal_TakeProfit") : QStringLiteral("Deal_StopLoss");
         EXPECT_EQ(cell->nameLabel()->text(), QString::fromLatin1(c.title).arg(NSLocalizedString(key))) << c.side;
     }
-    // A buy's take-profit typed below its limit is reported at the limit.
+    // A buy's take-profit typed below its limit is reported as typed, never moved to the
+    // limit, and the row refuses it naming the limit.
     OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(true);
     figures = buyFigures(true, QStringLiteral("1.2100"));
     cell->updateAsk(figures);
+    EXPECT_TRUE(cell->refusal().isEmpty());
     cell->priceField()->field()->setText(QString());
     driver->type(cell->priceField()->field()->lineEdit(), QStringLiteral("1.2"));
     settle();
-    EXPECT_EQ(prices.last(), "1.2008");
+    EXPECT_EQ(prices.last(), "1.2000");
+    figures.settingValue = prices.last();
+    cell->updateAsk(figures);
+    const QString refusal = QStringLiteral("%1 must be >= 1.2008").arg(NSLocalizedString(QStringLiteral("Deal_TakeProfit")));
+    EXPECT_EQ(cell->refusal(), refusal);
+    EXPECT_EQ(cell->rateLabel()->text(), refusal);
+    EXPECT_EQ(cell->priceField()->getText(), "1.2");
 }
 
 TEST_F(StopRows, ThePriceShowsItsAmountAndRateAndAnAmountSetsThePrice) {
@@ -224,4 +234,79 @@ TEST_F(StopRows, ZeroLotsInAmountModeKeepTheStopAtTheOpeningPrice) {
     driver->type(cell->amountField()->field()->lineEdit(), QStringLiteral("50"));
     settle();
     EXPECT_EQ(prices.last(), "1.2000");
+}
+
+TEST_F(StopRows, TheAmountShowsTheWholeSignedFigureAndThePriceTheSymbolsDigits) {
+    const struct {
+        bool takeProfit;
+        const char* setting;
+        const char* price;
+        const char* amount;
+    } cases[] = {
+        {false, "1.1589", "1.1589", "-4,110.00 USD"},
+        {false, "1.0", "1.0000", "-20,000.00 USD"},
+        {true, "1.2848", "1.2848", "8,480.00 USD"},
+        {true, "1.3", "1.3000", "10,000.00 USD"},
+    };
+    for (const auto& c : cases) {
+        OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(c.takeProfit);
+        cell->resize(390, cell->height());
+        figures = buyFigures(c.takeProfit, QString::fromLatin1(c.setting));
+        cell->updateAsk(figures);
+        settle();
+        EXPECT_EQ(cell->priceField()->getText(), QString::fromLatin1(c.price)) << c.setting;
+        OVRINSLTPEditField* amount = cell->amountField();
+        EXPECT_EQ(amount->getText(), QString::fromLatin1(c.amount)) << c.setting;
+        // All of it in sight: the text fits the field beside its pencil.
+        const auto* text = amount->field();
+        const double room = text->width() - (amount->editIcon() ? amount->editIcon()->width() : 0);
+        EXPECT_LE(QFontMetricsF(text->font()).horizontalAdvance(amount->getText()), room) << c.amount;
+    }
+}
+
+// What the user sees for each kind of entry in a buy's stop-loss price (limit 1.1988, four
+// decimals): the text shown as typed through the keypad's filter, and the refusal under the
+// row when the stop cannot be sent.
+TEST_F(StopRows, EveryKindOfEntryInAStopPriceIsShownAsTakenAndRefusedAtItsRowWhenItCannotGo) {
+    const QString beyond = QStringLiteral("%1 must be <= 1.1988").arg(NSLocalizedString(QStringLiteral("Deal_StopLoss")));
+    const QString zero = QStringLiteral("%1 must be > 0").arg(NSLocalizedString(QStringLiteral("Deal_StopLoss")));
+    const QString digits2000(2000, QLatin1Char('1'));
+    const struct {
+        const char* kind;
+        QString typed;
+        QString shown;
+        QString refusal;
+    } cases[] = {
+        {"letters", QStringLiteral("abc"), QString(), beyond},
+        {"empty", QString(), QString(), beyond},
+        {"zero", QStringLiteral("0"), QStringLiteral("0"), zero},
+        {"negative", QStringLiteral("-1.1"), QStringLiteral("1.1"), QString()},
+        {"too many decimals", QStringLiteral("1.19501"), QStringLiteral("1.1950"), QString()},
+        {"too large", QStringLiteral("99999999"), QStringLiteral("99999999"), beyond},
+        {"emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), QString(), beyond},
+        {"2,000 characters", digits2000, digits2000, beyond},
+        {"within the limit", QStringLiteral("1.1950"), QStringLiteral("1.1950"), QString()},
+    };
+    for (const auto& c : cases) {
+        OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(false);
+        figures = buyFigures(false, QStringLiteral("1.1950"));
+        cell->updateAsk(figures);
+        auto* line = cell->priceField()->field()->lineEdit();
+        ASSERT_TRUE(cell->priceField()->field()->becomeFirstResponder());
+        // The user empties the field, then types.
+        cell->priceField()->field()->setText(QStringLiteral("1"));
+        driver->key(line, Qt::Key_Backspace);
+        if (!c.typed.isEmpty())
+            driver->type(line, c.typed);
+        settle();
+        EXPECT_EQ(cell->priceField()->getText(), c.shown) << c.kind;
+        EXPECT_EQ(cell->refusal(), c.refusal) << c.kind;
+        if (!c.refusal.isEmpty())
+            EXPECT_EQ(cell->rateLabel()->text(), c.refusal) << c.kind;
+        std::cout << "| SL/TP row | stop price | " << c.kind << " | \""
+                  << (c.shown.size() > 12 ? (c.shown.left(8) + QStringLiteral("…")).toStdString() : c.shown.toStdString())
+                  << "\" | " << (c.refusal.isEmpty() ? std::string("taken") : c.refusal.toStdString()) << " |\n";
+        ASSERT_TRUE(cell->priceField()->field()->resignFirstResponder());
+        settle();
+    }
 }

@@ -7,7 +7,10 @@
 #include "ui/base/KitHooks.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/overlay/Keyboard.h"
+#include "trade/bases/numberinput/OVRINDigitalRightStyleEditView.h"
+#include "trade/bases/numberinput/OVRINNumberKeyBoardzqv.h"
 #include "trade/bases/numberinput/OVRINSLTPEditField.h"
+#include "trade/bases/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include <QLineEdit>
@@ -116,6 +119,26 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
     ASSERT_TRUE(waitUntilTappable(editor->addButton()));
     tap(editor->addButton());
     EXPECT_EQ(form.submitModel()->pendingPrice, editor->maxValue());
+    // A sell limit well above the market: the button and the margin are those of the
+    // pending price, not of the market's.
+    typeOnKeypad(editor->textField(), editor->keyBoard(), QStringLiteral("1.5"));
+    ASSERT_TRUE(editor->isLegalValue());
+    EXPECT_EQ(sheet->views().action->currentTitle(),
+              QStringLiteral("%1 %2").arg(NSLocalizedString(QStringLiteral("Deal_Sell")), form.submitModel()->pendingPrice));
+    const OVRINTradeSymbolInfoModelzqv& info = form.tradeInfo();
+    // (A pair quoted in dollars: its margin's rate is the price the order fills at.)
+    const QString pendingMargin = OVRINQuotationUtilzqv::marginWithPrice(
+        form.submitModel()->pendingPrice, form.submitModel()->lots, info.contractSize, info.initialMarginRate,
+        info.leverage, form.submitModel()->pendingPrice, info.type);
+    EXPECT_EQ(form.ovrin_currentMargin(), pendingMargin);
+    EXPECT_NE(form.ovrin_currentMargin(),
+              OVRINQuotationUtilzqv::marginWithPrice(bid, form.submitModel()->lots, info.contractSize,
+                                                     info.initialMarginRate, info.leverage,
+                                                     info.marginBidExchangeRate, info.type));
+    ASSERT_TRUE(form.marginCell());
+    EXPECT_TRUE(showsText(form.marginCell()->marginLabel()->text()));
+    EXPECT_EQ(form.marginCell()->marginLabel()->text(),
+              OVRINQuotationUtilzqv::currencyString(pendingMargin));
     render(QStringLiteral("order-sheet-pending.png"));
     const QString pendingPrice = form.submitModel()->pendingPrice;
     const QString lots = form.submitModel()->lots;
@@ -133,7 +156,8 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
         toast = toasts.isEmpty() ? nullptr : toasts.last();
         return toast != nullptr;
     }));
-    EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Open_Position_Success_Title")));
+    // Placed, not opened: the order only waits for its price.
+    EXPECT_EQ(toast->title(), "Pending order placed");
     EXPECT_TRUE(toast->subtitle().endsWith(QStringLiteral(" ") + pendingPrice)) << toast->subtitle().toStdString();
     EXPECT_TRUE(toast->subtitle().startsWith(kSheetEurUsd + QStringLiteral("\n") + NSLocalizedString(QStringLiteral("Deal_Sell"))));
     // Words and figures apart: "0.01 Lots, Price 1.08000", never "0.01Lots,Price".
@@ -146,6 +170,15 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
     EXPECT_EQ(submitted.first().value("type"), "Pending");
     EXPECT_EQ(submitted.first().value("accountType"), "Demo");
     EXPECT_EQ(submitted.first().value("detailVersion"), "new");
+    // Filled at its price, the order holds the margin the sheet showed, to the cent.
+    const QString marginBefore = backEndCapital().value("margin").toString();
+    setBid(kSheetEurUsd, pendingPrice);
+    sandbox().control("POST", "trade/check");
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return onlyBackEndOrder().value("status").toString() != QLatin1String("PENDING"); }, 10000));
+    EXPECT_EQ(qj_decimalWithType(1, backEndCapital().value("margin").toString(), marginBefore),
+              qj_decimalWithType(0, pendingMargin, "0"))
+        << backEndCapital().value("margin").toString().toStdString() << " shown " << pendingMargin.toStdString();
 }
 
 TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndClosesAtTheStop) {
@@ -344,4 +377,32 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != page.get(); }));
     EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "OVRINPositionDetailViewControllerzqv");
     EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>());
+}
+
+TEST_F(QuickSheetOverSandbox, LotsClearedWithBackspaceAndTypedShowAndGoAsTyped) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    ASSERT_TRUE(form.lotsCell());
+    OVRINDigitalRightStyleEditView* lots = form.lotsCell()->digigtalView();
+    platform::TextField* field = lots->textField();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    settleScreens();
+    for (int i = 0; i < 6; ++i)
+        driver->key(field->lineEdit(), Qt::Key_Backspace);
+    settleScreens();
+    EXPECT_EQ(field->text(), QString());
+    driver->type(field->lineEdit(), QStringLiteral("0.5"));
+    settleScreens();
+    EXPECT_EQ(field->text(), "0.5");
+    ASSERT_TRUE(field->resignFirstResponder());
+    settleScreens();
+    EXPECT_EQ(field->text(), "0.5");
+    EXPECT_EQ(form.submitModel()->lots, "0.5");
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == 1; }, 10000));
+    const QList<QJsonObject> sent = requestsTo(QStringLiteral("/trade/order/open"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value("volume").toString(), "0.5");
 }

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 #include "trade/screens/pending/OVRINPendingHungEditTableViewCellzqv.h"
+#include "trade/screens/pending/OVRINPendingListTableViewCellzqv.h"
 #include "trade/screens/pending/OVRINPendingViewControllerzqv.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
@@ -338,4 +339,28 @@ TEST_F(PendingOrders, AClosedMarketFadesTheDetailButtonsYetTheSheetsOpen) {
     EXPECT_EQ(page->closeButton()->alpha(), 0.5);
     tap(page->closeButton());
     EXPECT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() != nullptr; }));
+}
+
+TEST_F(PendingOrders, TheCardsCancelButtonSaysCancelAndASecondTapOnConfirmCancelsNothingMore) {
+    auto list = showList();
+    auto* card = qobject_cast<OVRINPendingListTableViewCellzqv*>(list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(card);
+    // A pending order is cancelled, not closed.
+    EXPECT_EQ(card->closeButton()->currentTitle(), NSLocalizedString(QStringLiteral("Btn_Cancel")));
+    EXPECT_EQ(card->closeButton()->currentTitle(), "Cancel");
+    EXPECT_TRUE(showsText(QStringLiteral("Cancel")));
+    EXPECT_FALSE(showsText(QStringLiteral("Close positions")));
+    tap(card->closeButton());
+    OVRINPendingCancelViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/pending/cancel"}, {"count", 1}}));
+    driver->tap(sheet->confirmButton());
+    EXPECT_FALSE(sheet->confirmButton()->isEnabled());
+    sheet->confirmButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() == nullptr; }, 10000));
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/pending/cancel")).size(), 1);
+    EXPECT_TRUE(serverOrders().isEmpty());
 }

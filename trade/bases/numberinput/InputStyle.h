@@ -34,6 +34,10 @@ constexpr double kPendingTitleFont = 16, kPendingRangeFont = 14;
 
 // ---- stop-loss and take-profit fields ----------------------------------------------------
 constexpr double kStopFieldFont = 14, kStopFieldHeight = 24, kStopTitleGap = 10, kStopLineInset = 5;
+// The smallest size a long stop figure is written at, and the room the field's own margins
+// take beside the text.
+constexpr int kStopFieldSmallestFont = 8;
+constexpr double kStopFieldTextSlack = 8;
 constexpr double kPencilAreaWidth = 26, kPencilAreaHeight = 16, kPencilImage = 16, kPencilInset = 5;
 inline const QString kPencilImageName = QStringLiteral("first_deposit_edit_new");
 // No upper bound: the largest value the decimal helpers hold.

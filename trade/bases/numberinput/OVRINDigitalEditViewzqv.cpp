@@ -86,8 +86,8 @@ void OVRINDigitalEditViewzqv::stepDown() {
 }
 
 void OVRINDigitalEditViewzqv::ovrin_textFieldDidTextValueChanged() {
-    if (OVRINQuotationUtilzqv::compare(textField()->text(), maxValue()) > 0)
-        textField()->setText(maxValue());
+    // Typed text stays as typed, above the maximum too: isLegalValue() says it cannot be
+    // used, and the form refuses it rather than the field changing it unseen.
     report();
 }
 

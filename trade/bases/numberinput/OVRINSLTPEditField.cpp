@@ -14,6 +14,7 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/input/OVRINTextFieldCheckToolzqv.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
@@ -58,8 +59,10 @@ void OVRINSLTPEditField::ovrin_setupViews() {
     m_field->setDelegate(this);
     QPointer<OVRINSLTPEditField> self(this);
     m_field->addAction(platform::ControlEvent::EditingChanged, [self] {
-        if (self)
-            self->handle();
+        if (!self)
+            return;
+        self->fitText();
+        self->handle();
     });
     ovrin_add(this, m_field);
 
@@ -102,6 +105,7 @@ void OVRINSLTPEditField::layoutSubviews() {
     const double hairline = std::max(1.0, OVRINThemeManagerzqv::sharedManager().separatorHeight);
     const double lineTop = std::min(fieldTop + style::kStopFieldHeight, height() - hairline);
     m_line->setFrame(QRectF(lineLeft, lineTop, std::max(0.0, width() - lineLeft), hairline).toRect());
+    fitText();
 }
 
 void OVRINSLTPEditField::updateMax(const QString& max, const QString& min, qint64 decimalPlaces,
@@ -112,7 +116,26 @@ void OVRINSLTPEditField::updateMax(const QString& max, const QString& min, qint6
     m_tickSize = tickSize;
 }
 
-void OVRINSLTPEditField::setText(const QString& text) { m_field->setText(text); }
+void OVRINSLTPEditField::setText(const QString& text) {
+    m_field->setText(text);
+    fitText();
+}
+
+void OVRINSLTPEditField::fitText() {
+    // The whole figure in sight: a long amount ("-11,000.00 USD") is written smaller
+    // rather than cut at the field's edge.
+    namespace style = trade_input_style;
+    QFont font = platform::Fonts::system(style::kStopFieldFont);
+    const double pencil = m_field->isEditing() || !m_editIcon ? 0 : m_editIcon->width();
+    const double room = m_field->width() - pencil - style::kStopFieldTextSlack;
+    if (room > 0) {
+        while (font.pixelSize() > style::kStopFieldSmallestFont &&
+               QFontMetricsF(font).horizontalAdvance(m_field->text()) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (m_field->font() != font)
+        m_field->setFont(font);
+}
 
 QString OVRINSLTPEditField::getText() const { return m_field->text(); }
 
@@ -135,18 +158,20 @@ void OVRINSLTPEditField::didBeginEditing(platform::TextField&) {
 void OVRINSLTPEditField::didEndEditing(platform::TextField&) {
     m_line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().titleColor);
     handle();
+    fitText();
 }
 
 void OVRINSLTPEditField::handle() {
-    QString value = m_field->text();
-    if (!OVRINQuotationUtilzqv::isValidStepValue(value, m_tickSize))
-        value =
-            decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
-    if (OVRINQuotationUtilzqv::compare(value, m_max) > 0)
-        value = m_max;
-    if (OVRINQuotationUtilzqv::compare(value, m_min) < 0)
-        value = m_min;
-    value = decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
+    // A value beyond the limits is reported as typed, never moved to the limit: the row
+    // refuses it at the field and names the limit (isWithinLimits()).
+    // An empty field reports nothing typed, not a made-up price.
+    const QString text = m_field->text();
+    const QString value = text.isEmpty() ? QString() : decimal::add(text, QStringLiteral("0"), m_decimalPlaces);
     if (m_valueChangedBlock)
         m_valueChangedBlock(value);
+}
+
+bool OVRINSLTPEditField::isWithinLimits(const QString& value) const {
+    return !value.isEmpty() && OVRINQuotationUtilzqv::compare(value, m_max) <= 0 &&
+           OVRINQuotationUtilzqv::compare(value, m_min) >= 0;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // A titled decimal input of the stop rows ("Price: 1.2345", "Amount: -$12.00") typed on
-// the app's number keypad. Every change of its text and the end of editing report the
-// value normalised to the field's rules: rounded to the decimal places when it is off
-// the tick grid, kept between the minimum and the maximum (the minimum wins when they
-// cross) and written with exactly the decimal places. The shown text stays as typed; the
-// owner writes the reported value back once editing has ended.
+// the app's number keypad (which takes digits and one point, at most the decimal
+// places). Every change of its text and the end of editing report the value written with
+// exactly the decimal places (an empty text as empty); a value beyond the minimum or the
+// maximum is reported as it
+// stands, never moved to the limit: the owner refuses it (isWithinLimits()) and says
+// why. The shown text stays as typed; the owner writes the reported value back once
+// editing has ended.
 //
 // An amount field shows money ("-$1,234.56"); editing starts from the plain positive
-// amount.
+// amount. A text too long for the field is written smaller, never cut.
 
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/View.h"
@@ -38,6 +40,9 @@ public:
     QString min() const { return m_min; }
     qint64 decimalPlaces() const { return m_decimalPlaces; }
     QString tickSize() const { return m_tickSize; }
+    // Whether the value lies between the minimum and the maximum, both included (an empty
+    // text does not).
+    bool isWithinLimits(const QString& value) const;
     // Replaces the four limits; nothing is checked again until the next input.
     void updateMax(const QString& max, const QString& min, qint64 decimalPlaces, const QString& tickSize);
 
@@ -65,6 +70,8 @@ private:
     void ovrin_setupViews();
     // Normalises the shown text and reports it.
     void handle();
+    // Writes the text smaller, down to a floor, until the whole of it fits the field.
+    void fitText();
 
     QString m_title;
     bool m_isAmount = false;

@@ -28,6 +28,14 @@ QString stopRowRounded(const QString& value, qint64 places) {
     return decimal::add(value.isEmpty() ? kStopRowZero : value, kStopRowZero, places);
 }
 
+// A stop price as the symbol writes it: padded to its digits ("2040.1" as "2040.10"); one
+// with more digits is shown as it stands, never rounded into another price.
+QString stopRowShown(const QString& value, qint64 places) {
+    const qsizetype point = value.indexOf(QLatin1Char('.'));
+    const qsizetype digits = point < 0 ? 0 : value.size() - point - 1;
+    return value.isEmpty() || digits > places ? value : stopRowRounded(value, places);
+}
+
 } // namespace
 
 OVRINQuotationSLTPExpandTableViewCell::OVRINQuotationSLTPExpandTableViewCell(Style style,
@@ -121,16 +129,34 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
         profit = OVRINQuotationUtilzqv::profitWithPriceChange(change, figures.lots, figures.contractSize, figures.rate);
     }
 
+    const QString stopName = NSLocalizedString(figures.isTakProfit ? QStringLiteral("Deal_TakeProfit")
+                                                                   : QStringLiteral("Deal_StopLoss"));
+    m_priceField->updateMax(maximum, minimum, figures.priceScale, figures.step);
+    // A stop on the wrong side of the market, or nearer to it than the least distance, is
+    // refused here, with its limit named; it is never moved to the limit.
+    const auto refuseBeyondLimit = [&](const QString& stop) {
+        if (!stop.isEmpty())
+            m_clearedByUser = false;
+        // A price the user cleared is no stop the row can send either, nor one of 0 (the
+        // server reads that as no stop at all).
+        const bool beyond = stop.isEmpty() ? m_clearedByUser : !m_priceField->isWithinLimits(stop);
+        const bool zero = !stop.isEmpty() && !stopRowAboveZero(stop);
+        if (zero && !beyond)
+            m_refusal = NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, QStringLiteral(">"), kStopRowZero);
+        else
+            m_refusal = beyond ? NSLocalizedString(QStringLiteral("Deal_Stop_Beyond_Limit")).arg(stopName, relation, limit)
+                               : QString();
+    };
     if (m_aimAmount.isNull()) {
         // 6. Price mode.
         if (!m_priceField->isEditing())
-            m_priceField->setText(figures.settingValue);
+            m_priceField->setText(stopRowShown(figures.settingValue, figures.priceScale));
         if (!m_amountField->isEditing())
             m_amountField->setText(
                 profitKnown ? OVRINQuotationUtilzqv::currencyString(profit, QStringLiteral("--"))
                             : QStringLiteral("--"));
+        refuseBeyondLimit(figures.settingValue);
         showRate(profitKnown ? profit : QString(), figures.margin);
-        m_priceField->updateMax(maximum, minimum, figures.priceScale, figures.step);
     } else {
         // 7. Amount mode: the price follows from the target.
         const QString change =
@@ -146,18 +172,21 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
             onValueChangeBlock(stop);
         if (!self)
             return;
+        refuseBeyondLimit(stop);
         showRate(m_aimAmount, figures.margin);
     }
 
     // 9. The title.
-    nameLabel()->setText(QStringLiteral("%1 %2 %3")
-                             .arg(NSLocalizedString(figures.isTakProfit ? QStringLiteral("Deal_TakeProfit")
-                                                                        : QStringLiteral("Deal_StopLoss")),
-                                  relation, limit));
+    nameLabel()->setText(QStringLiteral("%1 %2 %3").arg(stopName, relation, limit));
 }
 
 void OVRINQuotationSLTPExpandTableViewCell::showRate(const QString& amount, const QString& margin) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    if (!m_refusal.isEmpty()) {
+        m_rateLabel->setTextColor(theme.errorTipColor);
+        m_rateLabel->setText(m_refusal);
+        return;
+    }
     const QString title = NSLocalizedString(QStringLiteral("Genius_Profit_Rate"));
     if (margin.isEmpty() || OVRINQuotationUtilzqv::compare(margin, kStopRowZero) == 0 || amount.isEmpty()) {
         m_rateLabel->setTextColor(theme.subTitleColor);
@@ -173,6 +202,7 @@ void OVRINQuotationSLTPExpandTableViewCell::showRate(const QString& amount, cons
 
 void OVRINQuotationSLTPExpandTableViewCell::priceEdited(const QString& value) {
     m_aimAmount = QString();
+    m_clearedByUser = value.isEmpty();
     if (onValueChangeBlock)
         onValueChangeBlock(value);
 }

@@ -45,6 +45,9 @@ public:
 
     // The collapsed row only titles itself; the expanded row recomputes everything.
     virtual void updateAsk(const StopRowFigures& figures);
+    // Why the stop shown may not be sent, named at the row; empty when it may (always for
+    // the collapsed row).
+    virtual QString refusal() const { return QString(); }
 
     bool isTakeProfit() const { return m_isTakeProfit; }
     void setIsTakeProfit(bool takeProfit) { m_isTakeProfit = takeProfit; }

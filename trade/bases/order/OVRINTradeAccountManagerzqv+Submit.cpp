@@ -4,6 +4,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/MainQueue.h"
@@ -21,7 +22,8 @@
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
-#include <QSet>
+#include <QHash>
+#include <QStringList>
 #include <memory>
 
 namespace {
@@ -31,10 +33,20 @@ constexpr qint64 kContractLimitCode = 811;
 constexpr std::chrono::milliseconds kLimitAlertPopDelay{500};
 const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 
-// The drafts whose orders wait for their answer.
-QSet<const OVRINSubmitModelzqv*>& draftsInFlight() {
-    static QSet<const OVRINSubmitModelzqv*> drafts;
-    return drafts;
+// The confirmation keys of the drafts whose orders wait for their answer, or whose last
+// order got no answer (kept for its resend).
+QHash<const OVRINSubmitModelzqv*, OVRINIdempotencyKeyzqv>& draftKeys() {
+    static QHash<const OVRINSubmitModelzqv*, OVRINIdempotencyKeyzqv> keys;
+    return keys;
+}
+
+// What the order asks for, the market's price aside (a resend at a newer price is still
+// the same order).
+QString orderAsked(const OVRINSubmitModelzqv& draft, const OrderSubmission& submission) {
+    return QStringList{draft.symbolCode, order_side::text(draft.side), draft.lots,
+                       draft.isPending ? draft.pendingPrice : QString(), draft.stopLoss, draft.takeProfit,
+                       submission.followOrderId, submission.userRedpackageIds}
+        .join(QLatin1Char('|'));
 }
 
 QString submitTradixLink(const QString& path) {
@@ -90,8 +102,10 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
                  NSLocalizedString(QStringLiteral("Deal_Price")), price);
     const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
-    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened,
-                                           NSLocalizedString(QStringLiteral("Open_Position_Success_Title")), subtitle,
+    // A pending order waits for its price: it is placed, not opened.
+    const QString title = NSLocalizedString(draft.isPending ? QStringLiteral("Pending_Success_Title")
+                                                            : QStringLiteral("Open_Position_Success_Title"));
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened, title, subtitle,
                                            [gotoRecords] {
                                                OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
                                                if (gotoRecords)
@@ -151,18 +165,23 @@ void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmiss
 
 void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission) {
     const OVRINSubmitModelPtr draft = submission.draft;
-    if (draftsInFlight().contains(draft.get()))
+    OVRINIdempotencyKeyzqv& key = draftKeys()[draft.get()];
+    if (key.isWaiting())
         return;
-    draftsInFlight().insert(draft.get());
+    const QString idempotencyKey = key.take(orderAsked(*draft, submission));
     auto host = std::make_shared<SubmissionHost>(submission.controller);
     showHUDLoading(host->view());
     QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
     auto answered = [owner, submission, host, draft](const OVRINResponseResultzqv& result) {
-        draftsInFlight().remove(draft.get());
+        OVRINIdempotencyKeyzqv& kept = draftKeys()[draft.get()];
+        kept.answered(result);
+        if (kept.keptKey().isEmpty())
+            draftKeys().remove(draft.get());
         if (owner)
             handleSubmitAnswer(*owner, submission, *host, result);
     };
-    ovrin_sendOrder(manager, draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered));
+    ovrin_sendOrder(manager, draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered),
+                    idempotencyKey);
 }
 
 } // namespace
@@ -227,4 +246,9 @@ void submit(OVRINTradeAccountManagerzqv& manager, OrderSubmission submission) {
     sendSubmission(manager, submission);
 }
 
-bool isSubmitting(const OVRINSubmitModelPtr& draft) { return draft && draftsInFlight().contains(draft.get()); }
+bool isSubmitting(const OVRINSubmitModelPtr& draft) {
+    if (!draft)
+        return false;
+    const auto found = draftKeys().constFind(draft.get());
+    return found != draftKeys().constEnd() && found->isWaiting();
+}

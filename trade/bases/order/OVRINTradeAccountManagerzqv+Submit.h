@@ -9,7 +9,9 @@
 // account's limit of one kind of contract) have their own alerts.
 //
 // A draft is sent once at a time: submitting a draft whose order is still waiting for
-// its answer sends nothing. Main thread.
+// its answer sends nothing. Each confirmation carries its key (OVRINIdempotencyKeyzqv);
+// sending the same order of the draft again after it got no answer carries the same key.
+// Main thread.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"

@@ -365,8 +365,8 @@ void OrderForm::handleData() {
     if (!m_views.action)
         return;
     const QString sideKey = sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy");
-    m_views.action->setTitle(QStringLiteral("%1 %2").arg(
-        NSLocalizedString(sideKey), formPriceOrDash(sell ? m_symbolModel->bid : m_symbolModel->ask)));
+    // The button names the price the order goes at: a pending order's own price.
+    m_views.action->setTitle(QStringLiteral("%1 %2").arg(NSLocalizedString(sideKey), formPriceOrDash(orderPrice())));
     QColor background = sell ? theme.decreasePriceColor : theme.increasePriceColor;
     if (!tradeInfo().tradeOpen) {
         background = theme.titleColor;
@@ -400,12 +400,27 @@ QString OrderForm::ovrin_CurrentSidePrice() const {
     return m_submitModel->side == OrderSide::Sell ? m_symbolModel->bid : m_symbolModel->ask;
 }
 
+QString OrderForm::orderPrice() const {
+    const OVRINSubmitModelzqv& draft = *m_submitModel;
+    if (draft.isPending && OVRINQuotationUtilzqv::compare(draft.pendingPrice, kFormZero) > 0)
+        return draft.pendingPrice;
+    return ovrin_CurrentSidePrice();
+}
+
 QString OrderForm::ovrin_currentMargin() const {
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
     const bool sell = m_submitModel->side == OrderSide::Sell;
-    return OVRINQuotationUtilzqv::marginWithPrice(
-        ovrin_CurrentSidePrice(), m_submitModel->lots, info.contractSize, info.initialMarginRate, info.leverage,
-        sell ? info.marginBidExchangeRate : info.marginAskExchangeRate, info.type);
+    const QString price = orderPrice();
+    QString rate = sell ? info.marginBidExchangeRate : info.marginAskExchangeRate;
+    // The margin of the order as it will be booked: at its pending price when it has one.
+    // A currency pair quoted in dollars holds its margin in its base currency, whose dollar
+    // rate when the order fills is the pending price itself.
+    const OVRINSubmitModelzqv& draft = *m_submitModel;
+    if (draft.isPending && price == draft.pendingPrice && info.type == QLatin1String("FOREX") &&
+        m_symbolModel->symbolCode.endsWith(OVRINQuotationUtilzqv::ovrin_USDCurrencyString()))
+        rate = price;
+    return OVRINQuotationUtilzqv::marginWithPrice(price, draft.lots, info.contractSize, info.initialMarginRate,
+                                                  info.leverage, rate, info.type);
 }
 
 void OrderForm::ovrin_updateLotsCell(bool evaluate) {
@@ -585,8 +600,12 @@ void OrderForm::ovrin_onSubmitAction() {
     }
     OVRINSubmitModelzqv& draft = *m_submitModel;
     draft.price = ovrin_CurrentSidePrice();
+    // Lots the server would refuse are refused here: none, off the steps, below the least
+    // or above the most the symbol takes.
     const bool lotsValid = OVRINQuotationUtilzqv::compare(draft.lots, kFormZero) > 0 &&
-                           OVRINQuotationUtilzqv::isValidStepValue(draft.lots, info.u_volumeSize());
+                           OVRINQuotationUtilzqv::isValidStepValue(draft.lots, info.u_volumeSize()) &&
+                           (info.minVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.minVolume) >= 0) &&
+                           (info.maxVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.maxVolume) <= 0);
     if (!lotsValid) {
         ovrin_shake(m_lotsCell);
         showHUDMessage(m_host.orderMessageView(), NSLocalizedString(QStringLiteral("Deal_InvalidLots")));
@@ -596,6 +615,13 @@ void OrderForm::ovrin_onSubmitAction() {
         ovrin_shake(m_pendingPriceCell);
         showHUDMessage(m_host.orderMessageView(), NSLocalizedString(QStringLiteral("Deal_InvalidPendingPrice")));
         return;
+    }
+    // A switched-on stop beyond its limit is refused at its row, which names the limit.
+    for (OVRINQuotationSLTPTableViewCell* stop : {m_stopLossCell.data(), m_takeProfitCell.data()}) {
+        if (stop && !stop->refusal().isEmpty()) {
+            ovrin_shake(stop);
+            return;
+        }
     }
     bool autoFollow = false;
     OVRINGeneralConfigSettingzqv::ovrin_enableQuickFollow([&autoFollow](bool on) { autoFollow = on; });
@@ -651,6 +677,9 @@ void OrderForm::setUpPendingRow(OVRINQuotationHungPriceTableViewCellzqv* cell) {
         if (self->m_submitModel->isPending) {
             self->ovrin_updateStopLossCell();
             self->ovrin_updateTakProfitCell();
+            // The margin and the button follow the pending price.
+            self->ovrin_updateLotsCell(true);
+            self->handleData();
         }
     };
     ovrin_updatePendingCell();

@@ -139,7 +139,11 @@ public:
     void handleData();
     // The bid for a sell draft, the ask for a buy draft.
     QString ovrin_CurrentSidePrice() const;
+    // The margin of the order at orderPrice().
     QString ovrin_currentMargin() const;
+    // The price the order goes at: the pending price of a pending order that has one, else
+    // the side's market price.
+    QString orderPrice() const;
     // The lots and margin rows; with `evaluate` the deposit shortcut follows the margin.
     void ovrin_updateLotsCell(bool evaluate);
     void ovrin_updatePendingCell();

@@ -7,7 +7,8 @@
 
 void ovrin_sendOrder(OVRINTradeAccountManagerzqv& manager, const OVRINSubmitModelPtr& draft,
                      const QString& followOrderId, const QString& userRedpackageIds,
-                     std::function<void(const OVRINResponseResultzqv& result)> answered) {
+                     std::function<void(const OVRINResponseResultzqv& result)> answered,
+                     const QString& idempotencyKey) {
     QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
     const QString symbolCode = draft->symbolCode;
     auto done = [owner, symbolCode, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
@@ -23,10 +24,11 @@ void ovrin_sendOrder(OVRINTradeAccountManagerzqv& manager, const OVRINSubmitMode
     if (draft->isPending) {
         OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(draft->symbolCode, draft->side, draft->lots,
                                                                draft->pendingPrice, draft->stopLoss, draft->takeProfit,
-                                                               OVRINModelClass{}, std::move(done));
+                                                               OVRINModelClass{}, std::move(done), idempotencyKey);
         return;
     }
     OVRINTradeNetServicezqv::openOrderWithSymbolCode(draft->symbolCode, draft->side, draft->lots, draft->price,
                                                      draft->stopLoss, draft->takeProfit, followOrderId,
-                                                     userRedpackageIds, OVRINModelClass{}, std::move(done));
+                                                     userRedpackageIds, OVRINModelClass{}, std::move(done),
+                                                     idempotencyKey);
 }

@@ -16,7 +16,8 @@
 inline const QString kSubmitOrderSuccessNotification = QStringLiteral("kSubmitOrderSuccessNotification");
 
 // `followOrderId`: the copied order's id, `userRedpackageIds`: the chosen coupon's id;
-// empty for none.
+// empty for none. `idempotencyKey`: the key of the user's confirmation.
 void ovrin_sendOrder(OVRINTradeAccountManagerzqv& manager, const OVRINSubmitModelPtr& draft,
                      const QString& followOrderId, const QString& userRedpackageIds,
-                     std::function<void(const OVRINResponseResultzqv& result)> answered);
+                     std::function<void(const OVRINResponseResultzqv& result)> answered,
+                     const QString& idempotencyKey = QString());

@@ -30,7 +30,7 @@ ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCo
                                                          const QString& price, const QString& sl, const QString& tp,
                                                          const QString& copy, const QString& userRedpackageIds,
                                                          const OVRINModelClass& modelClass,
-                                                         Completion onCompletionBlock) {
+                                                         Completion onCompletionBlock, const QString& idempotencyKey) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "symbol", symbolCode);
     parms.insert(QStringLiteral("direction"), order_side::text(side));
@@ -41,36 +41,36 @@ ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCo
     insertNonEmpty(parms, "copyId", copy);
     insertNonEmpty(parms, "userRedpackageId", userRedpackageIds);
     return request(HttpMethod::Post, QStringLiteral("/trade/order/open"), parms, modelClass,
-                   std::move(onCompletionBlock));
+                   std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINTradeNetServicezqv::closePositionOrderWithOrderId(const QString& orderId, const QString& volume,
                                                                const QString& price, const OVRINModelClass& modelClass,
-                                                               Completion onCompletionBlock) {
+                                                               Completion onCompletionBlock, const QString& idempotencyKey) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "orderId", orderId);
     insertPresent(parms, "volume", volume);
     insertPresent(parms, "price", price);
     return request(HttpMethod::Post, QStringLiteral("/trade/order/close"), parms, modelClass,
-                   std::move(onCompletionBlock));
+                   std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINTradeNetServicezqv::updateOrderWithOrderID(const QString& orderId, const QString& sl, const QString& tp,
                                                         const OVRINModelClass& modelClass,
-                                                        Completion onCompletionBlock) {
+                                                        Completion onCompletionBlock, const QString& idempotencyKey) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "orderId", orderId);
     parms.insert(QStringLiteral("sl"), sl.isNull() ? QStringLiteral("0") : sl);
     parms.insert(QStringLiteral("tp"), tp.isNull() ? QStringLiteral("0") : tp);
     return request(HttpMethod::Put, QStringLiteral("/trade/order/update"), parms, modelClass,
-                   std::move(onCompletionBlock));
+                   std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& symbolCode, OrderSide side,
                                                                const QString& volume, const QString& pendingPrice,
                                                                const QString& sl, const QString& tp,
                                                                const OVRINModelClass& modelClass,
-                                                               Completion onCompletionBlock) {
+                                                               Completion onCompletionBlock, const QString& idempotencyKey) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "symbol", symbolCode);
     parms.insert(QStringLiteral("direction"), order_side::text(side));
@@ -79,29 +79,29 @@ ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& sy
     insertPresent(parms, "sl", sl);
     insertPresent(parms, "tp", tp);
     return request(HttpMethod::Post, QStringLiteral("/trade/pending/add"), parms, modelClass,
-                   std::move(onCompletionBlock));
+                   std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(const QString& orderId,
                                                                const OVRINModelClass& modelClass,
-                                                               Completion onCompletionBlock) {
+                                                               Completion onCompletionBlock, const QString& idempotencyKey) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "orderId", orderId);
     return request(HttpMethod::Put, QStringLiteral("/trade/pending/cancel"), parms, modelClass,
-                   std::move(onCompletionBlock));
+                   std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(const QString& orderId, const QString& pendingPrice,
                                                                const QString& sl, const QString& tp,
                                                                const OVRINModelClass& modelClass,
-                                                               Completion onCompletionBlock) {
+                                                               Completion onCompletionBlock, const QString& idempotencyKey) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "orderId", orderId);
     insertPresent(parms, "pendingPrice", pendingPrice);
     insertPresent(parms, "sl", sl);
     insertPresent(parms, "tp", tp);
     return request(HttpMethod::Put, QStringLiteral("/trade/pending/update"), parms, modelClass,
-                   std::move(onCompletionBlock));
+                   std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(const OVRINModelClass& modelClass,

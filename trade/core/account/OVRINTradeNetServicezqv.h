@@ -4,8 +4,9 @@
 #include "trade/core/account/OVRINTradeBaseNetServicezqv.h"
 
 // Every order operation on the current trading account, and the two demo-account
-// services. Values travel as the caller formed them. A null text is absent and leaves its
-// key out; where a call says "non-empty", an empty text is left out too. Side 1 is sent
+// services. An order operation carries the key of the user's confirmation when given
+// (OVRINIdempotencyKeyzqv). Values travel as the caller formed them. A null text is
+// absent and leaves its key out; where a call says "non-empty", an empty text is left out too. Side 1 is sent
 // as "SELL", any other side as "BUY". Completions get the envelope on the main thread.
 class OVRINTradeNetServicezqv : public OVRINTradeBaseNetServicezqv {
 public:
@@ -21,24 +22,24 @@ public:
     static ZQHTask openOrderWithSymbolCode(const QString& symbolCode, OrderSide side, const QString& volume,
                                            const QString& price, const QString& sl, const QString& tp,
                                            const QString& copy, const QString& userRedpackageIds,
-                                           const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                                           const OVRINModelClass& modelClass, Completion onCompletionBlock, const QString& idempotencyKey = QString());
     // POST "/trade/order/close": "orderId", "volume", "price".
     static ZQHTask closePositionOrderWithOrderId(const QString& orderId, const QString& volume, const QString& price,
-                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock, const QString& idempotencyKey = QString());
     // PUT "/trade/order/update": "orderId"; "sl" and "tp" always, "0" for a missing one.
     static ZQHTask updateOrderWithOrderID(const QString& orderId, const QString& sl, const QString& tp,
-                                          const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                                          const OVRINModelClass& modelClass, Completion onCompletionBlock, const QString& idempotencyKey = QString());
     // POST "/trade/pending/add": "symbol", "direction", "volume", "pendingPrice", "sl", "tp".
     static ZQHTask addPendingOrderWithSymbolCode(const QString& symbolCode, OrderSide side, const QString& volume,
                                                  const QString& pendingPrice, const QString& sl, const QString& tp,
-                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock, const QString& idempotencyKey = QString());
     // PUT "/trade/pending/cancel": "orderId".
     static ZQHTask cancelPendingOrderWithOrderId(const QString& orderId, const OVRINModelClass& modelClass,
-                                                 Completion onCompletionBlock);
+                                                 Completion onCompletionBlock, const QString& idempotencyKey = QString());
     // PUT "/trade/pending/update": "orderId", "pendingPrice", "sl", "tp".
     static ZQHTask updatePendingOrderWithOrderId(const QString& orderId, const QString& pendingPrice,
                                                  const QString& sl, const QString& tp,
-                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock);
+                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock, const QString& idempotencyKey = QString());
 
     // PUT "/trade/account/capital/demo/reset" of the demo account, whichever account is
     // current, with "remainHistoryTrade" as a JSON boolean.

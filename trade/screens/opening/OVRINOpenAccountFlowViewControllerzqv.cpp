@@ -75,6 +75,17 @@ void OVRINOpenAccountFlowViewControllerzqv::buildLeverageStep() {
     });
 }
 
+bool OVRINOpenAccountFlowViewControllerzqv::navigationShouldPopOnBackButton() {
+    if (m_step != Step::Agreements)
+        return true;
+    showStep(Step::Leverage);
+    return false;
+}
+
+bool OVRINOpenAccountFlowViewControllerzqv::navigationShouldBeginBackSwipe() {
+    return navigationShouldPopOnBackButton();
+}
+
 void OVRINOpenAccountFlowViewControllerzqv::showStep(Step step) {
     if (step == Step::Agreements && !m_agreementsView) {
         m_agreementsView = new OVRINOpenAccountFlowProtocolViewzqv;

@@ -13,7 +13,7 @@ class OVRINOpenAccountFlowProtocolViewzqv;
 // The live account's opening, one screen for all its steps under a progress bar: first the
 // leverage the account starts with (the options the server offers a new account), then the
 // trading agreements. Accept opens the live account on the server with the chosen leverage
-// and shows the success alert; Cancel goes back to the leverage. Closing the alert leaves
+// and shows the success alert; Cancel and Back go back to the leverage, keeping it. Closing the alert leaves
 // the screen and, while the identity is not approved, goes on to the identity check; its
 // receive-and-trade button leads to the Markets tab. A refused opening shows the server's
 // message and stays on the agreements.
@@ -36,6 +36,11 @@ public:
     void ovrin_requestLeverages();
     // Accept on the agreements: opens the live account with the chosen leverage.
     void ovrin_openLiveAccount();
+
+    // Back (the button, the key or the swipe) on the agreements goes to the leverage step,
+    // with the leverage chosen kept, as Cancel does; on the leverage it leaves the flow.
+    bool navigationShouldPopOnBackButton() override;
+    bool navigationShouldBeginBackSwipe() override;
 
 protected:
     void viewDidLoad() override;

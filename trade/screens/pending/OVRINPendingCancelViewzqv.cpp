@@ -165,15 +165,21 @@ void OVRINPendingCancelViewzqv::setPendingModel(const OVRINTradePendingModelPtr&
 void OVRINPendingCancelViewzqv::ovrin_onCanacleAction() { doDismissAlertAndSheetView(); }
 
 void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
-    if (!m_pendingModel)
+    // One cancel per confirmation: Confirm stays disabled until the answer.
+    if (!m_pendingModel || m_cancelKey.isWaiting())
         return;
+    const QString key = m_cancelKey.take();
+    m_confirmButton->setEnabled(false);
     showHUDLoading(this);
     QPointer<OVRINPendingCancelViewzqv> self(this);
     OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(
         QString::number(m_pendingModel->orderId), OVRINModelClass{},
         [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
-            if (self)
+            if (self) {
                 dismissHUDLoading(self);
+                self->m_cancelKey.answered(result);
+                self->m_confirmButton->setEnabled(true);
+            }
             if (!result.isSuccess()) {
                 if (self)
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
@@ -187,5 +193,6 @@ void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
                 succeeded();
             if (self)
                 self->doDismissAlertAndSheetView();
-        });
+        },
+        key);
 }

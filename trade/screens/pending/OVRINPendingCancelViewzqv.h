@@ -6,6 +6,7 @@
 // shows the server's message and has the pending orders read again: the page that opened
 // the alert closes it when the order has ended on the server.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
@@ -53,4 +54,5 @@ private:
     platform::Label* m_priceLabel = nullptr;
     platform::Button* m_cancelButton = nullptr;
     platform::Button* m_confirmButton = nullptr;
+    OVRINIdempotencyKeyzqv m_cancelKey;
 };

@@ -20,6 +20,8 @@
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 
+#include <QStringList>
+
 namespace {
 
 std::vector<std::unique_ptr<OVRINRowItemzqv>> pendingEditRows() {
@@ -238,16 +240,23 @@ void OVRINPendingEditViewzqv::confirm() {
         showHUDMessage(this, NSLocalizedString(QStringLiteral("Deal_InvalidPendingPrice")));
         return;
     }
-    showHUDLoading(this);
-    QPointer<OVRINPendingEditViewzqv> self(this);
+    if (refusesAStop())
+        return;
     const QString pendingPrice = m_pendingPrice;
     const QString sl = m_sl;
     const QString tp = m_tp;
+    const QString key = beginSend(QStringList{pendingPrice, sl, tp}.join(QLatin1Char('|')));
+    if (key.isEmpty())
+        return;
+    showHUDLoading(this);
+    QPointer<OVRINPendingEditViewzqv> self(this);
     OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(
         QString::number(order->orderId), pendingPrice, sl, tp, OVRINModelClass{},
         [self, order, pendingPrice, sl, tp, confirmed = confirmBlock](const OVRINResponseResultzqv& result) {
-            if (self)
+            if (self) {
                 dismissHUDLoading(self);
+                self->sendFinished(result);
+            }
             if (!result.isSuccess()) {
                 if (self)
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
@@ -262,5 +271,6 @@ void OVRINPendingEditViewzqv::confirm() {
                 confirmed(order);
             if (self)
                 self->doDismissAlertAndSheetView();
-        });
+        },
+        key);
 }

@@ -89,8 +89,9 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
         make.height().equalTo(style::kStopHeight);
     });
 
+    // The order is cancelled, not closed: its button says so, as on its detail page.
     buildButtonRow(theme.separatorColor_new, style::kLineInset, style::kLineTop,
-                   NSLocalizedString(QStringLiteral("Btn_Update")),
+                   NSLocalizedString(QStringLiteral("Btn_Cancel")), NSLocalizedString(QStringLiteral("Btn_Update")),
                    style::kButtonSizes);
 
     buildTime(*card, style::kNumberRegular, style::kTimeFont, Qt::AlignLeft);

@@ -137,6 +137,25 @@ void OVRINPositionCloseViewzqv::ovrin_setupViews() {
     m_lotsEditView->textField()->setFont(platform::Fonts::system(style::kCloseStepperFont));
     m_lotsEditView->textField()->setPlaceholder(QStringLiteral("0.01"));
     m_lotsEditView->setMinValue(QStringLiteral("0.01"));
+    // The profit row follows the lots chosen.
+    m_lotsEditView->valueChangeBlock = [self](const QString&) {
+        if (self)
+            self->ovrin_updateInfoLabel();
+    };
+}
+
+QString OVRINPositionCloseViewzqv::closedProfit() const {
+    if (!m_positionModel)
+        return QString();
+    const OVRINTradePositionModelzqv& p = *m_positionModel;
+    const QString lots = m_lotsEditView ? m_lotsEditView->textField()->text() : QString();
+    const DecimalNumber chosen = qj_decimalOperand(lots);
+    const DecimalNumber over = chosen.subtract(qj_decimalOperand(p.volume));
+    // Lots that cannot be closed (none, zero, more than held) leave the whole profit shown.
+    if (lots.isEmpty() || chosen.isNaN() || chosen.isZero() || chosen.isNegative() || over.isNaN()
+        || (!over.isZero() && !over.isNegative()))
+        return p.profit;
+    return closedPartProfit(p.profit, p.volume, lots);
 }
 
 int OVRINPositionCloseViewzqv::numberOfRows(platform::TableView&, int) { return m_showQuickClose ? rows() : rows() - 1; }
@@ -163,8 +182,8 @@ platform::TableViewCell* OVRINPositionCloseViewzqv::cellForRow(platform::TableVi
     case 0:
         cell->textLabel()->setText(NSLocalizedString(QStringLiteral("Position_Profit")));
         cell->detailTextLabel()->setFont(platform::Fonts::bold(style::kCloseRowFont));
-        cell->detailTextLabel()->setText(OVRINQuotationUtilzqv::currencyString(position.profit));
-        closeSheetLabelColor(cell->detailTextLabel(), OVRINQuotationUtilzqv::currencyColor(position.profit));
+        cell->detailTextLabel()->setText(OVRINQuotationUtilzqv::currencyString(closedProfit()));
+        closeSheetLabelColor(cell->detailTextLabel(), OVRINQuotationUtilzqv::currencyColor(closedProfit()));
         m_profitCell = cell;
         break;
     case 1:
@@ -210,8 +229,11 @@ void OVRINPositionCloseViewzqv::ovrin_updateInfoLabel() {
     m_infoLabel->setText(QStringLiteral("%1 %2  %3->%4")
                              .arg(OVRINQuotationUtilzqv::ovrin_oppositeSideStringWithDirection(p.direction), p.symbol,
                                   p.openPrice, p.currentPrice));
-    if (m_profitCell)
-        m_profitCell->detailTextLabel()->setText(OVRINQuotationUtilzqv::currencyString(p.profit));
+    if (m_profitCell) {
+        const QString profit = closedProfit();
+        m_profitCell->detailTextLabel()->setText(OVRINQuotationUtilzqv::currencyString(profit));
+        closeSheetLabelColor(m_profitCell->detailTextLabel(), OVRINQuotationUtilzqv::currencyColor(profit));
+    }
 }
 
 void OVRINPositionCloseViewzqv::ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) {
@@ -232,16 +254,21 @@ void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
         ovrin_shake(m_lotsEditView);
         return;
     }
+    // One close per confirmation: Confirm stays disabled until the answer.
+    if (isClosing(m_positionModel))
+        return;
     QPointer<platform::ViewController> top(CommonKit::currentViewController());
     if (top)
         showHUDLoading(top->view());
     QPointer<OVRINPositionCloseViewzqv> self(this);
+    m_confirmButton->setEnabled(false);
     const bool sent = ::close(OVRINTradeAccountManagerzqv::shardManager(), m_positionModel, lots, nullptr,
                             [self, top, lots](const OVRINResponseResultzqv& result) {
                                 if (top)
                                     dismissHUDLoading(top->view());
                                 if (!self)
                                     return;
+                                self->m_confirmButton->setEnabled(true);
                                 if (result.isSuccess()) {
                                     const ConfirmBlock block = self->confirmBlock;
                                     self->doDismissAlertAndSheetView([block, lots] {
@@ -253,6 +280,9 @@ void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
                                 }
                             });
     // A refused pre-check sends nothing and calls nothing back: the indicator goes here.
-    if (!sent && top)
-        dismissHUDLoading(top->view());
+    if (!sent) {
+        m_confirmButton->setEnabled(true);
+        if (top)
+            dismissHUDLoading(top->view());
+    }
 }

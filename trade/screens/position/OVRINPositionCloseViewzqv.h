@@ -2,11 +2,12 @@
 
 // The bottom sheet in which the user closes a position, wholly or in part: one line
 // about the position (the closing side, the symbol, open -> current price), the live
-// floating profit, the lots to close (the whole volume at first) and, from the list, the
-// quick-close switch that makes later closes skip this sheet. Confirm sends the close
-// through the manager's close operation; the sheet closes once the server accepted it and
-// then hands the closed lots to the opener. The sheet follows the manager's repricing of
-// its position.
+// floating profit of the lots chosen, the lots to close (the whole volume at first) and,
+// from the list, the quick-close switch that makes later closes skip this sheet. Confirm
+// sends the close through the manager's close operation, once: Confirm is disabled from
+// the tap until the answer. The sheet closes once the server accepted it and then hands
+// the closed lots to the opener. The sheet follows the manager's repricing of its
+// position.
 
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
@@ -60,6 +61,9 @@ public:
     platform::Label* infoLabel() const { return m_infoLabel; }
     platform::Button* closeButton() const { return m_closeButton; }
     platform::Button* confirmButton() const { return m_confirmButton; }
+    // The profit of the lots chosen (their share of the position's), the whole profit
+    // while the lots chosen cannot be closed.
+    QString closedProfit() const;
     platform::TableView* tableView() const { return m_tableView; }
     OVRINDigitalEditViewzqv* lotsEditView() const { return m_lotsEditView; }
     platform::TableViewCell* profitCell() const { return m_profitCell; }

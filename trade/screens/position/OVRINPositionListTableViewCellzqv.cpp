@@ -99,7 +99,7 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
     });
 
     buildButtonRow(theme.separatorColor, style::kLineInset, style::kLineTop,
-                   QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
+                   NSLocalizedString(QStringLiteral("Position_Close")), QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
                                                NSLocalizedString(QStringLiteral("Position_TP"))),
                    style::kButtonSizes);
 

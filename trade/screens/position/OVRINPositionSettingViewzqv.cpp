@@ -122,18 +122,23 @@ void OVRINPositionSettingViewzqv::ovrin_onMTAccountManagerPositionChanged(const 
 
 void OVRINPositionSettingViewzqv::confirm() {
     const OVRINTradePositionModelPtr position = m_positionModel;
-    if (!position)
+    if (!position || refusesAStop())
+        return;
+    const QString sl = m_sl;
+    const QString tp = m_tp;
+    const QString key = beginSend(QStringLiteral("%1|%2").arg(sl, tp));
+    if (key.isEmpty())
         return;
     showHUDLoading(this);
     QPointer<OVRINPositionSettingViewzqv> self(this);
-    const QString sl = m_sl;
-    const QString tp = m_tp;
     // The answer reaches the position and the manager even when the sheet has gone.
     OVRINTradeNetServicezqv::updateOrderWithOrderID(
         QString::number(position->orderId), sl, tp, OVRINModelClass{},
         [self, position, sl, tp, block = confirmBlock](const OVRINResponseResultzqv& result) {
-            if (self)
+            if (self) {
                 dismissHUDLoading(self);
+                self->sendFinished(result);
+            }
             if (!result.isSuccess()) {
                 if (self)
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
@@ -150,5 +155,6 @@ void OVRINPositionSettingViewzqv::confirm() {
             if (self)
                 self->doDismissAlertAndSheetView([] {});
             OVRINTradeAccountManagerzqv::shardManager().updatePosition(position->orderId, position->volume, sl, tp);
-        });
+        },
+        key);
 }

@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "platform/core/MainQueue.h"
@@ -13,6 +14,7 @@
 #include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace {
@@ -32,6 +34,13 @@ bool closeProfitAlertWanted(OVRINTradeAccountManagerzqv& manager, const QString&
         return false;
     const DecimalNumber profit = qj_decimalOperand(closedProfit);
     return !profit.isNaN() && !profit.isZero() && !profit.isNegative();
+}
+
+// The confirmation keys of the positions whose close waits for its answer, or whose last
+// close got no answer (kept for its resend), by order id.
+QHash<qint64, OVRINIdempotencyKeyzqv>& closeKeys() {
+    static QHash<qint64, OVRINIdempotencyKeyzqv> keys;
+    return keys;
 }
 
 } // namespace
@@ -70,16 +79,21 @@ void setProfitAlertHidden(bool hidden) {
 bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPtr& position, const QString& lots,
            platform::ViewController* controller, std::function<void(const OVRINResponseResultzqv& result)> completion) {
     Q_ASSERT(position);
-    if (!position || !ovrin_checkAndHandleEnableClose(manager, controller))
+    if (!position || isClosing(position) || !ovrin_checkAndHandleEnableClose(manager, controller))
         return false;
     QPointer<platform::ViewController> shownOn(controller);
     if (controller)
         showHUDLoading(controller->view());
     const QString closedVolume = lots.isEmpty() ? position->volume : lots;
+    const QString idempotencyKey = closeKeys()[position->orderId].take(closedVolume);
     OVRINTradeNetServicezqv::closePositionOrderWithOrderId(
         QString::number(position->orderId), closedVolume, position->currentPrice, OVRINModelClass{},
         [managerRef = QPointer<OVRINTradeAccountManagerzqv>(&manager), position, closedVolume, shownOn, hadController = controller != nullptr,
          completion = std::move(completion)](const OVRINResponseResultzqv& result) {
+            OVRINIdempotencyKeyzqv& key = closeKeys()[position->orderId];
+            key.answered(result);
+            if (key.keptKey().isEmpty())
+                closeKeys().remove(position->orderId);
             if (result.isSuccess() && managerRef) {
                 OVRINTradeAccountManagerzqv& manager = *managerRef;
                 const OVRINTradeAccountModelPtr current = manager.currentAccount();
@@ -111,6 +125,14 @@ bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPt
                 dismissHUDLoading(shownOn->view());
             if (completion)
                 completion(result);
-        });
+        },
+        idempotencyKey);
     return true;
+}
+
+bool isClosing(const OVRINTradePositionModelPtr& position) {
+    if (!position)
+        return false;
+    const auto found = closeKeys().constFind(position->orderId);
+    return found != closeKeys().constEnd() && found->isWaiting();
 }

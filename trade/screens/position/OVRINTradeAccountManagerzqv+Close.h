@@ -39,10 +39,15 @@ bool ovrin_checkAndHandleEnableClose(OVRINTradeAccountManagerzqv& manager, platf
 // volume as a number, "0.50" of "0.5", close the whole position). While the request runs
 // a loading indicator covers the controller's view, when one is given. The completion
 // gets the answer after the manager's own handling; the manager shows no message for a
-// refusal. Answers whether the request was sent: false when the pre-check refused, in
-// which case the completion is not called.
+// refusal. Answers whether the request was sent: false when the pre-check refused or a
+// close of the position still waits for its answer, in which case the completion is not
+// called. The request carries the key of the confirmation (OVRINIdempotencyKeyzqv); the
+// same close sent again after it got no answer carries the same key.
 bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPtr& position, const QString& lots,
            platform::ViewController* controller, std::function<void(const OVRINResponseResultzqv& result)> completion);
+
+// Whether a close of the position waits for its answer.
+bool isClosing(const OVRINTradePositionModelPtr& position);
 
 // Whether closing `lots` of a position holding `volume` closes all of it: an empty text,
 // or lots equal to the volume as numbers ("0.50" of "0.5").

@@ -16,6 +16,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/UIView+Shake.h"
 
 namespace {
 namespace style = position_style;
@@ -187,4 +188,26 @@ void StopSheetView::switchStop(bool takeProfit, bool on) {
     workingStop(takeProfit) = on ? stopWhenSwitchedOn(takeProfit) : QString();
     expandStop(takeProfit, on);
     m_tableView->reloadData();
+}
+
+bool StopSheetView::refusesAStop() {
+    for (OVRINQuotationSLTPTableViewCell* cell : {m_slCell.data(), m_tpCell.data()}) {
+        if (cell && !cell->refusal().isEmpty()) {
+            ovrin_shake(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString StopSheetView::beginSend(const QString& request) {
+    if (m_sendKey.isWaiting())
+        return QString();
+    m_confirmButton->setEnabled(false);
+    return m_sendKey.take(request);
+}
+
+void StopSheetView::sendFinished(const OVRINResponseResultzqv& result) {
+    m_sendKey.answered(result);
+    m_confirmButton->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 // stop rows with their switch, price and amount callbacks. The editors decide what the
 // rows show and what Confirm sends.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
@@ -67,6 +68,13 @@ protected:
     virtual void refreshStop(bool takeProfit) = 0;
 
     QString& workingStop(bool takeProfit) { return takeProfit ? m_tp : m_sl; }
+    // Whether a switched-on stop is refused at its row (beyond its limit); the first such
+    // row shakes. Confirm sends nothing then.
+    bool refusesAStop();
+    // Confirm's request: takes the key of this confirmation and disables Confirm until
+    // sendFinished(); answers an empty text (send nothing) while the last one still waits.
+    QString beginSend(const QString& request);
+    void sendFinished(const OVRINResponseResultzqv& result);
     // A stop row as the table hands it out: caption, switch, callbacks, figures.
     void configureStopCell(OVRINQuotationSLTPTableViewCell* cell, bool takeProfit);
     void switchStop(bool takeProfit, bool on);
@@ -93,6 +101,7 @@ private:
     platform::Button* m_confirmButton = nullptr;
     platform::TableView* m_tableView = nullptr;
     double m_tableHeight = 0;
+    OVRINIdempotencyKeyzqv m_sendKey;
     QPointer<OVRINQuotationSLTPTableViewCell> m_slCell;
     QPointer<OVRINQuotationSLTPTableViewCell> m_tpCell;
 };

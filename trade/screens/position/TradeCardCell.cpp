@@ -29,10 +29,11 @@ void TradeButtonCardCell::buildStops(const QString& fontName, double size) {
 }
 
 void TradeButtonCardCell::buildButtonRow(const QColor& separator, double separatorInset, double separatorTop,
-                                         const QString& settingTitle, const trade_card::ButtonSizes& sizes) {
+                                         const QString& closeTitle, const QString& settingTitle,
+                                         const trade_card::ButtonSizes& sizes) {
     m_line = trade_card::addSeparator(*m_container, separator, separatorInset, m_slLabel, separatorTop);
     const trade_card::Buttons buttons = trade_card::addButtons(
-        *m_container, m_line, NSLocalizedString(QStringLiteral("Position_Close")), settingTitle, sizes,
+        *m_container, m_line, closeTitle, settingTitle, sizes,
         platform::guarded(this, [this] { ovrin_onCloseAction(); }),
         platform::guarded(this, [this] { ovrin_onSettingAction(); }));
     m_closeButton = buttons.close;

@@ -50,9 +50,10 @@ protected:
     void buildFrame(double gap, double corner, double bottom);
     // The stop lines in the card; the card places them.
     void buildStops(const QString& fontName, double size);
-    // The separator under the stop-loss line and the buttons under it.
-    void buildButtonRow(const QColor& separator, double separatorInset, double separatorTop, const QString& settingTitle,
-                        const trade_card::ButtonSizes& sizes);
+    // The separator under the stop-loss line and the buttons under it: the close (or
+    // cancel) button titled `closeTitle`, the setting button `settingTitle`.
+    void buildButtonRow(const QColor& separator, double separatorInset, double separatorTop, const QString& closeTitle,
+                        const QString& settingTitle, const trade_card::ButtonSizes& sizes);
     // Greys the buttons out while the market is closed.
     void setTradeOpen(bool open, double closedAlpha);
 
