@@ -1,6 +1,8 @@
 #include "genius/screens/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "platform/core/AppState.h"
+#include "platform/core/NotificationCenter.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/core/rankdata/RankingCaches.h"
@@ -17,6 +19,20 @@ void OVRINCommunityFollowPagerViewControllerzqv::viewDidLoad() {
     if (CategoryTitleView* bar = categoryView())
         bar->setHidden(true);
     ovrin_requestRanking(true);
+    // Back at the front, the strip asks again what the ranking is now.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) {
+            if (isVisible())
+                ovrin_requestRanking(false);
+        });
+}
+
+void OVRINCommunityFollowPagerViewControllerzqv::viewWillAppear(bool animated) {
+    OVRINNestPagerListRefreshViewControllerzqv::viewWillAppear(animated);
+    // The first sight comes with the load of viewDidLoad; every later one asks again.
+    if (m_appeared)
+        ovrin_requestRanking(false);
+    m_appeared = true;
 }
 
 void OVRINCommunityFollowPagerViewControllerzqv::handlePagerDatas() {
