@@ -2,9 +2,12 @@
 // back end's desk closes a trade this week, and the Community tab's podium, the genius's card
 // in the copy-trading feed, the genius ranking, the profile's week and the share card all show
 // one figure, the one the back end works out from the deal: what it booked over the balance
-// the week started from, in percent to two decimals. Then the genius closes another trade:
-// the ranking and, back on the Community tab, the podium show the new figure.
+// the week started from, in percent to two decimals. When the genius closes another trade,
+// the podium (back on the Community tab) and the ranking show the new figure.
 
+#include "platform/ui/view/Button.h"
+#include "genius/screens/geniusprofile/OVRINGeniusInfoNavigationView.h"
+#include "platform/ui/controller/Window.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
@@ -142,15 +145,54 @@ ROAD_LAUNCH(GeniusFiguresRoad_oneWeeklyReturnEverywhere) {
     EXPECT_TRUE(app.waitForText(shown)) << figuresRoadTexts(app).toStdString();
     app.screenshot(QStringLiteral("road-figures-ranking.png"));
 
-    // The genius's profile, its week: the same figure; its share card, signed.
+    // The genius closes a loss: the week's return falls, and back on the Community tab the
+    // podium shows the new figure, as the ranking does.
+    const qint64 loss = figuresRoadTrade(sandbox, genius.userId, QStringLiteral("0.2"), QStringLiteral("1.08300"));
+    ASSERT_LT(loss, 0);
+    const QString after = figuresRoadPercent(booked + loss, figuresRoadLiveBalance(sandbox, genius.userId) - booked - loss);
+    ASSERT_NE(after, percent);
+    EXPECT_EQ(figuresRoadRankedPercent(sandbox, genius.userId), after);
+    const QString shownAfter = after + QLatin1Char('%');
+    app.goBack();
+    EXPECT_TRUE(app.waitForText(shownAfter)) << figuresRoadTexts(app).toStdString();
+    EXPECT_FALSE(app.showsText(shown));
+    app.screenshot(QStringLiteral("road-figures-podium-after.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("All rankings")));
+    ASSERT_TRUE(app.waitForText(genius.nickname));
+    EXPECT_TRUE(app.waitForText(shownAfter)) << figuresRoadTexts(app).toStdString();
+
+    // The genius's profile, its week: the same figure.
     ASSERT_TRUE(app.tap(genius.nickname));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Genius for "), true));
-    ASSERT_TRUE(app.tap(QStringLiteral("30Days")));
+    // The trading data's period (the first of the period buttons) opens the choice.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("30Days")));
+    platform::Button* period = nullptr;
+    for (platform::Button* button : app.window()->findChildren<platform::Button*>(QStringLiteral("periodButton")))
+        if (app.reachable(button) && (!period || button->mapToGlobal(QPoint()).y() < period->mapToGlobal(QPoint()).y()))
+            period = button;
+    ASSERT_TRUE(period);
+    app.tap(period);
     ASSERT_TRUE(app.tap(QStringLiteral("7Days")));
-    EXPECT_TRUE(app.waitForText(shown)) << figuresRoadTexts(app).toStdString();
+    // The week's figures in, the loading over.
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        return app.showsText(QStringLiteral("7Days")) && !app.showsText(QStringLiteral("30Days"))
+               && !app.showsText(QStringLiteral("Loading..."));
+    })) << figuresRoadTexts(app).toStdString();
+    EXPECT_TRUE(app.waitForText(shownAfter)) << figuresRoadTexts(app).toStdString();
+    EXPECT_TRUE(app.showsText(QStringLiteral("2 trades"))) << figuresRoadTexts(app).toStdString();
     app.screenshot(QStringLiteral("road-figures-profile.png"));
-    // TODO share
-    app.goBack();
+
+    // Its share card: the week's figure, signed.
+    OVRINGeniusInfoNavigationView* bar = nullptr;
+    for (OVRINGeniusInfoNavigationView* view : app.window()->findChildren<OVRINGeniusInfoNavigationView*>())
+        if (view->shareButton() && app.reachable(view->shareButton()))
+            bar = view;
+    ASSERT_TRUE(bar);
+    app.tap(bar->shareButton());
+    const QString signedAfter = after.startsWith(QLatin1Char('-')) ? shownAfter : QLatin1Char('+') + shownAfter;
+    EXPECT_TRUE(RoadApp::waitFor([&] { return figuresRoadTexts(app).contains(signedAfter); }))
+        << figuresRoadTexts(app).toStdString();
+    app.screenshot(QStringLiteral("road-figures-share.png"));
 }
 
 TEST(GeniusFiguresRoad, OneGeniussWeeklyReturnIsTheSameOnThePodiumFeedRankingProfileAndShareCard) {

@@ -188,6 +188,10 @@ TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClose
     EXPECT_EQ(closed.first()->model()->followOrderId, ownClosed);
     EXPECT_EQ(open.first()->model()->followOrderId, ownOpen);
     EXPECT_TRUE(open.first()->copyButton()->isHidden()) << "the user's own order";
+    // The margin is money held, not won: it carries no sign.
+    const QString margin = open.first()->grid()->valueLabel(2)->text();
+    EXPECT_EQ(margin, OVRINQuotationUtilzqv::currencyString(open.first()->model()->openMargin));
+    EXPECT_FALSE(margin.startsWith('+')) << margin.toStdString();
     EXPECT_EQ(closed.first()->grid()->valueLabel(5)->text(), "0.00 USD") << "no bonus, neither gain nor loss";
     EXPECT_EQ(closed.first()->head().amount->textColor(),
               closed.first()->model()->totalCloseProfit.startsWith('-') ? OVRINThemeManagerzqv::sharedManager().decreasePriceColor
@@ -248,6 +252,9 @@ TEST_F(GeniusOrders, WatchingIsShownAsTheServerAcceptedIt) {
     EXPECT_TRUE(rowOf()->watchedButton()->isHidden());
     EXPECT_EQ(requestsTo(QStringLiteral("/follow/likeMaster/follow")).last().value("masterUserId").toString(), master);
     EXPECT_EQ(page->dataSourceArray().size(), 2);
+    // Said in words a reader follows, not the server's "success".
+    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Genius_Unwatched_Done"))); }));
+    EXPECT_FALSE(showsText(QStringLiteral("success")));
 
     // A refused watch is taken back and its message shown.
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/follow/likeMaster/follow"},
