@@ -32,6 +32,8 @@
 #include "genius/screens/ranking/OVRINProfitRankCurrentViewzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Layer.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
+#include "genius/screens/ranking/RankingParts.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankDateViewzqv.h"
@@ -184,6 +186,38 @@ TEST(RankingModels, TheWinRateAndTheHoldingTimeReadAsTheStatisticsShowThem) {
         {7200, "120:0 s"}, {7201, "2 " + hours}, {90, "1:30 s"}, {0, "--"}};
     for (const auto& cycle : cycles)
         EXPECT_EQ(OVRINStatisticsViewzqv::tradeCycleText(cycle.seconds), cycle.text);
+}
+
+// A place of the genius podium: sized with the screen from its 375-point design, the avatar
+// ringed in the place's colour, the caption under the name and the rate in the number font
+// at its scaled size; an item with only its place shows placeholders.
+TEST(RankingPodium, APodiumPlaceScalesWithTheScreenAndRingsTheAvatarInItsColour) {
+    const double scale = ranking_parts::portraitWidth() / 375.0;
+    OVRINGeniusRankHeaderInfoViewzqv place;
+    EXPECT_NEAR(place.designSize().width(), 108 * scale, 1e-9);
+    EXPECT_NEAR(place.designSize().height(), 162 * scale, 1e-9);
+    EXPECT_EQ(place.width(), qRound(108 * scale));
+    place.layoutIfNeeded();
+    EXPECT_NEAR(place.avatarView()->width(), 40 * scale, 1.0);
+    EXPECT_EQ(place.captionLabel()->text(), NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")));
+    EXPECT_EQ(place.rateLabel()->font(), ranking_parts::numberFont(ranking_parts::kNumberMedium, 16 * scale));
+    const struct { const char* rank; const char* ring; } rings[] = {{"1", "2A6EFF"}, {"2", "F5A328"}, {"3", "26CECE"}};
+    for (const auto& ring : rings) {
+        OVRINGeniusRankInfoModelzqv item;
+        item.rank_number = QString::fromLatin1(ring.rank);
+        place.setModel(item);
+        EXPECT_EQ(place.avatarView()->borderColor(), colorWithHexString(QLatin1String(ring.ring))) << ring.rank;
+        EXPECT_EQ(place.nameLabel()->text(), "--");
+        EXPECT_EQ(place.rateLabel()->text(), "--");
+        EXPECT_EQ(place.rateLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().titleColor);
+    }
+    OVRINGeniusRankInfoModelzqv zero;
+    zero.rank_number = QStringLiteral("7");
+    zero.profitPercent = QStringLiteral("0");
+    zero.nickname = QStringLiteral("Ann");
+    place.setModel(zero);
+    EXPECT_EQ(place.rateLabel()->text(), "0%");
+    EXPECT_EQ(place.avatarView()->borderColor(), colorWithHexString(QStringLiteral("26CECE"))) << "another place keeps the ring";
 }
 
 // A row of the daily profit ranking: the first three places on a band from the place's
@@ -433,9 +467,32 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
     ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
     auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
     ASSERT_TRUE(pager);
-    platform::BarButtonItem* rules = pager->navigationItem()->rightBarButtonItem();
+    settleScreens();
+    // A full-screen page: its own header (no navigation bar) with the title and the rules
+    // button, over the pinned row of the two tab buttons.
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    ASSERT_TRUE(pager->rankHeader() && pager->titleLabel());
+    EXPECT_EQ(pager->titleLabel()->text(), NSLocalizedString(QStringLiteral("Transcation_Ranking")));
+    EXPECT_EQ(pager->title(), NSLocalizedString(QStringLiteral("Transcation_Ranking")));
+    platform::Button* rules = pager->rulesButton();
     ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->title(), NSLocalizedString(QStringLiteral("Genius_Rules")));
+    EXPECT_EQ(rules->title(platform::ControlState::Normal).value_or(QString()), NSLocalizedString(QStringLiteral("Genius_Rules")));
+    EXPECT_TRUE(waitUntilTappable(rules));
+    ASSERT_TRUE(pager->pager());
+    EXPECT_EQ(pager->heightForPinSectionHeaderInPagerView(*pager->pager()), 62);
+    EXPECT_EQ(pager->customCategoryView()->height(), 62);
+    EXPECT_GE(pager->pager()->geometry().top(), pager->rankHeader()->geometry().bottom()) << "the header never scrolls away";
+    // The chosen tab stands 62 high and in front, the other 52.
+    for (const int tab : {1, 0}) {
+        pager->selectTab(tab);
+        settleScreens();
+        platform::Button* chosen = tab == 0 ? pager->profitButton() : pager->geniusButton();
+        platform::Button* other = tab == 0 ? pager->geniusButton() : pager->profitButton();
+        EXPECT_TRUE(chosen->isSelected());
+        EXPECT_FALSE(other->isSelected());
+        EXPECT_EQ(chosen->height(), 62);
+        EXPECT_EQ(other->height(), 52);
+    }
     render(QStringLiteral("ranking-rules-button.png"));
 
     struct Case {
@@ -446,7 +503,7 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
         SCOPED_TRACE(c.tab);
         pager->selectTab(c.tab);
         settleScreens();
-        rules->trigger();
+        tap(rules);
         auto* page = waitForTop<OVRINAttributeTextViewControllerzqv>();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->titleText(), NSLocalizedString(QStringLiteral("Genius_Rules")));
@@ -459,6 +516,28 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
         settleScreens();
         ASSERT_EQ(nav->topViewController(), pager);
     }
+}
+
+// The genius ranking list, signed out: skeleton rows (no loading overlay) while the first
+// answer is on its way, gone with it; the bottom button sends the user to sign in only.
+TEST_F(Rankings, TheGeniusListShowsSkeletonRowsFirstAndSignedOutItsButtonAsksForASignIn) {
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/follow/master/masterRankingList"},
+                                        {"count", 1}}));
+    auto list = std::make_shared<OVRINGeniusRankListViewControllerzqv>();
+    nav->pushViewController(list, false);
+    settleScreens();
+    ASSERT_TRUE(list->isViewLoaded());
+    EXPECT_TRUE(SkeletonPlaceholder::isShowing(list->tableView()));
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Load_Loading")))) << "no loading overlay";
+    render(QStringLiteral("ranking-genius-skeleton.png"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->ranking().has_value(); }, 10000));
+    EXPECT_FALSE(SkeletonPlaceholder::isShowing(list->tableView()));
+
+    ASSERT_TRUE(list->bottomButton());
+    tap(list->bottomButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != list.get(); }, 5000));
+    EXPECT_EQ(QString::fromLatin1(nav->topViewController()->metaObject()->className()), "OVRINLoginViewControllerzqv");
+    EXPECT_FALSE(qobject_cast<OVRINGeniusTranscationDataViewControllerzqv*>(nav->topViewController()));
 }
 
 TEST_F(Rankings, SignedOutTheRankingLinkOpensTheSignInPageOnly) {
