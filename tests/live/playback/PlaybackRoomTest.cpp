@@ -215,6 +215,30 @@ TEST_F(PlaybackRoom, TheRewardStripFollowsWatchTimeAndPaysAStepOnce) {
     render(QStringLiteral("playback-reward-received.png"));
 }
 
+// Replay of a broadcast that left no recording: the room says so and counts no view; one
+// with a recording counts one view.
+TEST_F(PlaybackRoom, ABroadcastWithoutARecordingSaysSoAndCountsNoView) {
+    signInTrader();
+    const qint64 bare = newRoom(QStringLiteral("END"));
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(bare);
+    ASSERT_TRUE(room && room->detailModel());
+    EXPECT_TRUE(room->detailModel()->videoUrl.isEmpty());
+    ASSERT_TRUE(spinUntil([this] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("This broadcast has no recording"));
+    }));
+    render(QStringLiteral("playback-no-recording.png"));
+    testing_support::spinFor(300);
+    EXPECT_TRUE(liveRequests(QStringLiteral("/live/addPageviews")).isEmpty()) << "no view of nothing";
+
+    nav->popViewController(false);
+    const qint64 recorded = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> replay = openPlayback(recorded);
+    ASSERT_TRUE(replay);
+    ASSERT_TRUE(spinUntil([] { return liveRequests(QStringLiteral("/live/addPageviews")).size() == 1; }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/addPageviews")).first().value(QStringLiteral("recordId")).toString(),
+              QString::number(recorded));
+}
+
 // Rewards are real money: with a demo account only, a due step tapped pays nothing, and the
 // room says a live account is needed; the step stays due.
 TEST_F(PlaybackRoom, WithOnlyADemoAccountADueStepSaysALiveAccountIsNeeded) {
