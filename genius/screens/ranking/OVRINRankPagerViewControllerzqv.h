@@ -47,6 +47,8 @@ public:
     void ovrin_requestProfitRules(std::function<void()> completion);
 
     void selectTab(int index) override;
+    // White status-bar text over the header's picture.
+    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
     QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
     // A swipe of the lists restyles the tab buttons as a tap does.

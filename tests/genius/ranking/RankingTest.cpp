@@ -471,6 +471,7 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
     // A full-screen page: its own header (no navigation bar) with the title and the rules
     // button, over the pinned row of the two tab buttons.
     EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(pager->preferredStatusBarStyle(), platform::StatusBarStyle::LightContent);
     ASSERT_TRUE(pager->rankHeader() && pager->titleLabel());
     EXPECT_EQ(pager->titleLabel()->text(), NSLocalizedString(QStringLiteral("Transcation_Ranking")));
     EXPECT_EQ(pager->title(), NSLocalizedString(QStringLiteral("Transcation_Ranking")));
