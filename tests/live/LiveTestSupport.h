@@ -96,6 +96,14 @@ protected:
                 return account.toObject().value(QStringLiteral("capital")).toObject();
         return {};
     }
+    // A live account's cash bonus (its opening and identity bonuses) taken back, so that its
+    // free margin is its balance.
+    static void takeBackCashBonus(const QString& userId, const QString& accountId) {
+        const QString credit = capitalOf(userId, accountId).value(QStringLiteral("creadit")).toString();
+        if (credit.toDouble() > 0)
+            Suite::sandbox().control("POST", QStringLiteral("withdraw/cashBonus"),
+                                     {{"accountId", accountId}, {"amount", QStringLiteral("-") + credit}});
+    }
     // The gifts' rows of the current account's fund flow.
     static QList<OVRINCapitalFlowModelzqv> giftFlows() {
         const OVRINResponseResultzqv flows = Suite::await([](auto done) {

@@ -69,7 +69,8 @@ public:
                                        std::function<void(const OVRINResponseResultzqv& result)> completionBlock);
 
     // The copy entry flow for the published order on the side with the
-    // lots, from the controller. Signed out: the sign-in page. Market closed: its alert.
+    // lots, from the controller. Signed out: the sign-in page, and the copy taken up again
+    // once the user has signed in and the controller is back on top. Market closed: its alert.
     // A trading account that may not submit: the trading side's own handling. Then, the
     // first time on this installation, the explanation (after the current main-loop
     // pass), and the copy sheet once it has closed; later the copy sheet at once.

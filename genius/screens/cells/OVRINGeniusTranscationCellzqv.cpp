@@ -5,6 +5,7 @@
 #include "genius/screens/cells/GeniusFiguresGrid.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/cells/GeniusStyle.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -87,7 +88,8 @@ void OVRINGeniusTranscationCellzqv::setModel(const OVRINGeniusFollowListModelPtr
     genius_texts::styleSideTag(m_head.type, order.isBuy());
     m_head.lots->setText(genius_texts::lots(order.volume()));
     m_grid->setValue(kCardOpenPrice, order.openPrice);
-    m_grid->setValue(kCardMargin, genius_texts::signedMoney(order.openMargin));
+    // The margin is money held, no gain or loss: it carries no sign.
+    m_grid->setValue(kCardMargin, OVRINQuotationUtilzqv::currencyString(order.openMargin));
     m_grid->setValue(kCardOpenTime, genius_texts::orderTime(order.openTime));
     m_grid->setValue(kCardStopLoss, genius_texts::stopPrice(order.sl));
     m_grid->setValue(kCardTakeProfit, genius_texts::stopPrice(order.tp));

@@ -186,6 +186,16 @@ void OVRINHomeGeniusFollowTableViewCellzqv::ovrin_onInitViews() {
         make.width().equalTo(copyWidth);
         make.height().equalTo(style::kRowCopyHeight);
     });
+    // In the user's copies, in the Copy button's place: that the copy is closed.
+    m_closedTag = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Trade_Closed")), detail, theme.subTitleColor,
+                                            Qt::AlignRight | Qt::AlignVCenter);
+    m_closedTag->setObjectName(QStringLiteral("closedTag"));
+    m_closedTag->setHidden(true);
+    ovrin_add(content, m_closedTag);
+    ovrin_makeLayouts(m_closedTag, [this, content](platform::ConstraintMaker& make) {
+        make.right().equalTo(content).offset(-style::kRowSideInset);
+        make.centerY().equalTo(m_copy);
+    });
 }
 
 void OVRINHomeGeniusFollowTableViewCellzqv::setModel(const OVRINGeniusFollowListModelPtr& model) {
@@ -207,6 +217,7 @@ void OVRINHomeGeniusFollowTableViewCellzqv::setModel(const OVRINGeniusFollowList
     m_openTime->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Position_OpenTime")),
                                                      genius_texts::orderTime(order.openTime)));
     m_followers->setTitle(QString::number(order.followPeopleCount));
+    m_closedTag->setHidden(!(m_isFollowed && order.alreadyCloseAll));
     showProfit();
 }
 

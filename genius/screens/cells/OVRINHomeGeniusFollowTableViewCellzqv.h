@@ -51,6 +51,8 @@ public:
     platform::Label* openPriceLabel() const { return m_openPrice; }
     platform::Label* openTimeLabel() const { return m_openTime; }
     platform::Button* copyButton() const { return m_copy; }
+    // "Closed", on a copy of the user's the genius (or the user) has closed.
+    platform::Label* closedTag() const { return m_closedTag; }
 
 protected:
     void ovrin_onInitViews() override;
@@ -72,4 +74,5 @@ private:
     platform::Label* m_openPrice = nullptr;
     platform::Label* m_openTime = nullptr;
     platform::Button* m_copy = nullptr;
+    platform::Label* m_closedTag = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "genius/screens/copy/GeniusScreensPresenter.h"
 
+#include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
@@ -17,7 +18,21 @@ void GeniusScreensPresenter::showMarketClosed(qint64 nextOpenTime, platform::Vie
 }
 
 bool GeniusScreensPresenter::ovrin_checkAndHandleEnableSubmit(platform::ViewController* controller) {
-    return ::ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv::shardManager(), controller);
+    OVRINTradeAccountManagerzqv& accounts = OVRINTradeAccountManagerzqv::shardManager();
+    if (!::ovrin_checkAndHandleEnableSubmit(accounts, controller))
+        return false;
+    if (accounts.status() != OVRINTradeAccountStatus::None)
+        return true;
+    // A copy is an order of a trading account: without one, the way to open one.
+    OVRINAlertViewzqv* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), NSLocalizedString(QStringLiteral("Genius_Copy_Needs_Account")), Qt::AlignCenter,
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Genius_Open_Account")), 1, [] {
+             OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/account"), nullptr);
+         })});
+    alert->setObjectName(QStringLiteral("geniusCopyNeedsAccount"));
+    alert->showAlertViewStyleOnParentController(controller);
+    return false;
 }
 
 void GeniusScreensPresenter::showFollowExplanation(platform::ViewController* controller, std::function<void()> closed) {

@@ -302,10 +302,26 @@ void OVRINGeniusInfoViewControllerzqv::shareAction() {
     OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
         if (!self)
             return;
-        dismissHUDLoading(self->view());
-        if (!inviteAddress || !self->m_model)
+        if (!inviteAddress || !self->m_model) {
+            dismissHUDLoading(self->view());
             return;
-        auto* card = new OVRINGeniusShareView(self->m_model, *inviteAddress);
-        showShareWithSnapView(self, card, (qj_shorterSide() - card->width()) / 2);
+        }
+        // The card states the week's figures: they come from the week's profile, whatever
+        // period the page itself shows.
+        const QString invite = *inviteAddress;
+        OVRINGeniusNetServicezqv::ovrin_geniusGeniusInfo(
+            OVRINModelClass::of<OVRINGeniusInfoModelzqv>(), self->geniusId, QStringLiteral("WEEK"),
+            [self, invite](const OVRINResponseResultzqv& result) {
+                if (!self)
+                    return;
+                dismissHUDLoading(self->view());
+                const auto* week = result.isSuccess() ? result.responseDataAs<OVRINGeniusInfoModelzqv>() : nullptr;
+                if (!week)
+                    return;
+                auto profile = std::make_shared<OVRINGeniusInfoModelzqv>(*week);
+                profile->userId = self->geniusId;
+                auto* card = new OVRINGeniusShareView(profile, invite);
+                showShareWithSnapView(self, card, (qj_shorterSide() - card->width()) / 2);
+            });
     });
 }

@@ -199,12 +199,15 @@ void OVRINGeniusShareView::setupViews() {
     const QFont rowTitle = platform::Fonts::system(kShareRowTitleFont, platform::FontWeight::Semibold);
     const QFont rowValue = platform::Fonts::bold(kShareRowValueFont);
     m_rateRow = OVRINTitleValueNewViewzqv::withDirection(0, weekTitle, rowTitle, theme.themeTextColor, Qt::AlignLeft,
-                                                         signedRate(info.lastProfitPercent), rowValue, theme.increasePriceColor,
+                                                         signedRate(info.lastProfitPercent), rowValue,
+                                                         OVRINQuotationUtilzqv::currencyColor(info.lastProfitPercent,
+                                                                                              theme.increasePriceColor),
                                                          Qt::AlignRight);
     m_rateRow->setObjectName(QStringLiteral("rateRow"));
     m_profitRow = OVRINTitleValueNewViewzqv::withDirection(
         0, NSLocalizedString(QStringLiteral("Genius_Profit_Amount")), rowTitle, theme.themeTextColor, Qt::AlignLeft,
-        OVRINQuotationUtilzqv::currencyString(info.totalProfit), rowValue, theme.increasePriceColor, Qt::AlignRight);
+        OVRINQuotationUtilzqv::currencyString(info.totalProfit), rowValue,
+        OVRINQuotationUtilzqv::currencyColor(info.totalProfit, theme.increasePriceColor), Qt::AlignRight);
     m_profitRow->setObjectName(QStringLiteral("profitRow"));
     QWidget* above = divider;
     for (OVRINTitleValueNewViewzqv* row : {m_rateRow.data(), m_profitRow.data()}) {

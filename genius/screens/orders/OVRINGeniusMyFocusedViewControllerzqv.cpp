@@ -68,7 +68,10 @@ void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request(bool followFlag, const
             dismissHUDLoading(self->view());
             if (result.isSuccess())
                 self->setWatchFlag(masterUseId, followFlag);
-            showHUDMessage(self->view(), result.responseMessage);
+            // A change taken is said in the app's words; a refusal in the server's.
+            showHUDMessage(self->view(), result.isSuccess() ? NSLocalizedString(followFlag ? QStringLiteral("Genius_Watched_Done")
+                                                                                           : QStringLiteral("Genius_Unwatched_Done"))
+                                                            : result.responseMessage);
             self->tableView()->reloadData();
         });
 }

@@ -167,6 +167,11 @@ void OVRINGeniusPerformanceTradingDataView::setInfoModel(const OVRINGeniusInfoMo
     m_profitRateView->valueLabel()->setText(
         (info.lastProfitPercent.isNull() ? QStringLiteral("0") : info.lastProfitPercent) + QLatin1Char('%'));
     m_profitAmountView->valueLabel()->setText(OVRINQuotationUtilzqv::currencyString(info.totalProfit));
+    // A loss falls: drawn in the fall colour (nothing made keeps the rise colour).
+    m_profitRateView->valueLabel()->setTextColor(
+        OVRINQuotationUtilzqv::currencyColor(info.lastProfitPercent, theme.increasePriceColor));
+    m_profitAmountView->valueLabel()->setTextColor(
+        OVRINQuotationUtilzqv::currencyColor(info.totalProfit, theme.increasePriceColor));
 
     const QString profitable = QString::number(info.profitCount);
     figuresColourPart(m_winCountLabel,
@@ -184,8 +189,8 @@ void OVRINGeniusPerformanceTradingDataView::setInfoModel(const OVRINGeniusInfoMo
 
     m_totalCountView->valueLabel()->setText(
         genius_performance::fillFormat(QStringLiteral("Statistics_Count"), QString::number(info.totalTradeCount)));
-    m_totalVolumeView->valueLabel()->setText((info.volume.isNull() ? QStringLiteral("0") : info.volume) +
-                                             NSLocalizedString(QStringLiteral("Deal_Lot")));
+    m_totalVolumeView->valueLabel()->setText((info.volume.isNull() ? QStringLiteral("0") : info.volume) + QLatin1Char(' ')
+                                             + NSLocalizedString(QStringLiteral("Deal_Lot")));
     m_tradeCycleView->valueLabel()->setText(genius_performance::cycleText(info.tradeCycle));
     m_currentFollowersCountView->valueLabel()->setText(
         genius_performance::fillFormat(QStringLiteral("Living_People_Numbers"), QString::number(info.followPeopleCount)));

@@ -150,6 +150,10 @@ void OVRINGeniusPerformanceTradingRateDataView1::setInfoModel(const OVRINGeniusI
                                QLatin1Char('%'));
     else
         m_amountLabel->setText(infoModel->totalProfit);
+    // A loss falls: drawn in the fall colour.
+    m_amountLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(
+        isRateMode() ? infoModel->lastProfitPercent : infoModel->totalProfit,
+        OVRINThemeManagerzqv::sharedManager().increasePriceColor));
 }
 
 void OVRINGeniusPerformanceTradingRateDataView1::setModels(const QList<OVRINGeniusDailyTradeDataModel>& models) {

@@ -21,8 +21,12 @@ QString cycleText(qint64 seconds) {
     if (seconds <= 0)
         return QStringLiteral("--");
     if (seconds <= kCycleHoursFrom) {
+        // Read as a time held: "45 s", "2 min 14 s", "5 min".
         const qint64 minutes = seconds / kSecondsPerMinute;
-        return QStringLiteral("%1:%2 s").arg(minutes).arg(seconds - minutes * kSecondsPerMinute, 2, 10, QLatin1Char('0'));
+        const qint64 rest = seconds - minutes * kSecondsPerMinute;
+        if (minutes == 0)
+            return QStringLiteral("%1 s").arg(rest);
+        return rest == 0 ? QStringLiteral("%1 min").arg(minutes) : QStringLiteral("%1 min %2 s").arg(minutes).arg(rest);
     }
     return QStringLiteral("%1 %2").arg(seconds / kSecondsPerHour).arg(NSLocalizedString(QStringLiteral("Hours")));
 }
@@ -52,6 +56,13 @@ QString fillFormat(const QString& key, const QString& value) {
     if (match.hasMatch())
         text.replace(match.capturedStart(), match.capturedLength(), value);
     return text;
+}
+
+QString lotsToGo(const QString& lots) {
+    bool number = false;
+    const bool one = lots.toDouble(&number) == 1.0 && number;
+    return fillFormat(one ? QStringLiteral("Genius_Lot_Number_Remain_Text") : QStringLiteral("Genius_Lots_Number_Remain_Text"),
+                      lots);
 }
 
 QString periodTitle(const QString& masterType) {

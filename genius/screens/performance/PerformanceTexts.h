@@ -6,9 +6,9 @@
 
 namespace genius_performance {
 
-// A holding period in seconds: "--" at 0 or below; up to 7200 the whole minutes and the
-// seconds in two digits with " s" ("2:05 s"); above, the whole hours with the localised
-// "Hours" ("3 Hours").
+// A holding period in seconds: "--" at 0 or below; up to 7200 the minutes and seconds
+// ("45 s", "2 min 14 s", "5 min"); above, the whole hours with the localised "Hours"
+// ("3 Hours").
 QString cycleText(qint64 seconds);
 // The profitable share of the trades, 0 when there are none.
 double winRate(qint64 profitCount, qint64 lossCount);
@@ -26,6 +26,9 @@ QString dayText(double milliseconds);
 QString periodText(const QString& startMs, const QString& endMs);
 // The localised format with its one placeholder ("%@", "%ld", "%d") filled.
 QString fillFormat(const QString& key, const QString& value);
+// The lots still missing for a requirement: "1 lot to go" for exactly one, "0.5 lots to go"
+// otherwise (the decimal text as given).
+QString lotsToGo(const QString& lots);
 // "30 Days" / "7 Days" for "MONTH" / "WEEK"; empty for no period.
 QString periodTitle(const QString& masterType);
 

@@ -2,7 +2,9 @@
 
 // The copy-trading page of the Community tab: the top-three strip of the genius ranking
 // above the feed of published orders. The strip's ranking loads at start with the loading
-// overlay, and again without it when its period changes; only the newest answer is shown.
+// overlay, and again without it when its period changes, each time the page comes into
+// sight again and when the app returns to the front while it is in sight; only the newest
+// answer is shown.
 
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
 #include "platform/core/LatestRequest.h"
@@ -34,6 +36,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void handlePagerDatas() override;
     void setupHeader() override;
 
@@ -41,4 +44,5 @@ private:
     QPointer<OVRINCommunityRankHeaderViewzqv> m_rankHeader;
     ScrollCallback m_scrollCallback;
     platform::LatestRequest m_latest;
+    bool m_appeared = false;
 };

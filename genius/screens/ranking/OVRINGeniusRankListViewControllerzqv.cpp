@@ -1,5 +1,7 @@
 #include "genius/screens/ranking/OVRINGeniusRankListViewControllerzqv.h"
 
+#include "ui/helpers/SkeletonPlaceholder.h"
+
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/cells/GeniusNavigation.h"
 #include "genius/screens/ranking/OVRINGeniusRankHeaderDateViewzqv.h"
@@ -24,6 +26,7 @@
 #include "ui/state/UIView+PageLoad.h"
 
 namespace {
+constexpr int kRankSkeletonRows = 8;
 constexpr int kRankPodiumPlaces = 3;
 // The bottom bar: its height, how far its rounded lower corners reach below the page, and
 // the table's gap above the page's bottom.
@@ -53,6 +56,9 @@ void OVRINGeniusRankListViewControllerzqv::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->registerCell<OVRINGeniusRankTableViewCellzqv>(cellID<OVRINGeniusRankTableViewCellzqv>());
     table->setTableFooterView(new platform::View);
+    // Placeholder rows of the ranking's own row height while the first answer is on its way.
+    SkeletonPlaceholder::configure(table, SkeletonConfiguration{.rowCount = kRankSkeletonRows,
+                                                                .rowHeights = {OVRINGeniusRankTableViewCellzqv::rowHeight()}});
 
     QPointer<OVRINGeniusRankListViewControllerzqv> self(this);
     m_header = new OVRINGeniusRankHeaderViewzqv;
@@ -136,7 +142,7 @@ void OVRINGeniusRankListViewControllerzqv::bottomTapped() {
 
 void OVRINGeniusRankListViewControllerzqv::ovrin_request() {
     if (!m_ranking)
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+        SkeletonPlaceholder::show(tableView());
     const bool month = isMonth;
     const platform::LatestRequest::Ticket ticket = m_latest.next();
     QPointer<OVRINGeniusRankListViewControllerzqv> self(this);
@@ -150,7 +156,7 @@ void OVRINGeniusRankListViewControllerzqv::ovrin_request() {
 }
 
 void OVRINGeniusRankListViewControllerzqv::take(const OVRINResponseResultzqv& result, bool month) {
-    ovrin_dismissLoadingView(tableView());
+    SkeletonPlaceholder::hide(tableView());
     ovrin_stopPullDownRefresh(tableView());
     const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
     if (!result.isSuccess() || !ranking)

@@ -11,6 +11,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+GrandientLayer.h"
 #include "ui/helpers/UIView+Layout.h"
 
 namespace {
@@ -21,8 +22,8 @@ constexpr int kProfitRankColumn = 48;
 constexpr int kProfitRankAvatar = 36;
 constexpr int kProfitRankInset = 15;
 constexpr double kProfitRankProfitShare = 0.62;
-// The tint behind the first three places.
-const char* const kProfitRankBands[] = {"FFF6E0", "F1F4F8", "FBEFE6"};
+// The colour each of the first three places' band starts from.
+const char* const kProfitRankBands[] = {"E9EDFF", "FFFAEA", "EEFFF8"};
 
 } // namespace
 
@@ -33,14 +34,6 @@ void OVRINProfitRankCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
     const double width = parts::portraitWidth();
-
-    m_band = new platform::View;
-    ovrin_add(content, m_band);
-    ovrin_makeLayouts(m_band, [content](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(content);
-        make.top().equalTo(content).offset(2);
-        make.bottom().equalTo(content).offset(-2);
-    });
 
     m_rank = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRankFont), theme.subTitleColor, Qt::AlignHCenter);
     m_rank->setObjectName(QStringLiteral("profitPlace"));
@@ -68,7 +61,7 @@ void OVRINProfitRankCellzqv::ovrin_onInitViews() {
         make.size().equalTo(QSize(kProfitRankAvatar, kProfitRankAvatar));
     });
 
-    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRewardFont), theme.themeAuxiliaryColor, Qt::AlignRight);
+    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRewardFont), theme.increasePriceColor, Qt::AlignRight);
     m_reward->setObjectName(QStringLiteral("profitReward"));
     ovrin_add(content, m_reward);
     ovrin_makeLayouts(m_reward, [content](platform::ConstraintMaker& make) {
@@ -95,17 +88,26 @@ void OVRINProfitRankCellzqv::ovrin_onInitViews() {
 
 void OVRINProfitRankCellzqv::setModel(const OVRINProfitRankListModelzqv& model) {
     ovrin_build();
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     bool numeric = false;
     const int place = model.ranking.toInt(&numeric);
-    const bool podium = numeric && place >= 1 && place <= 3;
+    const bool ranked = numeric && place >= 1;
+    const bool podium = ranked && place <= 3;
+    // A reused row keeps nothing of the place it showed before.
+    if (m_band) {
+        contentView()->removeLayer(m_band);
+        m_band = nullptr;
+    }
     m_medal->setHidden(!podium);
-    m_rank->setHidden(podium);
-    m_band->setBackgroundColor(podium ? colorWithHexString(QLatin1String(kProfitRankBands[place - 1]))
-                                      : QColor(Qt::transparent));
-    if (podium)
+    m_rank->setHidden(podium || !ranked);
+    if (podium) {
         m_medal->setImage(platform::Images::named(QStringLiteral("ovrin_image_profit_rank_%1").arg(place)));
-    else
-        m_rank->setText(QString::asprintf("%02d", place));
+        m_band = addGradientLayerWithFrame(contentView(), QRectF(0, 0, parts::portraitWidth(), rowHeight()), 0,
+                                           colorWithHexString(QLatin1String(kProfitRankBands[place - 1])),
+                                           theme.backgroundColor);
+    } else {
+        m_rank->setText(ranked ? QString::asprintf("%02d", place) : QString());
+    }
     m_name->setText(model.nickname);
     m_profit->setText(OVRINQuotationUtilzqv::currencyString(model.profit));
     m_reward->setText(OVRINQuotationUtilzqv::currencyString(model.reward));

@@ -1,13 +1,15 @@
 #pragma once
 
-// A row of the daily profit ranking: the place (a medal on a tinted band for the first
-// three, else the number with two digits), avatar, nickname, the day's profit and the
-// reward, both as money.
+// A row of the daily profit ranking: the place (a medal over a band running from the
+// place's colour to the background for the first three, else the number with at least two
+// digits, nothing for a place of 0 or no number), avatar, nickname, the day's profit and the
+// reward (in the rise colour), both as money.
 
 #include "genius/core/rankdata/OVRINProfitRankModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 namespace platform {
+class GradientLayer;
 class ImageView;
 class Label;
 } // namespace platform
@@ -27,12 +29,14 @@ public:
     platform::Label* nameLabel() const { return m_name; }
     platform::Label* profitLabel() const { return m_profit; }
     platform::Label* rewardLabel() const { return m_reward; }
+    // The place's band, beneath the row's content; none below the third place.
+    platform::GradientLayer* band() const { return m_band; }
 
 protected:
     void ovrin_onInitViews() override;
 
 private:
-    platform::View* m_band = nullptr;
+    platform::GradientLayer* m_band = nullptr;
     platform::Label* m_rank = nullptr;
     platform::ImageView* m_medal = nullptr;
     platform::ImageView* m_avatar = nullptr;

@@ -1,11 +1,18 @@
 #include "genius/screens/ranking/OVRINStatisticsViewzqv.h"
 
+#include "genius/screens/performance/PerformanceTexts.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/ranking/RankingMetrics.h"
+#include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/FutureCommon.h"
+#include <QDateTime>
 #include "genius/screens/ranking/RankingParts.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/AutoLayout.h"
@@ -29,6 +36,8 @@ constexpr int kStatFigureHeight = 58;
 constexpr int kStatRowHeight = 34;
 constexpr int kStatCardTitle = 44;
 constexpr int kStatHoursFrom = 7200;
+constexpr int kStatGreetingHeight = 16;
+constexpr double kStatGreetingFont = 12;
 const QString kStatPlaceholder = QStringLiteral("--");
 const QString kStatDate = QStringLiteral("dd MMM yyyy");
 const QString kStatShortDate = QStringLiteral("dd MMM");
@@ -67,11 +76,11 @@ platform::Label* statPair(platform::View* host, const QString& caption, QWidget*
 OVRINStatisticsViewzqv::OVRINStatisticsViewzqv() { ovrin_setupViews(); }
 
 QString OVRINStatisticsViewzqv::winRateText(const QString& profitTradeCount, const QString& tradeCount) {
-    const double trades = tradeCount.toDouble();
-    const double profitable = profitTradeCount.toDouble();
-    const double rate = trades > 0 ? profitable / trades * 100 : 0;
-    return QStringLiteral("%1(%2%)").arg(profitTradeCount.isEmpty() ? QStringLiteral("0") : profitTradeCount,
-                                         QString::number(rate, 'f', 0));
+    // The share in exact decimals, in whole percent rounded half up: 23 of 40 read 58 %.
+    const QString share = tradeCount.toDouble() == 0
+                              ? QStringLiteral("0")
+                              : decimal::multiply(decimal::divide(profitTradeCount, tradeCount), QStringLiteral("100"), 0);
+    return QStringLiteral("%1(%2%)").arg(profitTradeCount.isEmpty() ? QStringLiteral("0") : profitTradeCount, share);
 }
 
 QString OVRINStatisticsViewzqv::tradeCycleText(double seconds) {
@@ -84,7 +93,7 @@ QString OVRINStatisticsViewzqv::tradeCycleText(double seconds) {
 }
 
 platform::View* OVRINStatisticsViewzqv::card(const QString& titleKey, platform::View* above, int height,
-                                              platform::Button** examine, const char* link) {
+                                              platform::Button** examine, const char* link, platform::Label** titleLabel) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* box = new platform::View;
     box->setBackgroundColor(theme.backgroundColor);
@@ -103,6 +112,8 @@ platform::View* OVRINStatisticsViewzqv::card(const QString& titleKey, platform::
         make.top().equalTo(box);
         make.height().equalTo(kStatCardTitle);
     });
+    if (titleLabel)
+        *titleLabel = title;
     *examine = new platform::Button(NSLocalizedString(QStringLiteral("Bonus_Btn_Examine")));
     (*examine)->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewExamineFont));
     (*examine)->setTitleColor(theme.themeAuxiliaryColor);
@@ -128,14 +139,26 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     ovrin_add(this, band);
     ovrin_makeLayouts(band, [this](platform::ConstraintMaker& make) {
         make.left().right().top().equalTo(this);
-        make.height().equalTo(96);
+        make.height().equalTo(96 + kStatGreetingHeight);
+    });
+    // The greeting over the days.
+    m_welcome = parts::label(parts::filled(QStringLiteral("Statistics_Title"), CommonKit::ovrin_appName()),
+                             platform::Fonts::system(kStatGreetingFont), colorWithHexString(QStringLiteral("A6A6A6")),
+                             Qt::AlignLeft);
+    m_welcome->setObjectName(QStringLiteral("statWelcome"));
+    ovrin_add(band, m_welcome);
+    ovrin_makeLayouts(m_welcome, [band](platform::ConstraintMaker& make) {
+        make.left().equalTo(band).offset(kStatInset);
+        make.right().equalTo(band).offset(-kStatInset);
+        make.top().equalTo(band).offset(12);
+        make.height().equalTo(kStatGreetingHeight);
     });
     m_days = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberBold, genius_ranking_metrics::kStatisticsViewDaysFont), theme.titleColor, Qt::AlignLeft);
     m_days->setObjectName(QStringLiteral("statDays"));
     ovrin_add(band, m_days);
-    ovrin_makeLayouts(m_days, [band](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_days, [this, band](platform::ConstraintMaker& make) {
         make.left().equalTo(band).offset(kStatInset);
-        make.top().equalTo(band).offset(14);
+        make.top().equalTo(platform::anchors(m_welcome).bottom).offset(4);
         make.height().equalTo(32);
     });
     const int half = (width - 3 * kStatInset) / 2;
@@ -170,7 +193,19 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
 
     // Today's profit ranking.
     platform::View* ranking = card(QStringLiteral("Home_Profit_Rank"), figures, kStatCardTitle + 70, &m_profitExamine,
-                                   parts::kRankingLink);
+                                   parts::kRankingLink, &m_profitTitle);
+    // The card's title names the day it is for.
+    {
+        const QString day = statDate(double(QDateTime::currentMSecsSinceEpoch()), kStatShortDate);
+        platform::AttributedString title =
+            toAttrMWith(NSLocalizedString(QStringLiteral("Home_Profit_Rank")) + QLatin1Char(' ') + day);
+        platform::TextAttributes dated;
+        dated.font = platform::Fonts::system(kStatGreetingFont + 1);
+        dated.foregroundColor = theme.lightTitleColor;
+        ovrin_changeWithText(title, day, dated);
+        m_profitTitle->setAttributedText(title);
+        m_profitTitle->setObjectName(QStringLiteral("statProfitTitle"));
+    }
     m_profitExamine->setObjectName(QStringLiteral("profitExamine"));
     const QStringList rankingKeys = {QStringLiteral("Statistics_Ranking_Closed"), QStringLiteral("Statistics_Ranking_Lots"),
                                      QStringLiteral("Statistics_Ranking_Profit")};
@@ -226,11 +261,15 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
         make.right().equalTo(genius).offset(-kStatInset);
         make.centerY().equalTo(m_weekly);
     });
-    const QStringList rowKeys = {QStringLiteral("Statistics_Genius_Closed"), QStringLiteral("Statistics_Genius_Lots"),
-                                 QStringLiteral("Statistics_Genius_Rate"), QStringLiteral("Statistics_Genius_Profit")};
+    // The four requirements, each with what was made and what is still missing.
+    const QStringList rowKeys = {QStringLiteral("Genius_Close_Number"), QStringLiteral("Genius_Lots_Number"),
+                                 QStringLiteral("Position_Profit"), QStringLiteral("Genius_Profit_Rate")};
     for (int i = 0; i < rowKeys.size(); ++i) {
-        auto* row = new platform::View;
-        row->setBackgroundColor(i % 2 == 0 ? theme.lightBackgroundColor : theme.backgroundColor);
+        auto* row = new OVRINGeniusTranscationDataNewCellViewzqv;
+        row->setGray(i % 2 == 0);
+        row->titleL()->setText(NSLocalizedString(rowKeys.at(i)));
+        row->descL0()->setObjectName(QStringLiteral("statGeniusMade%1").arg(i));
+        row->descL1()->setObjectName(QStringLiteral("statGeniusRow%1").arg(i));
         ovrin_add(genius, row);
         ovrin_makeLayouts(row, [genius, i](platform::ConstraintMaker& make) {
             make.left().equalTo(genius).offset(kStatInset);
@@ -238,22 +277,8 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
             make.top().equalTo(genius).offset(kStatCardTitle + 32 + i * kStatRowHeight);
             make.height().equalTo(kStatRowHeight);
         });
-        auto* caption = parts::label(NSLocalizedString(rowKeys.at(i)), platform::Fonts::system(genius_ranking_metrics::kStatisticsViewCaptionFont), theme.titleColor,
-                                     Qt::AlignLeft);
-        ovrin_add(row, caption);
-        ovrin_makeLayouts(caption, [row](platform::ConstraintMaker& make) {
-            make.left().equalTo(row).offset(10);
-            make.centerY().equalTo(row);
-        });
-        auto* value = parts::label(kStatPlaceholder, platform::Fonts::system(genius_ranking_metrics::kStatisticsViewValueSize13Font), colorWithHexString(QStringLiteral("3C3C3C")),
-                                   Qt::AlignRight);
-        value->setObjectName(QStringLiteral("statGeniusRow%1").arg(i));
-        ovrin_add(row, value);
-        ovrin_makeLayouts(value, [row](platform::ConstraintMaker& make) {
-            make.right().equalTo(row).offset(-10);
-            make.centerY().equalTo(row);
-        });
-        m_geniusRows.append(value);
+        m_geniusMade.append(row->descL0());
+        m_geniusRows.append(row->descL1());
     }
 
     auto* bottom = new platform::View;
@@ -299,22 +324,23 @@ void OVRINStatisticsViewzqv::showGenius(bool month) {
     m_geniusPeriod->setText(QStringLiteral("%1-%2").arg(statDate(record.value(QStringLiteral("startTime")).toDouble(), kStatShortDate),
                                                          statDate(record.value(QStringLiteral("endTime")).toDouble(), kStatShortDate)));
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const auto remaining = [&](platform::Label* label, const QString& missing, const QString& shown) {
+    const auto remaining = [&](int row, const QString& made, const QString& missing, const QString& shown) {
         const bool reached = missing.toDouble() <= 0;
-        label->setText(reached ? NSLocalizedString(QStringLiteral("Deposit_H5_Complete")) : shown);
-        label->setTextColor(reached ? colorWithHexString(QLatin1String(kStatReached)) : theme.titleColor);
+        m_geniusMade.at(row)->setText(made);
+        m_geniusRows.at(row)->setText(reached ? NSLocalizedString(QStringLiteral("Deposit_H5_Complete")) : shown);
+        m_geniusRows.at(row)->setTextColor(reached ? colorWithHexString(QLatin1String(kStatReached)) : theme.lightTitleColor);
     };
-    // What is still missing to become a genius, worded as such (it is no result of the
-    // user's): "3 more to go", "0.5 lots to go", "5% to go", "100.00 USD to go".
-    const auto missing = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
-    remaining(m_geniusRows.at(0), missing("surplusCloseCount"),
-              parts::filled(QStringLiteral("Genius_Close_Number_Remain_Text"), missing("surplusCloseCount")));
-    remaining(m_geniusRows.at(1), missing("surplusVolume"),
-              parts::filled(QStringLiteral("Genius_Lots_Number_Remain_Text"), qj_decimalNumberString(missing("surplusVolume"))));
-    remaining(m_geniusRows.at(2), missing("surplusProfitRate"),
+    // What was made, and what is still missing to become a genius, worded as such: "3 more
+    // to go", "0.5 lots to go", "100.00 USD to go", "5% to go".
+    const auto field = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
+    remaining(0, parts::filled(QStringLiteral("Statistics_Count"), field("closeCount")), field("surplusCloseCount"),
+              parts::filled(QStringLiteral("Genius_Close_Number_Remain_Text"), field("surplusCloseCount")));
+    remaining(1, qj_decimalNumberString(field("volume")) + QLatin1Char(' ') + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")),
+              field("surplusVolume"), genius_performance::lotsToGo(qj_decimalNumberString(field("surplusVolume"))));
+    remaining(2, OVRINQuotationUtilzqv::currencyString(field("profitLoss")), field("surplusProfitLoss"),
               parts::filled(QStringLiteral("Genius_Profit_Rate_Remain_Text"),
-                            qj_decimalNumberString(missing("surplusProfitRate")) + QLatin1Char('%')));
-    remaining(m_geniusRows.at(3), missing("surplusProfitLoss"),
+                            OVRINQuotationUtilzqv::currencyString(field("surplusProfitLoss"))));
+    remaining(3, qj_decimalNumberString(field("profitRate")) + QLatin1Char('%'), field("surplusProfitRate"),
               parts::filled(QStringLiteral("Genius_Profit_Rate_Remain_Text"),
-                            OVRINQuotationUtilzqv::currencyString(missing("surplusProfitLoss"))));
+                            qj_decimalNumberString(field("surplusProfitRate")) + QLatin1Char('%')));
 }

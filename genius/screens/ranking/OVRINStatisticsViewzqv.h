@@ -1,6 +1,6 @@
 #pragma once
 
-// The header of the trading statistics page: days since registration with the
+// The header of the trading statistics page: a greeting, days since registration with the
 // registration and first-profit dates, five figures (closed profit, profitable trades with
 // the win rate, leverage, lots, holding time), the user's card of today's profit ranking
 // with a way to the ranking, and the genius card with the week's or the month's progress
@@ -40,7 +40,12 @@ public:
     platform::Label* rankingValue(int index) const { return m_ranking.value(index); }
     platform::Label* rankingNow() const { return m_rankingNow; }
     platform::Label* geniusPeriod() const { return m_geniusPeriod; }
+    // A requirement's row: what is still missing, and what was made (closed trades, lots,
+    // profit, profit rate in that order).
     platform::Label* geniusRow(int index) const { return m_geniusRows.value(index); }
+    platform::Label* geniusMade(int index) const { return m_geniusMade.value(index); }
+    platform::Label* welcomeLabel() const { return m_welcome; }
+    platform::Label* profitTitle() const { return m_profitTitle; }
     platform::Button* weeklyButton() const { return m_weekly; }
     platform::Button* monthlyButton() const { return m_monthly; }
     platform::Button* profitExamine() const { return m_profitExamine; }
@@ -49,7 +54,7 @@ public:
 private:
     void ovrin_setupViews();
     platform::View* card(const QString& titleKey, platform::View* above, int height, platform::Button** examine,
-                         const char* link);
+                         const char* link, platform::Label** titleLabel = nullptr);
     void showGenius(bool month);
 
     QList<QVariantMap> m_records;
@@ -61,6 +66,9 @@ private:
     platform::Label* m_rankingNow = nullptr;
     platform::Label* m_geniusPeriod = nullptr;
     QList<platform::Label*> m_geniusRows;
+    QList<platform::Label*> m_geniusMade;
+    platform::Label* m_welcome = nullptr;
+    platform::Label* m_profitTitle = nullptr;
     platform::Button* m_weekly = nullptr;
     platform::Button* m_monthly = nullptr;
     platform::Button* m_profitExamine = nullptr;

@@ -191,7 +191,10 @@ void OVRINGeniusTranscationDataHeaderViewzqv::setModel(const OVRINGeniusInfoMode
                                                          : QStringLiteral("ovrin_image_genius_status_normal_new")));
     m_nickNameL->setText(model->nickname);
     genius_texts::loadAvatar(m_avatar, model->profilePhoto);
-    m_daysL->setText(genius_performance::fillFormat(QStringLiteral("Genius_Become_Genius_Days"), QString::number(model->masterDays)));
+    // Days as a genius are a genius's alone: a user who holds no status is shown none.
+    m_daysL->setText(model->master ? genius_performance::fillFormat(QStringLiteral("Genius_Become_Genius_Days"),
+                                                                     QString::number(model->masterDays))
+                                   : QString());
     m_fansL->setText(QString::number(model->fansCount));
     m_followersL->setText(QString::number(model->followPeopleCount));
     m_publishOrdersL->setText(QString::number(model->publishOrderCount));

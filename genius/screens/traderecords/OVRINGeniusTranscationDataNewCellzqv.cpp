@@ -74,7 +74,7 @@ void OVRINGeniusTranscationDataNewCellzqv::handleModel(const std::optional<OVRIN
     recordFillRow(m_lotsView, QStringLiteral("Genius_Lots_Number"),
                   record.volume + QLatin1Char(' ') + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")),
                   record.surplusVolume.toDouble() > 0,
-                  fillFormat(QStringLiteral("Genius_Lots_Number_Remain_Text"), record.surplusVolume));
+                  genius_performance::lotsToGo(record.surplusVolume));
     recordFillRow(m_profitView, QStringLiteral("Position_Profit"), OVRINQuotationUtilzqv::currencyString(record.profitLoss),
                   record.surplusProfitLoss.toDouble() > 0,
                   fillFormat(QStringLiteral("Genius_Profit_Rate_Remain_Text"),

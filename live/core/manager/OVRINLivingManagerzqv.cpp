@@ -152,6 +152,11 @@ void OVRINLivingManagerzqv::subscribeWithId(qint64 columnId, bool flag, std::fun
         });
 }
 
+bool OVRINLivingManagerzqv::paysForGifts() {
+    const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+    return account && !account->isDemoAccount();
+}
+
 void OVRINLivingManagerzqv::sendMessageOrGift(const QString& roomId, const QString& content,
                                               const QString& messageType,
                                               const std::optional<OVRINChatMessageExtraModel>& messageExtra,
@@ -164,6 +169,13 @@ void OVRINLivingManagerzqv::sendMessageOrGift(const QString& roomId, const QStri
         return refusedWithMessage;
     };
     if (messageType == chat_message_type::kGift) {
+        // A gift is paid from the live account that is current, never from demo funds.
+        if (!paysForGifts()) {
+            if (LivePresenter* show = LivePresenter::shared())
+                show->showMessage(NSLocalizedString(QStringLiteral("Living_Gift_Live_Account_Needed")));
+            completion(false);
+            return;
+        }
         const OVRINChatMessageExtraModel extra = messageExtra.value_or(OVRINChatMessageExtraModel{});
         OVRINLivingNetServicezqv::sendGiftWithRoomId(
             roomId, extra.giftCount, extra.giftId,

@@ -69,8 +69,12 @@ public:
     // subscription under the loading state of the top screen; on success shows the tip
     // when subscribing and calls the completion. A failure ends silently.
     static void subscribeWithId(qint64 columnId, bool flag, std::function<void()> completion = {});
+    // Whether gifts can be paid now: the current account is a live one (demo funds pay for
+    // no gift).
+    static bool paysForGifts();
     // A "GIFT" message sends the gift of the extra (its count and id), anything else the
-    // chat message. A refusal's message is shown; a gift reply that is no refusal with a
+    // chat message; without a live account current, no gift is sent and the room says a
+    // live account pays for gifts. A refusal's message is shown; a gift reply that is no refusal with a
     // message refreshes positions and capital. The completion learns whether the server
     // took it.
     static void sendMessageOrGift(const QString& roomId, const QString& content, const QString& messageType,

@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "live/screens/chatlist/LiveChatMetrics.h"
 #include "live/screens/gift/GiftMetrics.h"
 #include "live/screens/gift/OVRINZegoLiveGiftCell.h"
@@ -86,9 +87,14 @@ void OVRINZegoLiveGiftSheet::setupViews() {
 }
 
 void OVRINZegoLiveGiftSheet::balance() {
-    const OVRINTradeCapitalModelPtr capital = OVRINTradeAccountManagerzqv::shardManager().capitalModel();
-    m_balanceLabel->setText(NSLocalizedString(QStringLiteral("USDT_Avaiable")) + QStringLiteral(": ")
-                            + OVRINQuotationUtilzqv::currencyString(capital ? capital->freeMargin : QString()));
+    OVRINTradeAccountManagerzqv& accounts = OVRINTradeAccountManagerzqv::shardManager();
+    const OVRINTradeCapitalModelPtr capital = accounts.capitalModel();
+    // Gifts are real money: demo funds are no balance for them.
+    if (!OVRINLivingManagerzqv::paysForGifts())
+        m_balanceLabel->setText(NSLocalizedString(QStringLiteral("Living_Gift_Live_Account_Needed")));
+    else
+        m_balanceLabel->setText(NSLocalizedString(QStringLiteral("USDT_Avaiable")) + QStringLiteral(": ")
+                                + OVRINQuotationUtilzqv::currencyString(capital ? capital->freeMargin : QString()));
     // The label and the button side by side, centred together.
     const QSize label = m_balanceLabel->intrinsicContentSize();
     const int buttonWidth = m_depositButton->sizeThatFits(QSize(QWIDGETSIZE_MAX, kSheetBottomHeight)).width() + kSheetDepositExtra;

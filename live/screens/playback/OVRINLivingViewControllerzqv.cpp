@@ -38,6 +38,8 @@
 #include <QDateTime>
 
 namespace {
+// The detail status of a broadcast that has ended.
+constexpr unsigned kPlaybackEnded = 2;
 
 const QString kPlaybackLog = QStringLiteral("live.playback");
 constexpr int kPlaybackEmitterWidth = 32;
@@ -87,7 +89,6 @@ void OVRINLivingViewControllerzqv::viewDidLoad() {
         bar->setBackgroundColor(theme.backgroundColor);
         bar->setDelegate(this);
     }
-    OVRINLivingNetServicezqv::ovrin_addPageviewsWithRecordId(m_recordId.toLongLong(), {});
     ovrin_uploadLiveInfo(QStringLiteral("IN"));
     startRequests();
     startTimer();
@@ -205,6 +206,15 @@ void OVRINLivingViewControllerzqv::setDetailModel(const OVRINLivingPlaybackModel
     m_detailModel = model;
     if (!m_detailModel)
         return;
+    // A view is counted for something to watch: a broadcast that ended without leaving a
+    // recording says so instead.
+    if (!m_viewCounted) {
+        m_viewCounted = true;
+        if (m_detailModel->u_status() == kPlaybackEnded && m_detailModel->videoUrl.isEmpty())
+            UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Living_No_Recording")));
+        else
+            OVRINLivingNetServicezqv::ovrin_addPageviewsWithRecordId(m_recordId.toLongLong(), {});
+    }
     if (!m_infoView && !m_titleView && navigationItem()->leftBarButtonItems().size() == 1) {
         m_titleView = new OVRINLivingTitleViewzqv(m_detailModel);
         navigationItem()->setLeftBarButtonItems(

@@ -120,6 +120,7 @@ private:
     QTimer* m_timer = nullptr;
     qint64 m_count = 0;
     bool m_left = false;
+    bool m_viewCounted = false; // the first detail decided whether a view is counted
     QPointer<OVRINLivingInfoViewzqv> m_infoView;
     QPointer<OVRINLivingTitleViewzqv> m_titleView;
     std::shared_ptr<OVRINLivingChatViewControllerzqv> m_chat;

@@ -5,6 +5,8 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "live/screens/chatlist/OVRINZegoLiveChatView.h"
+
+#include <algorithm>
 #include "live/screens/gift/OVRINZegoLiveGiftDisplayView.h"
 #include "live/screens/gift/OVRINZegoLiveGiftSheet.h"
 #include "live/screens/room/LiveRoomMetrics.h"
@@ -155,7 +157,11 @@ void OVRINLiveViewController::layoutOverlay() {
     m_marketButton->setGeometry(shorter - kMarketButtonWidth, toolBarTop - m_marketButtonAboveToolBar - kMarketButtonHeight,
                                 kMarketButtonWidth, kMarketButtonHeight);
     if (m_chatView) {
-        const int chatTop = toolBarTop - kChatBottomGap - kChatHeight;
+        // The chat ends above the input bar while the bar is up, so that its newest line shows.
+        int chatBottom = toolBarTop - kChatBottomGap;
+        if (m_inputBarView && m_inputBarBottom < kInputBarHeight)
+            chatBottom = std::min(chatBottom, m_inputBarView->geometry().top() - kChatBottomGap);
+        const int chatTop = chatBottom - kChatHeight;
         m_chatView->setGeometry(kChatLeft, chatTop, shorter - kChatLeft - kMarketButtonWidth - kChatRightGap, kChatHeight);
         m_giftDisplayView->move(0, chatTop - kGiftBottomGap - m_giftDisplayView->height());
     }

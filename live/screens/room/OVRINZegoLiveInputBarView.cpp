@@ -1,5 +1,7 @@
 #include "live/screens/room/OVRINZegoLiveInputBarView.h"
 
+#include <algorithm>
+
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/helpers/FutureCommon.h"
 #include "ui/input/NSString+Extension.h"
 #include "ui/input/NSString+Valid.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
@@ -116,7 +119,13 @@ void OVRINZegoLiveInputBarView::changeToDefaultKeyboard() { m_input->setInputVie
 bool OVRINZegoLiveInputBarView::acceptsReplacement(const QString& replacement, bool textAllowed) {
     if (replacement.isEmpty())
         return true;
-    return textAllowed ? isValidString(replacement, kChatTextPattern) : containEmoji(replacement);
+    if (!textAllowed)
+        return containEmoji(replacement);
+    // Text, and the emoji the input's own emoji button offers among it.
+    const QStringList characters = ovrin_characters(replacement);
+    return std::all_of(characters.cbegin(), characters.cend(), [](const QString& character) {
+        return isValidString(character, kChatTextPattern) || containEmoji(character);
+    });
 }
 
 bool OVRINZegoLiveInputBarView::shouldChangeText(platform::TextField&, const platform::TextChange& change) {

@@ -1,5 +1,7 @@
 #include "sandbox/desks/genius/GeniusFigures.h"
 
+#include "sandbox/desks/genius/GeniusRankings.h"
+
 #include "sandbox/desks/trade/TradeStore.h"
 #include "sandbox/desks/user/UserStore.h"
 
@@ -15,15 +17,14 @@ constexpr int kFiguresWeekDays = 7;
 constexpr int kFiguresMonthDays = 30;
 constexpr int kFiguresDealsRead = 10000;
 constexpr int kFiguresMoneyDigits = 2;
-constexpr int kFiguresPercentDigits = 2;
 constexpr int kFiguresRatioDigits = 4;
 
 const QString kFiguresWeek = QStringLiteral("WEEK");
 const QString kFiguresMonth = QStringLiteral("MONTH");
 
-ExactDecimal figuresBooked(const TradeDeal& deal) { return deal.profit + deal.storage - deal.commission; }
-
 qint64 figuresDayStart(qint64 ms) { return ms - ((ms % kFiguresDayMs) + kFiguresDayMs) % kFiguresDayMs; }
+
+ExactDecimal figuresBooked(const TradeDeal& deal) { return deal.profit + deal.storage - deal.commission; }
 
 qint64 figuresWeekStart(qint64 nowMs) {
     const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC).date();
@@ -75,8 +76,9 @@ const GeniusFigures::Requirement GeniusFigures::kMonthRequirement{20, "5", "500"
 GeniusFigures::GeniusFigures(GeniusDesk& desk) : m_desk(desk), m_now(desk.engine().pricesNow().now()) {}
 
 qint64 GeniusFigures::periodStart(const QString& masterType) const {
-    const int days = masterType == kFiguresWeek ? kFiguresWeekDays : kFiguresMonthDays;
-    return figuresDayStart(m_now) - (days - 1) * kFiguresDayMs;
+    // The period the rankings rank: the running week, or the running month (also when none
+    // is named).
+    return GeniusRankings::period(masterType != kFiguresWeek, m_now).start;
 }
 
 GeniusFigures::Closes GeniusFigures::closes(const QString& userId, qint64 fromMs, qint64 toMs) {
@@ -137,9 +139,7 @@ QJsonObject GeniusFigures::profile(const QString& userId, const QString& masterT
         if (most.isEmpty() || it.value() > byCategory.value(most) || (it.value() == byCategory.value(most) && it.key() < most))
             most = it.key();
     const QList<PublishedOrder> published = m_desk.store().publishedOf(userId);
-    qint64 firstPublished = m_now;
-    for (const PublishedOrder& order : published)
-        firstPublished = std::min(firstPublished, order.publishedTime);
+    GeniusRankings rankings(m_desk);
     const qint64 weekStart = figuresWeekStart(m_now);
     const qint64 monthStart = figuresMonthStart(m_now);
     QJsonObject o{{QStringLiteral("userId"), userId},
@@ -150,7 +150,7 @@ QJsonObject GeniusFigures::profile(const QString& userId, const QString& masterT
                   {QStringLiteral("masterType"), master ? kFiguresMonth : QString()},
                   {QStringLiteral("weekAndMonthMaster"), master && genius->seeded},
                   // Whole days since the first order published, as the ranking counts them.
-                  {QStringLiteral("masterDays"), master ? (m_now - firstPublished) / kFiguresDayMs : 0},
+                  {QStringLiteral("masterDays"), rankings.masterDays(userId, m_now)},
                   {QStringLiteral("fansCount"), m_desk.store().watcherCount(userId)},
                   {QStringLiteral("followPeopleCount"), m_desk.store().copierCountOf(userId)},
                   {QStringLiteral("publishOrderCount"), int(published.size())},
@@ -160,8 +160,7 @@ QJsonObject GeniusFigures::profile(const QString& userId, const QString& masterT
                   {QStringLiteral("lossCount"), c.lossCount},
                   {QStringLiteral("totalProfit"), c.booked.toString(kFiguresMoneyDigits)},
                   {QStringLiteral("lossProfit"), c.lost.toString(kFiguresMoneyDigits)},
-                  {QStringLiteral("lastProfitPercent"),
-                   figuresRate(c.booked * ExactDecimal(100), c.startBalance, kFiguresPercentDigits).toString()},
+                  {QStringLiteral("lastProfitPercent"), GeniusRankings::percentOf(c.booked, c.startBalance).toString()},
                   {QStringLiteral("totalVolume"), c.volume.toString()},
                   {QStringLiteral("tradeCycle"), c.count > 0 ? c.heldSeconds / c.count : 0},
                   {QStringLiteral("weekStartTime"), QString::number(weekStart)},
@@ -172,8 +171,8 @@ QJsonObject GeniusFigures::profile(const QString& userId, const QString& masterT
     if (!most.isEmpty())
         o.insert(QStringLiteral("mostCategoryName"), figuresCategoryName(most));
     if (master) {
-        o.insert(QStringLiteral("weekRanking"), QString::number(finalRanking(userId, weekStart, 0)));
-        o.insert(QStringLiteral("monthRanking"), QString::number(finalRanking(userId, monthStart, 0)));
+        o.insert(QStringLiteral("weekRanking"), QString::number(rankings.place(userId, false, m_now)));
+        o.insert(QStringLiteral("monthRanking"), QString::number(rankings.place(userId, true, m_now)));
     }
     return o;
 }
@@ -207,7 +206,9 @@ QJsonObject GeniusFigures::portfolio(const QString& userId, const QString& maste
 }
 
 QJsonArray GeniusFigures::dailyTradeData(const QString& userId, const QString& masterType) {
-    const qint64 from = periodStart(masterType);
+    // The chart shows the last 7 (or 30) days, whatever day of the week or month it is.
+    const int shown = masterType == kFiguresWeek ? kFiguresWeekDays : kFiguresMonthDays;
+    const qint64 from = figuresDayStart(m_now) - (shown - 1) * kFiguresDayMs;
     const Closes c = closes(userId, from, 0);
     QJsonArray days;
     int next = 0;
@@ -224,7 +225,7 @@ QJsonArray GeniusFigures::dailyTradeData(const QString& userId, const QString& m
 
 QJsonObject GeniusFigures::record(const QString& userId, qint64 fromMs, qint64 toMs, const Requirement& requirement) {
     const Closes c = closes(userId, fromMs, toMs);
-    const ExactDecimal rate = figuresRate(c.booked * ExactDecimal(100), c.startBalance, kFiguresPercentDigits);
+    const ExactDecimal rate = GeniusRankings::percentOf(c.booked, c.startBalance);
     const auto missing = [](const ExactDecimal& wanted, const ExactDecimal& reached) {
         return std::max(ExactDecimal(), wanted - reached);
     };
@@ -249,22 +250,14 @@ QJsonArray GeniusFigures::progress(const QString& userId) {
                       record(userId, month, monthEnd, kMonthRequirement)};
 }
 
-int GeniusFigures::finalRanking(const QString& userId, qint64 fromMs, qint64 toMs) {
-    const ExactDecimal own = closes(userId, fromMs, toMs).booked;
-    int place = 1;
-    for (const GeniusMaster& genius : m_desk.store().masters())
-        if (genius.userId != userId && genius.master && closes(genius.userId, fromMs, toMs).booked > own)
-            ++place;
-    return place;
-}
-
 QJsonArray GeniusFigures::history(const QString& userId, bool month, int periods) {
     QJsonArray list;
     qint64 end = month ? figuresMonthStart(m_now) : figuresWeekStart(m_now);
     for (int i = 0; i < periods; ++i) {
         const qint64 start = month ? figuresMonthBefore(end) : end - kFiguresWeekDays * kFiguresDayMs;
         QJsonObject period = record(userId, start, end - 1, month ? kMonthRequirement : kWeekRequirement);
-        period.insert(QStringLiteral("finalRanking"), finalRanking(userId, start, end - 1));
+        // No place for a period without a close of the user's.
+        period.insert(QStringLiteral("finalRanking"), GeniusRankings(m_desk).finalPlace(userId, {start, end - 1}));
         list.append(period);
         end = start;
     }

@@ -11,7 +11,8 @@ namespace sandbox {
 // A genius's figures worked out from the closes booked on the user's accounts: the
 // profile with its period's results, the portfolio by market category, the result of each
 // day, the progress of a user towards genius status and the periods gone by. A period is
-// "WEEK" (the last 7 days up to now), "MONTH" (the last 30) or none (the last 30 as well).
+// "WEEK" (the running week, from Monday 00:00 UTC), "MONTH" (the running month) or none (the
+// month as well): the periods the rankings rank, with the same result (GeniusRankings).
 // A close counts as profitable when what it booked (profit, swaps and commission) is above
 // zero and as losing when below.
 class GeniusFigures {
@@ -32,7 +33,8 @@ public:
     // his trading data ("tradeDataFlag") is the API's to add.
     QJsonObject profile(const QString& userId, const QString& masterType, const QString& viewerId);
     QJsonObject portfolio(const QString& userId, const QString& masterType);
-    // One entry a day of the period, oldest first: {profit, profitPercent (a fraction), time}.
+    // One entry a day of the last 7 days ("WEEK") or 30, oldest first: {profit, profitPercent
+    // (a fraction), time}.
     QJsonArray dailyTradeData(const QString& userId, const QString& masterType);
     // The running week (from Monday 00:00 UTC) and month (from the 1st), in that order.
     QJsonArray progress(const QString& userId);
@@ -60,7 +62,6 @@ private:
     Closes closes(const QString& userId, qint64 fromMs, qint64 toMs);
     qint64 periodStart(const QString& masterType) const;
     QJsonObject record(const QString& userId, qint64 fromMs, qint64 toMs, const Requirement& requirement);
-    int finalRanking(const QString& userId, qint64 fromMs, qint64 toMs);
 
     GeniusDesk& m_desk;
     qint64 m_now = 0;

@@ -47,42 +47,87 @@ GeniusRankings::Period GeniusRankings::period(bool month, qint64 nowMs) {
 
 qint64 GeniusRankings::dayStart(qint64 nowMs) { return rankingsUtcMs(QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC).date()); }
 
+ExactDecimal GeniusRankings::percentOf(const ExactDecimal& booked, const ExactDecimal& startBalance) {
+    if (startBalance.sign() <= 0)
+        return ExactDecimal();
+    return (booked * ExactDecimal(100)).dividedBy(startBalance, kRankingsPercentDigits);
+}
+
+GeniusRankings::Result GeniusRankings::result(const QString& userId, const Period& p) {
+    TradeStore& trades = m_desk.engine().store();
+    Result r;
+    ExactDecimal balance;
+    ExactDecimal sinceStart;
+    for (const TradeAccount& account : trades.accountsOf(userId)) {
+        // Only real money makes a genius's record.
+        if (account.isDemo())
+            continue;
+        balance += account.balance;
+        for (const TradeDeal& deal : trades.deals(account.id, p.start, 0, 0, kRankingsDealsRead)) {
+            const ExactDecimal booked = rankingsBooked(deal);
+            sinceStart += booked;
+            if (deal.closeTime > p.end)
+                continue;
+            r.booked += booked;
+            ++r.closeCount;
+        }
+    }
+    r.startBalance = balance - sinceStart;
+    r.percent = percentOf(r.booked, r.startBalance);
+    return r;
+}
+
+qint64 GeniusRankings::since(const QString& userId, qint64 nowMs) {
+    qint64 first = nowMs;
+    for (const PublishedOrder& published : m_desk.store().publishedOf(userId))
+        first = std::min(first, published.publishedTime);
+    return first;
+}
+
+qint64 GeniusRankings::masterDays(const QString& userId, qint64 nowMs) {
+    if (!m_desk.isMaster(userId))
+        return 0;
+    return std::max<qint64>(0, nowMs - since(userId, nowMs)) / kDayMs;
+}
+
 QList<GeniusRankings::GeniusPlace> GeniusRankings::geniuses(bool month, qint64 nowMs) {
     const Period p = period(month, nowMs);
-    TradingEngine& engine = m_desk.engine();
-    TradeStore& trades = engine.store();
-    const TradePrices prices = engine.pricesNow();
     QList<GeniusPlace> places;
     for (const GeniusMaster& genius : m_desk.store().masters()) {
         if (!genius.master)
             continue;
-        ExactDecimal balance;
-        ExactDecimal closed;
-        ExactDecimal floating;
-        for (const TradeAccount& account : trades.accountsOf(genius.userId)) {
-            if (account.isDemo())
-                continue;
-            balance += account.balance;
-            floating += engine.capital(account, prices).floatingProfit;
-            for (const TradeDeal& deal : trades.deals(account.id, p.start, 0, 0, kRankingsDealsRead))
-                closed += rankingsBooked(deal);
-        }
-        // The period's result (its closes and what is open now, as the feed counts a
-        // genius's return) against the balance the period started from.
-        const ExactDecimal start = balance - closed;
-        GeniusPlace place{genius.userId,
-                          start.sign() > 0 ? ((closed + floating) * ExactDecimal(100)).dividedBy(start, kRankingsPercentDigits)
-                                           : ExactDecimal(),
-                          nowMs};
-        for (const PublishedOrder& published : m_desk.store().publishedOf(genius.userId))
-            place.since = std::min(place.since, published.publishedTime);
-        places.append(place);
+        const Result r = result(genius.userId, p);
+        places.append(GeniusPlace{genius.userId, r.percent, since(genius.userId, nowMs), r.closeCount});
     }
     std::stable_sort(places.begin(), places.end(), [](const GeniusPlace& a, const GeniusPlace& b) {
         const int order = a.percent.compare(b.percent);
         return order != 0 ? order > 0 : a.userId < b.userId;
     });
     return places;
+}
+
+int GeniusRankings::place(const QString& userId, bool month, qint64 nowMs) {
+    const QList<GeniusPlace> places = geniuses(month, nowMs);
+    for (int i = 0; i < places.size(); ++i)
+        if (places.at(i).userId == userId)
+            return i + 1;
+    return 0;
+}
+
+int GeniusRankings::finalPlace(const QString& userId, const Period& p) {
+    const Result own = result(userId, p);
+    if (own.closeCount == 0)
+        return 0;
+    int placed = 1;
+    for (const GeniusMaster& genius : m_desk.store().masters()) {
+        if (genius.userId == userId || !genius.master)
+            continue;
+        const Result other = result(genius.userId, p);
+        if (other.closeCount > 0
+            && (other.percent > own.percent || (other.percent.compare(own.percent) == 0 && genius.userId < userId)))
+            ++placed;
+    }
+    return placed;
 }
 
 QList<GeniusRankings::DayResult> GeniusRankings::day(qint64 dayStart) {

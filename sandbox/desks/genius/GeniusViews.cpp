@@ -1,5 +1,7 @@
 #include "sandbox/desks/genius/GeniusViews.h"
 
+#include "sandbox/desks/genius/GeniusRankings.h"
+
 #include "sandbox/desks/trade/TradeStore.h"
 #include "sandbox/desks/user/UserStore.h"
 
@@ -9,19 +11,9 @@
 namespace sandbox {
 namespace {
 
-constexpr int kPercentDigits = 2;
 constexpr int kMoneyDigits = 2;
-// Closes of one week read for a genius's result, at most.
-constexpr int kWeekDealsRead = 10000;
 
 QString geniusMsText(qint64 ms) { return ms > 0 ? QString::number(ms) : QString(); }
-
-// Monday 00:00 UTC of the week of the moment.
-qint64 geniusWeekStart(qint64 nowMs) {
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC);
-    const QDate monday = now.date().addDays(1 - now.date().dayOfWeek());
-    return QDateTime(monday, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-}
 
 // What a close booked onto the balance.
 ExactDecimal geniusBooked(const TradeDeal& deal) { return deal.profit + deal.storage - deal.commission; }
@@ -67,27 +59,9 @@ const GeniusViews::Publisher& GeniusViews::publisher(const QString& userId) {
 }
 
 QString GeniusViews::profitPercent(const QString& userId) {
-    TradingEngine& engine = m_desk.engine();
-    TradeStore& trades = engine.store();
-    ExactDecimal balance;
-    ExactDecimal floating;
-    ExactDecimal closed;
-    const qint64 weekStart = geniusWeekStart(m_prices.now());
-    for (const TradeAccount& account : trades.accountsOf(userId)) {
-        // Only real money makes a genius's return.
-        if (account.isDemo())
-            continue;
-        balance += account.balance;
-        floating += engine.capital(account, m_prices).floatingProfit;
-        for (const TradeDeal& deal : trades.deals(account.id, weekStart, 0, 0, kWeekDealsRead))
-            closed += geniusBooked(deal);
-    }
-    // The week's result against the balance it started from (the one now without what the
-    // week's closes booked).
-    const ExactDecimal start = balance - closed;
-    if (start.sign() <= 0)
-        return QStringLiteral("0");
-    return ((closed + floating) * ExactDecimal(100)).dividedBy(start, kPercentDigits).toString();
+    // The week's result as the genius ranking has it.
+    GeniusRankings rankings(m_desk);
+    return rankings.result(userId, GeniusRankings::period(false, m_prices.now())).percent.toString();
 }
 
 std::optional<QJsonObject> GeniusViews::orderJson(qint64 orderId, const QString& publisherId, qint64 followOrderId) {

@@ -148,10 +148,14 @@ QJsonObject LiveRewards::progress(const QString& userId, qint64 recordId) {
     for (qsizetype i = 0; i < steps().size(); ++i) {
         const LiveRewardStep& step = steps().at(i);
         const bool quizStep = i == steps().size() - 1;
-        const bool received = quizStep ? quiz.has_value() : hasReceived(userId, recordId, step.minutes);
-        const QString status = received                           ? QStringLiteral("RECEIVED")
-                               : watched >= step.minutes * 60'000 ? QStringLiteral("CAN_RECEIVE")
-                                                                  : QStringLiteral("UN_RECEIVE");
+        // Received means paid: the quiz's step only for a fully right quiz, which paid its
+        // reward; a quiz answered otherwise can pay nothing any more.
+        const bool quizPaid = quiz && quiz->trueCount == questions().size();
+        const bool received = quizStep ? quizPaid : hasReceived(userId, recordId, step.minutes);
+        const bool closed = quizStep && quiz && !quizPaid;
+        const QString status = received                                      ? QStringLiteral("RECEIVED")
+                               : !closed && watched >= step.minutes * 60'000 ? QStringLiteral("CAN_RECEIVE")
+                                                                             : QStringLiteral("UN_RECEIVE");
         list.append(QJsonObject{{QStringLiteral("time"), step.minutes},
                                 {QStringLiteral("rewardCashBack"), step.cashBack},
                                 {QStringLiteral("status"), status}});

@@ -350,7 +350,15 @@ void registerGeniusControl(SandboxServer& server, GeniusDesk* desk) {
         const TradeOutcome<TradeDeal> closed = desk->closePublished(id, volume);
         if (!closed.ok())
             return trade_requests::refused(closed.refusal());
-        return HttpResponse::envelope(QJsonObject{{QStringLiteral("dealId"), QString::number(closed.value().id)}});
+        // The deal, with what it booked onto the genius's balance.
+        const TradeDeal& deal = closed.value();
+        return HttpResponse::envelope(QJsonObject{
+            {QStringLiteral("dealId"), QString::number(deal.id)},
+            {QStringLiteral("accountId"), QString::number(deal.accountId)},
+            {QStringLiteral("profit"), deal.profit.toString()},
+            {QStringLiteral("storage"), deal.storage.toString()},
+            {QStringLiteral("commission"), deal.commission.toString()},
+            {QStringLiteral("booked"), (deal.profit + deal.storage - deal.commission).toString()}});
     });
     control.get(prefix + QStringLiteral("copies"), [desk](HttpRequest& request) {
         ControlArgs args(request);

@@ -39,15 +39,9 @@ const char* const kHomeGeniusVolume = "10";
 
 // The user's places in the running week's and month's genius rankings (0: not in it).
 QJsonObject homeGeniusResult(GeniusDesk& desk, const QString& userId) {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = desk.engine().pricesNow().now();
     GeniusRankings rankings(desk);
-    const auto placeIn = [&](bool month) {
-        const QList<GeniusRankings::GeniusPlace> places = rankings.geniuses(month, now);
-        for (int i = 0; i < places.size(); ++i)
-            if (places.at(i).userId == userId)
-                return i + 1;
-        return 0;
-    };
+    const auto placeIn = [&](bool month) { return rankings.place(userId, month, now); };
     const GeniusRankings::Period week = GeniusRankings::period(false, now);
     const GeniusRankings::Period month = GeniusRankings::period(true, now);
     return QJsonObject{{QStringLiteral("monthRanking"), placeIn(true)},

@@ -27,6 +27,7 @@ constexpr int kChatNoSuchRoom = 1601;
 constexpr int kChatNoSuchGift = 1604;
 constexpr int kChatBalanceShort = 1605;
 constexpr int kChatNotAllowed = 1606;
+constexpr int kChatLiveAccountNeeded = 1607;
 constexpr qint64 kChatMaxGiftCount = 999;
 constexpr int kChatMaxLength = 500;
 // Rooms are numbered by their broadcast records.
@@ -65,10 +66,26 @@ QString customExpressionCode(const QString& content) {
     return {};
 }
 
-bool isPrintableAsciiText(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!(u == u'\n' || u == u'\t' || (u >= 0x20 && u < 0x7F)))
+// An emoji, or what joins or varies emoji.
+enum class ChatEmojiPart { None, Emoji, Joiner };
+
+ChatEmojiPart chatEmojiPart(char32_t u) {
+    if (u == 0x200D || u == 0x20E3 || (u >= 0xFE00 && u <= 0xFE0F) || (u >= 0x1F3FB && u <= 0x1F3FF)
+        || (u >= 0xE0020 && u <= 0xE007F))
+        return ChatEmojiPart::Joiner;
+    if ((u >= 0x1F000 && u <= 0x1FAFF) || (u >= 0x2600 && u <= 0x27BF) || (u >= 0x2300 && u <= 0x23FF)
+        || (u >= 0x2B00 && u <= 0x2BFF) || u == 0x00A9 || u == 0x00AE || u == 0x203C || u == 0x2049 || u == 0x2122
+        || u == 0x2139 || (u >= 0x2194 && u <= 0x21AA) || u == 0x3030 || u == 0x303D)
+        return ChatEmojiPart::Emoji;
+    return ChatEmojiPart::None;
+}
+
+// Letters, digits, punctuation and white space, and the emoji the input offers among them.
+bool isPlainOrEmojiText(const QString& text) {
+    for (const char32_t u : text.toUcs4()) {
+        if (u == U'\n' || u == U'\t' || (u >= 0x20 && u < 0x7F))
+            continue;
+        if (chatEmojiPart(u) == ChatEmojiPart::None)
             return false;
     }
     return true;
@@ -80,14 +97,10 @@ bool isEmojiOnlyText(const QString& text) {
     for (const char32_t u : text.toUcs4()) {
         if (QChar::isSpace(u))
             continue;
-        const bool joiner = u == 0x200D || u == 0x20E3 || (u >= 0xFE00 && u <= 0xFE0F) || (u >= 0x1F3FB && u <= 0x1F3FF)
-                            || (u >= 0xE0020 && u <= 0xE007F);
-        const bool emoji = (u >= 0x1F000 && u <= 0x1FAFF) || (u >= 0x2600 && u <= 0x27BF) || (u >= 0x2300 && u <= 0x23FF)
-                           || (u >= 0x2B00 && u <= 0x2BFF) || u == 0x00A9 || u == 0x00AE || u == 0x203C || u == 0x2049
-                           || u == 0x2122 || u == 0x2139 || (u >= 0x2194 && u <= 0x21AA) || u == 0x3030 || u == 0x303D;
-        if (!joiner && !emoji)
+        const ChatEmojiPart part = chatEmojiPart(u);
+        if (part == ChatEmojiPart::None)
             return false;
-        any = any || emoji;
+        any = any || part == ChatEmojiPart::Emoji;
     }
     return any;
 }
@@ -167,6 +180,10 @@ void registerGiftEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                      accounts.resolve(userId, trade_requests::param(request, "accountId"));
                  if (!account.ok())
                      return HttpResponse::failure(account.refusal().code, account.refusal().message);
+                 // A gift is real money: demo funds pay for none.
+                 if (account.value().isDemo())
+                     return HttpResponse::failure(kChatLiveAccountNeeded,
+                                                  QStringLiteral("Gifts are paid from a live account"));
                  const ExactDecimal price = ExactDecimal::of(gift->amount.toLatin1().constData()) * ExactDecimal(*count);
                  // The ledger is the only way money moves: one booking per request, refused
                  // as a whole when the account cannot pay it. A gift may spend the cash bonus
@@ -233,9 +250,9 @@ void registerChatEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                          // status is on, plain text; other viewers emoji only.
                          const bool textAllowed =
                              message.level == QLatin1String("999") || room->banStatus == QLatin1String("ENABLE");
-                         if (textAllowed ? !isPrintableAsciiText(content) : !isEmojiOnlyText(content))
+                         if (textAllowed ? !isPlainOrEmojiText(content) : !isEmojiOnlyText(content))
                              return HttpResponse::failure(kChatNotAllowed,
-                                                          textAllowed ? QStringLiteral("Only letters, digits and punctuation can be sent")
+                                                          textAllowed ? QStringLiteral("Only letters, digits, punctuation and emoji can be sent")
                                                                       : QStringLiteral("Viewers can only send emoji here"));
                      }
                      message.content = content;

@@ -37,16 +37,16 @@ struct PlaybackApiState {
     LiveRewards rewards;
 };
 
-// The account a reward is paid to: the user's live account, else the first one.
+// The account a reward is paid to: the user's live account; a reward is real money, and a
+// demo account receives none.
 std::optional<TradeAccount> rewardAccount(PlaybackApiState& state, const QString& userId) {
-    const QList<TradeAccount> accounts = state.server.tradingAccounts().of(userId);
-    for (const TradeAccount& account : accounts)
+    for (const TradeAccount& account : state.server.tradingAccounts().of(userId))
         if (!account.isDemo())
             return account;
-    if (accounts.isEmpty())
-        return std::nullopt;
-    return accounts.first();
+    return std::nullopt;
 }
+
+const QString kPlaybackLiveAccountNeeded = QStringLiteral("A live account is needed to receive rewards");
 
 std::optional<LiveRecord> requestedRecord(PlaybackApiState& state, const HttpRequest& request) {
     const std::optional<qint64> id = live_requests::number(request, "recordId");
@@ -105,8 +105,7 @@ void registerPlaybackRewards(HttpRouter& api, const std::shared_ptr<PlaybackApiS
                      return HttpResponse::failure(kPlaybackNotReached, QStringLiteral("Keep watching to earn this reward"));
                  const std::optional<TradeAccount> account = rewardAccount(*state, userId);
                  if (!account)
-                     return HttpResponse::failure(kPlaybackNoAccount,
-                                                  QStringLiteral("Open a trading account to receive rewards"));
+                     return HttpResponse::failure(kPlaybackNoAccount, kPlaybackLiveAccountNeeded);
                  // The receipt is unique per step, and it and the booking are kept together or
                  // not at all: a second claim, however close, books nothing.
                  bool again = false;
@@ -171,8 +170,7 @@ void registerPlaybackQuiz(HttpRouter& api, const std::shared_ptr<PlaybackApiStat
                  result.cashback = allRight ? LiveRewards::questionReward() : QStringLiteral("0");
                  const std::optional<TradeAccount> account = rewardAccount(*state, userId);
                  if (allRight && !account)
-                     return HttpResponse::failure(kPlaybackNoAccount,
-                                                  QStringLiteral("Open a trading account to receive rewards"));
+                     return HttpResponse::failure(kPlaybackNoAccount, kPlaybackLiveAccountNeeded);
                  bool again = false;
                  const bool kept = state->server.database().transaction([&] {
                      if (!state->rewards.addQuizResult(userId, record->id, result, playbackNowMs())) {

@@ -80,18 +80,20 @@ void registerGeniusRanking(SandboxServer& server) {
         if (!kind.isEmpty() && kind != QLatin1String("WEEK") && kind != QLatin1String("MONTH"))
             return HttpResponse::failure(400, QStringLiteral("rankingRequest must be WEEK or MONTH"));
         desk->ensureSeeded();
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = desk->engine().pricesNow().now();
         const bool month = kind == QLatin1String("MONTH");
         const GeniusRankings::Period period = GeniusRankings::period(month, now);
         SandboxDatabase& db = desk->engine().store().database();
         QJsonArray list;
-        for (const GeniusRankings::GeniusPlace& place : GeniusRankings(*desk).geniuses(month, now)) {
+        GeniusRankings rankings(*desk);
+        for (const GeniusRankings::GeniusPlace& place : rankings.geniuses(month, now)) {
             const RankUser user = rankUser(db, place.userId);
             list.append(QJsonObject{{QStringLiteral("userId"), place.userId},
                                     {QStringLiteral("nickname"), user.nickname},
                                     {QStringLiteral("profilePhoto"), user.profilePhoto},
-                                    {QStringLiteral("profitPercent"), place.percent.toString(2)},
-                                    {QStringLiteral("masterDays"), QString::number((now - place.since) / kRankDayMs)}});
+                                    {QStringLiteral("profitPercent"), place.percent.toString()},
+                                    {QStringLiteral("totalTradeCount"), place.closeCount},
+                                    {QStringLiteral("masterDays"), QString::number(rankings.masterDays(place.userId, now))}});
         }
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("startTime"), period.start},
                                                   {QStringLiteral("endTime"), period.end},

@@ -414,7 +414,8 @@ void theLastQuestionClearsTheVideo(RoadApp& app, const QWidget* player) {
 
 } // namespace live_road
 
-// A new user, the demo account (which pays for gifts), and the teacher on air.
+// A new user, a live account (gifts and rewards are real money: a demo account pays for
+// none), funded, and the teacher on air.
 ROAD_LAUNCH(LiveRoad_onAir) {
     live_road::useGeneratedMedia();
     RoadApp app;
@@ -423,9 +424,20 @@ ROAD_LAUNCH(LiveRoad_onAir) {
     const QString userId = roads::registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
-    roads::openTheDemoAccount(app);
+    roads::openALiveAccount(app);
     if (::testing::Test::HasFatalFailure())
         return;
+    roads::approveTheIdentity(sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    for (const QJsonValue& account : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (account.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
+            ASSERT_FALSE(sandbox
+                             .control("POST", QStringLiteral("trade/funds"),
+                                      {{QStringLiteral("accountId"), account.toObject().value(QStringLiteral("accountId"))},
+                                       {QStringLiteral("amount"), QStringLiteral("1000")},
+                                       {QStringLiteral("type"), QStringLiteral("DEPOSIT")}})
+                             .isUndefined());
 
     const QString title = QStringLiteral("Silver into the Fed minutes");
     const qint64 id = live_road::newRecord(sandbox, QStringLiteral("NOTICE"), title);

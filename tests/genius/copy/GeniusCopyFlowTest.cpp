@@ -148,6 +148,65 @@ TEST_F(GeniusCopyFlow, ACopyFromTheDetailPageOpensALinkedPositionThatClosesWithT
               NSLocalizedString(QStringLiteral("Market_Bid")) + ": " + direct->form().symbolModel()->bid);
 }
 
+// Copy tapped while signed out: the sign-in page; once the user has signed in and is back on
+// the order's page, the copy goes on (its explanation, then the sheet) without a second tap.
+TEST_F(GeniusCopyFlow, ACopyTappedSignedOutGoesOnAfterTheSignIn) {
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
+    OVRINGeniusOrderDetailViewControllerzqv* page = openDetail(published);
+    ASSERT_TRUE(page);
+    tap(page->header()->followB());
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return nav->topViewController() && QString::fromLatin1(nav->topViewController()->metaObject()->className())
+                                               == QLatin1String("OVRINLoginViewControllerzqv");
+    }, 5000));
+    EXPECT_FALSE(shownPopup<OVRINAlertViewzqv>()) << "nothing of the copy while signed out";
+    // The user signs in; the sign-in page goes.
+    signInWithDemoAccount(QStringLiteral("1.10000"));
+    nav->popViewController(false);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() == page; }, 5000));
+    OVRINAlertViewzqv* explanation = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        explanation = shownPopup<OVRINAlertViewzqv>();
+        return explanation && explanation->objectName() == QLatin1String("geniusFollowExplanation");
+    }, 10000)) << "the copy goes on after the sign-in";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return button(NSLocalizedString(QStringLiteral("Btn_IKnow"))) != nullptr; }));
+    ASSERT_TRUE(waitUntilTappable(button(NSLocalizedString(QStringLiteral("Btn_IKnow")))));
+    tap(button(NSLocalizedString(QStringLiteral("Btn_IKnow"))));
+    OVRINGeniusFollowViewzqv* sheet = waitForCopySheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->followOrderId(), published);
+    render(QStringLiteral("genius-copy-after-sign-in.png"));
+}
+
+// Copy with no trading account: no sheet and no failed load, but the offer to open an
+// account, whose button leads to the accounts.
+TEST_F(GeniusCopyFlow, ACopyWithoutATradingAccountOffersToOpenOne) {
+    // Counted for this test only: the handler outlives it.
+    auto accountsOpened = std::make_shared<int>(0);
+    OVRINRouterzqv::ovrin_registerURLPattern(QStringLiteral("ovrin://qvx/app/account"),
+                                             [accountsOpened](const URLPatternRouter::Parameters&) { ++*accountsOpened; });
+    signInTrader();
+    syncManager();
+    ASSERT_EQ(manager().status(), OVRINTradeAccountStatus::None);
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
+    OVRINGeniusOrderDetailViewControllerzqv* page = openDetail(published);
+    ASSERT_TRUE(page);
+    tap(page->header()->followB());
+    OVRINAlertViewzqv* offer = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        offer = shownPopup<OVRINAlertViewzqv>();
+        return offer && offer->objectName() == QLatin1String("geniusCopyNeedsAccount");
+    }, 5000));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Genius_Copy_Needs_Account"))));
+    EXPECT_FALSE(shownPopup<OVRINGeniusFollowViewzqv>()) << "no copy sheet to fail loading";
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_Failed"))));
+    render(QStringLiteral("genius-copy-needs-account.png"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return button(NSLocalizedString(QStringLiteral("Genius_Open_Account"))) != nullptr; }));
+    ASSERT_TRUE(waitUntilTappable(button(NSLocalizedString(QStringLiteral("Genius_Open_Account")))));
+    tap(button(NSLocalizedString(QStringLiteral("Genius_Open_Account"))));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return *accountsOpened == 1; }, 5000)) << "the accounts, to open one";
+}
+
 TEST_F(GeniusCopyFlow, PublishedStopsOnTheWrongSideMoveAndTheCashbackFollowsTheLots) {
     signInWithDemoAccount(QStringLiteral("1.10000"));
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");

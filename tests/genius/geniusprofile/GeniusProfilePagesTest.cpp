@@ -332,6 +332,17 @@ TEST_F(GeniusProfilePages, TheShareButtonOffersTheCardWithTheUsersInviteLink) {
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->inviteUrl().contains(QStringLiteral("/invite/info?code="))) << card->inviteUrl().toStdString();
     EXPECT_EQ(requestsTo("/activity/invite/inviterData").size(), 1);
+    // The card's "weekly" figures are the week's, as the week's profile has them, whatever
+    // period the page shows (it opens on the month).
+    EXPECT_EQ(requestsTo("/follow/master/masterInfo").last().value("masterType").toString(), "WEEK");
+    const OVRINResponseResultzqv week = await([&](auto done) {
+        OVRINGeniusNetServicezqv::ovrin_geniusGeniusInfo(OVRINModelClass::of<OVRINGeniusInfoModelzqv>(), userId, "WEEK", done);
+    });
+    const auto* weekly = dataOf<OVRINGeniusInfoModelzqv>(week);
+    ASSERT_TRUE(weekly && card->model());
+    EXPECT_EQ(card->model()->lastProfitPercent, weekly->lastProfitPercent);
+    EXPECT_EQ(card->model()->totalProfit, weekly->totalProfit);
+    EXPECT_EQ(card->model()->totalTradeCount, 2);
     settleScreens();
     render(QStringLiteral("genius-profile-share.png"));
 }

@@ -94,9 +94,9 @@ TEST(GeniusProfileModels, ProgressRecordsKeepTheirDecimalsShort) {
     EXPECT_EQ(modelFromJson<OVRINGeniusPortfolioCategoryDataModel>(R"({"categoryName":"Forex"})").u_text(), "Forex 0.00%");
 }
 
-TEST(GeniusProfileTexts, CycleTextsPadTheirSecondsAndTurnToHoursAfterTwo) {
+TEST(GeniusProfileTexts, CycleTextsReadAsMinutesAndSecondsAndTurnToHoursAfterTwo) {
     const std::pair<qint64, QString> cases[] = {
-        {0, "--"}, {-5, "--"}, {59, "0:59 s"}, {125, "2:05 s"}, {7200, "120:00 s"},
+        {0, "--"}, {-5, "--"}, {59, "59 s"}, {60, "1 min"}, {125, "2 min 5 s"}, {134, "2 min 14 s"}, {7200, "120 min"},
         {7201, "2 " + tr("Hours")}, {10800, "3 " + tr("Hours")}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(genius_performance::cycleText(seconds), text) << seconds;
@@ -132,11 +132,13 @@ TEST(GeniusProfileFigures, TheFiguresShowTheProfileAsTheBackEndSentIt) {
     view.setInfoModel(info);
     const QImage image = renderView(view, QStringLiteral("genius-performance-figures.png"));
     const QColor rise = OVRINThemeManagerzqv::sharedManager().increasePriceColor;
+    const QColor fall = OVRINThemeManagerzqv::sharedManager().decreasePriceColor;
     EXPECT_EQ(view.profitRateView()->valueLabel()->text(), "-3.5%");
-    EXPECT_EQ(view.profitRateView()->valueLabel()->textColor(), rise) << "the rise colour whatever the sign";
+    EXPECT_EQ(view.profitRateView()->valueLabel()->textColor(), fall) << "a loss falls";
     EXPECT_EQ(view.profitAmountView()->valueLabel()->text(), "1,234.50 USD");
-    EXPECT_EQ(view.tradeCycleView()->valueLabel()->text(), "2:05 s");
-    EXPECT_EQ(view.totalVolumeView()->valueLabel()->text(), "0" + tr("Deal_Lot")) << "no volume reads 0";
+    EXPECT_EQ(view.profitAmountView()->valueLabel()->textColor(), rise);
+    EXPECT_EQ(view.tradeCycleView()->valueLabel()->text(), "2 min 5 s");
+    EXPECT_EQ(view.totalVolumeView()->valueLabel()->text(), "0 " + tr("Deal_Lot")) << "no volume reads 0";
     EXPECT_EQ(view.currentFollowersCountView()->valueLabel()->text(), QString(tr("Living_People_Numbers")).replace("%@", "7"));
     EXPECT_EQ(view.tradePreferenceView()->valueLabel()->text(), "Forex");
     const QString wins = view.winCountLabel()->text();
@@ -144,9 +146,22 @@ TEST(GeniusProfileFigures, TheFiguresShowTheProfileAsTheBackEndSentIt) {
               std::optional<QColor>(rise));
     EXPECT_GT(colourCounts(image, rise).first, 100) << "the bar and the figures are drawn in the rise colour";
 
+    // A small loss, as the week may close: both figures in the fall colour, on the profile's
+    // chart header too.
+    auto loss = std::make_shared<OVRINGeniusInfoModelzqv>(
+        modelFromJson<OVRINGeniusInfoModelzqv>(R"({"lastProfitPercent":"-0.01","totalProfit":"-0.62"})"));
+    view.setInfoModel(loss);
+    EXPECT_EQ(view.profitAmountView()->valueLabel()->text(), "-0.62 USD");
+    EXPECT_EQ(view.profitAmountView()->valueLabel()->textColor(), fall);
+    EXPECT_EQ(view.profitRateView()->valueLabel()->textColor(), fall);
+    OVRINGeniusPerformanceTradingRateDataView1 chart;
+    chart.setInfoModel(loss);
+    EXPECT_EQ(chart.amountLabel()->textColor(), fall);
+
     auto bare = std::make_shared<OVRINGeniusInfoModelzqv>();
     view.setInfoModel(bare);
     EXPECT_EQ(view.profitRateView()->valueLabel()->text(), "0%");
+    EXPECT_EQ(view.profitRateView()->valueLabel()->textColor(), rise) << "nothing made keeps the rise colour";
     EXPECT_EQ(view.profitAmountView()->valueLabel()->text(), "--");
     EXPECT_EQ(view.tradePreferenceView()->valueLabel()->text(), "--");
 }
@@ -309,6 +324,14 @@ TEST(GeniusProfileShareCard, TheCardIs315WideWithTheSignedRateAndTheWinBar) {
         EXPECT_GT(colourCounts(image, OVRINThemeManagerzqv::sharedManager().increasePriceColor).first, 100);
     }
     EXPECT_EQ(OVRINGeniusShareView::signedRate(QStringLiteral("-3.2")), "-3.2%");
+    // A losing week's card draws its figures in the fall colour.
+    auto losing = std::make_shared<OVRINGeniusInfoModelzqv>();
+    losing->lastProfitPercent = QStringLiteral("-0.01");
+    losing->totalProfit = QStringLiteral("-0.62");
+    OVRINGeniusShareView lost(losing, QString());
+    EXPECT_EQ(lost.rateRow()->valueLabel()->text(), "-0.01%");
+    EXPECT_EQ(lost.rateRow()->valueLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
+    EXPECT_EQ(lost.profitRow()->valueLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
     EXPECT_EQ(OVRINGeniusShareView::signedRate(QString()), "0%");
     OVRINGeniusShareView none(std::make_shared<OVRINGeniusInfoModelzqv>(), QString());
     EXPECT_EQ(none.profitRow()->valueLabel()->text(), "--");
@@ -342,4 +365,10 @@ TEST(GeniusProfileProgress, EachRequirementShowsWhatIsMissingOrComplete) {
     EXPECT_EQ(cell->rateView()->descL0()->text(), "0%");
     cell->handleModel(std::nullopt, false);
     EXPECT_EQ(cell->closeCountView()->descL0()->text(), QString(tr("Statistics_Count")).replace("%@", "9"));
+
+    // One lot missing reads in the singular, any other amount in the plural.
+    for (const auto& [lots, text] : {std::pair{"1", "1 lot to go"}, std::pair{"0.5", "0.5 lots to go"}, std::pair{"2", "2 lots to go"}}) {
+        cell->handleModel(modelFromJson<OVRINGeniusRecordModelzqv>(QStringLiteral(R"({"surplusVolume":"%1"})").arg(lots).toUtf8().constData()), false);
+        EXPECT_EQ(cell->lotsView()->descL1()->text(), QString::fromLatin1(text));
+    }
 }

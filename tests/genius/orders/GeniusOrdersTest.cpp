@@ -188,11 +188,49 @@ TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClose
     EXPECT_EQ(closed.first()->model()->followOrderId, ownClosed);
     EXPECT_EQ(open.first()->model()->followOrderId, ownOpen);
     EXPECT_TRUE(open.first()->copyButton()->isHidden()) << "the user's own order";
+    // The margin is money held, not won: it carries no sign.
+    const QString margin = open.first()->grid()->valueLabel(2)->text();
+    EXPECT_EQ(margin, OVRINQuotationUtilzqv::currencyString(open.first()->model()->openMargin));
+    EXPECT_FALSE(margin.startsWith('+')) << margin.toStdString();
     EXPECT_EQ(closed.first()->grid()->valueLabel(5)->text(), "0.00 USD") << "no bonus, neither gain nor loss";
     EXPECT_EQ(closed.first()->head().amount->textColor(),
               closed.first()->model()->totalCloseProfit.startsWith('-') ? OVRINThemeManagerzqv::sharedManager().decreasePriceColor
                                                                          : OVRINThemeManagerzqv::sharedManager().increasePriceColor);
     render(QStringLiteral("genius-my-published-orders.png"));
+}
+
+// A copy the genius closed stays among the user's copies, saying it is closed; an open one
+// does not.
+TEST_F(GeniusOrders, ACopyTheGeniusClosedSaysSoAmongMyCopies) {
+    signInWithDemoAccount();
+    const QString open = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
+    copyOnServer(open, QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.02"));
+    const QString closed = geniustest::GeniusScreenSuite::publishAsGenius("GBPUSD", "BUY", "0.05");
+    copyOnServer(closed, QStringLiteral("GBPUSD"), OrderSide::Buy, QStringLiteral("0.03"));
+    geniustest::GeniusScreenSuite::closeAsGenius(closed);
+
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/orders"), home.get()));
+    OVRINGeniusMyFollowedViewControllerzqv* pager = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        pager = qobject_cast<OVRINGeniusMyFollowedViewControllerzqv*>(nav->topViewController());
+        return pager != nullptr;
+    }, 10000));
+    auto* copied = qobject_cast<OVRINGeniusMyFollowedListViewControllerzqv*>(pager->childArray.at(0).get());
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return copied->isViewLoaded() && copied->dataSourceArray().size() == 2; }, 10000));
+    settleScreens();
+    int closedRows = 0;
+    for (OVRINHomeGeniusFollowTableViewCellzqv* row : cellsOf<OVRINHomeGeniusFollowTableViewCellzqv>(copied->tableView())) {
+        ASSERT_TRUE(row->model());
+        const bool isClosed = row->model()->followOrderId == closed;
+        EXPECT_EQ(row->model()->alreadyCloseAll, isClosed);
+        EXPECT_EQ(!row->closedTag()->isHidden(), isClosed) << row->model()->symbol.toStdString();
+        EXPECT_TRUE(row->copyButton()->isHidden());
+        closedRows += isClosed ? 1 : 0;
+    }
+    EXPECT_EQ(closedRows, 1);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Trade_Closed"))));
+    render(QStringLiteral("genius-my-copies-closed.png"));
 }
 
 TEST_F(GeniusOrders, WatchingIsShownAsTheServerAcceptedIt) {
@@ -248,6 +286,9 @@ TEST_F(GeniusOrders, WatchingIsShownAsTheServerAcceptedIt) {
     EXPECT_TRUE(rowOf()->watchedButton()->isHidden());
     EXPECT_EQ(requestsTo(QStringLiteral("/follow/likeMaster/follow")).last().value("masterUserId").toString(), master);
     EXPECT_EQ(page->dataSourceArray().size(), 2);
+    // Said in words a reader follows, not the server's "success".
+    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Genius_Unwatched_Done"))); }));
+    EXPECT_FALSE(showsText(QStringLiteral("success")));
 
     // A refused watch is taken back and its message shown.
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/follow/likeMaster/follow"},

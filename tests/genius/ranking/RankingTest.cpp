@@ -28,7 +28,14 @@
 #include "genius/screens/ranking/OVRINGeniusRankHeaderViewzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankListViewControllerzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankTableViewCellzqv.h"
+#include "genius/screens/ranking/OVRINProfitRankCellzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankCurrentViewzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "platform/ui/view/Layer.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
+#include "genius/screens/ranking/RankingParts.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankDateViewzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankHeaderViewzqv.h"
 #include "genius/screens/ranking/OVRINRankPagerViewControllerzqv.h"
@@ -169,7 +176,9 @@ TEST(RankingModels, APageSkipsWhatIsNoEntryAndMayCarryNoOwnResult) {
 
 TEST(RankingModels, TheWinRateAndTheHoldingTimeReadAsTheStatisticsShowThem) {
     const struct { const char* profitable; const char* trades; const char* text; } rates[] = {
-        {"4", "10", "4(40%)"}, {"3", "9", "3(33%)"}, {"0", "0", "0(0%)"}};
+        {"4", "10", "4(40%)"}, {"3", "9", "3(33%)"}, {"0", "0", "0(0%)"}, {"3", "8", "3(38%)"},
+        // Exact halves round up, where a share in floating point falls short of the half.
+        {"23", "40", "23(58%)"}, {"29", "200", "29(15%)"}, {"3", "0", "3(0%)"}};
     for (const auto& rate : rates)
         EXPECT_EQ(OVRINStatisticsViewzqv::winRateText(rate.profitable, rate.trades), rate.text);
     const QString hours = NSLocalizedString(QStringLiteral("Hours"));
@@ -177,6 +186,78 @@ TEST(RankingModels, TheWinRateAndTheHoldingTimeReadAsTheStatisticsShowThem) {
         {7200, "120:0 s"}, {7201, "2 " + hours}, {90, "1:30 s"}, {0, "--"}};
     for (const auto& cycle : cycles)
         EXPECT_EQ(OVRINStatisticsViewzqv::tradeCycleText(cycle.seconds), cycle.text);
+}
+
+// A place of the genius podium: sized with the screen from its 375-point design, the avatar
+// ringed in the place's colour, the caption under the name and the rate in the number font
+// at its scaled size; an item with only its place shows placeholders.
+TEST(RankingPodium, APodiumPlaceScalesWithTheScreenAndRingsTheAvatarInItsColour) {
+    const double scale = ranking_parts::portraitWidth() / 375.0;
+    OVRINGeniusRankHeaderInfoViewzqv place;
+    EXPECT_NEAR(place.designSize().width(), 108 * scale, 1e-9);
+    EXPECT_NEAR(place.designSize().height(), 162 * scale, 1e-9);
+    EXPECT_EQ(place.width(), qRound(108 * scale));
+    place.layoutIfNeeded();
+    EXPECT_NEAR(place.avatarView()->width(), 40 * scale, 1.0);
+    EXPECT_EQ(place.captionLabel()->text(), NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")));
+    EXPECT_EQ(place.rateLabel()->font(), ranking_parts::numberFont(ranking_parts::kNumberMedium, 16 * scale));
+    const struct { const char* rank; const char* ring; } rings[] = {{"1", "2A6EFF"}, {"2", "F5A328"}, {"3", "26CECE"}};
+    for (const auto& ring : rings) {
+        OVRINGeniusRankInfoModelzqv item;
+        item.rank_number = QString::fromLatin1(ring.rank);
+        place.setModel(item);
+        EXPECT_EQ(place.avatarView()->borderColor(), colorWithHexString(QLatin1String(ring.ring))) << ring.rank;
+        EXPECT_EQ(place.nameLabel()->text(), "--");
+        EXPECT_EQ(place.rateLabel()->text(), "--");
+        EXPECT_EQ(place.rateLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().titleColor);
+    }
+    OVRINGeniusRankInfoModelzqv zero;
+    zero.rank_number = QStringLiteral("7");
+    zero.profitPercent = QStringLiteral("0");
+    zero.nickname = QStringLiteral("Ann");
+    place.setModel(zero);
+    EXPECT_EQ(place.rateLabel()->text(), "0%");
+    EXPECT_EQ(place.avatarView()->borderColor(), colorWithHexString(QStringLiteral("26CECE"))) << "another place keeps the ring";
+}
+
+// A row of the daily profit ranking: the first three places on a band from the place's
+// colour to the background, the others by number; a reused row keeps no band; no place for
+// 0 or a non-number; the reward in the rise colour.
+TEST(RankingRows, TheProfitRowShowsThePlaceItsBandAndTheRewardInTheRiseColour) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* row = OVRINBaseTableViewCellzqv::make<OVRINProfitRankCellzqv>();
+    std::unique_ptr<OVRINProfitRankCellzqv> owned(row);
+    const struct {
+        const char* place;
+        bool medal;
+        const char* number; // nullptr: no number shown
+        const char* band;   // nullptr: no band
+    } cases[] = {{"1", true, nullptr, "E9EDFF"}, {"2", true, nullptr, "FFFAEA"}, {"3", true, nullptr, "EEFFF8"},
+                 {"4", false, "04", nullptr},    {"100", false, "100", nullptr}, {"0", false, nullptr, nullptr},
+                 {"x", false, nullptr, nullptr}, {"2", true, nullptr, "FFFAEA"}};
+    for (const auto& c : cases) {
+        OVRINProfitRankListModelzqv entry;
+        entry.ranking = QString::fromLatin1(c.place);
+        entry.nickname = QStringLiteral("Ann");
+        entry.profit = QStringLiteral("1234.5");
+        entry.reward = QStringLiteral("-5");
+        row->setModel(entry);
+        EXPECT_EQ(!row->medal()->isHidden(), c.medal) << c.place;
+        EXPECT_EQ(!row->rankLabel()->isHidden() && !row->rankLabel()->text().isEmpty(), c.number != nullptr) << c.place;
+        if (c.number)
+            EXPECT_EQ(row->rankLabel()->text(), QString::fromLatin1(c.number));
+        ASSERT_EQ(row->band() != nullptr, c.band != nullptr) << c.place;
+        int bands = 0;
+        for (platform::Layer* layer : row->contentView()->layers())
+            bands += dynamic_cast<platform::GradientLayer*>(layer) ? 1 : 0;
+        EXPECT_EQ(bands, c.band ? 1 : 0) << "one band at most, " << c.place;
+        if (c.band) {
+            EXPECT_EQ(row->band()->colors(), (QList<QColor>{colorWithHexString(QLatin1String(c.band)), theme.backgroundColor}));
+            EXPECT_EQ(row->band()->frame().height(), OVRINProfitRankCellzqv::rowHeight());
+        }
+        EXPECT_EQ(row->profitLabel()->text(), QStringLiteral("1,234.50 USD"));
+        EXPECT_EQ(row->rewardLabel()->textColor(), theme.increasePriceColor) << "whatever its sign";
+    }
 }
 
 TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeriodOnly) {
@@ -386,9 +467,33 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
     ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
     auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
     ASSERT_TRUE(pager);
-    platform::BarButtonItem* rules = pager->navigationItem()->rightBarButtonItem();
+    settleScreens();
+    // A full-screen page: its own header (no navigation bar) with the title and the rules
+    // button, over the pinned row of the two tab buttons.
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(pager->preferredStatusBarStyle(), platform::StatusBarStyle::LightContent);
+    ASSERT_TRUE(pager->rankHeader() && pager->titleLabel());
+    EXPECT_EQ(pager->titleLabel()->text(), NSLocalizedString(QStringLiteral("Transcation_Ranking")));
+    EXPECT_EQ(pager->title(), NSLocalizedString(QStringLiteral("Transcation_Ranking")));
+    platform::Button* rules = pager->rulesButton();
     ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->title(), NSLocalizedString(QStringLiteral("Genius_Rules")));
+    EXPECT_EQ(rules->title(platform::ControlState::Normal).value_or(QString()), NSLocalizedString(QStringLiteral("Genius_Rules")));
+    EXPECT_TRUE(waitUntilTappable(rules));
+    ASSERT_TRUE(pager->pager());
+    EXPECT_EQ(pager->heightForPinSectionHeaderInPagerView(*pager->pager()), 62);
+    EXPECT_EQ(pager->customCategoryView()->height(), 62);
+    EXPECT_GE(pager->pager()->geometry().top(), pager->rankHeader()->geometry().bottom()) << "the header never scrolls away";
+    // The chosen tab stands 62 high and in front, the other 52.
+    for (const int tab : {1, 0}) {
+        pager->selectTab(tab);
+        settleScreens();
+        platform::Button* chosen = tab == 0 ? pager->profitButton() : pager->geniusButton();
+        platform::Button* other = tab == 0 ? pager->geniusButton() : pager->profitButton();
+        EXPECT_TRUE(chosen->isSelected());
+        EXPECT_FALSE(other->isSelected());
+        EXPECT_EQ(chosen->height(), 62);
+        EXPECT_EQ(other->height(), 52);
+    }
     render(QStringLiteral("ranking-rules-button.png"));
 
     struct Case {
@@ -399,7 +504,7 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
         SCOPED_TRACE(c.tab);
         pager->selectTab(c.tab);
         settleScreens();
-        rules->trigger();
+        tap(rules);
         auto* page = waitForTop<OVRINAttributeTextViewControllerzqv>();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->titleText(), NSLocalizedString(QStringLiteral("Genius_Rules")));
@@ -412,6 +517,28 @@ TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
         settleScreens();
         ASSERT_EQ(nav->topViewController(), pager);
     }
+}
+
+// The genius ranking list, signed out: skeleton rows (no loading overlay) while the first
+// answer is on its way, gone with it; the bottom button sends the user to sign in only.
+TEST_F(Rankings, TheGeniusListShowsSkeletonRowsFirstAndSignedOutItsButtonAsksForASignIn) {
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/follow/master/masterRankingList"},
+                                        {"count", 1}}));
+    auto list = std::make_shared<OVRINGeniusRankListViewControllerzqv>();
+    nav->pushViewController(list, false);
+    settleScreens();
+    ASSERT_TRUE(list->isViewLoaded());
+    EXPECT_TRUE(SkeletonPlaceholder::isShowing(list->tableView()));
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Load_Loading")))) << "no loading overlay";
+    render(QStringLiteral("ranking-genius-skeleton.png"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->ranking().has_value(); }, 10000));
+    EXPECT_FALSE(SkeletonPlaceholder::isShowing(list->tableView()));
+
+    ASSERT_TRUE(list->bottomButton());
+    tap(list->bottomButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != list.get(); }, 5000));
+    EXPECT_EQ(QString::fromLatin1(nav->topViewController()->metaObject()->className()), "OVRINLoginViewControllerzqv");
+    EXPECT_FALSE(qobject_cast<OVRINGeniusTranscationDataViewControllerzqv*>(nav->topViewController()));
 }
 
 TEST_F(Rankings, SignedOutTheRankingLinkOpensTheSignInPageOnly) {
@@ -503,10 +630,21 @@ TEST_F(Rankings, TheStatisticsPageShowsTheAccountsRecord) {
     // The genius card says what is still missing, as such: demo closes count for nothing.
     ASSERT_TRUE(testing_support::spinUntil([&] { return view->geniusRow(0)->text().endsWith(QLatin1String("to go")); }, 10000))
         << view->geniusRow(0)->text().toStdString();
+    // Each row: what was made, then what remains, in the order closed trades, lots, profit,
+    // profit rate.
     EXPECT_EQ(view->geniusRow(0)->text(), "5 more to go");
-    EXPECT_EQ(view->geniusRow(1)->text(), "1 lots to go");
-    EXPECT_EQ(view->geniusRow(2)->text(), "5% to go");
-    EXPECT_EQ(view->geniusRow(3)->text(), OVRINQuotationUtilzqv::currencyString(QStringLiteral("100")) + " to go");
+    EXPECT_EQ(view->geniusRow(1)->text(), "1 lot to go") << "one lot, in the singular";
+    EXPECT_EQ(view->geniusRow(2)->text(), OVRINQuotationUtilzqv::currencyString(QStringLiteral("100")) + " to go");
+    EXPECT_EQ(view->geniusRow(3)->text(), "5% to go");
+    EXPECT_EQ(view->geniusMade(0)->text(), QString(NSLocalizedString(QStringLiteral("Statistics_Count"))).replace("%@", "0"));
+    EXPECT_EQ(view->geniusMade(1)->text(), "0 " + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
+    EXPECT_EQ(view->geniusMade(2)->text(), OVRINQuotationUtilzqv::currencyString(QStringLiteral("0")));
+    EXPECT_EQ(view->geniusMade(3)->text(), "0%");
+    // The greeting, and the profit card's title dated today.
+    EXPECT_EQ(view->welcomeLabel()->text(), QStringLiteral("Welcome to %1").arg(CommonKit::ovrin_appName()));
+    const QString today = OVRINDateFormatterzqv::stringFromTimeInteval(double(QDateTime::currentMSecsSinceEpoch()),
+                                                                       QStringLiteral("dd MMM"), true);
+    EXPECT_EQ(view->profitTitle()->text(), NSLocalizedString(QStringLiteral("Home_Profit_Rank")) + " " + today);
     render(QStringLiteral("statistics-page.png"));
 
     // The card's button opens the daily profit ranking.
@@ -670,6 +808,35 @@ TEST_F(Rankings, TheCommunityStripAndItsEntriesReadWholeInEveryLanguage) {
         EXPECT_TRUE(shot.save(testing_support::renderPath(QStringLiteral("community-strip-%1.png").arg(code))));
     }
     localized.setLanguage(before.isEmpty() ? QStringLiteral("en") : before);
+}
+
+// The copy-trading page: its feed's heading pinned at 35 points; a first load that fails,
+// with no ranking kept, leaves the network-error overlay whose retry loads the podium.
+TEST_F(Rankings, TheCopyTradingPagePinsItsHeadingAndAFailedFirstLoadOffersARetry) {
+    OVRINCacheManager::sharedManager().set(kDiscoverGeniusRankingCache, std::shared_ptr<OVRINGeniusRankModelzqv>());
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/follow/master/masterRankingList"},
+                                        {"count", 1}}));
+    auto page = std::make_shared<OVRINCommunityFollowPagerViewControllerzqv>();
+    nav->pushViewController(page, false);
+    settleScreens();
+    ASSERT_TRUE(page->pager());
+    EXPECT_EQ(page->heightForPinSectionHeaderInPagerView(*page->pager()), 35);
+    const QString retry = NSLocalizedString(QStringLiteral("Load_Btn_Retry"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(retry); }, 10000));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_NetError"))));
+    EXPECT_FALSE(page->rankHeader()->model().has_value());
+    render(QStringLiteral("community-follow-failed.png"));
+    QWidget* retryButton = finder().find(platform::WidgetFinder::Role::Button, retry);
+    ASSERT_TRUE(waitUntilTappable(retryButton));
+    tap(retryButton);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->rankHeader()->model().has_value() && !showsText(retry); }, 10000));
+    settleScreens();
+    auto* heading = page->view()->findChild<OVRINLabelzqv*>(QStringLiteral("communityFeedTitle"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")));
+    EXPECT_EQ(heading->font(), platform::Fonts::bold(18));
+    EXPECT_EQ(heading->parentWidget()->height(), 35);
+    render(QStringLiteral("community-follow-heading.png"));
 }
 
 TEST_F(Rankings, TheCopyTradingPageHandsItsScrollsToTheCommunityTabsPager) {

@@ -1,6 +1,7 @@
-// Gifts against the back end: each request is charged once on the trading account's
-// ledger (balance and fund flow), also when several are in flight at once; a gift the
-// free margin cannot pay for is refused and charges nothing; the room hears each gift.
+// Gifts against the back end: each request is charged once on the live account's ledger
+// (balance and fund flow), also when several are in flight at once; a gift the free margin
+// cannot pay for is refused and charges nothing; demo money pays for none; the room hears
+// each gift.
 
 #include "live/core/chatroom/OVRINChatroomSocketzqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
@@ -11,14 +12,23 @@ using testing_support::spinUntil;
 
 namespace {
 
-class GiftLedger : public LiveSuite {};
+class GiftLedger : public LiveSuite {
+protected:
+    // A usable live account holding the amount, current on the device.
+    QString openFundedLiveAccount(const QString& userId, const QString& amount) {
+        const QString accountId = openAccountOnServer(QStringLiteral("LIVE"));
+        approveIdentity(userId);
+        deposit(accountId, amount);
+        syncManager();
+        return accountId;
+    }
+};
 
 } // namespace
 
 TEST_F(GiftLedger, EachGiftIsChargedOnceEvenWhenSentTogether) {
     const QString userId = signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
-    syncManager();
+    const QString accountId = openFundedLiveAccount(userId, QStringLiteral("1000"));
     const qint64 room = newRoom();
     QList<OVRINChatModelzqv> heard;
     OVRINChatroomSocketzqv& socket = OVRINChatroomSocketzqv::sharedInstance();
@@ -65,8 +75,7 @@ TEST_F(GiftLedger, EachGiftIsChargedOnceEvenWhenSentTogether) {
 
 TEST_F(GiftLedger, AGiftTheBalanceCannotPayIsRefusedAndChargesNothing) {
     const QString userId = signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
-    syncManager();
+    const QString accountId = openFundedLiveAccount(userId, QStringLiteral("1000"));
     const qint64 room = newRoom();
     // 30 left on the account: not enough for a rocket (50).
     const QString funds = capitalOf(userId, accountId).value(QStringLiteral("balance")).toString();
@@ -74,6 +83,7 @@ TEST_F(GiftLedger, AGiftTheBalanceCannotPayIsRefusedAndChargesNothing) {
                       {{"accountId", accountId}, {"amount", QString::number(30 - funds.toDouble(), 'f', 2)}, {"type", "WITHDRAW"}});
     const QString before = capitalOf(userId, accountId).value(QStringLiteral("balance")).toString();
     ASSERT_EQ(before, QStringLiteral("30.00"));
+    takeBackCashBonus(userId, accountId); // the free margin is the 30 alone
     const qint64 tooMany = 1;
     const OVRINResponseResultzqv refused = await([&](auto done) {
         OVRINLivingNetServicezqv::sendGiftWithRoomId(QString::number(room), tooMany, 4, done);
@@ -101,4 +111,23 @@ TEST_F(GiftLedger, AGiftTheBalanceCannotPayIsRefusedAndChargesNothing) {
         EXPECT_EQ(answer.responseCode, b.code) << b.room.toStdString() << " " << b.count << " " << b.giftId;
     }
     EXPECT_EQ(capitalOf(userId, accountId).value(QStringLiteral("balance")).toString(), before);
+}
+
+// A gift is real money: from a demo account none is sent, whatever the demo balance, and
+// the answer says a live account pays for gifts.
+TEST_F(GiftLedger, ADemoAccountPaysForNoGift) {
+    const QString userId = signInTrader();
+    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const qint64 room = newRoom();
+    const QString before = capitalOf(userId, accountId).value(QStringLiteral("balance")).toString();
+    ASSERT_GT(before.toDouble(), 5.0) << "the demo funds would pay for a rose";
+    const OVRINResponseResultzqv refused = await([&](auto done) {
+        OVRINLivingNetServicezqv::sendGiftWithRoomId(QString::number(room), 1, 2, done);
+    });
+    EXPECT_EQ(refused.responseCode, 1607);
+    EXPECT_EQ(refused.responseMessage, QStringLiteral("Gifts are paid from a live account"));
+    EXPECT_EQ(capitalOf(userId, accountId).value(QStringLiteral("balance")).toString(), before);
+    EXPECT_TRUE(giftFlows().isEmpty());
+    EXPECT_TRUE(sandbox().control("GET", QStringLiteral("live/gifts"), {{"userId", userId}}).toArray().isEmpty());
 }

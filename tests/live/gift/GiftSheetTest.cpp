@@ -1,6 +1,7 @@
 // The gift sheet and its rules alert, and a gift given in a room: the first gift waits
 // for the rules, Send taps gather into combos of the tapped gift, the balance line
-// follows the account, and the room charges the gift once and shows its banner.
+// follows the live account (demo funds pay for no gift), and the room charges the gift once
+// and shows its banner.
 
 #include "foundation/util/DecimalOperations.h"
 #include "live/screens/gift/OVRINZegoLiveGiftCell.h"
@@ -47,6 +48,14 @@ protected:
         EXPECT_TRUE(spinUntil([this] { return !window->isPresentationTransitioning(); }, 5000));
         return sheet;
     }
+    // A usable live account holding 1000, current on the device.
+    QString openLiveAccount(const QString& userId) {
+        const QString accountId = openAccountOnServer(QStringLiteral("LIVE"));
+        approveIdentity(userId);
+        deposit(accountId, QStringLiteral("1000"));
+        syncManager();
+        return accountId;
+    }
     // What the sheets handed on; outlives the sheets (a combo still waiting goes out as
     // its sheet goes).
     QList<OVRINChatModelzqv> sent;
@@ -55,9 +64,7 @@ protected:
 } // namespace
 
 TEST_F(GiftSheet, OpensOnTheFirstGiftWithTheBalanceAndRenders) {
-    signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
-    syncManager();
+    const QString accountId = openLiveAccount(signInTrader());
     refreshPositionsAndCapital();
     OVRINZegoLiveGiftSheet* sheet = showSheet();
     ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 0) != nullptr; }, 5000));
@@ -191,8 +198,7 @@ TEST_F(GiftSheet, TapsGatherIntoCombosOfTheTappedGift) {
 TEST_F(GiftSheet, AGiftGivenInTheRoomIsChargedOnceAndShown) {
     agree(true);
     const QString userId = signInTrader();
-    openAccountOnServer(QStringLiteral("DEMO"));
-    syncManager();
+    openLiveAccount(userId);
     const qint64 id = newRoom();
     OVRINLiveViewController* page = openRoom(id);
     ASSERT_TRUE(page);
@@ -225,8 +231,7 @@ TEST_F(GiftSheet, AGiftGivenInTheRoomIsChargedOnceAndShown) {
 TEST_F(GiftSheet, AnAnimatedGiftPlaysOverTheRoomAndAShortBalanceIsRefused) {
     agree(true);
     const QString userId = signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
-    syncManager();
+    const QString accountId = openLiveAccount(userId);
     const auto balanceOnServer = [&] { return capitalOf(userId, accountId).value(QStringLiteral("balance")).toString(); };
     const qint64 id = newRoom();
     OVRINLiveViewController* page = openRoom(id);
@@ -265,6 +270,7 @@ TEST_F(GiftSheet, AnAnimatedGiftPlaysOverTheRoomAndAShortBalanceIsRefused) {
     sandbox().control("POST", "trade/funds",
                       {{"accountId", accountId}, {"amount", decimal::subtract(QStringLiteral("30"), funds, 2)}, {"type", "WITHDRAW"}});
     ASSERT_EQ(balanceOnServer(), QStringLiteral("30.00"));
+    takeBackCashBonus(userId, accountId); // the free margin is the 30 alone
     ASSERT_EQ(sheet->gifts().at(3).type, QStringLiteral("ROCKET"));
     ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 3) != nullptr; }, 5000));
     cellAt(sheet, 3)->sendButtonClicked();
@@ -274,4 +280,34 @@ TEST_F(GiftSheet, AnAnimatedGiftPlaysOverTheRoomAndAShortBalanceIsRefused) {
     EXPECT_EQ(balanceOnServer(), QStringLiteral("30.00"));
     EXPECT_EQ(giftFlows().size(), 1);
     EXPECT_EQ(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size(), 1);
+}
+
+// Gifts are real money: with only a demo account the sheet shows no demo balance but says a
+// live account pays for gifts, and a Send in the room says so too and sends nothing.
+TEST_F(GiftSheet, WithOnlyADemoAccountTheSheetSaysALiveAccountPaysAndNoGiftIsSent) {
+    agree(true);
+    const QString userId = signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    refreshPositionsAndCapital();
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(spinUntil([page] { return page->gifts().size() == 4; }, 10000));
+    page->toolBarView()->giftBlock();
+    settle();
+    auto* sheet = tradetest::shownSheet<OVRINZegoLiveGiftSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->balanceLabel()->text(), QStringLiteral("Gifts are paid from a live account"));
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 1) != nullptr; }, 5000));
+    cellAt(sheet, 1)->sendButtonClicked();
+    cellAt(sheet, 1)->send(); // the tap's combo, at once
+    ASSERT_TRUE(spinUntil([&] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("Gifts are paid from a live account"));
+    }, 10000));
+    render(QStringLiteral("live_gift_sheet_demo.png"));
+    testing_support::spinFor(300);
+    EXPECT_TRUE(requestsTo(QStringLiteral("/live/gift")).isEmpty());
+    EXPECT_TRUE(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().isEmpty());
+    EXPECT_TRUE(giftFlows().isEmpty());
 }

@@ -40,7 +40,8 @@ static QList<OVRINLivingAnswerModelzqv> readQuestions(qint64 recordId) {
 
 TEST_F(PlaybackRewards, EachStepIsPaidOnceEvenWhenClaimedTogether) {
     const QString userId = signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    const QString accountId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
     syncManager();
     const qint64 record = newRecording(QStringLiteral("LIVING"));
     const QString before = balanceOf(userId, accountId);
@@ -90,7 +91,8 @@ TEST_F(PlaybackRewards, EachStepIsPaidOnceEvenWhenClaimedTogether) {
 
 TEST_F(PlaybackRewards, TheQuizShowsNoAnswerBeforeItIsAnsweredAndPaysOnce) {
     const QString userId = signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    const QString accountId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
     syncManager();
     const qint64 record = newRecording(QStringLiteral("LIVING"));
     const QString before = balanceOf(userId, accountId);
@@ -138,7 +140,8 @@ TEST_F(PlaybackRewards, TheQuizShowsNoAnswerBeforeItIsAnsweredAndPaysOnce) {
 
 TEST_F(PlaybackRewards, AQuizNotOpenYetOrHalfRightPaysNothing) {
     const QString userId = signInTrader();
-    openAccountOnServer(QStringLiteral("DEMO"));
+    openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
     syncManager();
     const qint64 later = newRecording(QStringLiteral("LIVING"), QDateTime::currentMSecsSinceEpoch() + 3600 * 1000);
     QList<OVRINLivingAnswerModelzqv> questions = readQuestions(later);
@@ -163,6 +166,43 @@ TEST_F(PlaybackRewards, AQuizNotOpenYetOrHalfRightPaysNothing) {
     EXPECT_TRUE(rewardFlows().isEmpty());
     const QList<OVRINLivingAnswerModelzqv> reviewed = readQuestions(open);
     EXPECT_EQ(reviewed.at(2).userAnswer, QString()) << "a question left out stays unanswered";
+    // The quiz's step paid nothing, and says so, however long the user watches.
+    watch(userId, open, 25 * 60);
+    EXPECT_EQ(stepStatuses(userId, open), (QStringList{"CAN_RECEIVE", "CAN_RECEIVE", "UN_RECEIVE"}));
+}
+
+// Rewards are real money: with a demo account only, no step and no quiz pays, the answer
+// says a live account is needed, and no step reads as received.
+TEST_F(PlaybackRewards, WithOnlyADemoAccountNothingIsPaidAndALiveAccountIsAskedFor) {
+    const QString userId = signInTrader();
+    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const qint64 record = newRecording(QStringLiteral("END"));
+    const QString before = balanceOf(userId, accountId);
+    watch(userId, record, 25 * 60);
+
+    for (const QString& time : {QStringLiteral("5"), QStringLiteral("10")}) {
+        const OVRINResponseResultzqv claim = await([&](auto done) {
+            OVRINLivingNetServicezqv::ovrin_receiveWatchRewardWithRecordId(QString::number(record), time, done);
+        });
+        EXPECT_NE(claim.responseCode, 200) << time.toStdString();
+        EXPECT_EQ(claim.responseMessage, QStringLiteral("A live account is needed to receive rewards"));
+    }
+    QList<OVRINLivingAnswerModelzqv> questions = readQuestions(record);
+    ASSERT_EQ(questions.size(), 3);
+    for (int i = 0; i < questions.size(); ++i)
+        questions[i].userAnswer = rightKeys().at(i);
+    const OVRINResponseResultzqv quiz = await([&](auto done) {
+        OVRINLivingNetServicezqv::ovrin_submitAnswerWithAnswerList(OVRINLivingAnswerModelzqv::answerList(questions),
+                                                                   QString::number(record), done);
+    });
+    EXPECT_NE(quiz.responseCode, 200);
+    EXPECT_EQ(quiz.responseMessage, QStringLiteral("A live account is needed to receive rewards"));
+
+    EXPECT_TRUE(rewardFlows().isEmpty());
+    EXPECT_EQ(balanceOf(userId, accountId), before);
+    EXPECT_EQ(stepStatuses(userId, record), (QStringList{"CAN_RECEIVE", "CAN_RECEIVE", "CAN_RECEIVE"}))
+        << "nothing paid reads as received";
 }
 
 TEST_F(PlaybackRewards, TheRecordingIsServedWholeAndInRanges) {

@@ -32,6 +32,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/live/playback/PlaybackTestSupport.h"
@@ -180,7 +181,8 @@ TEST_F(PlaybackRoom, ANewerRoomReplacesTheOlderWhichReportsLeaving) {
 
 TEST_F(PlaybackRoom, TheRewardStripFollowsWatchTimeAndPaysAStepOnce) {
     const QString userId = signInTrader();
-    openAccountOnServer(QStringLiteral("DEMO"));
+    openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
     syncManager();
     const qint64 id = newRecording(QStringLiteral("LIVING"));
     watch(userId, id, 4 * 60);
@@ -213,6 +215,52 @@ TEST_F(PlaybackRoom, TheRewardStripFollowsWatchTimeAndPaysAStepOnce) {
     render(QStringLiteral("playback-reward-received.png"));
 }
 
+// Replay of a broadcast that left no recording: the room says so and counts no view; one
+// with a recording counts one view.
+TEST_F(PlaybackRoom, ABroadcastWithoutARecordingSaysSoAndCountsNoView) {
+    signInTrader();
+    const qint64 bare = newRoom(QStringLiteral("END"));
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(bare);
+    ASSERT_TRUE(room && room->detailModel());
+    EXPECT_TRUE(room->detailModel()->videoUrl.isEmpty());
+    ASSERT_TRUE(spinUntil([this] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("This broadcast has no recording"));
+    }));
+    render(QStringLiteral("playback-no-recording.png"));
+    testing_support::spinFor(300);
+    EXPECT_TRUE(liveRequests(QStringLiteral("/live/addPageviews")).isEmpty()) << "no view of nothing";
+
+    nav->popViewController(false);
+    const qint64 recorded = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> replay = openPlayback(recorded);
+    ASSERT_TRUE(replay);
+    ASSERT_TRUE(spinUntil([] { return liveRequests(QStringLiteral("/live/addPageviews")).size() == 1; }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/addPageviews")).first().value(QStringLiteral("recordId")).toString(),
+              QString::number(recorded));
+}
+
+// Rewards are real money: with a demo account only, a due step tapped pays nothing, and the
+// room says a live account is needed; the step stays due.
+TEST_F(PlaybackRoom, WithOnlyADemoAccountADueStepSaysALiveAccountIsNeeded) {
+    const QString userId = signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const qint64 id = newRecording(QStringLiteral("LIVING"));
+    watch(userId, id, 6 * 60);
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    OVRINLivingAnswerUnfoldViewzqv* strip = room->chat()->unfoldView();
+    ASSERT_TRUE(spinUntil([strip] { return !strip->isHidden() && strip->item(0)->button()->isSelected(); }));
+    tap(strip->item(0)->button());
+    ASSERT_TRUE(spinUntil([this] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("A live account is needed to receive rewards"));
+    }));
+    render(QStringLiteral("playback-reward-demo.png"));
+    EXPECT_TRUE(rewardFlows().isEmpty());
+    EXPECT_EQ(stepStatuses(userId, id).first(), QStringLiteral("CAN_RECEIVE"));
+    EXPECT_TRUE(strip->item(0)->button()->isEnabled()) << "still due, for a live account";
+}
+
 TEST_F(PlaybackRoom, AskingForTheQuizTooEarlyOffersTheMinutesLeft) {
     const QString userId = signInTrader();
     const qint64 id = newRecording(QStringLiteral("LIVING"));
@@ -234,7 +282,8 @@ TEST_F(PlaybackRoom, AskingForTheQuizTooEarlyOffersTheMinutesLeft) {
 
 TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     const QString userId = signInTrader();
-    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    const QString accountId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
     syncManager();
     const qint64 id = newRecording(QStringLiteral("LIVING"));
     watch(userId, id, 20 * 60);
@@ -379,6 +428,17 @@ TEST_F(PlaybackRoom, AFailedSendKeepsTheTextAndASentOneReachesTheChat) {
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.last().value(QStringLiteral("roomId")).toString(), QString::number(id));
     EXPECT_EQ(sent.last().value(QStringLiteral("messageType")).toString(), QStringLiteral("TEXT"));
+
+    // Text with an emoji of the input's emoji button is typed, sent and heard whole.
+    const QString hello = QStringLiteral("Hello ") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_TRUE(OVRINZegoLiveInputBarView::acceptsReplacement(hello, true));
+    field->setText(hello);
+    room->inputView()->send();
+    ASSERT_TRUE(spinUntil([room, &hello] {
+        const QList<OVRINChatModelzqv>& heard = room->chat()->messages();
+        return std::any_of(heard.cbegin(), heard.cend(), [&hello](const OVRINChatModelzqv& m) { return m.content == hello; });
+    })) << "the server took the text with its emoji";
+    EXPECT_EQ(liveRequests(QStringLiteral("/im/sendMsg")).last().value(QStringLiteral("content")).toString(), hello);
 }
 
 TEST_F(PlaybackRoom, ARecordingOfTheLivePageOpensThePlaybackRoom) {

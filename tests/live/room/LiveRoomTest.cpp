@@ -3,6 +3,9 @@
 // sheet and picture-in-picture while another screen covers the room.
 
 #include "live/core/engine/OVRINZegoLiveManager.h"
+#include "live/screens/chatlist/OVRINZegoLiveChatView.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/overlay/Keyboard.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/room/OVRINPDEmitterViewzqv.h"
 #include "live/screens/room/OVRINZegoLiveEndBlurView.h"
@@ -214,9 +217,21 @@ TEST_F(LiveRoom, TheInputBarKeepsATextTheServerRefused) {
     ASSERT_TRUE(bar);
     // The tool bar's field raises the input bar.
     EXPECT_GE(bar->geometry().top(), page->contentView()->height()) << "out of sight until then";
+    ASSERT_TRUE(page->chatView());
+    const int chatBottomBefore = page->chatView()->geometry().bottom();
     tap(page->toolBarView()->inputTapperView());
     EXPECT_TRUE(bar->input()->isEditing());
     EXPECT_LE(bar->geometry().bottom(), page->contentView()->height());
+    // A phone's keyboard comes up under the bar: the chat moves up with the bar, so that its
+    // newest line stays in sight above it.
+    platform::NotificationCenter::defaultCenter().post(
+        platform::kKeyboardWillChangeFrameNotification, nullptr,
+        {{platform::kKeyboardFrameEndUserInfoKey, QRect(0, page->contentView()->height() - 300, page->contentView()->width(), 300)},
+         {platform::kKeyboardAnimationDurationUserInfoKey, 0.0}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return bar->geometry().bottom() <= page->contentView()->height() - 300; }, 3000));
+    EXPECT_LT(page->chatView()->geometry().bottom(), bar->geometry().top())
+        << "chat ends at " << page->chatView()->geometry().bottom() << ", the bar starts at " << bar->geometry().top()
+        << " (the chat ended at " << chatBottomBefore << " before)";
     // A viewer in a room without the ban status types emoji only (a refused letter shows a
     // tip that takes the touches while it shows).
     EXPECT_FALSE(bar->shouldChangeText(*bar->input(), {0, 0, QStringLiteral("a")}));

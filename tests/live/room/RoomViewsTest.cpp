@@ -114,8 +114,10 @@ TEST(LiveInputBar, WhoMayTypeWhat) {
     const QList<Case> cases = {
         {"viewer letter", letter, false, false}, {"viewer emoji", emoji, false, true},
         {"viewer deletes", QString(), false, true}, {"host letter", letter, true, true},
-        {"host punctuation", QStringLiteral("Hi, 5!"), true, true}, {"host emoji", emoji, true, false},
-        {"host accented", accented, true, false}, {"host deletes", QString(), true, true},
+        {"host punctuation", QStringLiteral("Hi, 5!"), true, true}, {"host emoji", emoji, true, true},
+        {"host text and emoji", QStringLiteral("Hello ") + emoji, true, true},
+        {"host accented", accented, true, false}, {"host text and accented", QStringLiteral("caf") + accented, true, false},
+        {"host deletes", QString(), true, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OVRINZegoLiveInputBarView::acceptsReplacement(c.replacement, c.textAllowed), c.accepted) << c.name;

@@ -364,7 +364,7 @@ TEST_F(GeniusDeskTest, TheActivityOpensAndClosesTheGeniusesOrders) {
     EXPECT_TRUE(actions.contains("close"));
 }
 
-TEST_F(GeniusDeskTest, AGeniussWeeklyRateIsTheWeeksResultOverTheBalanceItStartedFrom) {
+TEST_F(GeniusDeskTest, AGeniussWeeklyRateIsTheWeeksClosesOverTheBalanceItStartedFromTheSameEverywhere) {
     // A genius's record is made with real money: a live account of 100000.
     const User user = makeUser();
     const Copier c{user, openAccount(user, sandbox::AccountType::Live)};
@@ -381,15 +381,53 @@ TEST_F(GeniusDeskTest, AGeniussWeeklyRateIsTheWeeksResultOverTheBalanceItStarted
     const QList<sandbox::TradeDeal> deals = store().dealsOfOrder(first.value("orderId").toString().toLongLong());
     ASSERT_EQ(deals.size(), 1);
 
-    // The closed order's booked result and the open one's floating profit, over the balance
-    // before the close.
+    // The closed order's booked result over the balance before the close; the open order's
+    // floating profit is none of it.
     const sandbox::ExactDecimal booked = deals.first().profit + deals.first().storage - deals.first().commission;
-    const QJsonObject open = data(detail(second));
-    const sandbox::ExactDecimal floating = *sandbox::ExactDecimal::parse(open.value("profit").toString());
-    const sandbox::ExactDecimal expected =
-        ((booked + floating) * sandbox::ExactDecimal(100)).dividedBy(reload(c.account).balance - booked, 2);
-    EXPECT_EQ(open.value("profitPercent").toString(), expected.toString());
-    EXPECT_EQ(open.value("profitPercent").toString(), "0.99") << "about 990 on 100000";
+    const QString expected =
+        (booked * sandbox::ExactDecimal(100)).dividedBy(reload(c.account).balance - booked, 2).toString();
+    EXPECT_EQ(expected, "0.49") << "about 490 on 100000";
+    // The market moves: the open order's floating profit changes, the week's result does not.
+    for (const char* bid : {"1.10512", "1.09000"}) {
+        setBid("EURUSD", bid);
+        EXPECT_EQ(data(detail(second)).value("profitPercent").toString(), expected) << bid;
+        EXPECT_EQ(data(call("GET", "/follow/master/masterInfo", {{"masterUserId", c.user.id}, {"masterType", "WEEK"}}, c.user.token))
+                      .value("lastProfitPercent")
+                      .toString(),
+                  expected)
+            << bid;
+        bool ranked = false;
+        for (const QJsonValue& entry : data(call("GET", "/follow/master/masterRankingList")).value("rankingList").toArray())
+            if (entry.toObject().value("userId").toString() == c.user.id) {
+                ranked = true;
+                EXPECT_EQ(entry.toObject().value("profitPercent").toString(), expected) << bid;
+                EXPECT_EQ(entry.toObject().value("totalTradeCount").toInt(), 1);
+            }
+        EXPECT_TRUE(ranked);
+    }
+}
+
+// A user who holds no genius status has no days as a genius and no place in a period he did
+// not trade in.
+TEST_F(GeniusDeskTest, AUserWhoIsNoGeniusHasNoGeniusDaysAndNoPlaceInWeeksWithoutTrades) {
+    const User user = makeUser();
+    const Copier c{user, openAccount(user, sandbox::AccountType::Live)};
+    deposit(c.account, "10000");
+    const QJsonObject info = data(call("GET", "/follow/master/masterInfo", {{"masterUserId", c.user.id}}, c.user.token));
+    EXPECT_FALSE(info.value("master").toBool());
+    EXPECT_EQ(info.value("masterDays").toInteger(), 0);
+    EXPECT_FALSE(info.contains("weekRanking"));
+    for (const char* type : {"WEEK", "MONTH"}) {
+        const QJsonArray periods = data(call("GET", "/follow/master/beMasterHistory",
+                                             {{"masterType", type}, {"pageNum", 1}, {"pageSize", 20}}, c.user.token))
+                                       .value("list")
+                                       .toArray();
+        ASSERT_FALSE(periods.isEmpty()) << type;
+        for (const QJsonValue& period : periods) {
+            EXPECT_EQ(period.toObject().value("closeCount").toInt(), 0);
+            EXPECT_EQ(period.toObject().value("finalRanking").toInt(), 0) << type << " " << period.toObject().value("startTime").toString().toStdString();
+        }
+    }
 }
 
 namespace {
