@@ -3,6 +3,8 @@
 
 #include "platform/media/MediaModule.h"
 
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioInput>
@@ -23,9 +25,14 @@
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
+
+// What compressed sounds are decoded into.
+constexpr PcmFormat kDecodedFormat{44100, 2, 16};
 
 QAudioFormat qtAudioFormat(const PcmFormat& format) {
     QAudioFormat qt;
@@ -281,6 +288,72 @@ public:
         thread.start();
         thread.wait();
         return answer;
+    }
+
+    std::optional<QByteArray> decodeSound(const QString& path, PcmFormat* format, double maxSeconds,
+                                          std::chrono::milliseconds timeout) override {
+        if (!QFileInfo(path).isFile())
+            return std::nullopt;
+        QByteArray samples;
+        std::optional<PcmFormat> found;
+        bool complete = false;
+        QThread thread;
+        QObject::connect(&thread, &QThread::started, [&] {
+            QEventLoop loop;
+            QAudioDecoder decoder;
+            QTimer limit;
+            limit.setSingleShot(true);
+            QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+            QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, &QEventLoop::quit);
+            QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] {
+                complete = found.has_value();
+                loop.quit();
+            });
+            QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
+                const QAudioBuffer buffer = decoder.read();
+                const QAudioFormat qt = buffer.format();
+                if (!buffer.isValid() || qt.channelCount() <= 0 || qt.sampleRate() <= 0)
+                    return;
+                const PcmFormat of{qt.sampleRate(), qt.channelCount(), 16};
+                if (!found)
+                    found = of;
+                if (!(of == *found)) { // the stream changed its format part-way
+                    decoder.stop();
+                    loop.quit();
+                    return;
+                }
+                const qsizetype values = buffer.sampleCount();
+                QByteArray pcm(values * 2, Qt::Uninitialized);
+                auto* out = reinterpret_cast<qint16*>(pcm.data());
+                const char* in = buffer.constData<char>();
+                for (qsizetype i = 0; i < values; ++i) {
+                    const long value = std::lround(qt.normalizedSampleValue(in + i * qt.bytesPerSample()) * 32767.0);
+                    out[i] = qint16(std::clamp(value, -32768L, 32767L));
+                }
+                samples += pcm;
+                if (samples.size() > maxSeconds * found->bytesPerSecond()) {
+                    samples.clear();
+                    decoder.stop();
+                    loop.quit();
+                }
+            });
+            // One format for every file: the engine converts what its decoders give (some
+            // give planar samples, which its pipeline does not take as they are).
+            decoder.setAudioFormat(qtAudioFormat(kDecodedFormat));
+            decoder.setSource(QUrl::fromLocalFile(path));
+            decoder.start();
+            limit.start(timeout);
+            loop.exec();
+            decoder.stop();
+            thread.quit();
+        });
+        thread.start();
+        thread.wait();
+        if (!complete || samples.isEmpty())
+            return std::nullopt;
+        if (format)
+            *format = *found;
+        return samples;
     }
 
     bool hasCamera() override { return !QMediaDevices::videoInputs().isEmpty(); }
