@@ -17,6 +17,7 @@
 #include "tests/funding/OfflineTestSupport.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINTextFieldView.h"
+#include "ui/popup/OVRINNVAlertViewzqv.h"
 
 #include <QRegularExpression>
 
@@ -175,8 +176,32 @@ TEST_F(RemitPages, AnOrderFromTheRecordsShowsNoRecordLinkAndACancelledOneNoButto
     settleScreens();
     EXPECT_TRUE(page->cancelButton());
     EXPECT_FALSE(page->recordButton());
+    // The cancel is confirmed on the presenter's stock alert, centred; keeping the order
+    // leaves it as it was.
+    const auto shownAlert = [&]() -> OVRINNVAlertViewzqv* {
+        const auto alerts = window->findChildren<OVRINNVAlertViewzqv*>();
+        for (OVRINNVAlertViewzqv* alert : alerts)
+            if (platform::WidgetFinder::isShown(alert))
+                return alert;
+        return nullptr;
+    };
     tap(page->cancelButton());
-    tap(waitButton("Btn_Confirm"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() != nullptr; }, 5000));
+    EXPECT_EQ(shownAlert()->title(), NSLocalizedString(QStringLiteral("Remit_CancleAlert_Title")));
+    EXPECT_EQ(shownAlert()->message(), NSLocalizedString(QStringLiteral("Remit_CancleAlert_Content")));
+    render(QStringLiteral("remit-cancel-confirm.png"));
+    const auto alertButton = [&](const char* key) {
+        return platform::WidgetFinder(shownAlert()).find(platform::WidgetFinder::Role::Button,
+                                                         NSLocalizedString(QString::fromLatin1(key)));
+    };
+    ASSERT_TRUE(alertButton("Remit_CancleAlert_Btn_Cancel") && alertButton("Btn_Confirm"));
+    tap(alertButton("Remit_CancleAlert_Btn_Cancel"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() == nullptr; }, 5000));
+    EXPECT_NE(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "CANCEL");
+    EXPECT_EQ(topPage<OVRINRemitInfoViewControllerzqv>(), page);
+    tap(page->cancelButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() != nullptr; }, 5000));
+    tap(alertButton("Btn_Confirm"));
     ASSERT_TRUE(testing_support::spinUntil(
         [&] {
             settleScreens();
