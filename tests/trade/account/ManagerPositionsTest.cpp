@@ -238,3 +238,22 @@ TEST_F(ManagerPositions, TheMarketSocketsTicksReachThePositions) {
         << position()->currentPrice.toStdString();
     EXPECT_TRUE(position()->profit.startsWith('-'));
 }
+
+// A failed positions request hands its waiters the former list but says it failed, so a
+// check that must read the server's positions (the account deletion) does not take the
+// cached list for the server's; the next answer clears it.
+TEST_F(ManagerPositions, AFailedPositionsRequestSaysItFailed) {
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    EXPECT_FALSE(manager().positionListFailed());
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", kPositionsPath}, {"count", 1}}));
+    std::optional<qsizetype> handed;
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>& list) { handed = list.size(); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return handed.has_value(); }, 10000));
+    EXPECT_EQ(*handed, 1) << "the former list";
+    EXPECT_TRUE(manager().positionListFailed());
+    handed.reset();
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>& list) { handed = list.size(); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return handed.has_value(); }, 10000));
+    EXPECT_FALSE(manager().positionListFailed());
+}
