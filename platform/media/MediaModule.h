@@ -72,7 +72,9 @@ public:
 };
 
 // The default camera with its preview pictures, recording MPEG-4 (H.264 and AAC) at
-// normal quality with the default microphone's sound where there is one.
+// normal quality with the default microphone's sound where there is one. Where the
+// environment's OVRIN_CAMERA_SOURCE names a video file, the camera is that file's pictures,
+// played in a loop (a machine without a camera, the tests), and a recording is its copy.
 class MediaCamera {
 public:
     struct Callbacks {

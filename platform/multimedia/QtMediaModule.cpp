@@ -14,6 +14,7 @@
 #include <QCamera>
 #include <QCameraDevice>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -27,6 +28,7 @@
 #include <QVideoSink>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -218,6 +220,62 @@ private:
     QMediaCaptureSession m_session;
 };
 
+// The camera of a machine that has none: the pictures of a video file, played in a loop
+// without sound, for the desktop and the tests. A recording is a copy of the file.
+class QtSourceCamera : public MediaCamera {
+public:
+    QtSourceCamera(const QString& source, Callbacks callbacks) : m_source(source), m_callbacks(std::move(callbacks)) {
+        m_player.setVideoOutput(&m_sink);
+        m_player.setLoops(QMediaPlayer::Infinite);
+        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_sink, [this](const QVideoFrame& frame) {
+            if (m_active && m_callbacks.picture)
+                m_callbacks.picture(frame.toImage());
+        });
+        m_player.setSource(QUrl::fromLocalFile(source));
+    }
+    ~QtSourceCamera() override {
+        m_callbacks = {};
+        m_player.stop();
+    }
+
+    bool start() override {
+        m_active = true;
+        m_player.play();
+        return true;
+    }
+    bool isActive() const override { return m_active; }
+    void record(const QString& path) override {
+        QFile::remove(path);
+        m_recording = QFile::copy(m_source, path);
+    }
+    bool isRecording() const override { return m_recording; }
+    void stopRecording() override {
+        if (!std::exchange(m_recording, false))
+            return;
+        if (m_callbacks.recordingStopped)
+            m_callbacks.recordingStopped();
+    }
+    void stop() override {
+        m_active = false;
+        m_player.stop();
+    }
+
+private:
+    QString m_source;
+    Callbacks m_callbacks;
+    bool m_active = false;
+    bool m_recording = false;
+    QVideoSink m_sink;
+    // Declared last, so that it goes first, before the sink it plays to.
+    QMediaPlayer m_player;
+};
+
+// The video file OVRIN_CAMERA_SOURCE names, when it names one: the camera then shows it.
+QString cameraSource() {
+    const QString source = qEnvironmentVariable("OVRIN_CAMERA_SOURCE");
+    return !source.isEmpty() && QFileInfo(source).isFile() ? source : QString();
+}
+
 class QtMediaModule : public MediaModule {
 public:
     std::unique_ptr<MediaSoundOutput> openSoundOutput(const PcmFormat& format, std::function<void()> idle) override {
@@ -356,9 +414,11 @@ public:
         return samples;
     }
 
-    bool hasCamera() override { return !QMediaDevices::videoInputs().isEmpty(); }
+    bool hasCamera() override { return !cameraSource().isEmpty() || !QMediaDevices::videoInputs().isEmpty(); }
 
     std::unique_ptr<MediaCamera> createCamera(MediaCamera::Callbacks callbacks) override {
+        if (const QString source = cameraSource(); !source.isEmpty())
+            return std::make_unique<QtSourceCamera>(source, std::move(callbacks));
         if (!hasCamera())
             return nullptr;
         return std::make_unique<QtCamera>(std::move(callbacks));

@@ -1,7 +1,7 @@
 #pragma once
 
-// Files the tests make with the machine's own tools: compressed sounds (GStreamer's command
-// line) and office documents (LibreOffice's headless converter). Each answers an empty path
+// Files the tests make with the machine's own tools: compressed sounds and videos
+// (GStreamer's command line) and office documents (LibreOffice's headless converter). Each answers an empty path
 // when its tool is missing or fails; `why` then says which.
 
 #include <QDir>
@@ -45,6 +45,30 @@ inline QString madeSound(const QString& path, const QString& kind, double second
         if (why)
             *why = QStringLiteral("gst-launch-1.0 could not make the %1 file: ").arg(kind)
                    + QString::fromLocal8Bit(process.readAllStandardError());
+        return {};
+    }
+    return path;
+}
+
+// A video of `frames` frames of one colour ("red", "green", "blue": the test source's
+// patterns) at 320 x 240 and 15 frames a second, VP8 in WebM.
+inline QString madeVideo(const QString& path, const QString& colour, int frames, QString* why = nullptr) {
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (launcher.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("gst-launch-1.0 (gstreamer1.0-tools) is not installed");
+        return {};
+    }
+    QProcess process;
+    process.start(launcher, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("pattern=") + colour,
+                             QStringLiteral("num-buffers=%1").arg(frames), QStringLiteral("!"),
+                             QStringLiteral("video/x-raw,width=320,height=240,framerate=15/1"), QStringLiteral("!"),
+                             QStringLiteral("videoconvert"), QStringLiteral("!"), QStringLiteral("vp8enc"), QStringLiteral("!"),
+                             QStringLiteral("webmmux"), QStringLiteral("!"), QStringLiteral("filesink"),
+                             QStringLiteral("location=") + path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0 || QFileInfo(path).size() == 0) {
+        if (why)
+            *why = QStringLiteral("gst-launch-1.0 could not make the video: ") + QString::fromLocal8Bit(process.readAllStandardError());
         return {};
     }
     return path;
