@@ -190,18 +190,13 @@ TEST_F(RemitPages, AnOrderFromTheRecordsShowsNoRecordLinkAndACancelledOneNoButto
     EXPECT_EQ(shownAlert()->title(), NSLocalizedString(QStringLiteral("Remit_CancleAlert_Title")));
     EXPECT_EQ(shownAlert()->message(), NSLocalizedString(QStringLiteral("Remit_CancleAlert_Content")));
     render(QStringLiteral("remit-cancel-confirm.png"));
-    const auto alertButton = [&](const char* key) {
-        return platform::WidgetFinder(shownAlert()).find(platform::WidgetFinder::Role::Button,
-                                                         NSLocalizedString(QString::fromLatin1(key)));
-    };
-    ASSERT_TRUE(alertButton("Remit_CancleAlert_Btn_Cancel") && alertButton("Btn_Confirm"));
-    tap(alertButton("Remit_CancleAlert_Btn_Cancel"));
+    ASSERT_TRUE(waitStockAlertButton("Remit_CancleAlert_Btn_Cancel") && waitStockAlertButton("Btn_Confirm"));
+    tap(waitStockAlertButton("Remit_CancleAlert_Btn_Cancel"));
     ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() == nullptr; }, 5000));
     EXPECT_NE(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "CANCEL");
     EXPECT_EQ(topPage<OVRINRemitInfoViewControllerzqv>(), page);
     tap(page->cancelButton());
-    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() != nullptr; }, 5000));
-    tap(alertButton("Btn_Confirm"));
+    tap(waitStockAlertButton("Btn_Confirm"));
     ASSERT_TRUE(testing_support::spinUntil(
         [&] {
             settleScreens();
