@@ -1,7 +1,7 @@
 # Fails when the app's program needs, directly or through another library, one of the
 # libraries its modules load at first use (platform/webengine, platform/gstreamer,
 # platform/multimedia, platform/qtcharts, platform/lua, platform/amrnb, platform/qrencode,
-# platform/minizip, platform/qtnetwork, platform/qtsvg, platform/qtkeychain): each
+# platform/minizip, platform/qtnetwork, platform/qtsvg, platform/qtpdf, platform/qtkeychain): each
 # would be loaded and relocated at every start again, before the first frame. Fails too when
 # it needs one of the libraries LINKED_IN names, which the build links into the program.
 # Run by ctest: cmake -DAPP=<the app's program> [-DLINKED_IN=<names>] -P CheckStartLibraries.cmake
@@ -14,8 +14,8 @@ endif()
 
 set(first_use_libraries libQt6WebEngineCore libQt6WebEngineWidgets libgstreamer-1.0 libgstapp-1.0 libQt6Multimedia
     libpulse libQt6Charts libQt6OpenGLWidgets liblua5.3-c\\+\\+ libopencore-amrnb libqrencode libminizip libQt6Network libQt6WebSockets)
-# The vector picture renderer's and the secret service client's.
-list(APPEND first_use_libraries libQt6Svg libqt6keychain)
+# The vector picture renderer's, the PDF reader's and the secret service client's.
+list(APPEND first_use_libraries libQt6Svg libQt6Pdf libqt6keychain)
 
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${APP}"
      RESOLVED_DEPENDENCIES_VAR resolved UNRESOLVED_DEPENDENCIES_VAR unresolved)

@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaModule.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -11,9 +12,14 @@ namespace platform {
 std::unique_ptr<AudioPlayer> AudioPlayer::create(const QString& path, QString* error) {
     PcmFormat format;
     std::optional<QByteArray> samples = WavFile::readSamples(path, &format);
+    if (!samples && !WavFile::readHeader(path)) {
+        MediaModule* media = QFileInfo(path).isFile() ? mediaModule() : nullptr;
+        if (media)
+            samples = media->decodeSound(path, &format, kMaxDecodedSeconds, kDecodeTimeout);
+    }
     if (!samples) {
         if (error)
-            *error = QStringLiteral("not a PCM WAV file");
+            *error = QStringLiteral("not a sound file the player reads");
         return nullptr;
     }
     return std::unique_ptr<AudioPlayer>(new AudioPlayer(path, format, std::move(*samples)));

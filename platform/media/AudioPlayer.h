@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class QTimer;
@@ -14,13 +15,20 @@ namespace platform {
 
 class MediaSoundOutput;
 
-// Plays a linear PCM WAV file once, as the phone's audio player does: through the default
-// speaker (Qt Multimedia), or, on a machine without one, silently at the pace of the sound,
-// so that the end of the playback comes when it would have been heard. Main thread only.
+// Plays a sound file once, as the phone's audio player does: through the default speaker
+// (Qt Multimedia), or, on a machine without one, silently at the pace of the sound, so that
+// the end of the playback comes when it would have been heard. A linear PCM WAV file is read
+// as it is; a compressed one (MP3, AAC, Ogg) is decoded whole by the media engine first,
+// while create() waits. Main thread only.
 class AudioPlayer : public QObject {
     Q_OBJECT
 public:
-    // A player of the file; none (and the reason) when it is not a PCM WAV file.
+    // The longest compressed sound decoded (its PCM is held in memory), and how long the
+    // decoding may take.
+    static constexpr double kMaxDecodedSeconds = 10 * 60;
+    static constexpr std::chrono::milliseconds kDecodeTimeout{20000};
+
+    // A player of the file; none (and the reason) when it is no sound the player reads.
     static std::unique_ptr<AudioPlayer> create(const QString& path, QString* error = nullptr);
     ~AudioPlayer() override;
 

@@ -37,6 +37,9 @@ public:
     void stopSession();
     // The last preview picture; null before the first.
     QImage previewFrame() const { return m_frame; }
+    // A still: the picture the camera shows now, as the phone's photo output takes it while
+    // the preview runs; null when the camera does not run or has shown no picture yet.
+    QImage takeStill() const { return isRunning() ? m_frame : QImage(); }
 
 signals:
     // A recording ended; the file it wrote (it may be missing or empty after a failure).

@@ -72,7 +72,9 @@ public:
 };
 
 // The default camera with its preview pictures, recording MPEG-4 (H.264 and AAC) at
-// normal quality with the default microphone's sound where there is one.
+// normal quality with the default microphone's sound where there is one. Where the
+// environment's OVRIN_CAMERA_SOURCE names a video file, the camera is that file's pictures,
+// played in a loop (a machine without a camera, the tests), and a recording is its copy.
 class MediaCamera {
 public:
     struct Callbacks {
@@ -109,6 +111,12 @@ public:
     // complete (the duration; with `wantFrame`, the picture at time 0 instead), the file
     // fails or the time runs out.
     virtual MediaProbeAnswer probe(const QString& path, bool wantFrame, std::chrono::milliseconds timeout) = 0;
+    // The whole sound of a compressed file (MP3, AAC, Ogg and what else the engine's codecs
+    // read) as 16-bit stereo PCM at 44.1 kHz, decoded on a thread of its own
+    // while the caller waits; none when the file is no sound the engine reads, its sound
+    // runs longer than `maxSeconds` or the time runs out.
+    virtual std::optional<QByteArray> decodeSound(const QString& path, PcmFormat* format, double maxSeconds,
+                                                  std::chrono::milliseconds timeout) = 0;
     virtual bool hasCamera() = 0;
     // None when there is no camera.
     virtual std::unique_ptr<MediaCamera> createCamera(MediaCamera::Callbacks callbacks) = 0;

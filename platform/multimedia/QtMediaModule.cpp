@@ -3,6 +3,8 @@
 
 #include "platform/media/MediaModule.h"
 
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioInput>
@@ -12,6 +14,7 @@
 #include <QCamera>
 #include <QCameraDevice>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -23,9 +26,15 @@
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
+
+// What compressed sounds are decoded into.
+constexpr PcmFormat kDecodedFormat{44100, 2, 16};
 
 QAudioFormat qtAudioFormat(const PcmFormat& format) {
     QAudioFormat qt;
@@ -211,6 +220,62 @@ private:
     QMediaCaptureSession m_session;
 };
 
+// The camera of a machine that has none: the pictures of a video file, played in a loop
+// without sound, for the desktop and the tests. A recording is a copy of the file.
+class QtSourceCamera : public MediaCamera {
+public:
+    QtSourceCamera(const QString& source, Callbacks callbacks) : m_source(source), m_callbacks(std::move(callbacks)) {
+        m_player.setVideoOutput(&m_sink);
+        m_player.setLoops(QMediaPlayer::Infinite);
+        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_sink, [this](const QVideoFrame& frame) {
+            if (m_active && m_callbacks.picture)
+                m_callbacks.picture(frame.toImage());
+        });
+        m_player.setSource(QUrl::fromLocalFile(source));
+    }
+    ~QtSourceCamera() override {
+        m_callbacks = {};
+        m_player.stop();
+    }
+
+    bool start() override {
+        m_active = true;
+        m_player.play();
+        return true;
+    }
+    bool isActive() const override { return m_active; }
+    void record(const QString& path) override {
+        QFile::remove(path);
+        m_recording = QFile::copy(m_source, path);
+    }
+    bool isRecording() const override { return m_recording; }
+    void stopRecording() override {
+        if (!std::exchange(m_recording, false))
+            return;
+        if (m_callbacks.recordingStopped)
+            m_callbacks.recordingStopped();
+    }
+    void stop() override {
+        m_active = false;
+        m_player.stop();
+    }
+
+private:
+    QString m_source;
+    Callbacks m_callbacks;
+    bool m_active = false;
+    bool m_recording = false;
+    QVideoSink m_sink;
+    // Declared last, so that it goes first, before the sink it plays to.
+    QMediaPlayer m_player;
+};
+
+// The video file OVRIN_CAMERA_SOURCE names, when it names one: the camera then shows it.
+QString cameraSource() {
+    const QString source = qEnvironmentVariable("OVRIN_CAMERA_SOURCE");
+    return !source.isEmpty() && QFileInfo(source).isFile() ? source : QString();
+}
+
 class QtMediaModule : public MediaModule {
 public:
     std::unique_ptr<MediaSoundOutput> openSoundOutput(const PcmFormat& format, std::function<void()> idle) override {
@@ -283,9 +348,77 @@ public:
         return answer;
     }
 
-    bool hasCamera() override { return !QMediaDevices::videoInputs().isEmpty(); }
+    std::optional<QByteArray> decodeSound(const QString& path, PcmFormat* format, double maxSeconds,
+                                          std::chrono::milliseconds timeout) override {
+        if (!QFileInfo(path).isFile())
+            return std::nullopt;
+        QByteArray samples;
+        std::optional<PcmFormat> found;
+        bool complete = false;
+        QThread thread;
+        QObject::connect(&thread, &QThread::started, [&] {
+            QEventLoop loop;
+            QAudioDecoder decoder;
+            QTimer limit;
+            limit.setSingleShot(true);
+            QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+            QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, &QEventLoop::quit);
+            QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] {
+                complete = found.has_value();
+                loop.quit();
+            });
+            QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
+                const QAudioBuffer buffer = decoder.read();
+                const QAudioFormat qt = buffer.format();
+                if (!buffer.isValid() || qt.channelCount() <= 0 || qt.sampleRate() <= 0)
+                    return;
+                const PcmFormat of{qt.sampleRate(), qt.channelCount(), 16};
+                if (!found)
+                    found = of;
+                if (!(of == *found)) { // the stream changed its format part-way
+                    decoder.stop();
+                    loop.quit();
+                    return;
+                }
+                const qsizetype values = buffer.sampleCount();
+                QByteArray pcm(values * 2, Qt::Uninitialized);
+                auto* out = reinterpret_cast<qint16*>(pcm.data());
+                const char* in = buffer.constData<char>();
+                for (qsizetype i = 0; i < values; ++i) {
+                    const long value = std::lround(qt.normalizedSampleValue(in + i * qt.bytesPerSample()) * 32767.0);
+                    out[i] = qint16(std::clamp(value, -32768L, 32767L));
+                }
+                samples += pcm;
+                if (samples.size() > maxSeconds * found->bytesPerSecond()) {
+                    samples.clear();
+                    decoder.stop();
+                    loop.quit();
+                }
+            });
+            // One format for every file: the engine converts what its decoders give (some
+            // give planar samples, which its pipeline does not take as they are).
+            decoder.setAudioFormat(qtAudioFormat(kDecodedFormat));
+            decoder.setSource(QUrl::fromLocalFile(path));
+            decoder.start();
+            limit.start(timeout);
+            loop.exec();
+            decoder.stop();
+            thread.quit();
+        });
+        thread.start();
+        thread.wait();
+        if (!complete || samples.isEmpty())
+            return std::nullopt;
+        if (format)
+            *format = *found;
+        return samples;
+    }
+
+    bool hasCamera() override { return !cameraSource().isEmpty() || !QMediaDevices::videoInputs().isEmpty(); }
 
     std::unique_ptr<MediaCamera> createCamera(MediaCamera::Callbacks callbacks) override {
+        if (const QString source = cameraSource(); !source.isEmpty())
+            return std::make_unique<QtSourceCamera>(source, std::move(callbacks));
         if (!hasCamera())
             return nullptr;
         return std::make_unique<QtCamera>(std::move(callbacks));

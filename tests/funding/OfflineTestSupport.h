@@ -11,6 +11,7 @@
 #include "platform/ui/view/TextField.h"
 #include "tests/funding/FundingTestSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINNVAlertViewzqv.h"
 
 #include <QImage>
 #include <QPainter>
@@ -47,6 +48,22 @@ protected:
                 found = alert ? platform::WidgetFinder(alert).find(platform::WidgetFinder::Role::Button,
                                                                    NSLocalizedString(QString::fromLatin1(key)))
                               : nullptr;
+                return found != nullptr;
+            },
+            10000);
+        return found;
+    }
+    // The button of the shown stock alert (the order page's cancel confirmation) with the
+    // localised text of the key.
+    QWidget* waitStockAlertButton(const char* key) {
+        QWidget* found = nullptr;
+        testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                for (OVRINNVAlertViewzqv* alert : window->findChildren<OVRINNVAlertViewzqv*>())
+                    if (platform::WidgetFinder::isShown(alert))
+                        found = platform::WidgetFinder(alert).find(platform::WidgetFinder::Role::Button,
+                                                                   NSLocalizedString(QString::fromLatin1(key)));
                 return found != nullptr;
             },
             10000);

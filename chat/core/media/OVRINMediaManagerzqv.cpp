@@ -16,6 +16,12 @@
 
 namespace {
 
+// The name a bubble-shaped picture of the side is kept under: a received one's begins
+// "received-", so that the two shapes of one picture never stand in for each other.
+QString sideName(const QString& name, bool isSender) {
+    return isSender || name.isEmpty() ? name : QStringLiteral("received-") + name;
+}
+
 int imageCostKiB(const QImage& image) { return qMax(1, int(image.sizeInBytes() / 1024)); }
 
 void cacheImage(QCache<QString, QImage>& cache, const QString& key, const QImage& image) {
@@ -110,7 +116,7 @@ void OVRINMediaManagerzqv::ovrin_getImageWithMediaPath(const QString& mediaPath,
 
 QImage OVRINMediaManagerzqv::arrowMeImage(const QImage& image, const QSizeF& size, const QString& mediaPath,
                                           bool isSender) {
-    const QString path = arrowMeImagePathWithOriginImagePath(mediaPath);
+    const QString path = arrowMeImagePathWithOriginImagePath(mediaPath, isSender);
     if (path.isEmpty())
         return m_failedImage;
     const QString key = QFileInfo(path).fileName();
@@ -131,7 +137,7 @@ std::optional<QImage> OVRINMediaManagerzqv::videoConverPhotoWithVideoPath(const 
                                                                         bool isSender) {
     if (videoPath.isEmpty())
         return std::nullopt;
-    const QString key = mediaReplaceExtension(mediaFileName(videoPath), QStringLiteral("png"));
+    const QString key = sideName(mediaReplaceExtension(mediaFileName(videoPath), QStringLiteral("png")), isSender);
     if (const auto cached = cachedImage(m_videoImageCache, key))
         return *cached;
     if (const auto stored = ovrin_videoImageWithFileName(key)) {
@@ -182,10 +188,10 @@ QString OVRINMediaManagerzqv::deliverFilePath(const QString& name, const QString
     return mediaPathIn(mediaFolder(QStringLiteral("Deliver")), QStringLiteral("%1.%2").arg(name, type));
 }
 
-QString OVRINMediaManagerzqv::arrowMeImagePathWithOriginImagePath(const QString& mediaPath) const {
+QString OVRINMediaManagerzqv::arrowMeImagePathWithOriginImagePath(const QString& mediaPath, bool isSender) const {
     if (mediaPath.isEmpty())
         return QString();
-    return mediaPathIn(mediaFolder(QStringLiteral("ArrowMe")), mediaFileName(mediaPath));
+    return mediaPathIn(mediaFolder(QStringLiteral("ArrowMe")), sideName(mediaFileName(mediaPath), isSender));
 }
 
 QString OVRINMediaManagerzqv::videoImagePath(const QString& fileName) const {

@@ -44,9 +44,11 @@ public:
     // on the main thread, at once when the picture is at hand.
     void ovrin_getImageWithMediaPath(const QString& mediaPath, ImageBlock block);
     // The picture masked into the bubble of the size and side, from memory, from
-    // "ArrowMe", or masked now (then kept in both).
+    // "ArrowMe", or masked now (then kept in both). Each side is kept apart: one picture may
+    // be both sent and received (a forwarded picture), its bubble pointing each way.
     QImage arrowMeImage(const QImage& image, const QSizeF& size, const QString& mediaPath, bool isSender);
-    // The bubble-shaped first frame of the video with the play mark; none without a video.
+    // The bubble-shaped first frame of the video with the play mark, each side kept apart;
+    // none without a video.
     std::optional<QImage> videoConverPhotoWithVideoPath(const QString& videoPath, const QSizeF& size, bool isSender);
     // Writes a picture the user sends as PNG into "MyPic" under the current time; the path,
     // whether or not the write succeeded.
@@ -61,7 +63,8 @@ public:
     QString smallImgPath(const QString& fileKey) const;
     QString ovrin_delieveImagePath(const QString& name) const;
     QString deliverFilePath(const QString& name, const QString& type) const;
-    QString arrowMeImagePathWithOriginImagePath(const QString& mediaPath) const;
+    // Where the picture masked for the side is kept: a received one's name begins "received-".
+    QString arrowMeImagePathWithOriginImagePath(const QString& mediaPath, bool isSender = true) const;
     QString videoImagePath(const QString& fileName) const;
     std::optional<QImage> ovrin_videoImageWithFileName(const QString& fileName) const;
     void saveVideoImage(const QImage& image, const QString& fileName) const;

@@ -6,6 +6,7 @@
 
 QString OVRINMessagezqv::dateString() const {
     OVRINDateFormatterzqv formatter;
-    formatter.setDateFormat(QStringLiteral("hh:mma, dd MMM"));
+    // In 24 hours, as every other time of the app.
+    formatter.setDateFormat(QStringLiteral("HH:mm, dd MMM"));
     return formatter.ovrin_stringFromDate(QDateTime::fromSecsSinceEpoch(date, Qt::UTC));
 }

@@ -58,6 +58,13 @@ void OVRINChatPhotoBrowserViewControllerzqv::setupUI() {
     m_effectView->setGeometry(0, 0, int(s), int(l));
     root->addSubview(m_effectView);
 
+    // The header's band, the status bar's included, is opaque: the conversation's own bar
+    // beneath would show through the blur as a second header.
+    auto* band = new platform::View;
+    band->setBackgroundColor(Qt::white);
+    band->setGeometry(0, 0, int(s), int(top + kHeaderHeight));
+    root->addSubview(band);
+
     m_header = new OVRINChatPhotoBrowserHeaderzqv;
     m_header->setGeometry(0, int(top), int(s), int(kHeaderHeight));
     m_header->closeBlock = [self = QPointer(this)] {
@@ -149,6 +156,13 @@ void OVRINChatPhotoBrowserViewControllerzqv::savePicture() {
         showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));
     else
         showHUDMessage(view()->window(), result.errorDescription);
+}
+
+bool OVRINChatPhotoBrowserViewControllerzqv::handleBackKey() {
+    if (!presentingViewController())
+        return false;
+    close(false);
+    return true;
 }
 
 void OVRINChatPhotoBrowserViewControllerzqv::close(bool animated, std::function<void()> then) {

@@ -38,6 +38,9 @@ public:
     // Writes the picture to the photo album and shows the outcome.
     void savePicture();
 
+    // The back key closes the browser, as its close button does.
+    bool handleBackKey() override;
+
 protected:
     void viewDidLoad() override;
     bool ovrin_qzr_navigationBarHidden() const override { return true; }

@@ -10,6 +10,9 @@ constexpr double kSystemSideInset = 20;
 constexpr double kReadMarkWidth = 20;
 constexpr double kReadMarkHeight = 14;
 constexpr double kPictureRadius = 5;
+// The part of each side of the bubble picture that keeps its size when the bubble grows:
+// its rounded corners (a radius of 14 and the outline).
+constexpr double kBubbleCap = 18;
 constexpr double kQuoteBoxWidth = 118;
 constexpr double kQuoteBoxHeight = 50;
 constexpr double kQuoteBoxLeft = 15;

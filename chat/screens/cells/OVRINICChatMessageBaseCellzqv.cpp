@@ -14,11 +14,43 @@
 #include "platform/ui/view/Label.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
+#include <QPainter>
+#include <algorithm>
+
 using namespace chat_cell_metrics;
 
 namespace {
 
 QRect chatCellRect(const QRectF& frame) { return frame.toAlignedRect(); }
+
+// The bubble picture drawn at the bubble's size with its rounded corners as they are drawn:
+// the corners keep their size, the sides stretch along them and the middle fills the rest.
+// (Stretched whole, a tall bubble's corners would grow with it and cut into the text.)
+QImage bubbleAtSize(const QImage& bubble, const QSize& size) {
+    if (bubble.isNull() || size.isEmpty())
+        return bubble;
+    const double ratio = bubble.devicePixelRatio();
+    const QSizeF points = bubble.deviceIndependentSize();
+    const double capX = std::min(kBubbleCap, points.width() / 2);
+    const double capY = std::min(kBubbleCap, points.height() / 2);
+    const double toCapX = std::min(capX, size.width() / 2.0);
+    const double toCapY = std::min(capY, size.height() / 2.0);
+    const double fromX[4] = {0, capX, points.width() - capX, points.width()};
+    const double fromY[4] = {0, capY, points.height() - capY, points.height()};
+    const double toX[4] = {0, toCapX, size.width() - toCapX, double(size.width())};
+    const double toY[4] = {0, toCapY, size.height() - toCapY, double(size.height())};
+    QImage drawn((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            painter.drawImage(QRectF(toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]), bubble,
+                              QRectF(fromX[column] * ratio, fromY[row] * ratio, (fromX[column + 1] - fromX[column]) * ratio,
+                                     (fromY[row + 1] - fromY[row]) * ratio));
+    return drawn;
+}
 
 } // namespace
 
@@ -113,12 +145,12 @@ void OVRINICChatMessageBaseCellzqv::setDataModel(const OVRINChatMessageDataModel
         case MessageDeliveryState::None:
             break;
         }
-        m_bubbleView->setImage(platform::Images::named(QStringLiteral("ovrin_image_chat_bubble_blue")));
+        m_bubbleView->setImage(bubbleAtSize(platform::Images::named(QStringLiteral("ovrin_image_chat_bubble_blue")), m_bubbleView->size()));
         avatar = ownAvatarAddress();
     } else {
         m_activityView->stopAnimating();
         m_retryButton->hide();
-        m_bubbleView->setImage(platform::Images::named(QStringLiteral("ovrin_image_chat_bubble_white")));
+        m_bubbleView->setImage(bubbleAtSize(platform::Images::named(QStringLiteral("ovrin_image_chat_bubble_white")), m_bubbleView->size()));
         avatar = m_dataModel.imUserFromProfilePhoto;
     }
     // The same avatar again (the common case while scrolling one conversation) is not

@@ -77,10 +77,12 @@ void OVRINChatViewControllerzqv::sendImageMessage(const QImage& image, const QSt
         return;
     OVRINChatMessageDataModelzqv message;
     message.setFileType(TypePic);
-    // The size in points: a picture redrawn at the screen's scale has more pixels.
+    // The size in points: a picture redrawn at the screen's scale has more pixels. Kept to
+    // hundredths of a point: a third of a pixel's points has endless decimals, which the
+    // server refuses.
     const QSizeF points = image.deviceIndependentSize();
-    message.imageWidth = points.width();
-    message.imageHeight = points.height();
+    message.imageWidth = std::round(points.width() * 100) / 100;
+    message.imageHeight = std::round(points.height() * 100) / 100;
     ovrin_sendMessage(message, {{QStringLiteral("imageWidth"), message.imageWidth}, {QStringLiteral("imageHeight"), message.imageHeight}},
                       path, OVRINImageUploadTypeChatMessageImage);
 }

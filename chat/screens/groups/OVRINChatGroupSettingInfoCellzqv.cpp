@@ -89,9 +89,13 @@ void OVRINChatGroupMemberCellzqv::setStyle(Style style) {
 
 // ---- header cell ---------------------------------------------------------------------------
 
-double OVRINChatGroupSettingInfoCellzqv::ovrin_heightForMembersCount(qint64 count) {
+bool OVRINChatGroupSettingInfoCellzqv::mayRemoveMembers(const std::optional<OVRINChatGroupSetInfoModelzqv>& info) {
+    return info && info->roleLevel >= 1 && info->roleLevel <= 2;
+}
+
+double OVRINChatGroupSettingInfoCellzqv::ovrin_heightForMembersCount(qint64 count, bool withRemove) {
     const qint64 shown = std::min<qint64>(count, kGridShown);
-    const qint64 items = count > 0 ? shown + 2 : 1;
+    const qint64 items = count > 0 ? shown + 1 + (withRemove ? 1 : 0) : 1;
     const qint64 rows = (items - 1) / kGridColumns + 1;
     return kHeaderBase + kHeaderGridRow * double(rows);
 }
@@ -182,6 +186,7 @@ void OVRINChatGroupSettingInfoCellzqv::setInfo(const std::optional<OVRINChatGrou
         groupImageView->setImageUrl(QUrl(info->groupProfilePhoto), gridPlaceholder());
     groupNameLabel->setText(info->groupName);
     editNameButton->setVisible(info->roleLevel == 1);
+    collection->reloadData();
     setNeedsLayout();
 }
 
@@ -196,7 +201,7 @@ void OVRINChatGroupSettingInfoCellzqv::setMembers(const QList<OVRINChatGroupMemb
 }
 
 int OVRINChatGroupSettingInfoCellzqv::gridItemCount() const {
-    return int(m_showMembers.size()) + 1 + (m_showMembers.isEmpty() ? 0 : 1);
+    return int(m_showMembers.size()) + 1 + (m_showMembers.isEmpty() || !mayRemoveMembers(m_info) ? 0 : 1);
 }
 
 GridStyle OVRINChatGroupSettingInfoCellzqv::gridItemStyle(int item) const {

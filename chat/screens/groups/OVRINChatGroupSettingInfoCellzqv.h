@@ -46,7 +46,11 @@ public:
     using ChatSettingCardCell::ChatSettingCardCell;
 
     // 127 + 69 for each grid row of five (the shown members, add, and delete when any).
-    static double ovrin_heightForMembersCount(qint64 count);
+    // The header's height for the members; `withRemove` when the grid has the remove item.
+    static double ovrin_heightForMembersCount(qint64 count, bool withRemove = true);
+    // Whether the viewer may remove members (the owner and administrators): only they get
+    // the grid's remove item.
+    static bool mayRemoveMembers(const std::optional<OVRINChatGroupSetInfoModelzqv>& info);
 
     void setInfo(const std::optional<OVRINChatGroupSetInfoModelzqv>& info);
     void setMembers(const QList<OVRINChatGroupMemberInfoModelzqv>& members);

@@ -3,6 +3,7 @@
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/screens/groups/ChatGroupPages.h"
 #include "chat/screens/groups/GroupMetrics.h"
+#include "chat/screens/groups/GroupNameLimit.h"
 #include "chat/screens/groups/OVRINChatGroupAdminViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatGroupDeleteMemberViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatGroupIntroduceViewControllerzqv.h"
@@ -190,7 +191,8 @@ platform::TableViewCell* OVRINChatGroupSettingViewControllerzqv::headerCell(plat
 double OVRINChatGroupSettingViewControllerzqv::headerHeight(const OVRINChatSettingCellModelzqv& row) const {
     if (row.type == Kind::Introduction)
         return OVRINChatGroupSettingIntroductionCellzqv::rowHeight();
-    return OVRINChatGroupSettingInfoCellzqv::ovrin_heightForMembersCount(m_members.size());
+    return OVRINChatGroupSettingInfoCellzqv::ovrin_heightForMembersCount(
+        m_members.size(), OVRINChatGroupSettingInfoCellzqv::mayRemoveMembers(m_infoModel));
 }
 
 void OVRINChatGroupSettingViewControllerzqv::ovrin_updateRequest(bool postCategoryChange) {
@@ -249,6 +251,7 @@ void OVRINChatGroupSettingViewControllerzqv::ovrin_editName() {
                                                                m_infoModel->groupName = text;
                                                                ovrin_updateGroupInfo({{QStringLiteral("groupName"), text}}, true);
                                                            }));
+    GroupNameLimit::install(alert->textField(), alert);
     alert->showAlertViewStyleOnParentController(this);
 }
 

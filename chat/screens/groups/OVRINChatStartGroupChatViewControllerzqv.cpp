@@ -2,6 +2,7 @@
 
 #include "chat/screens/groups/ChatGroupPages.h"
 #include "chat/screens/groups/GroupMetrics.h"
+#include "chat/screens/groups/GroupNameLimit.h"
 #include "chat/core/media/OVRINChatToolszqv.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/view/TextField.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QJsonArray>
@@ -93,6 +95,7 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
         });
         field = new platform::TextField(m_topView);
         field->setObjectName(QStringLiteral("groupNameField"));
+        GroupNameLimit::install(field, view());
         field->setTextColor(theme.titleColor);
         field->setFont(platform::Fonts::system(chat_group_metrics::kChatStartGroupChatPageFieldFont));
         field->setAttributedPlaceholder(platform::AttributedString(
@@ -138,6 +141,14 @@ void OVRINChatStartGroupChatViewControllerzqv::markRows(QList<GroupCandidate>& l
     }
 }
 
+std::shared_ptr<OVRINPageLoadConfigzqv> OVRINChatStartGroupChatViewControllerzqv::noResultsConfig() {
+    OVRINPageLoadConfigzqv::Ptr config = OVRINPageLoadConfigzqv::emptyConfig();
+    platform::TextAttributes attributes;
+    attributes.foregroundColor = OVRINThemeManagerzqv::sharedManager().titleColor;
+    config->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Chat_Search_No_Results")), attributes);
+    return config;
+}
+
 void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestWithKeywords(const QString& keywords) {
     const int pageNo = m_pageNo;
     OVRINChatNetServicezqv::ovrin_searchUserWithModelClass(
@@ -155,8 +166,14 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestWithKeywords(const Q
                 m_rows = found;
             else
                 m_rows.append(found);
-            if (tableView())
-                tableView()->reloadData();
+            if (!tableView())
+                return;
+            tableView()->reloadData();
+            // A search that finds no one says so in the list.
+            if (m_rows.isEmpty())
+                ovrin_displayPageLoading(tableView(), noResultsConfig());
+            else
+                ovrin_dismissLoadingView(tableView());
         }));
 }
 
@@ -184,8 +201,10 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestAllChats() {
             people = front + people;
             markRows(people);
             m_rows = people;
-            if (tableView())
-                tableView()->reloadData();
+            if (!tableView())
+                return;
+            tableView()->reloadData();
+            ovrin_dismissLoadingView(tableView());
         }));
 }
 
@@ -298,8 +317,25 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_addToGroup() {
                 OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
+            // The people added are members now: ticked no more, so a second Confirm has
+            // no one to add; the page then goes back to the one that opened it.
+            for (const GroupCandidate& picked : std::as_const(m_selectedMembers)) {
+                OVRINChatGroupMemberInfoModelzqv member;
+                member.imUserId = picked->imUserId;
+                m_members.append(member);
+                picked->u_type = 2;
+            }
+            m_selectedMembers.clear();
+            refreshBar();
+            if (tableView())
+                tableView()->reloadData();
             showHUDMessage(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));
             chat_groups::postMembersChanged();
+            chat_groups::afterHalfSecond(this, [this] {
+                if (platform::NavigationController* navigation = navigationController();
+                    navigation && navigation->topViewController() == this)
+                    navigation->popViewController(true);
+            });
         }));
 }
 

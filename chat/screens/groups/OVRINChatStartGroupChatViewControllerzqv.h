@@ -33,6 +33,8 @@ struct OVRINCreateGroupOrAddMemberModelzqv : OVRINBaseModelzqv {
 
 using GroupCandidate = std::shared_ptr<OVRINCreateGroupOrAddMemberModelzqv>;
 
+class OVRINPageLoadConfigzqv;
+
 class OVRINChatStartGroupChatViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -70,6 +72,8 @@ protected:
 
 private:
     void markRows(QList<GroupCandidate>& list) const;
+    // The list's line when a search finds no one.
+    static std::shared_ptr<OVRINPageLoadConfigzqv> noResultsConfig();
     void refreshBar();
     QJsonArray groupUserList() const;
     void createWithAvatar(const QString& name);

@@ -84,4 +84,10 @@ inline constexpr int kChatBoxMenuViewSendBtnFont = 15;
 inline constexpr int kChatEmotionButtonTextFont = 15;
 // ChatRecordingView
 inline constexpr int kChatRecordingViewTimeLabelFont = 16;
+// The camera page for a still: the shutter's and the close button's sides, and their inset
+// from the screen's edges.
+constexpr double kCameraShutter = 72;
+constexpr double kCameraClose = 32;
+constexpr double kCameraInset = 24;
+constexpr double kCameraShutterAlpha = 0.28; // the shutter's white, over the preview
 } // namespace chat_input_metrics

@@ -7,6 +7,7 @@
 #include "chat/screens/input/OVRINChatBoxMoreViewItemzqv.h"
 #include "chat/screens/input/OVRINChatBoxMoreViewzqv.h"
 #include "chat/screens/input/OVRINChatBoxzqv.h"
+#include "chat/screens/input/OVRINChatCameraViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatDocumentViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatRecordingViewzqv.h"
 #include "chat/core/media/OVRINChatToolszqv.h"
@@ -286,9 +287,11 @@ void OVRINChatBoxViewControllerzqv::chatBoxMoreView_didSelectItem(OVRINChatBoxMo
         pickPhoto();
         break;
     case ChatMoreItem::Camera:
-        // Camera shots: only where the device has a camera (none here: nothing happens).
+        // A still from the camera, sent as a picture; a machine without a camera does nothing.
         if (!OVRINChatToolszqv::ovrin_hasPermissionToGetCamera())
             presentPermissionAlert(QStringLiteral("请在手机的“设置-隐私-相机”中允许访问相机"));
+        else if (OVRINVideoManagerzqv::hasCamera())
+            takePhoto();
         break;
     case ChatMoreItem::ShortVideo:
         openShortVideo();
@@ -302,6 +305,20 @@ void OVRINChatBoxViewControllerzqv::chatBoxMoreView_didSelectItem(OVRINChatBoxMo
     default:
         break;
     }
+}
+
+void OVRINChatBoxViewControllerzqv::takePhoto() {
+    QPointer<OVRINChatBoxViewControllerzqv> self(this);
+    auto camera = std::make_shared<OVRINChatCameraViewControllerzqv>([self](const QImage& still) {
+        if (!self || still.isNull())
+            return;
+        QZRChatBoxViewControllerDelegate* d = self->delegate();
+        if (!d)
+            return;
+        const QImage reduced = simpleImage(still);
+        d->ovrin_chatBoxViewController_sendImageMessage(*self, reduced, OVRINMediaManagerzqv::sharedManager().saveImage(reduced));
+    });
+    presentViewController(camera, false);
 }
 
 void OVRINChatBoxViewControllerzqv::pickPhoto() {

@@ -82,6 +82,8 @@ private:
     void openShortVideo();
     void closeVideoView();
     void pickPhoto();
+    // The camera page; its still is sent as a picture.
+    void takePhoto();
     void presentPermissionAlert(const QString& message);
     void keyboardWillChangeFrame(const QRect& frame);
     void keyboardWillHide();

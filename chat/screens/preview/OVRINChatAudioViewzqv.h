@@ -15,8 +15,10 @@ class ProgressBar;
 
 // The full-page player of a sound file of the file preview: icon, name, a play and pause
 // button, the progress and the duration. It plays through the voice manager, so it stops a
-// voice message playing in the conversation and one sound plays at a time. A sound the
-// manager cannot play (only WAV, and AMR turned into WAV) leaves the button as it is.
+// voice message playing in the conversation and one sound plays at a time. WAV files and
+// the compressed kinds the media engine decodes (MP3, AAC, Ogg) play as they are, an AMR
+// file as the WAV it is turned into; a sound the manager cannot play leaves the button as
+// it is.
 class OVRINChatAudioViewzqv : public platform::View, public QZRRecordManagerDelegate {
     Q_OBJECT
 public:

@@ -5,6 +5,8 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/ExternalApps.h"
+#include "platform/ui/document/OfficeConverter.h"
+#include "platform/ui/document/PdfModule.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QImage>
+#include <algorithm>
 
 using namespace file_preview_metrics;
 
@@ -36,18 +39,21 @@ OVRINChatFileScanViewControllerzqv::~OVRINChatFileScanViewControllerzqv() {
 OVRINChatFileScanViewControllerzqv::Viewer OVRINChatFileScanViewControllerzqv::viewerFor(const QString& extension) {
     static const QStringList pages{QStringLiteral("html"), QStringLiteral("htm")};
     static const QStringList texts{QStringLiteral("txt")};
+    static const QStringList documents{QStringLiteral("pdf"),  QStringLiteral("doc"), QStringLiteral("docx"),
+                                       QStringLiteral("xls"),  QStringLiteral("xlsx"), QStringLiteral("ppt"),
+                                       QStringLiteral("pptx")};
     static const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
                                       QStringLiteral("bmp"), QStringLiteral("tiff"), QStringLiteral("svg")};
     static const QStringList sounds{QStringLiteral("mp3"), QStringLiteral("amr"), QStringLiteral("wav"), QStringLiteral("aac"),
                                     QStringLiteral("wma"), QStringLiteral("ogg"), QStringLiteral("ape")};
     if (pages.contains(extension) || texts.contains(extension))
         return Viewer::Text;
+    if (documents.contains(extension))
+        return Viewer::Document;
     if (pictures.contains(extension))
         return Viewer::Image;
     if (sounds.contains(extension))
         return Viewer::Audio;
-    // Office documents and PDF files have no previewer on this platform: they go to another
-    // app like every other file.
     return Viewer::Other;
 }
 
@@ -80,6 +86,9 @@ void OVRINChatFileScanViewControllerzqv::setupVew(const QString& extension) {
     switch (m_viewer) {
     case Viewer::Text:
         makeTextView();
+        break;
+    case Viewer::Document:
+        makeDocumentView(extension);
         break;
     case Viewer::Image: {
         m_imageView = new platform::ImageView;
@@ -125,11 +134,90 @@ void OVRINChatFileScanViewControllerzqv::makeTextView() {
     m_textScroll->contentView()->addSubview(m_textLabel);
 }
 
+void OVRINChatFileScanViewControllerzqv::makeDocumentView(const QString& extension) {
+    if (extension == QLatin1String("pdf")) {
+        showDocument(m_filePath);
+        return;
+    }
+    m_converter = new platform::OfficeConverter(this);
+    connect(m_converter, &platform::OfficeConverter::finished, this, [this](bool converted) {
+        hiddenSkeleton();
+        if (converted) {
+            showDocument(m_converter->pdfPath());
+        } else {
+            m_viewer = Viewer::Other;
+            makeOtherView();
+            m_documentSettled = true;
+        }
+        view()->setNeedsLayout();
+    });
+    if (!m_converter->start(m_filePath)) {
+        m_viewer = Viewer::Other;
+        makeOtherView();
+        m_documentSettled = true;
+        return;
+    }
+    showSkeleton();
+}
+
+void OVRINChatFileScanViewControllerzqv::showDocument(const QString& pdfPath) {
+    platform::PdfModule* reader = platform::pdfModule();
+    std::unique_ptr<platform::PdfPages> document = reader ? reader->open(pdfPath) : nullptr;
+    m_documentSettled = true;
+    if (!document) {
+        m_viewer = Viewer::Other;
+        makeOtherView();
+        return;
+    }
+    m_documentScroll = new platform::ScrollView;
+    m_documentScroll->setShowsHorizontalScrollIndicator(false);
+    m_documentScroll->setBackgroundColor(colorWithHexString(QString::fromLatin1(kDocumentBackdropHex)));
+    m_content->addSubview(m_documentScroll);
+    // The pages are drawn once, for the screen's width at twice its points (a page is read
+    // as the phone's preview shows it, without zooming); a long document shows its first
+    // pages only, each drawn page being held in memory.
+    const double width = qj_shorterSide() - 2 * kDocumentInset;
+    const int count = std::min(document->pageCount(), kDocumentMaxPages);
+    for (int page = 0; page < count; ++page) {
+        const QSizeF points = document->pageSize(page);
+        if (points.isEmpty())
+            continue;
+        const QSize pixels(int(width * kDocumentScale), int(width * kDocumentScale * points.height() / points.width()));
+        QImage drawn = document->render(page, pixels);
+        if (drawn.isNull())
+            continue;
+        drawn.setDevicePixelRatio(kDocumentScale);
+        auto* picture = new platform::ImageView;
+        picture->setContentMode(platform::ContentMode::ScaleToFill);
+        picture->setImage(drawn);
+        m_documentScroll->contentView()->addSubview(picture);
+        m_pages.append(picture);
+        m_pageSizes.append(points);
+    }
+    if (m_pages.isEmpty()) {
+        m_documentScroll->deleteLater();
+        m_documentScroll = nullptr;
+        m_viewer = Viewer::Other;
+        makeOtherView();
+    }
+}
+
 void OVRINChatFileScanViewControllerzqv::layoutViewer() {
     const QRect area = m_content->rect();
     if (m_imageView) {
         const int side = int(kImageSide);
         m_imageView->setGeometry((area.width() - side) / 2, (area.height() - side) / 2, side, side);
+    }
+    if (m_documentScroll) {
+        m_documentScroll->setGeometry(area);
+        const double width = area.width() - 2 * kDocumentInset;
+        double y = kDocumentInset;
+        for (int i = 0; i < m_pages.size(); ++i) {
+            const double height = width * m_pageSizes[i].height() / m_pageSizes[i].width();
+            m_pages[i]->setGeometry(QRectF(kDocumentInset, y, width, height).toAlignedRect());
+            y += height + kDocumentPageGap;
+        }
+        m_documentScroll->setContentSize(QSizeF(area.width(), y - kDocumentPageGap + kDocumentInset));
     }
     if (m_textScroll) {
         m_textScroll->setGeometry(area);

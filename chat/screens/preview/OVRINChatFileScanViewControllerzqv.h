@@ -3,25 +3,31 @@
 #include "chat/screens/preview/OVRINChatAudioViewzqv.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
+#include <QList>
 #include <QPointer>
+#include <QSizeF>
 #include <QUrl>
 
 namespace platform {
 class Button;
 class ImageView;
 class Label;
+class OfficeConverter;
 class ScrollView;
 } // namespace platform
 
 // Previews one local chat file by its extension (case matters): web pages and texts as
-// their text, pictures as a 300-point square, sounds in the chat audio player, everything
-// else on a page that hands the file to another app. A received web page is never run: its
-// markup is shown as text, so no script of it runs and nothing of the device is reachable
-// from it. The title is the file's name as it was sent.
+// their text, PDF and office documents as their pages, pictures as a 300-point square,
+// sounds in the chat audio player, everything else on a page that hands the file to another
+// app. A received web page is never run: its markup is shown as text, so no script of it
+// runs and nothing of the device is reachable from it. An office document is turned into a
+// PDF first (under the loading overlay); one that cannot be read or turned, like a PDF file
+// that cannot be read, gets the page that hands it to another app. The title is the file's
+// name as it was sent.
 class OVRINChatFileScanViewControllerzqv : public OVRINBaseViewControllerzqv {
     Q_OBJECT
 public:
-    enum class Viewer { Text, Image, Audio, Other };
+    enum class Viewer { Text, Document, Image, Audio, Other };
 
     OVRINChatFileScanViewControllerzqv(const QString& filePath, const QString& orgName);
     ~OVRINChatFileScanViewControllerzqv() override;
@@ -37,6 +43,13 @@ public:
     platform::ScrollView* textScrollView() const { return m_textScroll; }
     platform::ImageView* imageView() const { return m_imageView; }
     OVRINChatAudioViewzqv* audioView() const { return m_audioView; }
+    // A document's pages, one picture each, top to bottom in a scrolling page; empty while an
+    // office document is being turned into a PDF.
+    platform::ScrollView* documentScrollView() const { return m_documentScroll; }
+    QList<platform::ImageView*> documentPages() const { return m_pages; }
+    // Whether the document is ready: its pages shown, or the other-app page for one that
+    // cannot be shown.
+    bool isDocumentSettled() const { return m_documentSettled; }
     platform::Label* otherNameLabel() const { return m_otherName; }
     platform::Label* otherTipLabel() const { return m_otherTip; }
     platform::Button* otherOpenButton() const { return m_otherButton; }
@@ -51,6 +64,8 @@ private:
     void setupNav();
     void setupVew(const QString& extension);
     void makeTextView();
+    void makeDocumentView(const QString& extension);
+    void showDocument(const QString& pdfPath);
     void makeOtherView();
     void layoutViewer();
 
@@ -63,6 +78,11 @@ private:
     platform::Label* m_textLabel = nullptr;
     platform::ImageView* m_imageView = nullptr;
     QPointer<OVRINChatAudioViewzqv> m_audioView;
+    platform::OfficeConverter* m_converter = nullptr;
+    platform::ScrollView* m_documentScroll = nullptr;
+    QList<platform::ImageView*> m_pages;
+    QList<QSizeF> m_pageSizes;
+    bool m_documentSettled = false;
     platform::Label* m_otherName = nullptr;
     platform::Label* m_otherTip = nullptr;
     platform::Button* m_otherButton = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINNVAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
 #include <QPointer>
@@ -197,14 +198,14 @@ void OfflineOrderPage::buildBottomArea() {
     });
 }
 
+// The presenter's stock alert, centred: keep the order, or confirm the cancel.
 void OfflineOrderPage::showCancelConfirmation() {
-    auto* alert = OVRINAlertViewzqv::viewWithTitle(
-        NSLocalizedString(QStringLiteral("Remit_CancleAlert_Title")),
-        NSLocalizedString(QStringLiteral("Remit_CancleAlert_Content")),
-        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Remit_CancleAlert_Btn_Cancel")), 0),
-         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Confirm")), 1,
-                                              platform::guarded(this, [this] { cancelRemit(); }))});
-    alert->showAlertViewStyleOnParentController(this);
+    auto* alert = new OVRINNVAlertViewzqv(NSLocalizedString(QStringLiteral("Remit_CancleAlert_Title")),
+                                          NSLocalizedString(QStringLiteral("Remit_CancleAlert_Content")));
+    alert->addAction(NSLocalizedString(QStringLiteral("Remit_CancleAlert_Btn_Cancel")), platform::AlertView::ActionStyle::Cancel);
+    alert->addAction(NSLocalizedString(QStringLiteral("Btn_Confirm")), platform::AlertView::ActionStyle::Default,
+                     platform::guarded(this, [this] { cancelRemit(); }));
+    alert->ovrin_qzr_showInController(this, platform::AlertPresentationController::Style::Alert);
 }
 
 void OfflineOrderPage::showPayConfirmation() {

@@ -31,7 +31,7 @@ QString auditText(const char* key) { return NSLocalizedString(QLatin1String(key)
 } // namespace
 
 OVRINDrawAuditResultViewControllerzqv::OVRINDrawAuditResultViewControllerzqv()
-    : AuditResultPage({.failureAsNetworkError = false, .progressCardWhileEmpty = false}) {}
+    : AuditResultPage({.failureAsNetworkError = true, .progressCardWhileEmpty = false}) {}
 
 std::shared_ptr<OVRINDrawAuditResultViewControllerzqv>
 OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(const QString& orderNo) {

@@ -261,6 +261,16 @@ void OVRINGeniusFollowViewControllerzqv::takeFirstPage(const QList<std::any>& ro
         table->reloadData();
 }
 
+QVariantMap OVRINGeniusFollowViewControllerzqv::firstPageFilter() const {
+    const QString category = m_category.value_or(QString());
+    if (category.isEmpty() && m_orderCondition == QLatin1String("SCORE"))
+        return {};
+    QVariantMap filter{{QStringLiteral("orderCondition"), m_orderCondition}};
+    if (!category.isEmpty())
+        filter.insert(QStringLiteral("category"), category);
+    return filter;
+}
+
 void OVRINGeniusFollowViewControllerzqv::ovrin_requestCateries() {
     const QList<OVRINCategorySymbolModelzqv>& cached = OVRINQuotationManagerzqv::sharedInstance().categorySymbolList();
     if (!cached.isEmpty()) {

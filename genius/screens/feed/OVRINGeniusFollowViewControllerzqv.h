@@ -67,6 +67,9 @@ public:
     void ovrin_requestList();
     // The home page's first page of the feed.
     void takeFirstPage(const QList<std::any>& rows) override;
+    // The category ("category", left out for all) and the sort ("orderCondition") picked,
+    // once either differs from all categories by score.
+    QVariantMap firstPageFilter() const override;
     void ovrin_requestCateries();
     void ovrin_recountCopiers(const QString& followOrderId);
 

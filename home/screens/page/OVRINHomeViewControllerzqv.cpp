@@ -318,7 +318,8 @@ void OVRINHomeViewControllerzqv::pagerDidScrollToIndex(PagerView&, int) {
 
 void OVRINHomeViewControllerzqv::showFollowsInFeed() {
     auto* list = dynamic_cast<FirstPageReceiver*>(m_follow.get());
-    if (!list || !m_follow->isViewLoaded())
+    // A page asked with another filter than the feed's (changed meanwhile) is not handed on.
+    if (!list || !m_follow->isViewLoaded() || list->firstPageFilter() != m_followsFilter)
         return;
     QList<std::any> rows;
     for (const OVRINGeniusFollowListModelPtr& order : std::as_const(m_follows))
@@ -405,15 +406,22 @@ void OVRINHomeViewControllerzqv::ovrin_requestTransactionMessages(OVRINDispatchG
 
 void OVRINHomeViewControllerzqv::ovrin_requestFollowList(OVRINDispatchGroupzqv group) {
     group.enter();
-    // The feed's own filters are its business; the home page asks for the feed's first
-    // page as it opens: every category, by score.
+    // The feed's first page is asked with the feed's own filter (every category by score
+    // until the user picks another), so that it is filtered as the feed's later pages are.
+    // Only that unfiltered page is kept for the next start, which opens unfiltered.
+    const auto* list = dynamic_cast<const FirstPageReceiver*>(m_follow.get());
+    const QVariantMap filter = list ? list->firstPageFilter() : QVariantMap();
+    const QString category = filter.value(QStringLiteral("category")).toString();
+    const QString order = filter.value(QStringLiteral("orderCondition"), QStringLiteral("SCORE")).toString();
     OVRINGeniusNetServicezqv::followListWithModelClass(
-        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), QString(), QStringLiteral("SCORE"), 1, kFeedPageSize,
-        [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
+        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), category, order, 1, kFeedPageSize,
+        [self = QPointer(this), group, filter](const OVRINResponseResultzqv& result) mutable {
             if (self && result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINGeniusFollowListModelPtr>>();
                 self->m_follows = list ? *list : QList<OVRINGeniusFollowListModelPtr>();
-                OVRINCacheManager::sharedManager().set(kHomeFollowListCache, self->m_follows);
+                self->m_followsFilter = filter;
+                if (filter.isEmpty())
+                    OVRINCacheManager::sharedManager().set(kHomeFollowListCache, self->m_follows);
             }
             group.leave();
         });

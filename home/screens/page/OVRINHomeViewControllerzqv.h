@@ -27,6 +27,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QVariantMap>
 #include <QStringList>
 
 class OVRINHomeNoticeTableViewCellzqv;
@@ -140,6 +141,8 @@ private:
     QList<OVRINProfitPostModelzqv> m_profits;
     QList<OVRINHotTradeSymbolModelPtr> m_hotTrades;
     QList<OVRINGeniusFollowListModelPtr> m_follows;
+    // The feed's filter m_follows was asked with (empty: every category by score).
+    QVariantMap m_followsFilter;
     QList<OVRINRowItemzqv> m_dataSourceArray;
     bool m_firstFlag = false;
     bool m_showRedpacketOrGeniusAlert = false;

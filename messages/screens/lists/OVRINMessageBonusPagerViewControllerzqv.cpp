@@ -73,4 +73,6 @@ void OVRINMessageBonusPagerViewControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(QStringLiteral("Ranking_Bonus")));
     if (line())
         line()->hide();
+    if (m_opensOnCashBonus)
+        selectTab(int(childArray.indexOf(cashBonus())));
 }

@@ -21,6 +21,9 @@ public:
     void handlePagerDatas() override;
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
     std::shared_ptr<OVRINMessageBonusCashBonusViewControllerzqv> cashBonus();
+    // Opens on the cash bonus tab instead of the first: the page is opened for a bonus
+    // message, which that tab lists. Set before the page loads.
+    void setOpensOnCashBonus(bool cashBonusFirst) { m_opensOnCashBonus = cashBonusFirst; }
 
 protected:
     void viewDidLoad() override;
@@ -29,4 +32,5 @@ private:
     platform::ViewController::Ptr m_referral;
     std::shared_ptr<OVRINMessageBonusCashBonusViewControllerzqv> m_cashBonus;
     platform::ViewController::Ptr m_cashBack;
+    bool m_opensOnCashBonus = false;
 };

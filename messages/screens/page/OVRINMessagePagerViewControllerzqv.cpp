@@ -11,6 +11,7 @@
 #include "messages/screens/groups/OVRINMessageGroupSendListViewControllerzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
 #include "messages/screens/groups/OVRINMessageManageGroupViewControllerzqv.h"
+#include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/screens/page/MessageMetrics.h"
 #include "messages/screens/page/OVRINMessageCategoryTitleCellzqv.h"
@@ -459,7 +460,16 @@ void OVRINMessagePagerViewControllerzqv::openType(int row) {
     else if (type.typeCode == OVRINMessageTypeModelzqv::kCodeQuotation)
         pushScreen(kQuotationScreen);
     else if (type.typeCode == OVRINMessageTypeModelzqv::kCodeBonus)
-        pushScreen(kBonusScreen);
+        openBonusMessages();
+}
+
+void OVRINMessagePagerViewControllerzqv::openBonusMessages() {
+    std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(kBonusScreen);
+    // The bonus row holds bonus messages: the page opens on the tab that lists them.
+    if (auto* pager = dynamic_cast<OVRINMessageBonusPagerViewControllerzqv*>(made.get()))
+        pager->setOpensOnCashBonus(true);
+    if (made)
+        pushController(platform::ViewController::Ptr(made.release()));
 }
 
 void OVRINMessagePagerViewControllerzqv::pushScreen(const QString& name) {

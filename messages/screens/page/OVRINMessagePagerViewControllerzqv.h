@@ -100,6 +100,8 @@ private:
     void finishLoad();
     void clearEverything();
     void pushScreen(const QString& name);
+    // The bonus messages' page, on the tab listing them.
+    void openBonusMessages();
     void pushController(const platform::ViewController::Ptr& screen);
     OVRINCommonMenuViewzqv* tabMenu(bool allChats);
 

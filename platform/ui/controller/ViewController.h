@@ -91,6 +91,10 @@ public:
     // Asked once when a back swipe is about to start while this screen is on top; false
     // keeps it (the screen may then offer its own way out).
     virtual bool navigationShouldBeginBackSwipe() { return true; }
+    // Asked first when the back key is pressed while this screen is the top-most one (a
+    // presented page that closes on it answers true once it closes); false lets the
+    // navigation stack go back.
+    virtual bool handleBackKey() { return false; }
 
     // ---- status bar and orientation -----------------------------------------------
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }

@@ -351,6 +351,8 @@ bool Window::performBack() {
     if (isPresentationTransitioning())
         return false;
     ViewController* top = topMostViewController();
+    if (top && top->handleBackKey())
+        return true;
     NavigationController* navigation = top ? top->navigationController() : nullptr;
     if (!navigation || navigation->viewControllers().size() < 2)
         return false;

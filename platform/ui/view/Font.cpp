@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
@@ -33,6 +34,15 @@ const QStringList& systemFamilies() {
     static const QStringList families{QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC"),
                                       QStringLiteral("DejaVu Sans")};
     return families;
+}
+
+// The colour emoji face, named by every font right after its own family: every emoji a user
+// can type is then drawn in colour, in any text and any script around it (DejaVu Sans, a
+// fallback, draws some of them in outline, and the system's fallbacks for a script such as
+// Devanagari leave the colour face out).
+const QString& emojiFamily() {
+    static const QString family = QStringLiteral("Noto Color Emoji");
+    return family;
 }
 
 // File names follow the PostScript names the app asks for: Family-Style.
@@ -207,7 +217,9 @@ void setDrawnWeight(QFont& font, QFont::Weight weight) {
 
 QFont make(const QStringList& families, double size, QFont::Weight weight, bool italic) {
     QFont font;
-    font.setFamilies(registry().fallbacksInFontconfig ? families.mid(0, 1) : families);
+    QStringList named = registry().fallbacksInFontconfig ? families.mid(0, 1) : families;
+    named.insert(std::min<qsizetype>(1, named.size()), emojiFamily());
+    font.setFamilies(named);
     font.setPixelSize(std::max(1, int(std::lround(size))));
     font.setWeight(drawnWeight(families, weight, italic));
     font.setItalic(italic);

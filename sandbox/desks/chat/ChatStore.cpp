@@ -746,10 +746,12 @@ void ChatStore::clearAllUnread(qint64 imUserId, std::optional<qint64> categoryId
 QJsonArray ChatStore::searchUsers(qint64 viewerImUserId, const QString& keywords, int pageNo, int pageSize, bool* haveNext) {
     const int size = qBound(1, pageSize, 100);
     const QList<ChatIdentity> found = sqlRows(
-        m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE im_user_id != ? AND nickname LIKE ? ESCAPE '\\'"
+        // A person is found by a part of the nickname or by the whole IM ID.
+        m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE im_user_id != ?"
+                                  " AND (nickname LIKE ? ESCAPE '\\' OR CAST(im_user_id AS TEXT) = ?)"
                                   " ORDER BY im_user_id LIMIT ? OFFSET ?")
                        .arg(kIdentityColumns),
-                   viewerImUserId, likePattern(keywords), size + 1, qint64(qMax(1, pageNo) - 1) * size),
+                   viewerImUserId, likePattern(keywords), keywords.trimmed(), size + 1, qint64(qMax(1, pageNo) - 1) * size),
         chatIdentityRow);
     *haveNext = found.size() > size;
     QJsonArray out;

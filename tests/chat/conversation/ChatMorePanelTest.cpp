@@ -2,11 +2,13 @@
 #include "chat/screens/input/OVRINChatBoxMoreViewzqv.h"
 #include "chat/screens/input/OVRINChatBoxViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatBoxzqv.h"
+#include "chat/screens/input/OVRINChatCameraViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatDocumentViewControllerzqv.h"
 #include "chat/core/media/OVRINVideoManagerzqv.h"
 #include "chat/screens/video/OVRINChatVideoViewzqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "platform/media/CameraRecorder.h"
 #include "platform/media/MediaPermissions.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/list/TableView.h"
@@ -16,7 +18,12 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/PageControl.h"
 #include "tests/chat/ChatScreenSupport.h"
+#include "tests/support/MadeFiles.h"
 
+#include <QDir>
+#include <QPointer>
+#include <QFile>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using testing_support::spinUntil;
@@ -220,4 +227,68 @@ TEST_F(ChatMorePanel, ThePhotoItemSendsTheReducedPicture) {
     EXPECT_NEAR(sent.imageWidth, qj_shorterSide(), 1) << "a landscape picture takes the screen's width";
     EXPECT_NEAR(sent.imageHeight, qj_shorterSide() * 2000 / 3000, 1);
     EXPECT_FALSE(sent.fileUrl.isEmpty()) << "uploaded";
+}
+
+// The camera item on a machine whose camera is a generated source (a red video): the camera
+// page shows its pictures, the shutter takes the one shown, and the still is sent as the
+// conversation's picture; the page closes.
+TEST_F(ChatMorePanel, TheCameraItemTakesAStillAndSendsIt) {
+    signInChatUser();
+    QString why;
+    const QString source = testing_support::madeVideo(QDir(testing_support::testDataDir()).filePath("red.webm"), "red", 45, &why);
+    ASSERT_FALSE(source.isEmpty()) << why.toStdString();
+    qputenv("OVRIN_CAMERA_SOURCE", QFile::encodeName(source));
+    const auto unset = qScopeGuard([] { qunsetenv("OVRIN_CAMERA_SOURCE"); });
+    ASSERT_TRUE(OVRINVideoManagerzqv::hasCamera());
+    platform::MediaPermissions::setAuthorization(platform::MediaPermissions::Device::Camera,
+                                                 platform::MediaAuthorization::Authorized);
+    auto screen = openChat(privateChatWith(newPeer()));
+    OVRINChatBoxMoreViewzqv* panel = openMorePanel(*screen);
+    platform::ScreenDriver driver(window.get());
+    driver.tap(panel->items()[1]->button());
+    OVRINChatCameraViewControllerzqv* camera = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        settle();
+        for (platform::ViewController* c = screen.get(); c && !camera; c = c->presentedViewController())
+            camera = dynamic_cast<OVRINChatCameraViewControllerzqv*>(c);
+        if (!camera)
+            camera = dynamic_cast<OVRINChatCameraViewControllerzqv*>(screen->chatBoxVC()->presentedViewController());
+        return camera != nullptr;
+    }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return !camera->recorder()->previewFrame().isNull(); }, 10000)) << "the source's pictures";
+    settle();
+    render("chat_camera_page.png");
+    QString refused;
+    const QMetaObject::Connection watched = QObject::connect(
+        &ChatOutbox::shared(), &ChatOutbox::messageRefused,
+        [&](const OVRINChatPendingMessagezqv&, const QString& reason) { refused = reason; });
+    const auto unwatch = qScopeGuard([&] { QObject::disconnect(watched); });
+    QPointer<OVRINChatCameraViewControllerzqv> shown(camera);
+    driver.tap(camera->shutterButton());
+    ASSERT_TRUE(spinUntil([&] { return !shown || !shown->presentingViewController(); }, 5000)) << "the camera page closes";
+    ASSERT_TRUE(spinUntil([&] {
+        for (const auto& r : screen->dataSource())
+            if (r.fileType == TypePic)
+                return true;
+        return false;
+    }, 5000)) << "the picture shows in the conversation";
+    EXPECT_EQ(screen->chatBoxVC()->presentedViewController(), nullptr) << "the camera page closed";
+    // The back end has the picture message, its picture the red one the camera showed.
+    QJsonObject stored;
+    ASSERT_TRUE(spinUntil([&] {
+        for (const QJsonValue& chat : sandbox().control("GET", "chat/conversations?userId=" + session().user()->userId).toArray())
+            for (const QJsonValue& message : serverMessages(qint64(chat.toObject().value("chatId").toDouble())))
+                if (message.toObject().value("fileType").toString() == "IMAGE")
+                    stored = message.toObject();
+        return !stored.isEmpty();
+    }, 15000)) << "refused: " << refused.toStdString();
+    EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+    EXPECT_NEAR(stored.value("imageWidth").toDouble(), qj_shorterSide(), 1) << "the still takes the screen's width";
+    EXPECT_NEAR(stored.value("imageHeight").toDouble(), qj_shorterSide() * 240 / 320, 1);
+    const QImage uploaded = testing_support::fetchedImage(stored.value("fileUrl").toString());
+    ASSERT_FALSE(uploaded.isNull());
+    const QColor middle = uploaded.pixelColor(uploaded.width() / 2, uploaded.height() / 2);
+    EXPECT_GT(middle.red(), 200) << "the red picture the camera showed";
+    EXPECT_LT(middle.green(), 60);
+    EXPECT_LT(middle.blue(), 60);
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/view/Label.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "ui/list/OVRINSwitchzqv.h"
+#include "ui/popup/OVRINTextFieldAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
 #include <QJsonArray>
@@ -760,5 +761,123 @@ TEST(ChatGroupNames, ANameIsAddedInBracketsOnlyWhenItSaysMore) {
     for (const Case& c : {Case{"Mia Chen", "", "Mia Chen"}, Case{"Mia Chen", "Mia Chen", "Mia Chen"},
                           Case{"Mia", "Mia Chen", "Mia(Mia Chen)"}}) {
         EXPECT_EQ(chat_groups::nicknameWithName(c.nickname, c.name), c.shown) << c.nickname << " / " << c.name;
+    }
+}
+
+// A group's name has 1 to 40 characters: the new group's name field and the settings' rename
+// field take no 41st, say why, and keep what was typed.
+TEST_F(ChatGroups, AGroupNameFieldStopsAtFortyCharactersAndSaysWhy) {
+    const TestGroup group = makeGroup(false);
+    const QString forty = QString(38, QLatin1Char('g')) + QString::fromUtf8("\U0001F600"); // an emoji counts two
+    ASSERT_EQ(forty.size(), 40);
+
+    auto start = push(std::make_shared<OVRINChatStartGroupChatViewControllerzqv>());
+    ASSERT_NE(start->field, nullptr);
+    start->field->insertText(forty);
+    EXPECT_EQ(start->field->text(), forty);
+    start->field->insertText(QStringLiteral("x"));
+    EXPECT_EQ(start->field->text(), forty) << "the 41st character is refused, the rest kept";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Chat_Group_Name_Length")); }, 3000));
+    nav->popViewController(false);
+    settle();
+
+    auto settings = openGroupSettings(group);
+    settings->ovrin_editName();
+    settle();
+    OVRINTextFieldAlertViewzqv* rename = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const auto alerts = window->findChildren<OVRINTextFieldAlertViewzqv*>();
+        rename = alerts.isEmpty() ? nullptr : alerts.last();
+        return rename != nullptr;
+    }, 3000));
+    rename->textField()->setText(QString());
+    rename->textField()->insertText(QString(40, QLatin1Char('n')));
+    rename->textField()->insertText(QStringLiteral("n"));
+    EXPECT_EQ(rename->textField()->text(), QString(40, QLatin1Char('n')));
+    EXPECT_TRUE(shownTexts().contains(tr("Chat_Group_Name_Length")));
+    render(QStringLiteral("chat-group-name-limit.png"));
+    rename->confirmButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return serverChat(group.chatId).name == QString(40, QLatin1Char('n'));
+    }, 10000)) << "forty characters are taken by the server: " << serverChat(group.chatId).name.toStdString();
+}
+
+// Adding members: a person is found by the IM ID, a search that finds no one says so, and
+// Confirm adds the ticked people once, says "Successful" once and goes back to the settings.
+TEST_F(ChatGroups, AddingFindsByImIdSaysNoResultsAndConfirmGoesBack) {
+    const TestGroup group = makeGroup(false);
+    const ChatPeer newcomer = newPeer();
+    auto settings = openGroupSettings(group);
+    settings->openAddMembers();
+    settle();
+    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+    ASSERT_NE(invite, nullptr);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
+    const auto rowOf = [&](qint64 imUserId) {
+        for (int i = 0; i < invite->rows().size(); ++i)
+            if (invite->rows().at(i)->imUserId == imUserId)
+                return i;
+        return -1;
+    };
+
+    invite->searchView()->field()->setText(QStringLiteral("999999999"));
+    invite->ovrin_request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 2; }));
+    settle();
+    EXPECT_TRUE(invite->rows().isEmpty());
+    EXPECT_TRUE(shownTexts().contains(tr("Chat_Search_No_Results"))) << "the list says it found no one";
+    render(QStringLiteral("chat-group-invite-no-results.png"));
+
+    invite->searchView()->field()->setText(QString::number(newcomer.imUserId));
+    invite->ovrin_request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 3; }));
+    settle();
+    ASSERT_EQ(invite->rows().size(), 1) << "the IM ID finds that one person";
+    EXPECT_EQ(invite->rows().at(0)->imUserId, newcomer.imUserId);
+    EXPECT_FALSE(shownTexts().contains(tr("Chat_Search_No_Results")));
+    invite->tapRow(rowOf(newcomer.imUserId));
+    ASSERT_EQ(invite->selectedMembers().size(), 1);
+
+    int successes = 0;
+    const auto countSuccess = [&] { successes += shownTexts().contains(tr("Msg_Successful")) ? 1 : 0; };
+    platform::ScreenDriver(window.get()).tap(invite->bottomView()->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return serverMember(group.groupId, newcomer.imUserId).has_value(); }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Msg_Successful")); }, 3000));
+    countSuccess();
+    EXPECT_TRUE(invite->selectedMembers().isEmpty()) << "added, no longer to add";
+    EXPECT_FALSE(invite->bottomView()->confirmButton()->isEnabled()) << "a second Confirm has no one to add";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() == settings.get(); }, 5000))
+        << "Confirm goes back to the settings";
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settings->members().size() == 4; }));
+}
+
+// Only the owner and administrators are offered to remove members; a plain member's grid
+// has the members and the add item only, and the header is as tall as that grid.
+TEST_F(ChatGroups, APlainMemberIsNotOfferedToRemoveMembers) {
+    const TestGroup group = makeGroup();
+    const auto gridOf = [&](OVRINChatGroupSettingViewControllerzqv& page) {
+        return qobject_cast<OVRINChatGroupSettingInfoCellzqv*>(page.tableView()->cellForRow(platform::IndexPath{0, 0}));
+    };
+    const struct {
+        const ChatPeer* who;
+        bool mayRemove;
+    } cases[] = {{&group.admin, true}, {&group.member, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mayRemove ? "administrator" : "member");
+        actAs(c.who->token, c.who->userId);
+        auto page = openGroupSettings(group);
+        auto* header = gridOf(*page);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->gridItemCount(), c.mayRemove ? 5 : 4);
+        bool offered = false;
+        for (int i = 0; i < header->gridItemCount(); ++i)
+            offered = offered || header->gridItemStyle(i) == OVRINChatGroupMemberCellzqv::Style::Delete;
+        EXPECT_EQ(offered, c.mayRemove);
+        EXPECT_EQ(header->gridItemStyle(3), OVRINChatGroupMemberCellzqv::Style::Add);
+        if (!c.mayRemove)
+            render(QStringLiteral("chat-group-settings-member.png"));
+        nav->popViewController(false);
+        settle();
     }
 }

@@ -156,3 +156,34 @@ TEST(ChatTools, DefaultGroupAvatarDrawsTwoCirclesOnTheBackground) {
     EXPECT_EQ(composed->size(), avatar.size());
     EXPECT_NE(composed->pixelColor(int(10 * scale), int(12 * scale)), QColor(Qt::red));
 }
+
+// One picture both sent and received (forwarded on): each bubble points to its own side,
+// whichever was masked first and whether from memory or from the folder.
+TEST(ChatMedia, AReceivedBubblePointsLeftAfterTheSamePictureWasSent) {
+    OVRINMediaManagerzqv& media = OVRINMediaManagerzqv::sharedManager();
+    media.clearCaches();
+    const QString address = QStringLiteral("http://h/forwarded.jpg");
+    QImage picture(100, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    // The arrow's side has only the arrow's tip at its edge; the other side the bubble's
+    // whole straight edge.
+    const auto pointsLeft = [](const QImage& masked) {
+        const QImage image = masked.convertToFormat(QImage::Format_ARGB32);
+        int left = 0;
+        int right = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            left += qAlpha(image.pixel(1, y)) > 128;
+            right += qAlpha(image.pixel(image.width() - 2, y)) > 128;
+        }
+        EXPECT_NE(left, right);
+        return left < right;
+    };
+    const QImage sent = media.arrowMeImage(picture, QSizeF(100, 60), address, true);
+    const QImage received = media.arrowMeImage(picture, QSizeF(100, 60), address, false);
+    EXPECT_FALSE(pointsLeft(sent));
+    EXPECT_TRUE(pointsLeft(received));
+    EXPECT_NE(media.arrowMeImagePathWithOriginImagePath(address, false), media.arrowMeImagePathWithOriginImagePath(address, true));
+    media.clearCaches();
+    EXPECT_TRUE(pointsLeft(media.arrowMeImage(QImage(), QSizeF(100, 60), address, false))) << "read back from the folder";
+    EXPECT_FALSE(pointsLeft(media.arrowMeImage(QImage(), QSizeF(100, 60), address, true)));
+}

@@ -211,6 +211,7 @@ TEST(ChatText, FillsPlaceholdersInOrderOrByPosition) {
     EXPECT_EQ(chat_text::format(QStringLiteral("%@ %@"), {"only"}), "only ");
 }
 
+// In 24 hours, as every other time of the app, with the ordinal day.
 TEST(ChatCellRecord, DisplayTimeUsesTheOrdinalDay) {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     struct Case {
@@ -219,10 +220,10 @@ TEST(ChatCellRecord, DisplayTimeUsesTheOrdinalDay) {
         const char* expected;
     };
     const Case cases[] = {
-        {QDate(2024, 3, 21), QTime(9, 5), "09:05AM, 21st Mar"}, {QDate(2024, 12, 2), QTime(17, 40), "05:40PM, 2nd Dec"},
-        {QDate(2024, 5, 11), QTime(12, 0), "12:00PM, 11th May"}, {QDate(2024, 5, 12), QTime(0, 1), "12:01AM, 12th May"},
-        {QDate(2024, 5, 13), QTime(1, 0), "01:00AM, 13th May"},  {QDate(2024, 5, 22), QTime(1, 0), "01:00AM, 22nd May"},
-        {QDate(2024, 5, 23), QTime(1, 0), "01:00AM, 23rd May"},  {QDate(2024, 5, 31), QTime(1, 0), "01:00AM, 31st May"},
+        {QDate(2024, 3, 21), QTime(9, 5), "09:05, 21st Mar"},   {QDate(2024, 12, 2), QTime(17, 40), "17:40, 2nd Dec"},
+        {QDate(2024, 5, 11), QTime(12, 0), "12:00, 11th May"},  {QDate(2024, 5, 12), QTime(0, 1), "00:01, 12th May"},
+        {QDate(2024, 5, 13), QTime(1, 0), "01:00, 13th May"},   {QDate(2024, 5, 22), QTime(23, 59), "23:59, 22nd May"},
+        {QDate(2024, 5, 23), QTime(1, 0), "01:00, 23rd May"},   {QDate(2024, 5, 31), QTime(16, 41), "16:41, 31st May"},
     };
     for (const Case& c : cases) {
         OVRINMessagezqv message;

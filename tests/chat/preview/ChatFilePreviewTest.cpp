@@ -58,14 +58,14 @@ protected:
 
 } // namespace
 
-// The viewer goes by the extension exactly as written; office documents and PDF files have
-// no previewer here and, like capitals and unknown kinds, go to another app.
+// The viewer goes by the extension exactly as written; capitals and unknown kinds go to
+// another app.
 TEST(ChatFilePreviewKinds, TheViewerFollowsTheExtension) {
     using Viewer = OVRINChatFileScanViewControllerzqv::Viewer;
     const QList<QPair<QString, Viewer>> cases{
         {"html", Viewer::Text},  {"htm", Viewer::Text},   {"txt", Viewer::Text},    {"png", Viewer::Image},
         {"jpeg", Viewer::Image}, {"svg", Viewer::Image},  {"wav", Viewer::Audio},   {"amr", Viewer::Audio},
-        {"mp3", Viewer::Audio},  {"pdf", Viewer::Other},  {"docx", Viewer::Other},  {"PDF", Viewer::Other},
+        {"mp3", Viewer::Audio},  {"pdf", Viewer::Document}, {"docx", Viewer::Document}, {"PDF", Viewer::Other},
         {"HTML", Viewer::Other}, {"zip", Viewer::Other},  {"", Viewer::Other}};
     for (const auto& c : cases)
         EXPECT_EQ(OVRINChatFileScanViewControllerzqv::viewerFor(c.first), c.second) << c.first.toStdString();
@@ -138,17 +138,17 @@ TEST_F(ChatFilePreview, PicturesAndOtherFiles) {
     settle();
 
     platform::ExternalApps::shared().simulate({"file"});
-    const QString pdf = receivedFile("digest_statement.pdf", "%PDF-1.4\n%%EOF\n");
-    auto other = preview(pdf, "statement.pdf");
+    const QString archive = receivedFile("digest_statements.zip", "PK\x05\x06");
+    auto other = preview(archive, "statements.zip");
     EXPECT_EQ(other->viewer(), OVRINChatFileScanViewControllerzqv::Viewer::Other);
-    EXPECT_EQ(other->title(), "statement.pdf");
-    EXPECT_EQ(other->otherNameLabel()->text(), "digest_statement.pdf") << "the stored file's name";
+    EXPECT_EQ(other->title(), "statements.zip");
+    EXPECT_EQ(other->otherNameLabel()->text(), "digest_statements.zip") << "the stored file's name";
     EXPECT_EQ(other->otherTipLabel()->text(), "该文件暂不支持本地浏览，请使用其他应用打开");
     EXPECT_EQ(other->otherOpenButton()->currentTitle(), "使用其他应用打开");
     render("chat_file_preview_other.png");
     platform::ScreenDriver driver(window.get());
     driver.tap(other->otherOpenButton());
-    EXPECT_EQ(platform::ExternalApps::shared().openedURLs(), QList<QUrl>({QUrl::fromLocalFile(pdf)}));
+    EXPECT_EQ(platform::ExternalApps::shared().openedURLs(), QList<QUrl>({QUrl::fromLocalFile(archive)}));
 }
 
 // A sound file plays in the audio view: three taps play, pause and resume the same playback;

@@ -18,6 +18,7 @@
 #include "tests/funding/OfflineTestSupport.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINTextFieldView.h"
+#include "ui/popup/OVRINNVAlertViewzqv.h"
 
 #include <QRegularExpression>
 #include <iostream>
@@ -215,8 +216,27 @@ TEST_F(RemitPages, AnOrderFromTheRecordsShowsNoRecordLinkAndACancelledOneNoButto
     settleScreens();
     EXPECT_TRUE(page->cancelButton());
     EXPECT_FALSE(page->recordButton());
+    // The cancel is confirmed on the presenter's stock alert, centred; keeping the order
+    // leaves it as it was.
+    const auto shownAlert = [&]() -> OVRINNVAlertViewzqv* {
+        const auto alerts = window->findChildren<OVRINNVAlertViewzqv*>();
+        for (OVRINNVAlertViewzqv* alert : alerts)
+            if (platform::WidgetFinder::isShown(alert))
+                return alert;
+        return nullptr;
+    };
     tap(page->cancelButton());
-    tap(waitButton("Btn_Confirm"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() != nullptr; }, 5000));
+    EXPECT_EQ(shownAlert()->title(), NSLocalizedString(QStringLiteral("Remit_CancleAlert_Title")));
+    EXPECT_EQ(shownAlert()->message(), NSLocalizedString(QStringLiteral("Remit_CancleAlert_Content")));
+    render(QStringLiteral("remit-cancel-confirm.png"));
+    ASSERT_TRUE(waitStockAlertButton("Remit_CancleAlert_Btn_Cancel") && waitStockAlertButton("Btn_Confirm"));
+    tap(waitStockAlertButton("Remit_CancleAlert_Btn_Cancel"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return shownAlert() == nullptr; }, 5000));
+    EXPECT_NE(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "CANCEL");
+    EXPECT_EQ(topPage<OVRINRemitInfoViewControllerzqv>(), page);
+    tap(page->cancelButton());
+    tap(waitStockAlertButton("Btn_Confirm"));
     ASSERT_TRUE(testing_support::spinUntil(
         [&] {
             settleScreens();

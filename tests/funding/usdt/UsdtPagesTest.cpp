@@ -196,7 +196,7 @@ TEST_F(UsdtPages, ACancelledOrderReturnsToTheNetworksAndAnUnsentProofComesBack) 
     settleScreens();
 
     tap(page->cancelButton());
-    tap(waitButton("Btn_Confirm"));
+    tap(waitStockAlertButton("Btn_Confirm"));
     ASSERT_TRUE(testing_support::spinUntil(
         [&] {
             settleScreens();

@@ -26,6 +26,7 @@
 #include "platform/network/HttpClient.h"
 
 #include <QDate>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -381,5 +382,53 @@ TEST_F(FundingHistory, AnAnswerThatComesAfterItsListWentTouchesNothingOfIt) {
         settleScreens();
         EXPECT_EQ(memory.touchedBytes(), 0u) << "the answer wrote into the list it outlived";
         sandbox().clearHttpFaults();
+    }
+}
+
+// Every status of the status table on a deposit row and on a withdrawal row: the text (a
+// deposit's empty for an approved, refunded, processing or unknown one; an empty status
+// counts as a new order) and the colour; one reused row keeps nothing of the last record.
+TEST(FundingRecordCell, EachStatusShowsItsTextAndColourOnADepositAndAWithdrawal) {
+    const QColor grey = QColor(0x6F, 0x6F, 0x6F);
+    const QColor depositGreen = QColor(0x22, 0xB7, 0x59);
+    const QColor pureRed = QColor(Qt::red);
+    const QColor themeGreen = QColor(0x22, 0xB7, 0x59);
+    const QColor themeRed = QColor(0xE8, 0x38, 0x61);
+    ASSERT_EQ(OVRINThemeManagerzqv::sharedManager().subTitleColor, grey);
+    ASSERT_EQ(OVRINThemeManagerzqv::sharedManager().greenColor, themeGreen);
+    ASSERT_EQ(OVRINThemeManagerzqv::sharedManager().redColor, themeRed);
+    const struct {
+        const char* status;
+        bool depositShowsText;
+        QColor deposit;
+        QColor withdrawal;
+    } cases[] = {
+        {"ORDER", true, grey, themeGreen},        {"WAIT", true, grey, themeGreen},
+        {"", true, grey, themeGreen},             {"VERIFY_PASS", false, grey, themeGreen},
+        {"SUCCESS", true, depositGreen, themeGreen}, {"TIMEOUT", true, pureRed, themeRed},
+        {"FAIL", true, pureRed, themeRed},        {"CANCEL", true, pureRed, themeRed},
+        {"REFUNDED", false, grey, themeRed},      {"PROCESSING", false, grey, themeGreen},
+        {"SOMETHING_NEW", false, grey, themeGreen},
+    };
+    std::unique_ptr<OVRINRechargeHistoryTableViewCellzqv> cell(
+        OVRINBaseTableViewCellzqv::make<OVRINRechargeHistoryTableViewCellzqv>());
+    OVRINRechargeHistoryTableViewCellzqv& row = *cell;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const QString name = QStringLiteral("Status of %1").arg(QString::fromLatin1(c.status));
+        OVRINRechargeHistoryModelzqv deposit;
+        deposit.orderStatus = QString::fromLatin1(c.status);
+        deposit.orderStatusName = name;
+        deposit.orderMoney = QStringLiteral("100");
+        row.setRechargeHistoryModel(deposit);
+        EXPECT_EQ(row.statusLabel()->text(), c.depositShowsText ? name : QString());
+        EXPECT_EQ(row.statusLabel()->textColor(), c.deposit);
+
+        OVRINDrawRecordModelzqv withdrawal;
+        withdrawal.status = QString::fromLatin1(c.status);
+        withdrawal.orderStatusName = name;
+        row.setDrawModel(withdrawal);
+        EXPECT_EQ(row.statusLabel()->text(), name) << "a withdrawal always shows its status text";
+        EXPECT_EQ(row.statusLabel()->textColor(), c.withdrawal);
     }
 }

@@ -2273,3 +2273,33 @@ TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMo
     EXPECT_EQ(requestsTo("/pay/withdraw/common").size(), 1);
     EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
 }
+
+// A withdrawal's status page that cannot load: a server error (500) shows the network-error
+// overlay, the back end's refusal of an order it does not know the empty one; neither
+// offers the page's buttons.
+TEST_F(WithdrawalPages, AStatusPageThatCannotLoadShowsTheNetworkErrorOverlayOnAServerError) {
+    depositorWith("500");
+    const struct {
+        int status; // of the answer made to fail; 0: the back end's own refusal
+        const char* shown;
+        const char* notShown;
+    } cases[] = {{500, "Load_Tip_NetError", "Load_Tip_Empty"}, {0, "Load_Tip_Empty", "Load_Tip_NetError"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        if (c.status)
+            ASSERT_TRUE(sandbox().addHttpFault(
+                {{"action", "status"}, {"status", c.status}, {"path", "/pay/withdraw/common/detail"}, {"count", 1}}));
+        auto status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(QStringLiteral("W-MISSING-1"));
+        show(status);
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return showsText(NSLocalizedString(QString::fromLatin1(c.shown)));
+            },
+            10000));
+        EXPECT_FALSE(showsText(NSLocalizedString(QString::fromLatin1(c.notShown))));
+        EXPECT_FALSE(status->infoModel().has_value());
+        EXPECT_FALSE(status->revokeButton());
+        render(QStringLiteral("withdraw-status-load-%1.png").arg(c.status));
+    }
+}

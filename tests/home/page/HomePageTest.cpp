@@ -5,6 +5,7 @@
 #include "app/services/cache/OVRINCacheManager.h"
 #include "app/services/menu/MenuCaches.h"
 #include "app/services/menu/OVRINCommonMenuManagerzqv.h"
+#include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
@@ -551,3 +552,47 @@ TEST_F(HomePage, ADealWritesItsFiguresAndFollowOpensItsSymbol) {
 }
 
 } // namespace
+
+// The feed keeps the filter the user picked when Home is pulled: the first page Home asks
+// for carries the feed's sort and category, and the feed shows that page, as its later pages
+// are; only the unfiltered page is kept for the next start.
+TEST_F(HomePage, APullKeepsTheFeedsOwnFilterOnItsFirstPage) {
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("GBPUSD", "BUY", "0.5");
+    auto* feed = dynamic_cast<OVRINGeniusFollowViewControllerzqv*>(home->follow());
+    ASSERT_TRUE(feed);
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return feed->isViewLoaded(); }, 10000));
+    const auto shownIds = [&] {
+        QStringList ids;
+        for (int i = 0; i < feed->dataSourceArray().size(); ++i)
+            if (const OVRINGeniusFollowListModelPtr order = feed->orderAt(i))
+                ids.append(order->followOrderId);
+        return ids;
+    };
+    const QStringList cached = [] {
+        QStringList ids;
+        for (const OVRINGeniusFollowListModelPtr& order :
+             OVRINCacheManager::sharedManager().get(kHomeFollowListCache))
+            ids.append(order->followOrderId);
+        return ids;
+    }();
+    // The newest first: the order just published leads.
+    feed->ovrin_sortBy(QStringLiteral("TIME"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->orderAt(0) && feed->orderAt(0)->followOrderId == published; }, 10000));
+    const QStringList byTime = shownIds();
+
+    const QString list = QStringLiteral("/follow/order/orderList");
+    const qsizetype before = requestsTo(list).size();
+    home->ovrin_request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo(list).size() > before; }, 10000));
+    EXPECT_EQ(requestsTo(list).last().value("orderCondition").toString(), "TIME") << "Home asks with the feed's sort";
+    EXPECT_EQ(requestsTo(list).last().value("pageNum").toVariant().toInt(), 1);
+    ASSERT_TRUE(testing_support::spinUntil([&] { settleScreens(); return !home->follows().isEmpty() && home->follows().first()->followOrderId == published; }, 10000));
+    settleScreens();
+    EXPECT_EQ(shownIds(), byTime) << "the feed's first page is the sorted one";
+    QStringList kept;
+    for (const OVRINGeniusFollowListModelPtr& order : OVRINCacheManager::sharedManager().get(kHomeFollowListCache))
+        kept.append(order->followOrderId);
+    EXPECT_EQ(kept, cached) << "the sorted page is not kept for the next start";
+}

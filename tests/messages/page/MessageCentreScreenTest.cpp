@@ -440,7 +440,7 @@ TEST_F(MessageCentre, TheTypePageEncodesItsLinksAndReadsCountsOfEitherKind) {
 
 // The bonus row opens what the user earned in three tabs: referral cash (the invitation
 // area's page), the cash bonus messages and cashback (the bonus area's pager), in that
-// order, the referral tab first; switching tabs keeps each page.
+// order, on the cash bonus tab that holds the row's messages; switching tabs keeps each page.
 TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     ovrin_registerRewardsClasses();
     ovrin_registerInviteClasses();
@@ -468,21 +468,10 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     EXPECT_TRUE(dynamic_cast<OVRINMessageBonusCashbackPagerViewControllerzqv*>(bonus->childArray.at(2).get()));
     const QList<platform::ViewController::Ptr> made = bonus->childArray;
 
-    // The referral tab shows first.
-    ASSERT_TRUE(spinUntil([&] { return referral->isViewLoaded() && referral->header(); }));
-    settle();
-    EXPECT_EQ(bonus->title(), NSLocalizedString("Ranking_Bonus"));
-    // The tab bar lies below the nav bar, the pages below the tab bar.
+    // The page opens on the tab holding the bonus messages, which lists them as cards.
     ASSERT_TRUE(bonus->categoryView());
-    const int barTop = bonus->categoryView()->mapTo(window.get(), QPoint()).y();
-    EXPECT_GT(barTop, 0);
-    EXPECT_GE(barTop, bonus->view()->safeAreaInsets().top());
-    EXPECT_GE(referral->view()->mapTo(window.get(), QPoint()).y(), barTop + bonus->categoryView()->height());
-    EXPECT_TRUE(platform::WidgetFinder::isShown(referral->tableView()));
-    render("message-bonus-referral.png");
-
-    // The middle tab lists the bonus messages as cards.
-    bonus->selectTab(1);
+    ASSERT_TRUE(spinUntil([&] { return bonus->pager() && bonus->pager()->currentIndex() == 1; }));
+    EXPECT_EQ(bonus->categoryView()->selectedIndex(), 1);
     ASSERT_TRUE(spinUntil([&] {
         const auto cards = bonus->cashBonus()->isViewLoaded() ? bonus->cashBonus()->messages() : QList<OVRINMessageListModelzqv>{};
         for (const auto& card : cards)
@@ -497,9 +486,20 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     EXPECT_EQ(bonus->title(), NSLocalizedString("Ranking_Bonus"));
     render("message-bonus-cash.png");
 
+    // The referral tab, below the tab bar, which lies below the nav bar.
+    bonus->selectTab(0);
+    ASSERT_TRUE(spinUntil([&] { return referral->isViewLoaded() && referral->header(); }));
+    settle();
+    const int barTop = bonus->categoryView()->mapTo(window.get(), QPoint()).y();
+    EXPECT_GT(barTop, 0);
+    EXPECT_GE(barTop, bonus->view()->safeAreaInsets().top());
+    EXPECT_GE(referral->view()->mapTo(window.get(), QPoint()).y(), barTop + bonus->categoryView()->height());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(referral->tableView()));
+    render("message-bonus-referral.png");
+
     bonus->selectTab(2);
     settle();
-    bonus->selectTab(0);
+    bonus->selectTab(1);
     settle();
     EXPECT_EQ(bonus->childArray, made) << "each tab's page is made once";
 }

@@ -108,9 +108,12 @@ Drawn drawnText(const QFont& font, const QString& text) {
 // behind that family. Every script then draws as it does with those families named in the
 // font, Chinese in the Simplified Chinese face whatever the locale prefers.
 TEST(Fonts, TextsFallBackAsIfTheFontNamedItsFallbacks) {
-    const QStringList system{QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC"),
-                             QStringLiteral("DejaVu Sans")};
-    const QStringList shipped = QStringList{QStringLiteral("Roboto")} + system;
+    // The colour emoji face comes right after the font's own family.
+    const QStringList system{QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji"),
+                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
+    const QStringList shipped{QStringLiteral("Roboto"),           QStringLiteral("Noto Color Emoji"),
+                              QStringLiteral("Noto Sans"),        QStringLiteral("Noto Sans CJK SC"),
+                              QStringLiteral("DejaVu Sans")};
     const struct {
         QFont font;
         QStringList named;

@@ -281,3 +281,22 @@ TEST_F(ManagerPositions, ADepositToALiveAccountUnderReviewReachesItsCapital) {
               qj_decimalWithType(0, before.isEmpty() ? QStringLiteral("0") : before, QStringLiteral("100"), 2));
     EXPECT_TRUE(requestsTo(kPositionsPath).isEmpty()) << "an account under review has no positions to ask for";
 }
+
+// A failed positions request hands its waiters the former list but says it failed, so a
+// check that must read the server's positions (the account deletion) does not take the
+// cached list for the server's; the next answer clears it.
+TEST_F(ManagerPositions, AFailedPositionsRequestSaysItFailed) {
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    EXPECT_FALSE(manager().positionListFailed());
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", kPositionsPath}, {"count", 1}}));
+    std::optional<qsizetype> handed;
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>& list) { handed = list.size(); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return handed.has_value(); }, 10000));
+    EXPECT_EQ(*handed, 1) << "the former list";
+    EXPECT_TRUE(manager().positionListFailed());
+    handed.reset();
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>& list) { handed = list.size(); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return handed.has_value(); }, 10000));
+    EXPECT_FALSE(manager().positionListFailed());
+}

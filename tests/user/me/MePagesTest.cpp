@@ -33,6 +33,9 @@
 #include "user/screens/customerservice/OVRINCustomeServiceListViewControllerzqv.h"
 #include "user/screens/customerservice/OVRINUserAgentEvaluationViewControllerzqv.h"
 #include "user/screens/customerservice/OVRINUserAgentViewControllerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
+#include "trade/core/account/OVRINTradeNetServicezqv.h"
 #include "user/screens/settings/OVRINAboutUsViewControllerzqv.h"
 #include "user/screens/settings/OVRINLanguageSettingViewControllerzqv.h"
 #include "user/screens/settings/OVRINSettingRowCellzqv.h"
@@ -669,4 +672,64 @@ TEST_F(MePages, TheAccountCardOfAPageThatHasGoneChangesNoList) {
     EXPECT_EQ(table->tableHeaderView(), nullptr);
     MeHooks::shared().makeAccountCard = madeCard;
     settle();
+}
+
+// The deletion of a user with a live account: with the demo account current it asks to
+// switch, and switches; on the live account a failed read of the positions stops the check
+// and says so (the former list is not taken for the server's), and an open position asks
+// to close it first.
+TEST_F(MePages, ALiveAccountsDeletionSwitchesThenStopsOnAFailedPositionsReadAndOnAPosition) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    const QString userId = session().user()->userId;
+    OVRINTradeAccountManagerzqv::resetSharedManager();
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const auto openOnServer = [](const char* type) {
+        const OVRINResponseResultzqv made = await([&](auto done) {
+            OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(QString::fromLatin1(type), QString(),
+                                                                             OVRINModelClass{}, done);
+        });
+        EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        return made.responseJson().toObject().value(QStringLiteral("accountId")).toString();
+    };
+    openOnServer("DEMO");
+    const QString liveId = openOnServer("LIVE");
+    sandbox().control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}});
+    sandbox().control("POST", "trade/funds", {{"accountId", liveId}, {"amount", "1000"}, {"type", "DEPOSIT"}});
+    bool synced = false;
+    manager.ovrin_syncOpenInfoAndAccountList([&] { synced = true; });
+    ASSERT_TRUE(waitFor([&] { return synced && manager.accountList().size() == 2; }));
+    manager.selectDemo();
+    ASSERT_TRUE(waitFor([&] { return manager.status() == OVRINTradeAccountStatus::DemoCurrent; }));
+
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    about->writeOff();
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Switch_To_Live"))); }));
+    tap(button(QStringLiteral("Setting_Switch")));
+    ASSERT_TRUE(waitFor([&] { return manager.status() == OVRINTradeAccountStatus::LiveCurrent; }));
+
+    sandbox().control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
+    sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
+    const OVRINResponseResultzqv opened = await([&](auto done) {
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), order_side::fromNumber(0), QStringLiteral("0.01"),
+                                                         QString(), QString(), QString(), QString(), QString(),
+                                                         OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+
+    // The positions cannot be read: the check stops and says why; nothing is asked to be closed.
+    const QString positions = QStringLiteral("/trade/query/holdPositionRealtime/list");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", positions}, {"count", 1}}));
+    about->writeOff();
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Load_Tip_NetError"))); }));
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Position_Tip"))));
+    EXPECT_TRUE(manager.positionListFailed());
+
+    // Read again: the open position is found and the user is asked to close it first.
+    about->writeOff();
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Position_Tip"))); }));
+    EXPECT_TRUE(button(QStringLiteral("Position_Close")));
+    render(QStringLiteral("me_delete_live_position.png"));
+    EXPECT_TRUE(session().isLogin());
+    OVRINTradeAccountManagerzqv::resetSharedManager();
 }

@@ -55,6 +55,7 @@ void OVRINTradeAccountManagerzqv::sendPositionRequest() {
                 }
                 return;
             }
+            m_positionListFailed = !result.isSuccess();
             if (result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINTradePositionModelPtr>>();
                 m_positionArray = list ? *list : QList<OVRINTradePositionModelPtr>{};

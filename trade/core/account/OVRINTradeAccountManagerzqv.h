@@ -193,6 +193,9 @@ public:
     // there is no usable account, or with the answer of a request already running.
     // The listeners hear the list changed after each answer.
     void ovrin_asyncPositonListOnCompletionBlock(PositionsCompletion completion);
+    // Whether the last answer to the positions' request failed, so that the list handed
+    // on is the former one: a check that must read the server's positions refuses then.
+    bool positionListFailed() const { return m_positionListFailed; }
     // The current account's capital as the server sends it; the completion (success) runs
     // exactly once, like the positions'. The listeners hear the capital after each answer.
     void ovrin_getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion);
@@ -277,6 +280,7 @@ private:
     ZQHTask m_positionTask;
     ZQHTask m_capitalTask;
     QList<PositionsCompletion> m_positionWaiters;
+    bool m_positionListFailed = false;
     QList<CapitalCompletion> m_capitalWaiters;
     // A trade result came while the request was on its way: one more is sent after it.
     bool m_positionAgain = false;

@@ -102,6 +102,12 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff_position() {
     // The check reads the positions as the server has them now, not a list from earlier.
     OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPositonListOnCompletionBlock(
         platform::guarded(this, [this](const QList<OVRINTradePositionModelPtr>& positions) {
+            // Positions that did not arrive are not "none": the check stops and says so.
+            if (OVRINTradeAccountManagerzqv::shardManager().positionListFailed()) {
+                dismissHUDLoading(view());
+                showHUDMessage(view(), text("Load_Tip_NetError"));
+                return;
+            }
             if (positions.isEmpty()) {
                 ovrin_writeoff();
                 return;
