@@ -151,6 +151,12 @@ void OVRINChatPhotoBrowserViewControllerzqv::savePicture() {
         showHUDMessage(view()->window(), result.errorDescription);
 }
 
+bool OVRINChatPhotoBrowserViewControllerzqv::handleBackPress() {
+    if (isVisible() && !isBeingDismissed())
+        close(false);
+    return true;
+}
+
 void OVRINChatPhotoBrowserViewControllerzqv::close(bool animated, std::function<void()> then) {
     // The presenting screen keeps the browser alive until the dismissal has finished.
     auto keep = sharedFromThis();

@@ -41,6 +41,8 @@ public:
 protected:
     void viewDidLoad() override;
     bool ovrin_qzr_navigationBarHidden() const override { return true; }
+    // The phone's back closes the browser as its close button does.
+    bool handleBackPress() override;
 
 private:
     void setupUI();

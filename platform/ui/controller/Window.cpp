@@ -350,6 +350,9 @@ ViewController* Window::topPresentedViewController() const {
 bool Window::performBack() {
     if (isPresentationTransitioning())
         return false;
+    if (ViewController* presented = topPresentedViewController(); presented && presented != m_root.get()
+        && presented->handleBackPress())
+        return true;
     ViewController* top = topMostViewController();
     NavigationController* navigation = top ? top->navigationController() : nullptr;
     if (!navigation || navigation->viewControllers().size() < 2)
