@@ -15,13 +15,13 @@ const Language kLanguages[] = {
     {"zh-Hant-TW", "繁體中文"},
     {"vi", "Tiếng Việt"},
     {"ja", "日本語"},
-    {"th", "แบบไทย"},
+    {"th", "ไทย"},
     {"de", "Deutsch"},
     {"it", "Italiano"},
     {"es", "Español"},
     {"hi", "हिंदी"},
     {"ms", "Melayu"},
-    {"ko", "한국인"},
+    {"ko", "한국어"},
     {"pt-PT", "Português"},
 };
 } // namespace

@@ -289,6 +289,7 @@ TEST_F(MePages, AChosenLanguageIsSavedForTheUserBeforeTheAppSwitches) {
     auto* page = open<OVRINLanguageSettingViewControllerzqv>(QStringLiteral("ovrin://qvx/app/language"));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->languages().size(), 13);
+    EXPECT_EQ(page->title(), "Language");
     EXPECT_EQ(page->selectLanguage(), "en");
     EXPECT_FALSE(page->saveButton()->isEnabled());
     tapRow(page, 6);   // Deutsch
