@@ -89,6 +89,23 @@ QString OVRINLocalizedzqv::languageCodeForLocale(const QLocale& locale) {
     return QStringLiteral("en");
 }
 
+QLocale OVRINLocalizedzqv::localeForLanguage(const QString& code) {
+    if (code == QLatin1String("zh-Hans"))
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    if (code == QLatin1String("zh-Hant-TW"))
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    if (code == QLatin1String("pt-PT"))
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    if (code.isEmpty() || code == QLatin1String("en") || language == QLocale::AnyLanguage)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(language);
+}
+
+QLocale OVRINLocalizedzqv::currentLocale() {
+    return localeForLanguage(platform::UserDefaults::standard().string(kAppLanguageKey));
+}
+
 void OVRINLocalizedzqv::ovrin_resetSystemLanguage() {
     // The device's current locale; QLocale::setDefault stands in for changing it.
     setLanguage(languageCodeForLocale(QLocale()));
