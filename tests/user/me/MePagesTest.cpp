@@ -407,6 +407,47 @@ TEST_F(MePages, TheCustomerServiceListGroupsTheChannelsAndShowsEachOnce) {
     render(QStringLiteral("customer_service.png"));
 }
 
+// Official group, Messenger and WhatsApp open their app, else their web address; with
+// neither on the device the user is told the app is missing, and nothing is opened.
+TEST_F(MePages, AContactChannelWithoutItsAppOnTheDeviceSaysSo) {
+    OVRINRunInfozqv::sharedManager().serviceListArray.clear();
+    auto* list = open<OVRINCustomeServiceListViewControllerzqv>(QStringLiteral("ovrin://qvx/app/service"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return !list->serviceListArray().isEmpty(); }));
+    const struct {
+        const char* type;
+        QString name;
+    } channels[] = {{"OFFICIAL_GROUP", NSLocalizedString(QStringLiteral("Official_Group_Chat"))},
+                    {"FACEBOOK_MESSENGER", QStringLiteral("Messenger")},
+                    {"WHATSAPP", QStringLiteral("WhatsApp")}};
+    for (const auto& c : channels) {
+        SCOPED_TRACE(c.type);
+        platform::IndexPath at(-1, -1);
+        for (int section = 0; section < list->serviceListArray().size(); ++section)
+            for (int row = 0; row < list->serviceListArray()[section].size(); ++row)
+                if (list->serviceListArray()[section][row].contactType == QLatin1String(c.type))
+                    at = platform::IndexPath(section, row);
+        ASSERT_GE(at.section, 0);
+        const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), c.name);
+
+        platform::ExternalApps::shared().simulate({});
+        const qsizetype opened = platform::ExternalApps::shared().openedURLs().size();
+        list->didSelectRow(*list->tableView(), at);
+        ASSERT_TRUE(waitFor([&] { return showsText(told); })) << told.toStdString();
+        EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened);
+        tap(button(QStringLiteral("Btn_IKnow")));
+        ASSERT_TRUE(waitFor([&] { return !showsText(told); }));
+
+        // A browser on the device takes the web address.
+        platform::ExternalApps::shared().simulate({QStringLiteral("https")});
+        list->didSelectRow(*list->tableView(), at);
+        settle();
+        ASSERT_FALSE(platform::ExternalApps::shared().openedURLs().isEmpty());
+        EXPECT_EQ(platform::ExternalApps::shared().openedURLs().last().scheme(), "https");
+        EXPECT_FALSE(showsText(told));
+    }
+}
+
 TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSignedOut) {
     const QString phone = newPhone();
     const QString token = signInNewUser(AccountKind::Phone, phone);
