@@ -327,6 +327,38 @@ TEST_F(MePages, SigningOutFromSettingsEndsTheSessionOnTheServer) {
     EXPECT_EQ(tag.responseCode, 401);
 }
 
+// "Rate us" opens the store's review page in the store app, else on its web site, else
+// tells the user the store cannot be opened on this device.
+TEST_F(MePages, RateUsOpensTheStoreOrSaysItCannot) {
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), QStringLiteral("App Store"));
+    const struct {
+        QStringList schemes;
+        QString opened;
+    } cases[] = {{{QStringLiteral("itms-apps"), QStringLiteral("https")}, QStringLiteral("itms-apps")},
+                 {{QStringLiteral("https")}, QStringLiteral("https")},
+                 {{}, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.schemes.join(u',').toStdString());
+        platform::ExternalApps::shared().simulate(c.schemes);
+        const qsizetype before = platform::ExternalApps::shared().openedURLs().size();
+        tapRow(about, 0);
+        settle();
+        if (c.opened.isEmpty()) {
+            ASSERT_TRUE(waitFor([&] { return showsText(told); }));
+            EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), before);
+            tap(button(QStringLiteral("Btn_IKnow")));
+            settle();
+        } else {
+            ASSERT_EQ(platform::ExternalApps::shared().openedURLs().size(), before + 1);
+            EXPECT_EQ(platform::ExternalApps::shared().openedURLs().last().scheme(), c.opened);
+            EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().last().toString().contains(QStringLiteral("write-review")));
+            EXPECT_FALSE(showsText(told));
+        }
+    }
+}
+
 TEST_F(MePages, TheAboutPageListsItsRowsForTheSignInStateWithoutTheDeveloperButton) {
     auto* signedOut = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
     ASSERT_TRUE(signedOut);
