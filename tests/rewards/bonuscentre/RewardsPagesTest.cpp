@@ -682,6 +682,11 @@ TEST_F(RewardsPages, TheMeBonusRowShowsTheAvailableBonusAndOpensTheCentre) {
     row->setModel(bonus);
     EXPECT_EQ(text(row->amountLabel()), "1,234.50 USD");
     EXPECT_TRUE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
+    // A balance, not a gain: neither the rise nor the fall colour, whichever the user chose.
+    const auto& theme = OVRINThemeManagerzqv::sharedManager();
+    EXPECT_NE(row->amountLabel()->textColor(), theme.increasePriceColor);
+    EXPECT_NE(row->amountLabel()->textColor(), theme.decreasePriceColor);
+    EXPECT_EQ(row->amountLabel()->textColor(), theme.titleColor);
     bonus.bonus = QStringLiteral("0.00");
     EXPECT_FALSE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
     std::optional<OVRINUserBonusTableViewCellzqv::Action> asked;
