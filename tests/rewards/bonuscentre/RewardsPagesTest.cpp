@@ -323,6 +323,9 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     auto page = push(std::make_shared<OVRINGroupViewControllerzqv>());
     waitFor([&] { return page->groups().size() == 2; }, "the groups");
     settle();
+    // One way back: the header's own chevron, with the navigation bar hidden.
+    EXPECT_TRUE(page->navigationController()->isNavigationBarHidden());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->header()->findChild<QWidget*>(QStringLiteral("groupBack"))));
     auto* row = qobject_cast<OVRINGroupCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->joinButton()->isSelected());
