@@ -596,6 +596,17 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
     EXPECT_TRUE(text(alert->exchangedLabel()).contains(page->model()->stageMoney));
     render(QStringLiteral("rewards-bonus-alert.png"));
+
+    // The row's text opens it as its chevron does.
+    alert->doDismissAlertAndSheetView();
+    waitFor([&] { return !window->findChild<OVRINUserBonusAlertzqv*>() || !platform::WidgetFinder::isShown(window->findChild<OVRINUserBonusAlertzqv*>()); },
+            "the alert closed");
+    settle();
+    tap(card->lotsLabel());
+    waitFor([&] {
+        auto* again = window->findChild<OVRINUserBonusAlertzqv*>();
+        return again && platform::WidgetFinder::isShown(again);
+    }, "the bonus alert from the row");
 }
 
 TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
