@@ -268,3 +268,26 @@ TEST_F(BackKey, BackNeverGoesBackUnderAPopupAndKeepsOneTheBackdropCannotClose) {
     pressBack(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_EQ(nav->viewControllers().size(), 1);
 }
+
+// Closed by a tap on its backdrop, a pop-up leaves the next tap to the page below too.
+TEST_F(BackKey, TheFirstTapAfterTheBackdropClosedAPopupReachesThePage) {
+    const auto cases = popupCases();
+    for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        QStringList ran;
+        it->show(screen.get(), &ran);
+        settle();
+        ASSERT_FALSE(closed());
+        driver->tap(QPointF(5, 60));
+        settle();
+        EXPECT_TRUE(closed());
+        const int before = pageTaps;
+        driver->tap(pageButton);
+        settle();
+        EXPECT_EQ(pageTaps, before + 1) << "the first tap after the backdrop closed it was eaten";
+        while (!closed()) {
+            screen->dismissViewController(false);
+            settle();
+        }
+    }
+}

@@ -26,6 +26,7 @@
 #include "user/screens/customerservice/OVRINUserAgentViewControllerzqv.h"
 #include "user/screens/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
 #include "user/screens/settings/OVRINWriteOffInfoViewControllerzqv.h"
+#include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
 
 #include <QUrlQuery>
 
@@ -195,7 +196,26 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
     tap(codeCell->sendButton());
     ASSERT_TRUE(waitFor([&] { return !codeCell->sendButton()->isEnabled(); }));
     EXPECT_EQ(codeCell->count(), 59);
-    driver->type(codeCell->field(), lastCode(phone));
+    const auto destructions = [this] {
+        int n = 0;
+        for (const QJsonValue& request : sandbox().control("GET", QStringLiteral("api/requests")).toArray())
+            n += request.toObject().value(QStringLiteral("path")).toString().endsWith(QStringLiteral("/user/auth/destruction"));
+        return n;
+    };
+    // A refused request (a wrong code here) is sent once and the back end's reason is shown.
+    const QString code = lastCode(phone);
+    driver->type(codeCell->field(), code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+    settle();
+    tap(form->submitButton());
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
+    const int before = destructions();
+    tap(button(QStringLiteral("Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_IKnow")) != nullptr; })) << "a refusal says nothing";
+    EXPECT_EQ(destructions(), before + 1);
+    tap(button(QStringLiteral("Btn_IKnow")));
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_IKnow")) == nullptr; }));
+    codeCell->field()->setText(QString());
+    driver->type(codeCell->field(), code);
     settle();
     render(QStringLiteral("me_deletion_identity_form.png"));
     tap(form->submitButton());
@@ -205,11 +225,23 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
     // The loading HUD shows from the confirmation until the back end has answered the request.
     ASSERT_TRUE(waitFor([&] { return !hudShown(); }));
     ASSERT_TRUE(waitFor([] { return OVRINUserManagerzqv::sharedManager().isLogin(); }));
+    // Filed: the sheet of a deletion under review, not that of an identity check.
+    OVRINWriteOffReviewSheetViewzqv* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = window->findChild<OVRINWriteOffReviewSheetViewzqv*>();
+        return sheet && sheet->isVisible();
+    })) << "no deletion review sheet";
+    for (const QString& shown : finder().visibleTexts())
+        EXPECT_FALSE(shown.contains(NSLocalizedString(QStringLiteral("Open_Review_Title")))) << shown.toStdString();
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() != form; })) << "closing the sheet goes back";
 
     // The request is under review: the status says so and a second request is refused.
     const OVRINResponseResultzqv status =
         await([](auto done) { OVRINUserNetServicezqv::ovrin_getDestroyStatusWithCompletionBlock(done); });
     EXPECT_EQ(status.responseJson().toString(), "SUBMIT");
+    nav->pushViewController(formPage, false);
+    settle();
     form->ovrin_writeOff();
     EXPECT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_In_Review"))); }));
     EXPECT_TRUE(session().isLogin()) << "the user stays signed in";
