@@ -265,8 +265,27 @@ TEST_F(MePages, TheNicknameIsCheckedHereAndSavedOnTheServer) {
     tap(editor->checkButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("UserName_Edit_Special_Characters_Tip"))));
     EXPECT_EQ(topPage<OVRINEditUserNameViewControllerzqv>(), editor);
+    // A refusal reads in full below the field, not squeezed inside it, and goes with the text
+    // it was about.
+    type(editor->nameTextField(), QString::fromUtf8("Ann😀"));
+    ASSERT_EQ(editor->nameTextField()->text(), QString::fromUtf8("Ann😀"));
+    tap(editor->checkButton());
+    settle();
+    platform::Label* warning = editor->warningLabel();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->text(), NSLocalizedString(QStringLiteral("UserName_Edit_Special_Characters_Tip")));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(warning));
+    const QWidget* box = editor->nameTextField();
+    EXPECT_GE(warning->mapTo(window.get(), QPoint(0, 0)).y(), box->mapTo(window.get(), QPoint(0, box->height())).y());
+    EXPECT_GE(warning->height(), warning->heightForWidth(warning->width()));
+    EXPECT_FALSE(warning->isTruncated());
+    render(QStringLiteral("profile_nickname_refused.png"));
+    driver->type(editor->nameTextField()->field(), QStringLiteral("a"));
+    settle();
+    EXPECT_TRUE(warning->text().isEmpty()) << "the text changed: the refusal goes";
     type(editor->nameTextField(), QString(30, QLatin1Char('a')));
     EXPECT_EQ(editor->nameTextField()->text().size(), 24) << "the 25th character cannot be typed";
+    EXPECT_EQ(warning->text(), NSLocalizedString(QStringLiteral("UserName_Edit_Length_Limit"))) << "the field says why";
     type(editor->nameTextField(), QStringLiteral("Gold Trader"));
     tap(editor->checkButton());
     ASSERT_TRUE(waitFor([&] { return topPage<OVRINUserInfoViewControllerzqv>() == profile; }));
