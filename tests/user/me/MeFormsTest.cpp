@@ -77,9 +77,20 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->slot(), OVRINFeedbackImagCellzqv::Slot::Add) << "deleting moves the later picture forward";
 
+    ASSERT_TRUE(form->countLabel());
+    EXPECT_EQ(form->countLabel()->text(), "0/800");
+    driver->type(form->textView(), QStringLiteral("abc"));
+    settle();
+    EXPECT_EQ(form->countLabel()->text(), "3/800");
+    const QColor counting = form->countLabel()->textColor();
+    form->textView()->setText(QString());
     driver->type(form->textView(), QString(810, QLatin1Char('x')));
     settle();
     EXPECT_EQ(form->textView()->text().size(), 800);
+    // The limit shows: the counter stands at it, in red.
+    EXPECT_EQ(form->countLabel()->text(), "800/800");
+    EXPECT_NE(form->countLabel()->textColor(), counting);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(form->countLabel()));
     form->textView()->setText(QStringLiteral("The chart froze after a rotation."));
     driver->type(form->contactTextField(), QStringLiteral("me@example.com"));
     settle();
