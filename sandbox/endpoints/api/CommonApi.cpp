@@ -111,7 +111,8 @@ QJsonArray menus(const QString& type, const QString& base, const QString& langua
     return out;
 }
 
-// The same posts on every run: closed trades of the last hours, newest first.
+// The same posts on every run, dated by this run's clock: trades closed in the last hours,
+// the newest a quarter of an hour before the back end first answered, newest first.
 QJsonArray profitPosts() {
     static const QJsonArray posts = [] {
         struct Symbol {
@@ -126,7 +127,8 @@ QJsonArray profitPosts() {
                                   {"US30", 38950.5, 0.1, 1, 1},       {"BTCUSD", 67210.0, 1, 2, 1}};
         const char* names[] = {"Kenji", "Maria S.", "Trader_88", "Aiko", "Lucas", "Noor", "Haruto", "Sofia",
                                "Mateo", "Yui"};
-        const qint64 newest = QDateTime(QDate(2024, 5, 20), QTime(9, 30), Qt::UTC).toMSecsSinceEpoch();
+        constexpr qint64 kMinute = 60 * 1000;
+        const qint64 newest = (QDateTime::currentMSecsSinceEpoch() / kMinute - 15) * kMinute;
         QJsonArray list;
         for (int i = 0; i < kProfitPostCount; ++i) {
             const Symbol& s = symbols[i % 6];

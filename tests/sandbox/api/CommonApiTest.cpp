@@ -167,6 +167,12 @@ TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {
     }
     EXPECT_EQ(page, 3);
     EXPECT_EQ(seen.size(), 45);
+    // Dated by the back end's clock: closed in the last day, none in the future.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const QString& closed : seen) {
+        EXPECT_LE(closed.toLongLong(), now) << closed.toStdString();
+        EXPECT_GT(closed.toLongLong(), now - 24LL * 3600 * 1000) << closed.toStdString();
+    }
     for (const char* bad : {"pageNo=0", "pageNo=x", "pageSize=0", "pageSize=1000"})
         EXPECT_EQ(get(QStringLiteral("/front/common/profitPost?") + bad).json().value("code").toInt(), 400) << bad;
 }
