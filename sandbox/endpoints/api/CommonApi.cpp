@@ -6,6 +6,7 @@
 #include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/content/DeviceStore.h"
 #include "sandbox/desks/content/FixtureStore.h"
+#include "sandbox/desks/content/AssetPicture.h"
 #include "sandbox/desks/content/LaunchPicture.h"
 #include "sandbox/desks/content/PngBytes.h"
 #include "sandbox/desks/content/StaticFiles.h"
@@ -51,7 +52,6 @@ bool picturesOnly(const QString& type) {
 }
 
 struct CommonState {
-    QString dataDir;
     explicit CommonState(SandboxDatabase& db) : devices(db) {}
     int starts = 0;
     DeviceStore devices;
@@ -154,25 +154,19 @@ QJsonArray profitPosts() {
     return posts;
 }
 
-// A picture for a name: a diagonal gradient in a colour of its own, PNG.
-QByteArray picture(const QString& kind, const QString& name) {
-    const QSize size = kind == QLatin1String("banner") ? QSize(750, 300) : QSize(96, 96);
-    const uint hash = qHash(name);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor::fromHsv(int(hash % 360), 160, 235));
-    gradient.setColorAt(1, QColor::fromHsv(int((hash / 360 + 40) % 360), 200, 170));
-    painter.setBrush(gradient);
-    painter.setPen(Qt::NoPen);
-    if (kind == QLatin1String("banner"))
-        painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 24, 24);
-    else
-        painter.drawEllipse(QRectF(QPointF(0, 0), size));
-    painter.end();
-    return pngBytes(image);
+// The asset drawn for its name, made once and kept as a file in the back end's folder:
+// later runs serve the same file.
+QByteArray storedAssetPicture(const QString& dataDir, const QString& kind, const QString& name) {
+    const QString path = dataDir + QStringLiteral("/assets/") + kind + QStringLiteral("/") + name + QStringLiteral(".png");
+    if (QFile stored(path); stored.open(QIODevice::ReadOnly))
+        return stored.readAll();
+    const QByteArray png = assetPicture(kind, name);
+    if (!dataDir.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(png);
+    }
+    return png;
 }
 
 // The stored name's extension, from the bytes themselves, else from what the app said.
@@ -310,7 +304,7 @@ void registerCommonApi(SandboxServer& server) {
             return HttpResponse::error(404);
         return StaticFiles::storedFile(file);
     });
-    api.get(QStringLiteral("/assets/*"), [state](HttpRequest& request) {
+    api.get(QStringLiteral("/assets/*"), [state, srv](HttpRequest& request) {
         static const QRegularExpression shape(QStringLiteral("^/assets/(banner|menu|avatar)/([A-Za-z0-9_-]{1,64})\\.png$"));
         const QRegularExpressionMatch match = shape.match(request.path);
         if (!match.hasMatch())
@@ -319,7 +313,7 @@ void registerCommonApi(SandboxServer& server) {
         if (png.isEmpty()) {
             // The launch advertisement covers the phone's screen: a full-screen picture of its own.
             const bool launch = match.captured(1) == QLatin1String("banner") && match.captured(2) == QLatin1String(kLaunchBannerName);
-            png = launch ? launchAdvertisementPng() : picture(match.captured(1), match.captured(2));
+            png = launch ? launchAdvertisementPng() : storedAssetPicture(srv->dataDir(), match.captured(1), match.captured(2));
         }
         return HttpResponse::text(200, png, "image/png");
     });

@@ -113,6 +113,44 @@ TEST_F(CommonEndpoints, BannersAndMenusByTypeWithPicturesServedHere) {
     EXPECT_EQ(get("/assets/other/a.png").status, 404);
 }
 
+// The function grid's icons and the banners are drawn for what they name: each its own
+// picture with a white glyph (or title) on its colour, the same bytes on every request.
+TEST_F(CommonEndpoints, MenuIconsAndBannersAreDrawnEachForItsOwnSubject) {
+    const auto whiteShare = [](const QImage& image) {
+        int white = 0, shown = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 200)
+                    continue;
+                ++shown;
+                white += c.red() > 235 && c.green() > 235 && c.blue() > 235;
+            }
+        return shown ? double(white) / shown : 0.0;
+    };
+    QSet<QByteArray> seen;
+    QStringList addresses;
+    for (const char* type : {"INDEX", "MINE", "MINE_SERVICE"})
+        for (const QJsonValue& menu : get(QStringLiteral("/front/common/menu?type=") + type).json().value("data").toArray())
+            addresses << menu.toObject().value("icon").toString();
+    for (const QJsonValue& banner : get("/front/common/banner?type=INDEX").json().value("data").toArray())
+        addresses << banner.toObject().value("img").toString();
+    addresses.removeDuplicates();
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        const QByteArray body = get(address.mid(base().size())).body;
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(body, "PNG"));
+        const double share = whiteShare(image);
+        EXPECT_GT(share, 0.02) << "no glyph drawn";
+        EXPECT_LT(share, 0.6);
+        EXPECT_FALSE(seen.contains(body)) << "the same picture as another subject";
+        seen.insert(body);
+        EXPECT_EQ(get(address.mid(base().size())).body, body) << "made once";
+    }
+    EXPECT_GE(seen.size(), 15);
+}
+
 TEST_F(CommonEndpoints, TheLaunchAdvertisementCarriesAFullScreenPicture) {
     const QJsonArray list = get("/front/common/banner?type=START").json().value("data").toArray();
     ASSERT_FALSE(list.isEmpty());
