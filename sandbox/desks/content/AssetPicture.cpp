@@ -1,7 +1,6 @@
 #include "sandbox/desks/content/AssetPicture.h"
 #include "sandbox/desks/content/PngBytes.h"
 
-#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QLinearGradient>
@@ -138,12 +137,23 @@ void bubble(QPainter& p) {
 }
 
 void question(QPainter& p) {
-    p.setPen(QPen(Qt::white));
-    QFont font;
-    font.setPixelSize(64);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRectF(0, 0, 100, 100), Qt::AlignCenter, QStringLiteral("?"));
+    p.setPen(stroke(9));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath hook;
+    hook.moveTo(34, 36);
+    hook.cubicTo(34, 14, 68, 14, 68, 34);
+    hook.cubicTo(68, 48, 50, 48, 50, 62);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(50, 78), 5.5, 5.5);
+}
+
+void dots(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(28 + i * 22, 50), 7, 7);
 }
 
 void chart(QPainter& p) {
@@ -223,38 +233,10 @@ const QHash<QString, Subject>& subjects() {
     return all;
 }
 
-// The banners' titles, as their activity calls itself.
-QString bannerTitle(const QString& name) {
-    static const QHash<QString, QString> titles{
-        {QStringLiteral("first-deposit"), QStringLiteral("First deposit bonus")},
-        {QStringLiteral("invite-friends"), QStringLiteral("Invite friends, earn cash")},
-        {QStringLiteral("gold-week"), QStringLiteral("Gold week")},
-        {QStringLiteral("copy-trading"), QStringLiteral("Copy the best traders")},
-        {QStringLiteral("cashback"), QStringLiteral("Cashback on every lot")},
-    };
-    QString title = titles.value(name);
-    if (title.isEmpty()) {
-        title = QString(name).replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
-        if (!title.isEmpty())
-            title[0] = title[0].toUpper();
-    }
-    return title;
-}
-
 Subject subjectOf(const QString& name) {
     if (const auto found = subjects().constFind(name.toLower()); found != subjects().cend())
         return *found;
-    const uint hash = qHash(name);
-    const QString initial = name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper();
-    return {[initial](QPainter& p) {
-                p.setPen(QPen(Qt::white));
-                QFont font;
-                font.setPixelSize(52);
-                font.setBold(true);
-                p.setFont(font);
-                p.drawText(QRectF(0, 0, 100, 100), Qt::AlignCenter, initial);
-            },
-            QColor::fromHsv(int(hash % 360), 170, 200)};
+    return {dots, QColor::fromHsv(int(qHash(name) % 360), 170, 200)};
 }
 
 void drawGlyph(QPainter& painter, const Subject& subject, const QRectF& square) {
@@ -290,15 +272,15 @@ QImage banner(const QString& name) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawRoundedRect(QRectF(0, 0, 750, 300), 24, 24);
+    // The subject large in the middle, where a tile cut to a portrait shape still shows it;
+    // soft rings around it (the back end has no fonts to write a title with: the app's texts
+    // say what the activity is).
     painter.setBrush(QColor(255, 255, 255, 40));
-    painter.drawEllipse(QPointF(610, 150), 125, 125);
-    drawGlyph(painter, subject, QRectF(510, 50, 200, 200));
-    painter.setPen(Qt::white);
-    QFont font;
-    font.setPixelSize(50);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRectF(44, 40, 440, 220), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, bannerTitle(name));
+    painter.drawEllipse(QPointF(375, 150), 120, 120);
+    painter.setBrush(QColor(255, 255, 255, 26));
+    painter.drawEllipse(QPointF(90, 250), 150, 150);
+    painter.drawEllipse(QPointF(680, 30), 110, 110);
+    drawGlyph(painter, subject, QRectF(285, 60, 180, 180));
     return image;
 }
 

@@ -67,11 +67,11 @@ QJsonObject banner(const QString& base, const QString& picture, const QString& l
 
 QJsonArray banners(const QString& type, const QString& base) {
     if (type == QLatin1String("START"))
-        return {banner(base, QLatin1String(kLaunchBannerName), base + QStringLiteral("/?activity=welcome"))};
+        return {banner(base, QLatin1String(kLaunchBannerName), base + QStringLiteral("/activity/welcome/"))};
     if (type == QLatin1String("INDEX"))
         return {banner(base, QStringLiteral("first-deposit"), QStringLiteral("ovrin://qvx/app/deposit")),
                 banner(base, QStringLiteral("invite-friends"), QStringLiteral("ovrin://qvx/app/invite")),
-                banner(base, QStringLiteral("gold-week"), base + QStringLiteral("/?activity=gold-week"))};
+                banner(base, QStringLiteral("gold-week"), base + QStringLiteral("/activity/gold-week/"))};
     if (type == QLatin1String("MINE"))
         return {banner(base, QStringLiteral("copy-trading"), QStringLiteral("ovrin://qvx/app/copy")),
                 banner(base, QStringLiteral("cashback"), QStringLiteral("ovrin://qvx/app/bonus"))};
