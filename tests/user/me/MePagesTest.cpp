@@ -138,6 +138,16 @@ TEST_F(MePages, TheSignedInMeTabShowsTheUserTheSettingsDotAndTheToolList) {
     EXPECT_FALSE(me->userView()->serviceDot()->isHidden());
     EXPECT_EQ(me->userView()->vipView()->titleLabel()->text(),
               NSLocalizedString(QStringLiteral("Vip_Deposit_Enjoy_For_Ovrin")) + QStringLiteral(">"));
+    // The banners' pictures arrive from the back end, drawn for their subjects.
+    EXPECT_TRUE(waitFor([&] {
+        auto* banners = me->view()->findChild<OVRINUserInviteCellzqv*>();
+        if (!banners)
+            return false;
+        for (platform::ImageView* picture : banners->bannerView()->findChildren<platform::ImageView*>())
+            if (!picture->image().isNull() && picture->width() > 100)
+                return true;
+        return false;
+    }));
     settle();
     render(QStringLiteral("me_signed_in.png"));
 
