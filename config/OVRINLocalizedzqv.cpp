@@ -15,13 +15,13 @@ const Language kLanguages[] = {
     {"zh-Hant-TW", "繁體中文"},
     {"vi", "Tiếng Việt"},
     {"ja", "日本語"},
-    {"th", "แบบไทย"},
+    {"th", "ไทย"},
     {"de", "Deutsch"},
     {"it", "Italiano"},
     {"es", "Español"},
     {"hi", "हिंदी"},
     {"ms", "Melayu"},
-    {"ko", "한국인"},
+    {"ko", "한국어"},
     {"pt-PT", "Português"},
 };
 } // namespace
@@ -87,6 +87,23 @@ QString OVRINLocalizedzqv::languageCodeForLocale(const QLocale& locale) {
             return code;
     }
     return QStringLiteral("en");
+}
+
+QLocale OVRINLocalizedzqv::localeForLanguage(const QString& code) {
+    if (code == QLatin1String("zh-Hans"))
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    if (code == QLatin1String("zh-Hant-TW"))
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    if (code == QLatin1String("pt-PT"))
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    if (code.isEmpty() || code == QLatin1String("en") || language == QLocale::AnyLanguage)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(language);
+}
+
+QLocale OVRINLocalizedzqv::currentLocale() {
+    return localeForLanguage(platform::UserDefaults::standard().string(kAppLanguageKey));
 }
 
 void OVRINLocalizedzqv::ovrin_resetSystemLanguage() {

@@ -29,6 +29,11 @@ public:
     // Chinese split by script (Traditional for Hant, Taiwan, Hong Kong and Macau) and
     // Portuguese taking the one Portuguese table; "en" when none fits.
     static QString languageCodeForLocale(const QLocale& locale);
+    // The locale that writes dates, times and month names in a language of the list
+    // ("de" German in Germany, "zh-Hant-TW" Traditional Chinese in Taiwan, "en" US English).
+    static QLocale localeForLanguage(const QString& code);
+    // The locale of the language the user chose (US English before any choice).
+    static QLocale currentLocale();
 
 private:
     OVRINLocalizedzqv() = default;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -230,6 +231,12 @@ TEST_F(Language, LanguagesAndLiveChatGroups) {
     EXPECT_EQ(list.first().value("code").toString(), "en");
     EXPECT_EQ(list.at(1).value("name").toString(), QString::fromUtf8("简体中文"));
     EXPECT_EQ(list.last().value("code").toString(), "pt-PT");
+    // Each name is the language's own name for itself.
+    QMap<QString, QString> names;
+    for (const auto& l : list)
+        names.insert(l.value("code").toString(), l.value("name").toString());
+    EXPECT_EQ(names.value("th"), QString::fromUtf8("ไทย"));
+    EXPECT_EQ(names.value("ko"), QString::fromUtf8("한국어"));
 
     launchOnDevice("en_US");
     auto& language = OVRINLocalizedzqv::sharedInstance();

@@ -65,8 +65,14 @@ void OVRINTitleValueImageViewzqv::alignAcrossRow() {
     platform::Label* value = valueLabel();
     const double room = m_titleImageRoom;
     const Qt::Alignment titleAlign = title->textAlignment() & Qt::AlignHorizontal_Mask;
+    // A caption longer than the row (another language's words) keeps within it beside its
+    // picture: its font shrinks, and what still does not fit ends in an ellipsis, never cut
+    // at its start.
+    title->setAdjustsFontSizeToFitWidth(true);
+    title->setMinimumScaleFactor(0.7);
     ovrin_remakeLayouts(title, [this, room, titleAlign](platform::ConstraintMaker& make) {
         make.top().equalTo(this);
+        make.width().lessThanOrEqualTo(this).offset(-room);
         if (titleAlign & Qt::AlignHCenter)
             make.centerX().equalTo(this).offset(-room / 2);
         else if (titleAlign & Qt::AlignRight)

@@ -36,7 +36,8 @@ public:
 
     // Stacked rows given their own width (a column): the title with its image and the
     // value each take their place across the whole row by their text alignments, so a
-    // value wider than the title stays inside the row. Call after setTitleImage.
+    // value wider than the title stays inside the row, and a title wider than the row
+    // shrinks to fit it (then ends in an ellipsis). Call after setTitleImage.
     void alignAcrossRow();
 
 protected:

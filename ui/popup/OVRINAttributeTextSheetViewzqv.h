@@ -10,6 +10,8 @@
 class OVRINAttributeTextSheetViewzqv : public OVRINBaseAlertSheetViewzqv {
     Q_OBJECT
 public:
+    // The phone's back closes the view as its close button does, whatever the backdrop does.
+    void cancelOnBack() override { doDismissAlertAndSheetView(); }
     static OVRINAttributeTextSheetViewzqv* ovrin_viewWithAttributeString(const platform::AttributedString& attr);
 
     platform::AttributedString attr() const { return m_attr; }

@@ -105,6 +105,11 @@ void OVRINBaseAlertSheetViewzqv::doDismissAlertAndSheetView(std::function<void()
     doDismissAlertAndSheetView();
 }
 
+void OVRINBaseAlertSheetViewzqv::cancelOnBack() {
+    if (backgoundTapDismissEnable())
+        doDismissAlertAndSheetView();
+}
+
 // ---- group -------------------------------------------------------------------------
 
 OVRINBaseAlertGroupzqv& OVRINBaseAlertGroupzqv::shared() {

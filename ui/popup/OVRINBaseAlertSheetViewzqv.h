@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <functional>
 
-class OVRINBaseAlertSheetViewzqv : public platform::View {
+class OVRINBaseAlertSheetViewzqv : public platform::View, public platform::BackCancellable {
     Q_OBJECT
 public:
     using ConfigBlock = std::function<void(OVRINAlertControllerzqv* presenter)>;
@@ -45,6 +45,10 @@ public:
     void doDismissAlertAndSheetView();
     // Replaces onDismissBlock with the block, then dismisses.
     void doDismissAlertAndSheetView(std::function<void()> block);
+
+    // The phone's back: closes the view as a tap on the backdrop would, where that tap
+    // closes it. A view with a cancel or close button of its own does what that button does.
+    void cancelOnBack() override;
 
 protected:
     // Sets the frame's width from the width hooks, keeping origin and height.

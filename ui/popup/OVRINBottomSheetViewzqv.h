@@ -19,6 +19,8 @@ class OVRINBottomSheetViewzqv : public OVRINBaseAlertSheetViewzqv,
                                 public platform::TableViewDelegate {
     Q_OBJECT
 public:
+    // The phone's back closes the view as its close button does, whatever the backdrop does.
+    void cancelOnBack() override { doDismissAlertAndSheetView(); }
     using Actions = QList<OVRINBottomSheetModelzqv::Ptr>;
 
     static OVRINBottomSheetViewzqv* viewWithTitle(const QString& title, const Actions& actions);

@@ -12,6 +12,7 @@
 #include "ui/popup/PopupMetrics.h"
 
 #include <QPointer>
+#include <algorithm>
 
 OVRINMessageAlertViewzqv::OVRINMessageAlertViewzqv(const QString& title, const QString& content,
                                                    const QString& importantText, Qt::Alignment contentAlign,
@@ -69,7 +70,24 @@ platform::Button* OVRINMessageAlertViewzqv::makeActionButton(const OVRINAlertAct
             });
         });
     m_buttons.append(button);
+    m_buttonActions.append(action);
     return button;
+}
+
+void OVRINMessageAlertViewzqv::cancelOnBack() {
+    const bool hasPrimary = std::any_of(m_buttonActions.cbegin(), m_buttonActions.cend(),
+                                        [](const OVRINAlertActionzqv& action) { return action.type != 0; });
+    const auto secondary = std::find_if(m_buttonActions.cbegin(), m_buttonActions.cend(),
+                                        [](const OVRINAlertActionzqv& action) { return action.type == 0; });
+    if (!hasPrimary || secondary == m_buttonActions.cend()) {
+        OVRINBaseAlertSheetViewzqv::cancelOnBack();
+        return;
+    }
+    const auto block = secondary->block;
+    doDismissAlertAndSheetView([block] {
+        if (block)
+            block();
+    });
 }
 
 void OVRINMessageAlertViewzqv::putPrimaryActionsFirst() {

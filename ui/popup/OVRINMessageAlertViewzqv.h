@@ -43,6 +43,11 @@ protected:
     // Puts the primary actions (any type but 0) first, each group in its own order.
     void putPrimaryActionsFirst();
 
+public:
+    // The phone's back: where a secondary action stands beside a primary one, it is the
+    // alert's cancel and back runs it; otherwise back closes as a backdrop tap does.
+    void cancelOnBack() override;
+
 private:
     QString m_title;
     QString m_content;
@@ -52,4 +57,6 @@ private:
     platform::Label* m_titleLabel = nullptr;
     platform::Label* m_contentLabel = nullptr;
     QList<platform::Button*> m_buttons;
+    // The action each button runs, in the buttons' order.
+    QList<OVRINAlertActionzqv> m_buttonActions;
 };

@@ -19,6 +19,8 @@ class TextField;
 class OVRINTextFieldAlertViewzqv : public OVRINBaseAlertSheetViewzqv {
     Q_OBJECT
 public:
+    // The phone's back closes the view as its close button does, whatever the backdrop does.
+    void cancelOnBack() override { doDismissAlertAndSheetView(); }
     using ConfirmBlock = std::function<void(const QString& text)>;
 
     static OVRINTextFieldAlertViewzqv* viewWithTitle(const QString& title, const QString& text,

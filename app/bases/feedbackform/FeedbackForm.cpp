@@ -114,6 +114,17 @@ void FeedbackForm::p_setupViews() {
             ovrin_add(this, m_textView);
             placeTitle(heading, above, place.gapAbove);
             placeField(m_textView, heading, d.textHeight);
+            // How much of the limit is used, in the box's lower right corner; red once the
+            // box takes no more.
+            m_countLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(d.tipFont), d.faintColor,
+                                                     Qt::AlignRight);
+            m_countLabel->setObjectName(QStringLiteral("problemCount"));
+            ovrin_add(this, m_countLabel);
+            ovrin_makeLayouts(m_countLabel, [&](platform::ConstraintMaker& make) {
+                make.right().equalTo(m_textView).offset(-8);
+                make.bottom().equalTo(m_textView).offset(-6);
+            });
+            updateCount();
             above = m_textView;
             break;
         }
@@ -220,7 +231,19 @@ void FeedbackForm::p_setupViews() {
     });
 }
 
-void FeedbackForm::didChange(platform::TextView& view) { text_limit::cutToLength(view, feedback_fm::kMaxLength); }
+void FeedbackForm::didChange(platform::TextView& view) {
+    text_limit::cutToLength(view, feedback_fm::kMaxLength);
+    updateCount();
+}
+
+void FeedbackForm::updateCount() {
+    if (!m_countLabel || !m_textView)
+        return;
+    const qsizetype used = m_textView->text().size();
+    m_countLabel->setText(QStringLiteral("%1/%2").arg(used).arg(feedback_fm::kMaxLength));
+    m_countLabel->setTextColor(used >= feedback_fm::kMaxLength ? OVRINThemeManagerzqv::sharedManager().redColor
+                                                                : m_data.faintColor);
+}
 
 QWidget* FeedbackForm::hudView() {
     return weakParentViewController ? static_cast<QWidget*>(weakParentViewController->view()) : this;

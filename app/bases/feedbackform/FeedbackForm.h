@@ -10,6 +10,7 @@
 
 namespace platform {
 class Button;
+class Label;
 class ViewController;
 } // namespace platform
 
@@ -37,6 +38,8 @@ public:
     // The picture slots (at most three pictures).
     kit::PictureGrid* pictureGrid() const { return m_pictureGrid; }
     platform::TextView* textView() const { return m_textView; }
+    // "used/800" below the description, red at the limit.
+    platform::Label* countLabel() const { return m_countLabel; }
     // None when the form has no contact section.
     platform::TextField* contactTextField() const { return m_contactTextField; }
     platform::Button* confirmB() const { return m_confirmB; }
@@ -47,12 +50,14 @@ public:
 
 private:
     void p_setupViews();
+    void updateCount();
     QWidget* hudView();
     void sendFeedback(const QStringList& addresses);
 
     FeedbackFormData m_data;
     kit::PictureGrid* m_pictureGrid = nullptr;
     platform::TextView* m_textView = nullptr;
+    platform::Label* m_countLabel = nullptr;
     platform::TextField* m_contactTextField = nullptr;
     platform::Button* m_confirmB = nullptr;
     bool m_sending = false;

@@ -158,10 +158,9 @@ void OVRINChatPhotoBrowserViewControllerzqv::savePicture() {
         showHUDMessage(view()->window(), result.errorDescription);
 }
 
-bool OVRINChatPhotoBrowserViewControllerzqv::handleBackKey() {
-    if (!presentingViewController())
-        return false;
-    close(false);
+bool OVRINChatPhotoBrowserViewControllerzqv::handleBackPress() {
+    if (isVisible() && !isBeingDismissed())
+        close(false);
     return true;
 }
 

@@ -38,12 +38,11 @@ public:
     // Writes the picture to the photo album and shows the outcome.
     void savePicture();
 
-    // The back key closes the browser, as its close button does.
-    bool handleBackKey() override;
-
 protected:
     void viewDidLoad() override;
     bool ovrin_qzr_navigationBarHidden() const override { return true; }
+    // The phone's back closes the browser as its close button does.
+    bool handleBackPress() override;
 
 private:
     void setupUI();

@@ -68,7 +68,7 @@ void OVRINChatCameraViewControllerzqv::takePicture() {
         onStill(still);
 }
 
-bool OVRINChatCameraViewControllerzqv::handleBackKey() {
+bool OVRINChatCameraViewControllerzqv::handleBackPress() {
     if (!presentingViewController())
         return false;
     close();

@@ -31,7 +31,7 @@ public:
 
     // The shutter: the still to the caller, then the page closes.
     void takePicture();
-    bool handleBackKey() override;
+    bool handleBackPress() override;
 
 protected:
     void viewDidLoad() override;

@@ -87,9 +87,12 @@ OVRINTranscationHeaderzqv::OVRINTranscationHeaderzqv(QWidget* parent) : platform
                                             Qt::AlignLeft | Qt::AlignVCenter);
     title->setObjectName(QStringLiteral("dealsHeaderTitle"));
     ovrin_add(this, title);
-    ovrin_makeLayouts(title, [text](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(title, [this, text](platform::ConstraintMaker& make) {
         make.left().equalTo(text);
         make.bottom().equalTo(platform::anchors(text).top).offset(-kHeaderTitleGap);
+        // The page's own bar lies over the header's top: the title (and the text below it,
+        // longer in some languages) starts below the bar, the header growing for them.
+        make.top().greaterThanOrEqualTo(this).offset(statusBarHeight() + kBarHeight + kHeaderTitleGap);
     });
     auto* curve = new platform::View;
     curve->setBackgroundColor(Qt::white);
@@ -149,7 +152,8 @@ void OVRINHomeTranscationViewControllerzqv::setupNavigationView() {
     m_navigationView->setFrame(QRect(0, 0, width, int(status + kBarHeight)));
     m_backButton = new platform::Button;
     m_backButton->setObjectName(QStringLiteral("dealsBack"));
-    m_backButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_back")));
+    // White over the dark header until the bar turns white on scrolling.
+    m_backButton->setImage(qj_imageTintedWithColor(platform::Images::named(QStringLiteral("ovrin_image_back")), Qt::white));
     QPointer<OVRINHomeTranscationViewControllerzqv> self(this);
     m_backButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
         if (self)
@@ -259,8 +263,10 @@ void OVRINHomeTranscationViewControllerzqv::scrollViewDidScroll(platform::Scroll
     if (tinted != m_tinted) {
         m_tinted = tinted;
         const QImage back = platform::Images::named(QStringLiteral("ovrin_image_back"));
-        m_backButton->setImage(tinted ? qj_imageTintedWithColor(back, Qt::black) : back);
+        m_backButton->setImage(qj_imageTintedWithColor(back, tinted ? Qt::black : Qt::white));
         m_titleLabel->setTextColor(tinted ? Qt::black : Qt::white);
+        // The status bar's text follows: light over the header, dark over the white bar.
+        setNeedsStatusBarAppearanceUpdate();
     }
     m_navigationView->setAlpha(ratio);
 }

@@ -51,7 +51,9 @@ public:
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
-    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
+    platform::StatusBarStyle preferredStatusBarStyle() const override {
+        return m_tinted ? platform::StatusBarStyle::Default : platform::StatusBarStyle::LightContent;
+    }
 
 protected:
     void viewDidLoad() override;

@@ -5,7 +5,10 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/rows/OVRINHomeFunctionViewzqv.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "ui/helpers/UIView+Common.h"
+
+#include <QPointer>
 
 using namespace home_rows;
 
@@ -47,7 +50,17 @@ void OVRINHomeFunctionCellzqv::setDatas(const QList<OVRINCommonMenuModelzqv>& da
         view->setObjectName(QStringLiteral("functionEntry"));
         view->setImageUrl(entry.icon, entry.menuName);
         const QString link = entry.link;
-        view->block = [link] { OVRINRouterzqv::openURLString(link, OVRINRouterzqv::currentViewController()); };
+        QPointer<OVRINHomeFunctionViewzqv> tapped(view);
+        view->block = [link, tapped] {
+            // Only the page that shows the grid on top opens an entry, once its last push has
+            // ended: a second tap while the first entry's page comes in opens nothing.
+            platform::ViewController* top = OVRINRouterzqv::currentViewController();
+            if (!tapped || !top || !top->viewIfLoaded() || !top->viewIfLoaded()->isAncestorOf(tapped))
+                return;
+            if (platform::NavigationController* nav = top->navigationController(); nav && nav->isTransitioning())
+                return;
+            OVRINRouterzqv::openURLString(link, top);
+        };
         ovrin_add(content, view);
         view->setFrame(QRect(int((k % kFunctionColumns) * column), (k / kFunctionColumns) * kFunctionLineHeight,
                              int(column), kFunctionLineHeight));

@@ -91,10 +91,10 @@ public:
     // Asked once when a back swipe is about to start while this screen is on top; false
     // keeps it (the screen may then offer its own way out).
     virtual bool navigationShouldBeginBackSwipe() { return true; }
-    // Asked first when the back key is pressed while this screen is the top-most one (a
-    // presented page that closes on it answers true once it closes); false lets the
-    // navigation stack go back.
-    virtual bool handleBackKey() { return false; }
+    // The phone's back while this screen is the top-most one presented over the window's
+    // root: true when the screen took it (a pop-up closes as its cancel would); false lets
+    // the navigation below go back.
+    virtual bool handleBackPress() { return false; }
 
     // ---- status bar and orientation -----------------------------------------------
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }

@@ -350,9 +350,10 @@ ViewController* Window::topPresentedViewController() const {
 bool Window::performBack() {
     if (isPresentationTransitioning())
         return false;
-    ViewController* top = topMostViewController();
-    if (top && top->handleBackKey())
+    if (ViewController* presented = topPresentedViewController(); presented && presented != m_root.get()
+        && presented->handleBackPress())
         return true;
+    ViewController* top = topMostViewController();
     NavigationController* navigation = top ? top->navigationController() : nullptr;
     if (!navigation || navigation->viewControllers().size() < 2)
         return false;

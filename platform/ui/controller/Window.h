@@ -49,9 +49,10 @@ public:
     ViewController* topMostViewController() const;
     // The last controller of the presentation chain (the root when nothing is presented).
     ViewController* topPresentedViewController() const;
-    // The back button of the visible screen, as Escape and Alt+Left give it on a desktop:
-    // asks its navigation stack to pop it (the screen may refuse). False when there is
-    // nothing to go back to.
+    // The phone's back, as Escape and Alt+Left give it on a desktop: the top presented
+    // screen takes it first (a pop-up closes as its cancel would), else the visible
+    // screen's navigation stack is asked to pop it (the screen may refuse). False when
+    // there is nothing to go back to.
     bool performBack();
 
     InterfaceOrientation interfaceOrientation() const { return m_orientation; }

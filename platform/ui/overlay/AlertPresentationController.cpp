@@ -4,6 +4,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/TransitionRunner.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/overlay/AlertView.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/View.h"
@@ -312,6 +313,20 @@ void AlertPresentationController::dismiss(bool animated) {
             complete();
         }
     });
+}
+
+bool AlertPresentationController::handleBackPress() {
+    if (appearance() != Appearance::Appeared || isBeingDismissed())
+        return true;
+    if (auto* own = dynamic_cast<BackCancellable*>(m_alertView.data())) {
+        own->cancelOnBack();
+        return true;
+    }
+    if (auto* stock = qobject_cast<AlertView*>(m_alertView.data()); stock && stock->tapCancel())
+        return true;
+    if (m_tapDismiss)
+        dismiss(true);
+    return true;
 }
 
 void AlertPresentationController::backdropTapped() {

@@ -28,6 +28,14 @@ namespace platform {
 // the sheet style raises it from one own height below to 10 points above its place
 // (0.25 s), then settles (0.2 s), and slides it down (0.25 s). The backdrop fades in and
 // out with the view.
+// A pop-up view that answers the phone's back itself, as its own cancel would (its Cancel
+// or close button, or the backdrop's dismissal); it may also keep itself open.
+class BackCancellable {
+public:
+    virtual ~BackCancellable() = default;
+    virtual void cancelOnBack() = 0;
+};
+
 class AlertPresentationController : public ViewController, public TransitioningDelegate {
     Q_OBJECT
 public:
@@ -66,6 +74,12 @@ public:
 
     // Dismisses this presenter (and what it presents), then runs the dismiss-complete handler.
     void dismiss(bool animated = true);
+
+    // The phone's back while the pop-up is on top: a BackCancellable view decides; a stock
+    // AlertView taps its Cancel button; any other view is dismissed as a backdrop tap
+    // would (only where that tap dismisses). The back is taken in every case, so the
+    // screen below never goes back under an open pop-up.
+    bool handleBackPress() override;
 
     // The presenter whose pop-up view holds the widget, if any.
     static AlertPresentationController* containing(const QWidget* widget);

@@ -78,6 +78,7 @@ void AlertView::addAction(const QString& title, ActionStyle style, std::function
     connect(button, &QAbstractButton::clicked, this, [this, index] { tapped(index); });
     button->show();
     m_buttons.append(button);
+    m_styles.append(style);
     m_handlers.append(std::move(handler));
     invalidateIntrinsicContentSize();
     setNeedsLayout();
@@ -95,6 +96,14 @@ TextField* AlertView::addTextField() {
     invalidateIntrinsicContentSize();
     setNeedsLayout();
     return m_textField;
+}
+
+bool AlertView::tapCancel() {
+    const int index = int(m_styles.indexOf(ActionStyle::Cancel));
+    if (index < 0)
+        return false;
+    tapped(index);
+    return true;
 }
 
 void AlertView::tapped(int index) {

@@ -32,6 +32,8 @@ public:
     QString title() const { return m_title; }
     QString message() const { return m_message; }
     QList<QAbstractButton*> buttons() const { return m_buttons; }
+    // Taps the first Cancel-style button, as the phone's back does; false when there is none.
+    bool tapCancel();
 
     // Width when the frame gives none.
     static constexpr int kDefaultWidth = 270;
@@ -60,6 +62,7 @@ private:
     QLabel* m_messageLabel = nullptr;
     TextField* m_textField = nullptr;
     QList<QAbstractButton*> m_buttons;
+    QList<ActionStyle> m_styles;
     QList<std::function<void()>> m_handlers;
 };
 

@@ -212,11 +212,17 @@ void ScreenDriver::type(QWidget* widget, const QString& text) {
         return;
     widget->setFocus(Qt::OtherFocusReason);
     QWidget* receiver = widget->focusProxy() ? widget->focusProxy() : widget;
-    for (const QChar c : text) {
-        const int code = c.isLetter() ? c.toUpper().unicode() : c.unicode();
-        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A character beyond the first plane (an emoji) is one key of two UTF-16 units.
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString typed = pair ? text.mid(i, 2) : QString(c);
+        if (pair)
+            ++i;
+        const int code = pair ? 0 : c.isLetter() ? c.toUpper().unicode() : c.unicode();
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, typed);
         QApplication::sendEvent(receiver, &down);
-        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, typed);
         QApplication::sendEvent(receiver, &up);
     }
 }

@@ -121,6 +121,13 @@ int TextLayout::lineCount() const {
     return int(m_lines.size());
 }
 
+QStringList TextLayout::lineTexts() const {
+    QStringList texts;
+    for (const Line& line : m_lines)
+        texts << m_paragraphs[size_t(line.paragraph)]->text.mid(line.textStart, line.textLength);
+    return texts;
+}
+
 QSizeF TextLayout::measure(const AttributedString& text, const TextStyle& style, double width) {
     return TextLayout(text, style, width).size();
 }
@@ -182,10 +189,12 @@ void TextLayout::build() {
         p.layout->setCacheEnabled(true);
         p.layout->setFormats(p.formats);
         QTextOption option;
+        // Lines break between words (by the Unicode line-break rules, so between the
+        // characters of Chinese or Japanese text too); a word is broken only when it alone is
+        // wider than the line. Character wrapping is no exception: a reader never meets
+        // "market an / alyses" because a label asked for it.
         if (maxLines == 1 || m_width <= 0)
             option.setWrapMode(QTextOption::NoWrap);
-        else if (p.style.lineBreakMode == LineBreakMode::CharWrap)
-            option.setWrapMode(QTextOption::WrapAnywhere);
         else
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         p.layout->setTextOption(option);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     // The size of the lines kept, rounded up to whole points.
     QSizeF size() const { return m_size; }
     int lineCount() const;
+    // The text of each line kept, as laid out (before any truncation).
+    QStringList lineTexts() const;
     bool isTruncated() const { return m_truncated; }
     double width() const { return m_width; }
     // Whether the same text and style laid out in `width` come out as these lines: one

@@ -40,8 +40,9 @@ void OVRINUserBonusTableViewCellzqv::ovrin_onInitViews() {
         QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Bonus_Available_Title")), QStringLiteral(":")),
         platform::Fonts::system(rewards_mebonus_metrics::kUserBonusCellContentLabelFont, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_contentLabel->setNumberOfLines(0);
+    // A balance, not a gain: it keeps the text colour whichever way the user's rise colour goes.
     m_amountLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), rewards_mebonus_metrics::kUserBonusCellAmountLabelFont),
-                                              theme.increasePriceColor, Qt::AlignRight);
+                                              theme.titleColor, Qt::AlignRight);
     m_amountLabel->setObjectName(QStringLiteral("meBonusAmount"));
     QImage arrow = platform::Images::named(QStringLiteral("ovrin_image_in"));
     m_arrowImageView = new platform::ImageView(arrow);

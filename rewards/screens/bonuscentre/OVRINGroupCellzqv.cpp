@@ -194,7 +194,12 @@ OVRINGroupHeaderzqv::OVRINGroupHeaderzqv() {
 
 // ---- list -----------------------------------------------------------------------------
 
-OVRINGroupViewControllerzqv::OVRINGroupViewControllerzqv() { setHidesBottomBarWhenPushed(true); }
+OVRINGroupViewControllerzqv::OVRINGroupViewControllerzqv() {
+    setHidesBottomBarWhenPushed(true);
+    // The header's picture runs up under the status bar with its own back button: the
+    // navigation bar (and its second chevron) stays hidden while the page is on top.
+    setPrefersNavigationBarHidden(true);
+}
 
 void OVRINGroupViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();

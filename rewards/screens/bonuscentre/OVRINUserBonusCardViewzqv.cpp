@@ -21,6 +21,7 @@
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/FutureCommon.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -159,6 +160,11 @@ OVRINUserBonusTypeCardViewzqv::OVRINUserBonusTypeCardViewzqv() {
     m_detailB->setImage(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));
     QPointer<OVRINUserBonusTypeCardViewzqv> self(this);
     m_detailB->addAction(platform::ControlEvent::TouchUpInside, [self] {
+        if (self)
+            self->ovrin_detailAction();
+    });
+    // The chevron stands for the whole row: a tap anywhere on the card opens the alert too.
+    ::addAction(static_cast<QWidget*>(this), [self] {
         if (self)
             self->ovrin_detailAction();
     });

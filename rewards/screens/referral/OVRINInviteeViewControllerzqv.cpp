@@ -177,12 +177,16 @@ void OVRINInviteeCouponsCellzqv::setModel(const OVRINCouponsModelzqv& model) {
 }
 
 void OVRINInviteeCouponsCellzqv::actionBtnTapped() {
+    // Every enabled button does what its title says, as the coupon centre's do: "Use" acts as
+    // the coupon's first step, a loss protection to claim is claimed.
     switch (m_model.statusType()) {
     case OVRINCouponsModelzqv::StatusType::Init:
+    case OVRINCouponsModelzqv::StatusType::ToUse:
         if (initBlock)
             initBlock();
         break;
     case OVRINCouponsModelzqv::StatusType::CanReceive:
+    case OVRINCouponsModelzqv::StatusType::LossProtectionCanReceive:
         if (receiveBlock)
             receiveBlock();
         break;

@@ -6,6 +6,7 @@
 #include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/content/DeviceStore.h"
 #include "sandbox/desks/content/FixtureStore.h"
+#include "sandbox/desks/content/AssetPicture.h"
 #include "sandbox/desks/content/LaunchPicture.h"
 #include "sandbox/desks/content/PngBytes.h"
 #include "sandbox/desks/content/StaticFiles.h"
@@ -51,7 +52,6 @@ bool picturesOnly(const QString& type) {
 }
 
 struct CommonState {
-    QString dataDir;
     explicit CommonState(SandboxDatabase& db) : devices(db) {}
     int starts = 0;
     DeviceStore devices;
@@ -67,11 +67,11 @@ QJsonObject banner(const QString& base, const QString& picture, const QString& l
 
 QJsonArray banners(const QString& type, const QString& base) {
     if (type == QLatin1String("START"))
-        return {banner(base, QLatin1String(kLaunchBannerName), base + QStringLiteral("/?activity=welcome"))};
+        return {banner(base, QLatin1String(kLaunchBannerName), base + QStringLiteral("/activity/welcome/"))};
     if (type == QLatin1String("INDEX"))
         return {banner(base, QStringLiteral("first-deposit"), QStringLiteral("ovrin://qvx/app/deposit")),
                 banner(base, QStringLiteral("invite-friends"), QStringLiteral("ovrin://qvx/app/invite")),
-                banner(base, QStringLiteral("gold-week"), base + QStringLiteral("/?activity=gold-week"))};
+                banner(base, QStringLiteral("gold-week"), base + QStringLiteral("/activity/gold-week/"))};
     if (type == QLatin1String("MINE"))
         return {banner(base, QStringLiteral("copy-trading"), QStringLiteral("ovrin://qvx/app/copy")),
                 banner(base, QStringLiteral("cashback"), QStringLiteral("ovrin://qvx/app/bonus"))};
@@ -111,7 +111,8 @@ QJsonArray menus(const QString& type, const QString& base, const QString& langua
     return out;
 }
 
-// The same posts on every run: closed trades of the last hours, newest first.
+// The same posts on every run, dated by this run's clock: trades closed in the last hours,
+// the newest a quarter of an hour before the back end first answered, newest first.
 QJsonArray profitPosts() {
     static const QJsonArray posts = [] {
         struct Symbol {
@@ -126,7 +127,8 @@ QJsonArray profitPosts() {
                                   {"US30", 38950.5, 0.1, 1, 1},       {"BTCUSD", 67210.0, 1, 2, 1}};
         const char* names[] = {"Kenji", "Maria S.", "Trader_88", "Aiko", "Lucas", "Noor", "Haruto", "Sofia",
                                "Mateo", "Yui"};
-        const qint64 newest = QDateTime(QDate(2024, 5, 20), QTime(9, 30), Qt::UTC).toMSecsSinceEpoch();
+        constexpr qint64 kMinute = 60 * 1000;
+        const qint64 newest = (QDateTime::currentMSecsSinceEpoch() / kMinute - 15) * kMinute;
         QJsonArray list;
         for (int i = 0; i < kProfitPostCount; ++i) {
             const Symbol& s = symbols[i % 6];
@@ -152,25 +154,19 @@ QJsonArray profitPosts() {
     return posts;
 }
 
-// A picture for a name: a diagonal gradient in a colour of its own, PNG.
-QByteArray picture(const QString& kind, const QString& name) {
-    const QSize size = kind == QLatin1String("banner") ? QSize(750, 300) : QSize(96, 96);
-    const uint hash = qHash(name);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor::fromHsv(int(hash % 360), 160, 235));
-    gradient.setColorAt(1, QColor::fromHsv(int((hash / 360 + 40) % 360), 200, 170));
-    painter.setBrush(gradient);
-    painter.setPen(Qt::NoPen);
-    if (kind == QLatin1String("banner"))
-        painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 24, 24);
-    else
-        painter.drawEllipse(QRectF(QPointF(0, 0), size));
-    painter.end();
-    return pngBytes(image);
+// The asset drawn for its name, made once and kept as a file in the back end's folder:
+// later runs serve the same file.
+QByteArray storedAssetPicture(const QString& dataDir, const QString& kind, const QString& name) {
+    const QString path = dataDir + QStringLiteral("/assets/") + kind + QStringLiteral("/") + name + QStringLiteral(".png");
+    if (QFile stored(path); stored.open(QIODevice::ReadOnly))
+        return stored.readAll();
+    const QByteArray png = assetPicture(kind, name);
+    if (!dataDir.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(png);
+    }
+    return png;
 }
 
 // The stored name's extension, from the bytes themselves, else from what the app said.
@@ -307,7 +303,7 @@ void registerCommonApi(SandboxServer& server) {
             return HttpResponse::error(404);
         return StaticFiles::storedFile(file);
     });
-    api.get(QStringLiteral("/assets/*"), [state](HttpRequest& request) {
+    api.get(QStringLiteral("/assets/*"), [state, srv](HttpRequest& request) {
         static const QRegularExpression shape(QStringLiteral("^/assets/(banner|menu|avatar)/([A-Za-z0-9_-]{1,64})\\.png$"));
         const QRegularExpressionMatch match = shape.match(request.path);
         if (!match.hasMatch())
@@ -316,7 +312,7 @@ void registerCommonApi(SandboxServer& server) {
         if (png.isEmpty()) {
             // The launch advertisement covers the phone's screen: a full-screen picture of its own.
             const bool launch = match.captured(1) == QLatin1String("banner") && match.captured(2) == QLatin1String(kLaunchBannerName);
-            png = launch ? launchAdvertisementPng() : picture(match.captured(1), match.captured(2));
+            png = launch ? launchAdvertisementPng() : storedAssetPicture(srv->dataDir(), match.captured(1), match.captured(2));
         }
         return HttpResponse::text(200, png, "image/png");
     });

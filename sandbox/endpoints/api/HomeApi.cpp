@@ -54,7 +54,8 @@ QJsonObject homeGeniusResult(GeniusDesk& desk, const QString& userId) {
 }
 
 // The user's place in the daily profit ranking: today's, or yesterday's when today's has
-// none of the user yet.
+// none of the user yet. It names no reward: the ranking's prizes are not paid into any
+// account, so the pop-up must not say one was credited.
 QJsonObject homeProfitResult(GeniusDesk& desk, const QString& userId) {
     GeniusRankings rankings(desk);
     const qint64 today = GeniusRankings::dayStart(QDateTime::currentMSecsSinceEpoch());
@@ -66,7 +67,6 @@ QJsonObject homeProfitResult(GeniusDesk& desk, const QString& userId) {
                     {QStringLiteral("date"), QDateTime::fromMSecsSinceEpoch(day, Qt::UTC).date().toString(Qt::ISODate)},
                     {QStringLiteral("profit"), ranked.at(i).profit.toString(2)},
                     {QStringLiteral("ranking"), QString::number(i + 1)},
-                    {QStringLiteral("reward"), GeniusRankings::dayReward(i + 1)},
                     {QStringLiteral("inRankingList"), true}};
     }
     return QJsonObject{{QStringLiteral("inRankingList"), false}};

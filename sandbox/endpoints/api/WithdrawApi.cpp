@@ -201,10 +201,20 @@ QJsonObject withdrawPageInfo(const WithdrawChannel& channel, const QString& risk
 void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
     HttpRouter& api = server.api();
     TradingAccounts* accounts = &server.tradingAccounts();
-    api.get(QStringLiteral("/pay/withdraw/common/channel"), ApiEnvelope::signedIn([desk](HttpRequest&) {
+    const quint16 port = server.port();
+    api.get(QStringLiteral("/pay/withdraw/common/channel"), ApiEnvelope::signedIn([desk, port](HttpRequest& request) {
+                const QString base = requestBaseUrl(request, port);
                 QJsonArray list;
-                for (const WithdrawChannel& channel : desk->channels())
-                    list.append(WithdrawDesk::channelJson(channel));
+                for (const WithdrawChannel& channel : desk->channels()) {
+                    QJsonObject json = WithdrawDesk::channelJson(channel);
+                    // Each channel's icon shows where the money goes: a bank, a card, a wallet.
+                    const QString name = channel.name.toLower();
+                    const QString kind = name.contains(QLatin1String("bank"))   ? QStringLiteral("bank")
+                                         : name.contains(QLatin1String("card")) ? QStringLiteral("card")
+                                                                                : QStringLiteral("wallet");
+                    json.insert(QStringLiteral("icon"), base + QStringLiteral("/assets/menu/channel_") + kind + QStringLiteral(".png"));
+                    list.append(json);
+                }
                 return HttpResponse::envelope(list);
             }));
     api.get(QStringLiteral("/pay/withdraw/common/pageInfo"), ApiEnvelope::signedIn([desk](HttpRequest& request) {

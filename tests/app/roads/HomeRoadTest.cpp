@@ -16,6 +16,7 @@
 #include "platform/ui/view/TextView.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
+#include "tests/app/roads/RoadLanguage.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
@@ -39,90 +40,7 @@ namespace {
 
 // ---- the languages ------------------------------------------------------------------------
 
-// A language's whole table of the app: Localizable.json and every Localizable-<area>.json.
-QJsonObject homeRoadTable(const QString& code) {
-    const QDir folder(platform::Resources::root() + QStringLiteral("/") + code + QStringLiteral(".lproj"));
-    QJsonObject table;
-    for (const QString& name : folder.entryList({QStringLiteral("Localizable*.json")}, QDir::Files)) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject area = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto e = area.begin(); e != area.end(); ++e)
-            table.insert(e.key(), e.value());
-    }
-    return table;
-}
-
-// The texts of the app in English and in another language, and what of English a screen in
-// that language must no longer show: every English text whose wording differs there, and
-// every English text of two words or more that the other table leaves in English. A text
-// made from a format ("Complete it and get %@") is matched with anything in its gaps.
-class HomeRoadLanguage {
-public:
-    explicit HomeRoadLanguage(const QString& code) : m_english(homeRoadTable(QStringLiteral("en"))), m_other(homeRoadTable(code)) {
-        for (auto e = m_english.begin(); e != m_english.end(); ++e) {
-            const QString english = e.value().toString().simplified();
-            const QString other = m_other.value(e.key()).toString().simplified();
-            if (english.isEmpty())
-                continue;
-            if (other != english || english.count(u' ') >= 1)
-                add(english);
-        }
-    }
-    // A text of the back end: English and as it answers in the language.
-    void addServerText(const QString& english, const QString& other) {
-        if (!english.isEmpty() && (english != other || english.count(u' ') >= 1))
-            add(english.simplified());
-    }
-    QString text(const QString& key) const { return m_other.value(key).toString(); }
-    // The texts shown that are still English.
-    QStringList englishAmong(const QStringList& shown) const {
-        QStringList left;
-        for (const QString& text : shown) {
-            if (m_plain.contains(text)) {
-                left.append(text);
-                continue;
-            }
-            for (const QRegularExpression& pattern : m_patterns) {
-                if (pattern.match(text).hasMatch()) {
-                    left.append(text);
-                    break;
-                }
-            }
-        }
-        return left;
-    }
-
-private:
-    void add(const QString& english) {
-        static const QRegularExpression gap(QStringLiteral("%(@|d|ld|s|\\.\\d+f|f)|\\{\\{[^}]*\\}\\}"));
-        if (!english.contains(gap)) {
-            m_plain.insert(english);
-            return;
-        }
-        QString pattern;
-        QString fixed;
-        qsizetype at = 0;
-        for (auto it = gap.globalMatch(english); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            fixed += english.mid(at, m.capturedStart() - at);
-            pattern += QRegularExpression::escape(english.mid(at, m.capturedStart() - at)) + QStringLiteral(".+");
-            at = m.capturedEnd();
-        }
-        fixed += english.mid(at);
-        pattern += QRegularExpression::escape(english.mid(at));
-        // A format of nothing but gaps and marks says nothing of a language.
-        if (fixed.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) < 3)
-            return;
-        m_patterns.append(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")));
-    }
-
-    QJsonObject m_english;
-    QJsonObject m_other;
-    QSet<QString> m_plain;
-    QList<QRegularExpression> m_patterns;
-};
+using HomeRoadLanguage = roads::RoadLanguage;
 
 // The function menus of Home and Me as the back end answers them in a language.
 QStringList homeRoadMenuNames(const RoadSandbox& sandbox, const QString& language, const QString& type) {

@@ -75,3 +75,20 @@ TEST_F(ChatPhotoBrowser, FitsZoomsAndHandsTheReplyBack) {
     ASSERT_TRUE(spinUntil([&] { return shared; }, 5000));
     EXPECT_EQ(home->presentedViewController(), nullptr);
 }
+
+// The phone's back closes the browser as its close button does, and the conversation
+// underneath stays where it was.
+TEST_F(ChatPhotoBrowser, BackClosesTheBrowserAndLeavesThePageBelow) {
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(QColor(40, 80, 200));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                         std::pair{Qt::Key_Left, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+        auto browser = present(picture);
+        ASSERT_EQ(home->presentedViewController(), browser.get());
+        const int depth = int(nav->viewControllers().size());
+        driver->key(window.get(), key, modifiers);
+        settle();
+        EXPECT_EQ(home->presentedViewController(), nullptr);
+        EXPECT_EQ(int(nav->viewControllers().size()), depth);
+    }
+}

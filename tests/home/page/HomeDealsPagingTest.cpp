@@ -5,6 +5,8 @@
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "tests/genius/GeniusTestSupport.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/view/Label.h"
 #include "tests/ui/list/ListPagingChecks.h"
 
 namespace {
@@ -42,4 +44,30 @@ TEST_F(HomeDealsPaging, APageTwoAnsweringAfterAPullDownIsNotShown) {
 
 TEST_F(HomeDealsPaging, AFailedPageTwoIsAskedForAgainAtTheEndOfTheList) {
     listpaging::failedSecondPageIsAskedAgain(sandbox(), openDeals());
+}
+
+// Standalone, the deals page draws its own bar over its header: the status bar shows above
+// it in the light style, and the header's title lies below the bar, whole.
+TEST_F(HomeDealsPaging, TheStandalonePageShowsItsStatusBarAndItsTitleBelowItsBar) {
+    openDeals();
+    waitFor([&] { return !m_deals->dataSourceArray().isEmpty(); }, "the deals");
+    render(QStringLiteral("home_deals_page.png"));
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(window->statusBarStyle(), platform::StatusBarStyle::LightContent);
+    EXPECT_FALSE(window->isStatusBarHidden());
+    auto* bar = m_deals->view()->findChild<QWidget*>(QStringLiteral("dealsBar"));
+    auto* title = m_deals->view()->findChild<platform::Label*>(QStringLiteral("dealsHeaderTitle"));
+    ASSERT_TRUE(bar && title);
+    const QRect titleFrame(title->mapTo(window.get(), QPoint(0, 0)), title->size());
+    const QRect barFrame(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+    EXPECT_GE(titleFrame.top(), barFrame.bottom()) << "the title lies under the bar";
+    EXPECT_FALSE(title->isTruncated());
+
+    // Scrolled up, the bar turns white and the status bar's text dark above it.
+    m_deals->tableView()->setContentOffset(QPointF(0, 400));
+    settle();
+    EXPECT_EQ(window->statusBarStyle(), platform::StatusBarStyle::Default);
+    m_deals->tableView()->setContentOffset(QPointF(0, 0));
+    settle();
+    EXPECT_EQ(window->statusBarStyle(), platform::StatusBarStyle::LightContent);
 }

@@ -361,6 +361,34 @@ TEST_F(HomePage, ANoticeOpensItsLinkAndOneWithoutALinkDoesNothing) {
     EXPECT_TRUE(testing_support::spinUntil([&] { return nav->viewControllers().size() == before + 1; }, 5000));
 }
 
+// Two quick taps on a grid entry open its page once: the second lands while the first
+// page is coming in.
+TEST_F(HomePage, ADoubleTapOnAGridEntryOpensItsPageOnce) {
+    // The calendar's area is not part of these tests: a plain page stands in for its screen.
+    OVRINRouterzqv::registerClass<platform::ViewController>(QStringLiteral("OVRINFinancialCalendarViewControllerzqv"));
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const auto* grid = filled(*home) ? rowOf<OVRINHomeFunctionCellzqv>(*home) : nullptr;
+        return grid && grid->functionViews().size() == home->menus().size();
+    }, 20000));
+    settleScreens();
+    OVRINHomeFunctionViewzqv* entry = nullptr;
+    for (OVRINHomeFunctionViewzqv* view : rowOf<OVRINHomeFunctionCellzqv>(*home)->functionViews())
+        if (view->titleL()->text() == QLatin1String("Calendar"))
+            entry = view;
+    ASSERT_TRUE(entry);
+    platform::Animations::setEnabled(true);
+    driver->tap(entry);
+    driver->tap(entry);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !nav->isTransitioning() && nav->viewControllers().size() > 1; }, 5000));
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !nav->isTransitioning(); }, 5000));
+    platform::Animations::setEnabled(false);
+    EXPECT_EQ(nav->viewControllers().size(), 2) << "the page opened twice";
+    nav->popToRootViewController(false);
+    settleScreens();
+}
+
 TEST_F(HomePage, TheFunctionGridPlacesFourALineAndReplacesEveryEarlierEntry) {
     auto* grid = OVRINBaseTableViewCellzqv::make<OVRINHomeFunctionCellzqv>();
     std::unique_ptr<OVRINHomeFunctionCellzqv> owner(grid);

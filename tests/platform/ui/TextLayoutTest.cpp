@@ -203,3 +203,55 @@ TEST(TextLayout, RunsDrawTheirColoursAndBackgrounds) {
         blue = blue || canvas.pixelColor(int(size.width() / 2), y) == QColor(Qt::blue);
     EXPECT_TRUE(blue);
 }
+
+TEST(TextLayout, LinesBreakOnlyBetweenWordsUnlessOneWordAloneIsWiderThanTheLine) {
+    // Texts readers met cut inside a word ("market an / alyses", "100 US / D"), each laid
+    // out at every width from its widest word to its whole length, wrapping as words and as
+    // characters, through the style and through a paragraph style (rich text).
+    const QStringList texts{
+        QStringLiteral("You will receive the latest market analyses of Gold as soon as they are published."),
+        QStringLiteral("Every lot traded on your live account this month unlocks 100 USD"),
+        QStringLiteral("2 to 24 characters: letters, digits and spaces; no punctuation or emoji."),
+        QStringLiteral("EURUSD fell by 3.2% as the group shows, before the start"),
+    };
+    const TextStyle base = style(0, LineBreakMode::WordWrap);
+    const QFontMetricsF metrics(base.font);
+    for (const QString& text : texts) {
+        const QStringList words = text.split(QLatin1Char(' '));
+        double widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const double whole = metrics.horizontalAdvance(text);
+        for (const LineBreakMode mode : {LineBreakMode::WordWrap, LineBreakMode::CharWrap}) {
+            for (const bool rich : {false, true}) {
+                TextStyle s = base;
+                AttributedString attributed(text);
+                if (rich) {
+                    ParagraphStyle paragraph;
+                    paragraph.lineBreakMode = mode;
+                    paragraph.lineSpacing = 3;
+                    attributed = AttributedString(text, TextAttributes().withParagraph(paragraph));
+                } else {
+                    s.lineBreakMode = mode;
+                }
+                for (double width = std::ceil(widest) + 1; width < whole; width += 3) {
+                    const TextLayout layout(attributed, s, width);
+                    const QStringList lines = layout.lineTexts();
+                    ASSERT_GE(lines.size(), 2);
+                    EXPECT_EQ(lines.join(QString()), text);
+                    for (int i = 0; i + 1 < lines.size(); ++i) {
+                        EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' ')))
+                            << "width " << width << (rich ? " rich" : " plain") << ": \"" << lines[i].toStdString()
+                            << "\" / \"" << lines[i + 1].toStdString() << "\"";
+                    }
+                }
+            }
+        }
+    }
+    // A word wider than the line alone is the one place a word breaks.
+    const QString word = QStringLiteral("Supercalifragilistic");
+    const TextLayout narrow(AttributedString(word), style(0, LineBreakMode::WordWrap),
+                            std::floor(metrics.horizontalAdvance(word) / 2));
+    EXPECT_GE(narrow.lineCount(), 2);
+    EXPECT_EQ(narrow.lineTexts().join(QString()), word);
+}

@@ -323,6 +323,9 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     auto page = push(std::make_shared<OVRINGroupViewControllerzqv>());
     waitFor([&] { return page->groups().size() == 2; }, "the groups");
     settle();
+    // One way back: the header's own chevron, with the navigation bar hidden.
+    EXPECT_TRUE(page->navigationController()->isNavigationBarHidden());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->header()->findChild<QWidget*>(QStringLiteral("groupBack"))));
     auto* row = qobject_cast<OVRINGroupCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->joinButton()->isSelected());
@@ -593,6 +596,17 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
     EXPECT_TRUE(text(alert->exchangedLabel()).contains(page->model()->stageMoney));
     render(QStringLiteral("rewards-bonus-alert.png"));
+
+    // The row's text opens it as its chevron does.
+    alert->doDismissAlertAndSheetView();
+    waitFor([&] { return !window->findChild<OVRINUserBonusAlertzqv*>() || !platform::WidgetFinder::isShown(window->findChild<OVRINUserBonusAlertzqv*>()); },
+            "the alert closed");
+    settle();
+    tap(card->lotsLabel());
+    waitFor([&] {
+        auto* again = window->findChild<OVRINUserBonusAlertzqv*>();
+        return again && platform::WidgetFinder::isShown(again);
+    }, "the bonus alert from the row");
 }
 
 TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
@@ -682,6 +696,11 @@ TEST_F(RewardsPages, TheMeBonusRowShowsTheAvailableBonusAndOpensTheCentre) {
     row->setModel(bonus);
     EXPECT_EQ(text(row->amountLabel()), "1,234.50 USD");
     EXPECT_TRUE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
+    // A balance, not a gain: neither the rise nor the fall colour, whichever the user chose.
+    const auto& theme = OVRINThemeManagerzqv::sharedManager();
+    EXPECT_NE(row->amountLabel()->textColor(), theme.increasePriceColor);
+    EXPECT_NE(row->amountLabel()->textColor(), theme.decreasePriceColor);
+    EXPECT_EQ(row->amountLabel()->textColor(), theme.titleColor);
     bonus.bonus = QStringLiteral("0.00");
     EXPECT_FALSE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
     std::optional<OVRINUserBonusTableViewCellzqv::Action> asked;

@@ -264,6 +264,31 @@ TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
     render(QStringLiteral("invite-page-live-opened.png"));
 }
 
+// Each enabled button of an invitee coupon does what its title says: "Use" and the first
+// step run the coupon's action (for a user nobody invited: bind first), the claims claim.
+TEST_F(InvitePages, EveryEnabledInviteeCouponButtonActs) {
+    const struct {
+        const char* status;
+        const char* ran;
+    } cases[] = {{"INIT", "init"}, {"TO_USE", "init"}, {"CAN_RECEIVE", "receive"},
+                 {"LOSS_PROTECTION_CAN_RECEIVE", "receive"}, {"RECEIVED", ""}, {"USED", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        OVRINInviteeCouponsCellzqv cell;
+        cell.resize(160, 150);
+        OVRINCouponsModelzqv model;
+        model.status = QString::fromLatin1(c.status);
+        model.rewardMoney = QStringLiteral("10");
+        cell.setModel(model);
+        QString ran;
+        cell.initBlock = [&ran] { ran = QStringLiteral("init"); };
+        cell.receiveBlock = [&ran] { ran = QStringLiteral("receive"); };
+        EXPECT_EQ(cell.button()->isEnabled(), *c.ran != 0);
+        cell.actionBtnTapped();
+        EXPECT_EQ(ran, QString::fromLatin1(c.ran));
+    }
+}
+
 TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     newTrader();
     const QString code = inviteCode();

@@ -119,6 +119,63 @@ TEST_F(CommonEndpoints, BannersAndMenusByTypeWithPicturesServedHere) {
     EXPECT_EQ(get("/assets/other/a.png").status, 404);
 }
 
+// The function grid's icons and the banners are drawn for what they name: each its own
+// picture with a white glyph (or title) on its colour, the same bytes on every request.
+TEST_F(CommonEndpoints, MenuIconsAndBannersAreDrawnEachForItsOwnSubject) {
+    const auto whiteShare = [](const QImage& image) {
+        int white = 0, shown = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 200)
+                    continue;
+                ++shown;
+                white += c.red() > 235 && c.green() > 235 && c.blue() > 235;
+            }
+        return shown ? double(white) / shown : 0.0;
+    };
+    QSet<QByteArray> seen;
+    QStringList addresses;
+    for (const char* type : {"INDEX", "MINE", "MINE_SERVICE"})
+        for (const QJsonValue& menu : get(QStringLiteral("/front/common/menu?type=") + type).json().value("data").toArray())
+            addresses << menu.toObject().value("icon").toString();
+    for (const QJsonValue& banner : get("/front/common/banner?type=INDEX").json().value("data").toArray())
+        addresses << banner.toObject().value("img").toString();
+    addresses.removeDuplicates();
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        const QByteArray body = get(address.mid(base().size())).body;
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(body, "PNG"));
+        const double share = whiteShare(image);
+        EXPECT_GT(share, 0.01) << "no glyph drawn";
+        EXPECT_LT(share, 0.6);
+        EXPECT_FALSE(seen.contains(body)) << "the same picture as another subject";
+        seen.insert(body);
+        EXPECT_EQ(get(address.mid(base().size())).body, body) << "made once";
+    }
+    EXPECT_GE(seen.size(), 15);
+}
+
+// Every banner that links to a web page links to that activity's own page.
+TEST_F(CommonEndpoints, ABannersWebLinkOpensItsActivitysPage) {
+    int pages = 0;
+    for (const char* type : {"START", "INDEX", "MINE"})
+        for (const QJsonValue& banner : get(QStringLiteral("/front/common/banner?type=") + type).json().value("data").toArray()) {
+            const QString link = banner.toObject().value("link").toString();
+            if (!link.startsWith(base()))
+                continue;
+            SCOPED_TRACE(link.toStdString());
+            ++pages;
+            const Answer page = get(link.mid(base().size()));
+            EXPECT_EQ(page.status, 200);
+            const QString html = QString::fromUtf8(page.body);
+            EXPECT_FALSE(html.contains(QStringLiteral("Ovrin sandbox"))) << "the web root, not the activity";
+            EXPECT_TRUE(html.contains(QStringLiteral("class=\"hero\""))) << "an activity page";
+        }
+    EXPECT_GE(pages, 2);
+}
+
 TEST_F(CommonEndpoints, TheLaunchAdvertisementCarriesAFullScreenPicture) {
     const QJsonArray list = get("/front/common/banner?type=START").json().value("data").toArray();
     ASSERT_FALSE(list.isEmpty());
@@ -173,6 +230,12 @@ TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {
     }
     EXPECT_EQ(page, 3);
     EXPECT_EQ(seen.size(), 45);
+    // Dated by the back end's clock: closed in the last day, none in the future.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const QString& closed : seen) {
+        EXPECT_LE(closed.toLongLong(), now) << closed.toStdString();
+        EXPECT_GT(closed.toLongLong(), now - 24LL * 3600 * 1000) << closed.toStdString();
+    }
     for (const char* bad : {"pageNo=0", "pageNo=x", "pageSize=0", "pageSize=1000"})
         EXPECT_EQ(get(QStringLiteral("/front/common/profitPost?") + bad).json().value("code").toInt(), 400) << bad;
 }

@@ -681,7 +681,8 @@ TEST_F(GeniusDeskTest, GeniusFiguresAndRankingsCountLiveMoneyOnly) {
     const QJsonObject popup = data(call("GET", "/follow/master/profitRankingPopup", {}, trader.token));
     EXPECT_TRUE(popup.value("inRankingList").toBool());
     EXPECT_EQ(popup.value("ranking").toString(), "1");
-    EXPECT_EQ(popup.value("reward").toString(), "100");
+    // No prize is paid into an account: the pop-up names no reward as credited.
+    EXPECT_TRUE(popup.value("reward").toString().isEmpty());
     EXPECT_FALSE(data(call("GET", "/follow/master/profitRankingPopup", {}, demoOnly.token)).value("inRankingList").toBool());
     EXPECT_EQ(data(call("GET", "/follow/master/masterEject", {}, demoOnly.token)).value("weekRanking").toInt(), 0);
 }

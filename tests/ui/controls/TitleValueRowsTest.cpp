@@ -167,6 +167,35 @@ TEST_F(TitleValueRows, AColumnAlignedAcrossItsWidthKeepsAWideValueInside) {
     }
 }
 
+// A caption longer than its column, as other languages write it ("Bono en efectivo",
+// "キャッシュボーナス"), stays whole inside the row beside its icon: never cut at its start.
+TEST_F(TitleValueRows, AColumnTitleWiderThanTheRowShrinksInsideItBesideItsIcon) {
+    int y = 0;
+    for (const QString& caption : {QStringLiteral("Bono en efectivo"), QString::fromUtf8("キャッシュボーナス"),
+                                   QStringLiteral("Bónus em dinheiro")}) {
+        for (const AlignmentCase& c : kAlignmentCases) {
+            SCOPED_TRACE(caption.toStdString() + " " + c.name);
+            auto* row = OVRINTitleValueImageViewzqv::withDirection(1, caption, Fonts::system(12), Qt::gray, c.align,
+                                                                  QString(), Fonts::system(13), Qt::black, c.align);
+            row->setTitleImage(icon(), QSize(11, 11), 3, nullptr);
+            row->alignAcrossRow();
+            screen->view()->addSubview(row);
+            const int width = 80;
+            row->setFrame(QRect(20, y, width, 40));
+            y += 45;
+            row->setTitle(caption, QStringLiteral("20.00 USD"));
+            relayout(row);
+            const QRect title = row->titleLabel()->frame();
+            const QRect image = row->titleImageView()->frame();
+            EXPECT_GE(title.left(), 0) << "the caption starts inside the row";
+            EXPECT_LE(image.right(), width - 1) << "its icon too";
+            EXPECT_EQ(image.left(), title.right() + 1 + 3);
+            EXPECT_LT(row->titleLabel()->currentFontScale(), 1.0) << "the caption shrinks to fit";
+        }
+    }
+    render(QStringLiteral("title_value_long_captions.png"));
+}
+
 TEST_F(TitleValueRows, ImageTapsRunTheirCallbackUntilRemoved) {
     auto* row = place(new OVRINTitleValueImageViewzqv(QRect(), 0), QRect(20, 300, 250, 30));
     int titleTaps = 0;

@@ -95,6 +95,60 @@ TEST(DateFormatter, StaysEnglishAndGregorianWhateverTheDevice) {
               QStringLiteral("09:30 PM, 02 May 2024"));
 }
 
+// Sets the language the user chose for one test.
+class ChosenLanguage {
+public:
+    explicit ChosenLanguage(const QString& code) : m_saved(platform::UserDefaults::standard().string(QStringLiteral("appLanguage"))) {
+        platform::UserDefaults::standard().set(QStringLiteral("appLanguage"), code);
+    }
+    ~ChosenLanguage() { platform::UserDefaults::standard().set(QStringLiteral("appLanguage"), m_saved); }
+
+private:
+    QString m_saved;
+};
+
+TEST(DateFormatter, WritesDatesAndTimesInTheChosenLanguage) {
+    DeviceZone zone("UTC", QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDateTime evening = local(2026, 12, 29, 16, 56, 0);
+    const QDateTime fifth = local(2027, 1, 5, 9, 3, 0);
+    const auto month = [](QLocale::Language language, int m) {
+        return QLocale(language).monthName(m, QLocale::ShortFormat);
+    };
+    const struct {
+        const char* code;
+        QString dayMonth, monthYear, expiry, clock, common;
+    } cases[] = {
+        {"en", "29th Dec", "Dec 2026", "5th Jan", "04:56 PM", "16:56:00, 29th Dec 2026"},
+        {"de", "29. " + month(QLocale::German, 12), month(QLocale::German, 12) + " 2026", "5. " + month(QLocale::German, 1),
+         "16:56", "16:56:00, 29. " + month(QLocale::German, 12) + " 2026"},
+        {"es", "29 " + month(QLocale::Spanish, 12), month(QLocale::Spanish, 12) + " 2026", "5 " + month(QLocale::Spanish, 1),
+         "16:56", "16:56:00, 29 " + month(QLocale::Spanish, 12) + " 2026"},
+        {"ja", QString::fromUtf8("12月29日"), QString::fromUtf8("2026年12月"), QString::fromUtf8("1月5日"), "16:56",
+         QString::fromUtf8("16:56:00, 2026年12月29日")},
+        {"zh-Hans", QString::fromUtf8("12月29日"), QString::fromUtf8("2026年12月"), QString::fromUtf8("1月5日"), "16:56",
+         QString::fromUtf8("16:56:00, 2026年12月29日")},
+        {"ko", QString::fromUtf8("12월 29일"), QString::fromUtf8("2026년 12월"), QString::fromUtf8("1월 5일"),
+         "04:56 " + QLocale(QLocale::Korean).pmText(), QString::fromUtf8("16:56:00, 2026년 12월 29일")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ChosenLanguage chosen(QString::fromLatin1(c.code));
+        EXPECT_EQ(OVRINDateFormatterzqv::stringFromDate(evening, QStringLiteral("dd MMM"), true), c.dayMonth);
+        EXPECT_EQ(OVRINDateFormatterzqv::stringFromDate(evening, QStringLiteral("MMM yyyy"), false), c.monthYear);
+        EXPECT_EQ(OVRINDateFormatterzqv::stringFromDate(fifth, QStringLiteral("dd MMM"), true), c.expiry);
+        EXPECT_EQ(OVRINDateFormatterzqv::stringFromDate(evening, QStringLiteral("hh:mm a"), false), c.clock);
+        EXPECT_EQ(OVRINDateFormatterzqv::stringFromDate(evening), c.common);
+        // Numbers-only patterns stay as they are.
+        EXPECT_EQ(OVRINDateFormatterzqv::stringFromDate(evening, QStringLiteral("yyyy-MM-dd HH:mm"), false), "2026-12-29 16:56");
+    }
+    // Every language of the list writes its own month names.
+    for (const QString code : {"vi", "th", "it", "hi", "ms", "pt-PT", "zh-Hant-TW"}) {
+        ChosenLanguage chosen(code);
+        const QString written = OVRINDateFormatterzqv::stringFromDate(evening, QStringLiteral("MMM yyyy"), false);
+        EXPECT_FALSE(written.contains(QStringLiteral("Dec"))) << code.toStdString() << ": " << written.toStdString();
+    }
+}
+
 TEST(SafeArrays, ReadOutOfRangeAsNothing) {
     const QList<QString> list{QStringLiteral("a"), QStringLiteral("b")};
     EXPECT_EQ(ovrin_objectOrNilAtIndex(list, 1), QStringLiteral("b"));

@@ -27,6 +27,7 @@
 #include "user/screens/customerservice/OVRINUserAgentViewControllerzqv.h"
 #include "user/screens/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
 #include "user/screens/settings/OVRINWriteOffInfoViewControllerzqv.h"
+#include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
 
 #include <QUrlQuery>
 
@@ -77,9 +78,20 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->slot(), OVRINFeedbackImagCellzqv::Slot::Add) << "deleting moves the later picture forward";
 
+    ASSERT_TRUE(form->countLabel());
+    EXPECT_EQ(form->countLabel()->text(), "0/800");
+    driver->type(form->textView(), QStringLiteral("abc"));
+    settle();
+    EXPECT_EQ(form->countLabel()->text(), "3/800");
+    const QColor counting = form->countLabel()->textColor();
+    form->textView()->setText(QString());
     driver->type(form->textView(), QString(810, QLatin1Char('x')));
     settle();
     EXPECT_EQ(form->textView()->text().size(), 800);
+    // The limit shows: the counter stands at it, in red.
+    EXPECT_EQ(form->countLabel()->text(), "800/800");
+    EXPECT_NE(form->countLabel()->textColor(), counting);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(form->countLabel()));
     form->textView()->setText(QStringLiteral("The chart froze after a rotation."));
     driver->type(form->contactTextField(), QStringLiteral("me@example.com"));
     settle();
@@ -196,7 +208,26 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
     tap(codeCell->sendButton());
     ASSERT_TRUE(waitFor([&] { return !codeCell->sendButton()->isEnabled(); }));
     EXPECT_EQ(codeCell->count(), 59);
-    driver->type(codeCell->field(), lastCode(phone));
+    const auto destructions = [this] {
+        int n = 0;
+        for (const QJsonValue& request : sandbox().control("GET", QStringLiteral("api/requests")).toArray())
+            n += request.toObject().value(QStringLiteral("path")).toString().endsWith(QStringLiteral("/user/auth/destruction"));
+        return n;
+    };
+    // A refused request (a wrong code here) is sent once and the back end's reason is shown.
+    const QString code = lastCode(phone);
+    driver->type(codeCell->field(), code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+    settle();
+    tap(form->submitButton());
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
+    const int before = destructions();
+    tap(button(QStringLiteral("Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_IKnow")) != nullptr; })) << "a refusal says nothing";
+    EXPECT_EQ(destructions(), before + 1);
+    tap(button(QStringLiteral("Btn_IKnow")));
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_IKnow")) == nullptr; }));
+    codeCell->field()->setText(QString());
+    driver->type(codeCell->field(), code);
     settle();
     render(QStringLiteral("me_deletion_identity_form.png"));
     tap(form->submitButton());
@@ -206,11 +237,23 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
     // The loading HUD shows from the confirmation until the back end has answered the request.
     ASSERT_TRUE(waitFor([&] { return !hudShown(); }));
     ASSERT_TRUE(waitFor([] { return OVRINUserManagerzqv::sharedManager().isLogin(); }));
+    // Filed: the sheet of a deletion under review, not that of an identity check.
+    OVRINWriteOffReviewSheetViewzqv* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = window->findChild<OVRINWriteOffReviewSheetViewzqv*>();
+        return sheet && sheet->isVisible();
+    })) << "no deletion review sheet";
+    for (const QString& shown : finder().visibleTexts())
+        EXPECT_FALSE(shown.contains(NSLocalizedString(QStringLiteral("Open_Review_Title")))) << shown.toStdString();
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() != form; })) << "closing the sheet goes back";
 
     // The request is under review: the status says so and a second request is refused.
     const OVRINResponseResultzqv status =
         await([](auto done) { OVRINUserNetServicezqv::ovrin_getDestroyStatusWithCompletionBlock(done); });
     EXPECT_EQ(status.responseJson().toString(), "SUBMIT");
+    nav->pushViewController(formPage, false);
+    settle();
     form->ovrin_writeOff();
     EXPECT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_In_Review"))); }));
     EXPECT_TRUE(session().isLogin()) << "the user stays signed in";

@@ -141,6 +141,16 @@ TEST_F(MePages, TheSignedInMeTabShowsTheUserTheSettingsDotAndTheToolList) {
     EXPECT_FALSE(me->userView()->serviceDot()->isHidden());
     EXPECT_EQ(me->userView()->vipView()->titleLabel()->text(),
               NSLocalizedString(QStringLiteral("Vip_Deposit_Enjoy_For_Ovrin")) + QStringLiteral(">"));
+    // The banners' pictures arrive from the back end, drawn for their subjects.
+    EXPECT_TRUE(waitFor([&] {
+        auto* banners = me->view()->findChild<OVRINUserInviteCellzqv*>();
+        if (!banners)
+            return false;
+        for (platform::ImageView* picture : banners->bannerView()->findChildren<platform::ImageView*>())
+            if (!picture->image().isNull() && picture->width() > 100)
+                return true;
+        return false;
+    }));
     settle();
     render(QStringLiteral("me_signed_in.png"));
 
@@ -268,8 +278,27 @@ TEST_F(MePages, TheNicknameIsCheckedHereAndSavedOnTheServer) {
     tap(editor->checkButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("UserName_Edit_Special_Characters_Tip"))));
     EXPECT_EQ(topPage<OVRINEditUserNameViewControllerzqv>(), editor);
+    // A refusal reads in full below the field, not squeezed inside it, and goes with the text
+    // it was about.
+    type(editor->nameTextField(), QString::fromUtf8("Ann😀"));
+    ASSERT_EQ(editor->nameTextField()->text(), QString::fromUtf8("Ann😀"));
+    tap(editor->checkButton());
+    settle();
+    platform::Label* warning = editor->warningLabel();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->text(), NSLocalizedString(QStringLiteral("UserName_Edit_Special_Characters_Tip")));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(warning));
+    const QWidget* box = editor->nameTextField();
+    EXPECT_GE(warning->mapTo(window.get(), QPoint(0, 0)).y(), box->mapTo(window.get(), QPoint(0, box->height())).y());
+    EXPECT_GE(warning->height(), warning->heightForWidth(warning->width()));
+    EXPECT_FALSE(warning->isTruncated());
+    render(QStringLiteral("profile_nickname_refused.png"));
+    driver->type(editor->nameTextField()->field(), QStringLiteral("a"));
+    settle();
+    EXPECT_TRUE(warning->text().isEmpty()) << "the text changed: the refusal goes";
     type(editor->nameTextField(), QString(30, QLatin1Char('a')));
     EXPECT_EQ(editor->nameTextField()->text().size(), 24) << "the 25th character cannot be typed";
+    EXPECT_EQ(warning->text(), NSLocalizedString(QStringLiteral("UserName_Edit_Length_Limit"))) << "the field says why";
     type(editor->nameTextField(), QStringLiteral("Gold Trader"));
     tap(editor->checkButton());
     ASSERT_TRUE(waitFor([&] { return topPage<OVRINUserInfoViewControllerzqv>() == profile; }));
@@ -292,6 +321,7 @@ TEST_F(MePages, AChosenLanguageIsSavedForTheUserBeforeTheAppSwitches) {
     auto* page = open<OVRINLanguageSettingViewControllerzqv>(QStringLiteral("ovrin://qvx/app/language"));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->languages().size(), 13);
+    EXPECT_EQ(page->title(), "Language");
     EXPECT_EQ(page->selectLanguage(), "en");
     EXPECT_FALSE(page->saveButton()->isEnabled());
     tapRow(page, 6);   // Deutsch
@@ -327,6 +357,38 @@ TEST_F(MePages, SigningOutFromSettingsEndsTheSessionOnTheServer) {
     const OVRINResponseResultzqv tag =
         await([](auto done) { OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass({}, done); });
     EXPECT_EQ(tag.responseCode, 401);
+}
+
+// "Rate us" opens the store's review page in the store app, else on its web site, else
+// tells the user the store cannot be opened on this device.
+TEST_F(MePages, RateUsOpensTheStoreOrSaysItCannot) {
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), QStringLiteral("App Store"));
+    const struct {
+        QStringList schemes;
+        QString opened;
+    } cases[] = {{{QStringLiteral("itms-apps"), QStringLiteral("https")}, QStringLiteral("itms-apps")},
+                 {{QStringLiteral("https")}, QStringLiteral("https")},
+                 {{}, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.schemes.join(u',').toStdString());
+        platform::ExternalApps::shared().simulate(c.schemes);
+        const qsizetype before = platform::ExternalApps::shared().openedURLs().size();
+        tapRow(about, 0);
+        settle();
+        if (c.opened.isEmpty()) {
+            ASSERT_TRUE(waitFor([&] { return showsText(told); }));
+            EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), before);
+            tap(button(QStringLiteral("Btn_IKnow")));
+            settle();
+        } else {
+            ASSERT_EQ(platform::ExternalApps::shared().openedURLs().size(), before + 1);
+            EXPECT_EQ(platform::ExternalApps::shared().openedURLs().last().scheme(), c.opened);
+            EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().last().toString().contains(QStringLiteral("write-review")));
+            EXPECT_FALSE(showsText(told));
+        }
+    }
 }
 
 TEST_F(MePages, TheAboutPageListsItsRowsForTheSignInStateWithoutTheDeveloperButton) {
@@ -407,6 +469,47 @@ TEST_F(MePages, TheCustomerServiceListGroupsTheChannelsAndShowsEachOnce) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Info_OnlineConversation"))));
     EXPECT_TRUE(showsText(QStringLiteral("+$10")));
     render(QStringLiteral("customer_service.png"));
+}
+
+// Official group, Messenger and WhatsApp open their app, else their web address; with
+// neither on the device the user is told the app is missing, and nothing is opened.
+TEST_F(MePages, AContactChannelWithoutItsAppOnTheDeviceSaysSo) {
+    OVRINRunInfozqv::sharedManager().serviceListArray.clear();
+    auto* list = open<OVRINCustomeServiceListViewControllerzqv>(QStringLiteral("ovrin://qvx/app/service"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return !list->serviceListArray().isEmpty(); }));
+    const struct {
+        const char* type;
+        QString name;
+    } channels[] = {{"OFFICIAL_GROUP", NSLocalizedString(QStringLiteral("Official_Group_Chat"))},
+                    {"FACEBOOK_MESSENGER", QStringLiteral("Messenger")},
+                    {"WHATSAPP", QStringLiteral("WhatsApp")}};
+    for (const auto& c : channels) {
+        SCOPED_TRACE(c.type);
+        platform::IndexPath at(-1, -1);
+        for (int section = 0; section < list->serviceListArray().size(); ++section)
+            for (int row = 0; row < list->serviceListArray()[section].size(); ++row)
+                if (list->serviceListArray()[section][row].contactType == QLatin1String(c.type))
+                    at = platform::IndexPath(section, row);
+        ASSERT_GE(at.section, 0);
+        const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), c.name);
+
+        platform::ExternalApps::shared().simulate({});
+        const qsizetype opened = platform::ExternalApps::shared().openedURLs().size();
+        list->didSelectRow(*list->tableView(), at);
+        ASSERT_TRUE(waitFor([&] { return showsText(told); })) << told.toStdString();
+        EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened);
+        tap(button(QStringLiteral("Btn_IKnow")));
+        ASSERT_TRUE(waitFor([&] { return !showsText(told); }));
+
+        // A browser on the device takes the web address.
+        platform::ExternalApps::shared().simulate({QStringLiteral("https")});
+        list->didSelectRow(*list->tableView(), at);
+        settle();
+        ASSERT_FALSE(platform::ExternalApps::shared().openedURLs().isEmpty());
+        EXPECT_EQ(platform::ExternalApps::shared().openedURLs().last().scheme(), "https");
+        EXPECT_FALSE(showsText(told));
+    }
 }
 
 TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSignedOut) {

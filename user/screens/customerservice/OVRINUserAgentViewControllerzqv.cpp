@@ -53,15 +53,13 @@ platform::View* hairline() {
 
 using namespace agent_page;
 
-void service_links::openAppOrWeb(const OVRINServiceModelzqv& channel) {
+bool service_links::openAppOrWeb(const OVRINServiceModelzqv& channel) {
     auto& apps = platform::ExternalApps::shared();
     const QUrl app(channel.appLink);
-    if (!channel.appLink.isEmpty() && apps.canOpenURL(app)) {
-        apps.openURL(app);
-        return;
-    }
-    if (!channel.webLink.isEmpty())
-        apps.openURL(QUrl(channel.webLink));
+    if (!channel.appLink.isEmpty() && apps.canOpenURL(app) && apps.openURL(app))
+        return true;
+    const QUrl web(channel.webLink);
+    return !channel.webLink.isEmpty() && apps.canOpenURL(web) && apps.openURL(web);
 }
 
 std::optional<OVRINServiceModelzqv> service_links::firstOfType(const QList<OVRINServiceModelzqv>& channels, qint64 type) {

@@ -11,9 +11,9 @@
 #include <QPointer>
 
 namespace service_links {
-// Opens the channel's app link when an app takes it, else its web link (nothing when
-// that is empty).
-void openAppOrWeb(const OVRINServiceModelzqv& channel);
+// Opens the channel's app link when an app takes it, else its web link where something
+// takes that; false when neither could be opened.
+bool openAppOrWeb(const OVRINServiceModelzqv& channel);
 // The first channel of the type in the list; the manager's own channel and the group count
 // only with an app link (a later one of the same type is not considered).
 std::optional<OVRINServiceModelzqv> firstOfType(const QList<OVRINServiceModelzqv>& channels, qint64 type);

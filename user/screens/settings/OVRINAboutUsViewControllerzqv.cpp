@@ -15,6 +15,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
@@ -124,6 +125,24 @@ QUrl OVRINAboutUsViewControllerzqv::ratingUrl() {
     return url;
 }
 
+QUrl OVRINAboutUsViewControllerzqv::ratingWebUrl() {
+    return QUrl(QStringLiteral("https://apps.apple.com/app/id") + OVRINRunInfozqv::sharedManager().settingModel.appstoreID
+                + QStringLiteral("?action=write-review"));
+}
+
+void OVRINAboutUsViewControllerzqv::rate() {
+    // The store app's review page, else the store's page in a browser; with neither the
+    // user is told the store cannot be opened here.
+    auto& apps = platform::ExternalApps::shared();
+    for (const QUrl& url : {ratingUrl(), ratingWebUrl()})
+        if (apps.canOpenURL(url) && apps.openURL(url))
+            return;
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), QStringLiteral("App Store")),
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
+    alert->showAlertViewStyleOnParentController(this);
+}
+
 int OVRINAboutUsViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_rows.size()); }
 
 double OVRINAboutUsViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) { return kAboutRowHeight; }
@@ -146,7 +165,7 @@ void OVRINAboutUsViewControllerzqv::didSelectRow(platform::TableView&, const pla
     platform::NavigationController* nav = navigationController();
     switch (m_rows.at(path.row).kind<AboutRow>()) {
     case AboutRow::Rating:
-        platform::ExternalApps::shared().openURL(ratingUrl());
+        rate();
         break;
     case AboutRow::Agreement:
         if (nav)

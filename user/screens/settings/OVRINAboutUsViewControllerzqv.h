@@ -21,6 +21,8 @@ public:
     QList<Row> rowKinds() const;
     // The address the rating row opens.
     static QUrl ratingUrl();
+    // The same review page on the store's web site.
+    static QUrl ratingWebUrl();
     // Account deletion (see OVRINAboutUsViewControllerzqv+WriteOff.cpp): the entry, then
     // each step from the one before it.
     void writeOff();
@@ -47,6 +49,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The rating row: the store's review page wherever it can be opened, else the alert.
+    void rate();
     void ovrin_setupViews();
     void ovrin_setupDatas();
 

@@ -26,6 +26,7 @@ OVRINLanguageSettingViewControllerzqv::OVRINLanguageSettingViewControllerzqv() =
 
 void OVRINLanguageSettingViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
+    setTitle(NSLocalizedString(QStringLiteral("Setting_Language")));
     m_languages = OVRINLocalizedzqv::languages();
     m_selectLanguage = OVRINLocalizedzqv::sharedInstance().currentLanguage();
     m_saveButton = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Save")));

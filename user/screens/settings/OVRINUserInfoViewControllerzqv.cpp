@@ -304,18 +304,27 @@ void OVRINEditUserNameViewControllerzqv::viewDidLoad() {
     m_nameTextField->setDelegate(this);
     m_nameTextField->setValueChangedBlock([this](const QString& text) {
         m_checkButton->setEnabled(!text.isEmpty() && text != m_userName);
+        // A refusal is about the text it was given: a changed text clears it.
+        m_warningLabel->setText(QString());
     });
+    // A refusal reads in full below the field, over as many lines as it needs.
+    m_warningLabel = new platform::Label;
+    m_warningLabel->setObjectName(QStringLiteral("nameWarning"));
+    m_warningLabel->setFont(platform::Fonts::system(kRuleFont));
+    m_warningLabel->setTextColor(theme.redColor);
+    m_warningLabel->setNumberOfLines(0);
+    m_warningLabel->setPreferredMaxLayoutWidth(w - 2 * kNameSide);
     auto* rule = new platform::Label(NSLocalizedString(QStringLiteral("UserName_Edit_RuleTip")));
     rule->setFont(platform::Fonts::system(kRuleFont));
     rule->setTextColor(theme.subTitleColor);
     rule->setNumberOfLines(0);
-    rule->setLineBreakMode(platform::LineBreakMode::CharWrap);
     rule->setPreferredMaxLayoutWidth(w - 2 * kNameSide);
     m_checkButton = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Save")));
     m_checkButton->setObjectName(QStringLiteral("saveButton"));
     m_checkButton->setEnabled(false);
     addEvents(m_checkButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { ovrin_onCheckAction(); });
     ovrin_add(view(), m_nameTextField);
+    ovrin_add(view(), m_warningLabel);
     ovrin_add(view(), rule);
     ovrin_add(view(), m_checkButton);
     ovrin_makeLayouts(m_nameTextField, [this, w](platform::ConstraintMaker& make) {
@@ -323,9 +332,15 @@ void OVRINEditUserNameViewControllerzqv::viewDidLoad() {
         make.top().equalTo(view()).offset(kNameFieldTop);
         make.size().equalTo(QSize(w - 2 * kNameSide, kNameFieldHeight));
     });
+    // Without a refusal the empty line takes no room: the rule keeps its place below the field.
+    constexpr int warningGap = 6;
+    ovrin_makeLayouts(m_warningLabel, [this](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(m_nameTextField);
+        make.top().equalTo(platform::anchors(m_nameTextField).bottom).offset(warningGap);
+    });
     ovrin_makeLayouts(rule, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_nameTextField);
-        make.top().equalTo(platform::anchors(m_nameTextField).bottom).offset(kRuleGap);
+        make.top().equalTo(platform::anchors(m_warningLabel).bottom).offset(kRuleGap - warningGap);
     });
     ovrin_makeLayouts(m_checkButton, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_nameTextField);
@@ -336,7 +351,11 @@ void OVRINEditUserNameViewControllerzqv::viewDidLoad() {
 }
 
 bool OVRINEditUserNameViewControllerzqv::shouldChangeText(platform::TextField& field, const platform::TextChange& change) {
-    return change.applied(field.text()).size() <= me_rules::kNicknameMax;
+    if (change.applied(field.text()).size() <= me_rules::kNicknameMax)
+        return true;
+    // The field keeps what was typed and says why it takes no more.
+    refuse(QStringLiteral("UserName_Edit_Length_Limit"));
+    return false;
 }
 
 bool OVRINEditUserNameViewControllerzqv::shouldReturn(platform::TextField&) {
@@ -347,7 +366,7 @@ bool OVRINEditUserNameViewControllerzqv::shouldReturn(platform::TextField&) {
 void OVRINEditUserNameViewControllerzqv::refuse(const QString& warningKey) {
     ovrin_shake(m_nameTextField);
     if (!warningKey.isEmpty())
-        m_nameTextField->showWarnMessage(NSLocalizedString(warningKey));
+        m_warningLabel->setText(NSLocalizedString(warningKey));
 }
 
 void OVRINEditUserNameViewControllerzqv::ovrin_onCheckAction() {
@@ -371,7 +390,7 @@ void OVRINEditUserNameViewControllerzqv::ovrin_onCheckAction() {
         platform::guarded(this, [this, text](const OVRINResponseResultzqv& result) {
             ovrin_dismissLoadingView(view());
             if (!result.isSuccess()) {
-                m_nameTextField->showWarnMessage(result.responseMessage);
+                m_warningLabel->setText(result.responseMessage);
                 return;
             }
             OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();

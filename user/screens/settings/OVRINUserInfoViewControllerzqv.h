@@ -56,6 +56,8 @@ public:
     QString userName() const { return m_userName; }
     OVRINTextFieldView* nameTextField() const { return m_nameTextField; }
     platform::Button* checkButton() const { return m_checkButton; }
+    // Why the name was refused, below the field; empty while nothing is refused.
+    platform::Label* warningLabel() const { return m_warningLabel; }
     void ovrin_onCheckAction();
 
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
@@ -70,5 +72,6 @@ private:
 
     QString m_userName;
     OVRINTextFieldView* m_nameTextField = nullptr;
+    platform::Label* m_warningLabel = nullptr;
     platform::Button* m_checkButton = nullptr;
 };

@@ -12,7 +12,6 @@
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIView+Border.h"
 #include "ui/helpers/UIView+Common.h"
@@ -26,6 +25,7 @@
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 #include "user/screens/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
+#include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
 
 namespace write_off_form {
 
@@ -355,6 +355,10 @@ void OVRINWriteOffInfoViewControllerzqv::ovrin_onSubmitAction() {
 }
 
 void OVRINWriteOffInfoViewControllerzqv::ovrin_writeOff() {
+    // One request at a time: a second confirmation while one is on its way sends nothing.
+    if (m_sending)
+        return;
+    m_sending = true;
     showHUDLoading(view());
     OVRINUserNetServicezqv::Destruction request;
     request.serverType = QStringLiteral("LIVE");
@@ -366,17 +370,30 @@ void OVRINWriteOffInfoViewControllerzqv::ovrin_writeOff() {
     request.name = m_form.name;
     OVRINUserNetServicezqv::ovrin_destructionWithServerType(
         request, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            m_sending = false;
             dismissHUDLoading(view());
             if (result.isSuccess()) {
-                // Under review: the user stays signed in and goes back once the sheet is closed.
+                // Under review: the sheet of a deletion under review says so; the user stays
+                // signed in and goes back once it is closed.
                 QPointer<OVRINWriteOffInfoViewControllerzqv> page(this);
-                OVRINTradeAccountManagerzqv::ovrin_showOpenLiveReviewSheet([page] {
+                auto* sheet = new OVRINWriteOffReviewSheetViewzqv;
+                sheet->setOnDismissBlock([page] {
                     if (page && page->navigationController())
                         page->navigationController()->popToRootViewController(true);
                 });
+                sheet->showSheetViewStyleOnParentController(this);
                 return;
             }
-            if (result.responseCode == kWriteOffInReview)
+            if (result.responseCode == kWriteOffInReview) {
                 showHUDMessage(view(), NSLocalizedString(QStringLiteral("Setting_Write_Off_In_Review")));
+                return;
+            }
+            // Refused ("withdraw the money first"): the back end's reason, until the user has read it.
+            if (!result.responseMessage.isEmpty()) {
+                auto* refusal = OVRINAlertViewzqv::viewWithTitle(
+                    QString(), result.responseMessage,
+                    {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
+                refusal->showAlertViewStyleOnParentController(this);
+            }
         }));
 }

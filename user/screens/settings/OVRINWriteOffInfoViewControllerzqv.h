@@ -66,4 +66,6 @@ private:
     platform::Button* m_selfieButton = nullptr;
     platform::Button* m_submitButton = nullptr;
     bool m_rowsRegistered = false;
+    // A deletion request is on its way.
+    bool m_sending = false;
 };

@@ -1,0 +1,265 @@
+// Every language of the list as a new user meets it: registered with a live account waiting
+// for its identity check, the user picks each
+// language in the settings, and every tab (Home and Me also below their first screen), the
+// settings and the language list are read. No screen may show a text of another language
+// than the chosen one (beyond names and symbols), a date or time written in English, or a
+// text cut at its start or cut off at a clipped edge. The table of what was read goes to
+// OVRIN_RENDER_DIR as languages-table.txt.
+
+#include "config/OVRINLocalizedzqv.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/list/ScrollView.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/MarqueeLabel.h"
+#include "tests/app/roads/RoadApp.h"
+#include "tests/app/roads/RoadLanguage.h"
+#include "tests/app/roads/RoadSteps.h"
+#include "tests/app/roads/RoadStory.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using roads::RoadApp;
+using roads::RoadLanguage;
+using roads::RoadSandbox;
+
+namespace {
+
+// The English month abbreviations and day suffixes a date in the language never holds.
+class ForeignDates {
+public:
+    explicit ForeignDates(const QLocale& locale) {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QStringList months;
+        for (int m = 1; m <= 12; ++m) {
+            const QString name = english.monthName(m, QLocale::ShortFormat);
+            bool own = false;
+            for (int n = 1; n <= 12 && !own; ++n)
+                own = locale.monthName(n, QLocale::ShortFormat).startsWith(name)
+                      || locale.monthName(n, QLocale::LongFormat).startsWith(name);
+            if (!own)
+                months << name;
+        }
+        QStringList parts{QStringLiteral("\\b\\d{1,2}(st|nd|rd|th)\\b")};
+        if (!months.isEmpty())
+            parts << QStringLiteral("\\b\\d{1,2}(st|nd|rd|th)? (%1)\\b").arg(months.join(u'|'))
+                  << QStringLiteral("\\b(%1) \\d{4}\\b").arg(months.join(u'|'));
+        if (!locale.timeFormat(QLocale::ShortFormat).contains(u'a', Qt::CaseInsensitive))
+            parts << QStringLiteral("\\b\\d{1,2}:\\d{2} (AM|PM)\\b");
+        m_pattern = QRegularExpression(parts.join(u'|'));
+    }
+    bool in(const QString& text) const { return m_pattern.match(text).hasMatch(); }
+
+private:
+    QRegularExpression m_pattern;
+};
+
+// Where a label's first line is drawn, in window coordinates.
+QRectF drawnLine(const platform::Label* label, const platform::Window* window) {
+    const QRectF area = label->textRect();
+    const double natural = label->intrinsicContentSize().width() - label->edgeInsets().left() - label->edgeInsets().right();
+    const double width = label->isTruncated() ? area.width() : natural * label->currentFontScale();
+    double x = area.left();
+    if (label->textAlignment() & Qt::AlignRight)
+        x += std::max(0.0, area.width() - width);
+    else if (label->textAlignment() & Qt::AlignHCenter)
+        x += std::max(0.0, (area.width() - width) / 2);
+    const QPointF at = label->mapTo(window, QPoint(0, 0));
+    return QRectF(at.x() + x, at.y() + area.top(), width, area.height());
+}
+
+// The one-line labels on the screen whose text is cut: at its start or its end by a view
+// around it that clips (scrolling lists aside, which cut what scrolls past their edge), or
+// by the label itself where it clips rather than fits or truncates its text.
+QStringList cutTexts(const platform::Window* window) {
+    QStringList cut;
+    const QRectF screen(window->rect());
+    for (platform::Label* label : window->findChildren<platform::Label*>()) {
+        if (label->text().trimmed().isEmpty() || label->numberOfLines() != 1 || qobject_cast<platform::MarqueeLabel*>(label)
+            || !platform::WidgetFinder::isShown(label) || label->width() < 4)
+            continue;
+        const QRectF line = drawnLine(label, window);
+        if (!screen.contains(QRectF(label->mapTo(window, QPoint(0, 0)), label->size()).adjusted(1, 1, -1, -1)))
+            continue;
+        // The views around the label up to the first scrolling one: they must hold the text.
+        // What the scrolling view cuts at its edge is what has scrolled past it.
+        QRectF visible = screen;
+        bool scrolledPast = false;
+        for (QWidget* around = label->parentWidget(); around && around != window; around = around->parentWidget()) {
+            const QRectF frame(around->mapTo(window, QPoint(0, 0)), around->size());
+            if (qobject_cast<platform::ScrollView*>(around)) {
+                scrolledPast = !frame.contains(line.adjusted(1, 1, -1, -1));
+                break;
+            }
+            visible &= frame;
+        }
+        if (scrolledPast)
+            continue;
+        const QString text = label->text().simplified();
+        if (line.left() < visible.left() - 1)
+            cut << QStringLiteral("\"%1\" cut at its start").arg(text);
+        else if (line.right() > visible.right() + 1)
+            cut << QStringLiteral("\"%1\" cut at its end").arg(text);
+        else if (label->lineBreakMode() == platform::LineBreakMode::Clip && line.width() > label->textRect().width() + 1)
+            cut << QStringLiteral("\"%1\" clipped").arg(text);
+    }
+    return cut;
+}
+
+// Names every language shows as they stand: the kinds of trading account.
+const QSet<QString> kNames{QStringLiteral("LIVE"), QStringLiteral("DEMO")};
+
+struct LanguageRow {
+    QString code;
+    int screens = 0;
+    QStringList wrong;
+};
+
+class LanguageReader {
+public:
+    LanguageReader(RoadApp& app, const QString& code)
+        : m_app(app), m_code(code), m_language(code), m_dates(OVRINLocalizedzqv::localeForLanguage(code)) {
+        m_row.code = code;
+    }
+    RoadLanguage& language() { return m_language; }
+    // Reads the screen once it has settled: the same texts twice in a row.
+    void read(const QString& where) {
+        QStringList last;
+        RoadApp::waitFor([&] {
+            const QStringList now = m_app.visibleTexts();
+            const bool same = now == last && !now.isEmpty();
+            last = now;
+            return same;
+        }, 6000);
+        QStringList wrong;
+        RoadApp::waitFor([&] {
+            wrong.clear();
+            const QStringList shown = m_app.visibleTexts();
+            if (m_code != QLatin1String("en"))
+                for (const QString& text : m_language.englishAmong(shown))
+                    if (!kNames.contains(text))
+                        wrong << QStringLiteral("\"%1\" in English").arg(text);
+            for (const QString& text : shown)
+                if (m_code != QLatin1String("en") && m_dates.in(text))
+                    wrong << QStringLiteral("\"%1\" dated in English").arg(text);
+            wrong << cutTexts(m_app.window());
+            return wrong.isEmpty();
+        }, 3000);
+        ++m_row.screens;
+        for (const QString& w : std::as_const(wrong))
+            m_row.wrong << QStringLiteral("%1: %2").arg(where, w);
+        m_app.screenshot(QStringLiteral("road-languages-%1-%2.png").arg(m_code, where));
+    }
+    LanguageRow row() const { return m_row; }
+
+private:
+    RoadApp& m_app;
+    QString m_code;
+    RoadLanguage m_language;
+    ForeignDates m_dates;
+    LanguageRow m_row;
+};
+
+// Drags the page under the middle of the window up (or down) by most of a screen.
+void dragPage(RoadApp& app, double dy) {
+    const QRect window = app.window()->rect();
+    if (QWidget* page = app.finger().widgetAt(QPointF(window.center().x(), window.height() * (dy < 0 ? 0.6 : 0.4))))
+        app.drag(page, 0, dy);
+}
+
+// Every tab, Home and Me also below their first screen.
+void readEveryTab(RoadApp& app, LanguageReader& reader) {
+    for (int tab = 0; tab < 5; ++tab) {
+        app.tapTab(tab);
+        const QString guide = reader.language().text(QStringLiteral("Market_List_Change"));
+        // The first visit of Markets lays its guide over the window; its cross closes it.
+        if (tab == 1 && RoadApp::waitFor([&] { return app.showsText(guide); }, 1500)) {
+            if (QWidget* cross = app.pictureButtonBeside(guide)) {
+                app.tap(cross);
+                RoadApp::waitFor([&] { return !app.showsText(guide); });
+            }
+        }
+        reader.read(QStringLiteral("tab%1").arg(tab));
+        if (tab == 0 || tab == 4) {
+            dragPage(app, -450);
+            reader.read(QStringLiteral("tab%1-below").arg(tab));
+            dragPage(app, 450);
+        }
+    }
+}
+
+// Me, Settings, Language, the language's own name, Save; back on Me. The settings page and
+// the language list are read on the way, in the language they were opened in.
+void chooseInTheSettings(RoadApp& app, LanguageReader& before, const QString& name, const QString& settingsAfter) {
+    app.tapTab(4);
+    dragPage(app, -450);
+    ASSERT_TRUE(app.tap(before.language().text(QStringLiteral("Setting_Title"))));
+    before.read(QStringLiteral("settings"));
+    ASSERT_TRUE(app.tap(before.language().text(QStringLiteral("Setting_Language"))));
+    ASSERT_TRUE(app.waitForText(name));
+    before.read(QStringLiteral("language"));
+    ASSERT_TRUE(app.tap(name));
+    ASSERT_TRUE(app.tap(before.language().text(QStringLiteral("Btn_Save"))));
+    ASSERT_TRUE(app.waitForText(settingsAfter));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+    dragPage(app, 450);
+}
+
+} // namespace
+
+ROAD_LAUNCH(LanguagesRoad_everyLanguage) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::registerANewUser(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // A live account, so that Me shows its bonus and cash rows.
+    roads::openALiveAccount(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    QList<LanguageRow> rows;
+    auto reader = std::make_unique<LanguageReader>(app, QStringLiteral("en"));
+    readEveryTab(app, *reader);
+    const auto languages = OVRINLocalizedzqv::languages();
+    for (int i = 1; i <= languages.size(); ++i) {
+        // After the last language, English again, so the settings of the last are read too.
+        const QVariantMap next = languages.value(i % languages.size());
+        const QString code = next.value(QStringLiteral("code")).toString();
+        const QString settings = RoadLanguage(code).text(QStringLiteral("Setting_Title"));
+        chooseInTheSettings(app, *reader, next.value(QStringLiteral("name")).toString(), settings);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        rows << reader->row();
+        if (i == languages.size())
+            break;
+        reader = std::make_unique<LanguageReader>(app, code);
+        readEveryTab(app, *reader);
+    }
+
+    QString table = QStringLiteral("| language | screens | texts found wrong |\n|---|---|---|\n");
+    QStringList wrong;
+    for (const LanguageRow& row : rows) {
+        table += QStringLiteral("| %1 | %2 | %3 |\n").arg(row.code).arg(row.screens).arg(row.wrong.size());
+        for (const QString& w : row.wrong)
+            wrong << row.code + QStringLiteral(" ") + w;
+    }
+    QFile file(testing_support::renderPath(QStringLiteral("languages-table.txt")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write((table + QStringLiteral("\n") + wrong.join(u'\n') + QStringLiteral("\n")).toUtf8());
+    std::printf("%s", table.toUtf8().constData());
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+}
+
+TEST(LanguagesRoad, EveryLanguageOnEveryTabTheSettingsAndTheLanguageList) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("LanguagesRoad_everyLanguage"), 600000));
+}
