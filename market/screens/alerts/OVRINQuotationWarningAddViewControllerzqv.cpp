@@ -4,6 +4,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "market/screens/alerts/OVRINQuotationWarningActionViewzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAddViewzqv.h"
+#include "market/screens/alerts/WarningPriceEditView.h"
 #include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -61,8 +62,9 @@ OVRINQuotationWarningModelPtr OVRINQuotationWarningAddViewControllerzqv::validRe
     showHUDLoading(view());
     const OVRINQuotationWarningModelPtr record = m_addView ? m_addView->warningModel() : nullptr;
     // A missing or empty level, or one that reads as 0 (text not starting with a number
-    // reads as 0), is no level.
-    if (!record || qj_decimalNumberString(record->price).toDouble() == 0) {
+    // reads as 0), is no level; one above the field's highest is refused as it stands.
+    if (!record || qj_decimalNumberString(record->price).toDouble() == 0 ||
+        !m_addView->priceEditView()->isLegalValue()) {
         showHUDMessage(view(), NSLocalizedString(QStringLiteral("Deal_Warning_Invalid_Price")));
         if (m_addView)
             m_addView->shakePrice();

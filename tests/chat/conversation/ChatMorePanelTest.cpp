@@ -6,6 +6,7 @@
 #include "chat/screens/input/OVRINChatDocumentViewControllerzqv.h"
 #include "chat/core/media/OVRINVideoManagerzqv.h"
 #include "chat/screens/video/OVRINChatVideoViewzqv.h"
+#include "foundation/network/OVRINNetworkConfig.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/media/CameraRecorder.h"
@@ -285,7 +286,8 @@ TEST_F(ChatMorePanel, TheCameraItemTakesAStillAndSendsIt) {
     EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
     EXPECT_NEAR(stored.value("imageWidth").toDouble(), qj_shorterSide(), 1) << "the still takes the screen's width";
     EXPECT_NEAR(stored.value("imageHeight").toDouble(), qj_shorterSide() * 240 / 320, 1);
-    const QImage uploaded = testing_support::fetchedImage(stored.value("fileUrl").toString());
+    const QString address = stored.value("fileUrl").toString();
+    const QImage uploaded = testing_support::fetchedImage(address, OVRINNetworkConfig::uploadAuthorization(QUrl(address)));
     ASSERT_FALSE(uploaded.isNull());
     const QColor middle = uploaded.pixelColor(uploaded.width() / 2, uploaded.height() / 2);
     EXPECT_GT(middle.red(), 200) << "the red picture the camera showed";

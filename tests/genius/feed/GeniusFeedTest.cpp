@@ -181,9 +181,13 @@ TEST_F(GeniusFeed, RowsFollowTheTicksOfTheirOwnSymbolAndOpenTheDetailPage) {
     feed->instanceWithParms({});
     nav->pushViewController(feed, false);
     ASSERT_TRUE(testing_support::spinUntil([&] { return feed->dataSourceArray().size() > 0; }, 10000));
-    // The newest first, so the order just published leads.
+    // The newest first, so the order just published leads: the rows of the sorted answer,
+    // not the first answer's (a later answer would rebind the rows to new records).
+    const OVRINGeniusFollowListModelPtr unsorted = feed->orderAt(0);
     feed->ovrin_sortBy(QStringLiteral("TIME"));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->orderAt(0) && feed->orderAt(0)->followOrderId == published; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return feed->orderAt(0) && feed->orderAt(0) != unsorted && feed->orderAt(0)->followOrderId == published;
+    }, 10000));
     settleScreens();
     OVRINHomeGeniusFollowTableViewCellzqv* row = rowsOf(*feed).value(0);
     ASSERT_TRUE(row);

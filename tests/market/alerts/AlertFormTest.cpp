@@ -150,9 +150,11 @@ TEST_F(AlertForm, TheStepperTakesTheTickSizeAndDigitsAndNeverEmptiesTheLevel) {
     tap(stepper->addButton());
     EXPECT_EQ(field(form), "0.02");
     EXPECT_EQ(form->warningModel()->price, "0.02");
+    // A level above the highest stays as typed and is not a legal one: saving refuses it.
     typeLevel(form, "20000000");
-    EXPECT_EQ(field(form), "10000000");
-    EXPECT_EQ(form->warningModel()->price, "10000000");
+    EXPECT_EQ(field(form), "20000000");
+    EXPECT_EQ(form->warningModel()->price, "20000000");
+    EXPECT_FALSE(stepper->isLegalValue());
     delete form;
 
     // A level below the lowest one steps up to the lowest one, not to an empty field.
