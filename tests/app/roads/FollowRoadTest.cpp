@@ -440,6 +440,31 @@ QList<FollowCase> followTradeAndFundingTable() {
             return !app.showsText(kCancelledLots) && !app.showsText(QStringLiteral("Cancel this pending order?"));
         },
     });
+    table.append(FollowCase{
+        .object = QStringLiteral("fund flow"),
+        .cause = QStringLiteral("the back office books a deposit and a withdrawal (trade/funds)"),
+        .screen = QStringLiteral("Trade, History, Fund flow"),
+        .shows = QStringLiteral("both movements listed"),
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("History"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Fund flow")));
+        },
+        // The list in sight (the first deposit's row), without the movements to come.
+        .before = [](RoadApp& app) {
+            return app.shown(QStringLiteral("Deposit"), true) && !app.showsText(QStringLiteral("Follow booked deposit"))
+                   && !app.showsText(QStringLiteral("Follow booked withdrawal"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            const QString accountId = roads::readNote(QStringLiteral("accountId"));
+            followControl(sandbox, QStringLiteral("trade/funds"),
+                          {{"accountId", accountId}, {"amount", "40"}, {"type", "DEPOSIT"}, {"desc", "Follow booked deposit"}});
+            followControl(sandbox, QStringLiteral("trade/funds"),
+                          {{"accountId", accountId}, {"amount", "-15"}, {"type", "WITHDRAW"}, {"desc", "Follow booked withdrawal"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Follow booked deposit")) && app.showsText(QStringLiteral("Follow booked withdrawal"));
+        },
+    });
     return table;
 }
 
