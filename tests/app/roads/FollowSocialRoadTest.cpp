@@ -7,6 +7,7 @@
 // Cases:
 //   price alert (once)    | the market reaches its price    | the symbol's alert list | switch off
 //   price alert (once)    | the market reaches its price    | all alerts              | "Off"
+//   price alert           | added on another device, the app back in front | all alerts | its row, on
 //   fired-alert message   | an alert of another device fires | Messages' price alerts  | its card
 //   fired-alert message   | an alert of another device fires | Messages page's price alerts row | its summary
 //   coupon                | claimed on another device, the app back in front | Available | gone
@@ -439,6 +440,23 @@ QList<roads::FollowCase> followCases(Context& c) {
         .before = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10300")) == false; },
         .change = [](const RoadSandbox& sandbox) { roads::holdEurUsdAt(sandbox, QStringLiteral("1.10400")); },
         .after = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10300")) == true; },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert"),
+        .cause = QStringLiteral("added on the user's other device, the app back in front"),
+        .screen = QStringLiteral("all alerts"),
+        .shows = QStringLiteral("the new alert, switched on"),
+        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/market/alarm/all")); },
+        // The list as the case before left it, without the alert to come (above every price
+        // the table holds).
+        .before = [](RoadApp& app) {
+            return alertMarkedOff(app, QStringLiteral("1.10300")) == true && !alertMarkedOff(app, QStringLiteral("1.10950"));
+        },
+        .change = [&c](const RoadSandbox& sandbox) {
+            addAlert(sandbox, c.userId, QStringLiteral("1.10950"));
+            returnToTheFront();
+        },
+        .after = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10950")) == false; },
     });
     table.append(FollowCase{
         .object = QStringLiteral("fired-alert message"),
