@@ -337,11 +337,12 @@ void OVRINGeniusFollowViewzqv::sendDraft(const QString& margin, bool autoFollow)
     submission.margin = margin;
     submission.followOrderId = m_followOrderId;
     submission.autoFollow = autoFollow;
-    // The copied order's figures (its copiers) change with the copy.
+    // The copied order's figures (its copiers) change with the copy; a refusal may mean the
+    // order has ended on the server.
     submission.onCompletionBlock = [followOrderId = m_followOrderId](const OVRINResponseResultzqv& result) {
-        if (result.responseCode == 200)
-            platform::NotificationCenter::defaultCenter().post(kCopiedNotification, nullptr,
-                                                               {{QStringLiteral("followOrderId"), followOrderId}});
+        platform::NotificationCenter::defaultCenter().post(result.responseCode == 200 ? kCopiedNotification
+                                                                                      : kCopyRefusedNotification,
+                                                           nullptr, {{QStringLiteral("followOrderId"), followOrderId}});
     };
     submission.onGotoRecorderBlock = [host] {
         if (host && host->navigationController())

@@ -123,6 +123,9 @@ void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
         this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
             ovrin_recountCopiers(note.userInfo.value(QStringLiteral("followOrderId")).toString());
         });
+    // A copy the server refused: the order may have been closed since the list was read.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINGeniusFollowViewzqv::kCopyRefusedNotification, [this](const platform::Notification&) { askAgain(); });
     // Orders the geniuses opened or closed while the app was away.
     platform::NotificationCenter::defaultCenter().addObserver(
         this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { askAgain(); });

@@ -4,7 +4,9 @@
 // page and the community copy-trading page (with the filter bar and the category pop-up),
 // and the symbol page (the orders of its one symbol, no filters). A row opens the order's
 // detail page, its avatar the genius's profile, its Copy button the copy flow. Each row
-// keeps its own order's profit live; the feed follows no ticks itself.
+// keeps its own order's profit live; the feed follows no ticks itself. The list is read
+// again when it appears again, when the app returns to the front and when the server
+// refused a copy (the order may have ended), so an order the genius closed is not offered.
 
 #include "app/bases/floating/OVRINFloatingWindowTargetPage.h"
 #include "app/services/router/QZRRouterInstanceCreateProtocol.h"

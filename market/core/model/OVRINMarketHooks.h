@@ -15,6 +15,8 @@
 //                          the identity decided): read them again
 //   fundingChanged         the server says a deposit or withdrawal of the user (its number
 //                          given) was made or changed status: the funding screens read again
+//   fundsChanged           the same message, for the trading side: the money moved in or out
+//                          of the user's accounts, their capital and money movements read again
 // Until installed the live account counts as current and trade results only show their
 // toast.
 struct OVRINMarketHooks {
@@ -24,6 +26,7 @@ struct OVRINMarketHooks {
     std::function<bool()> reloadShownClosedDeals;
     std::function<void()> accountsChanged;
     std::function<void(const QString& orderNo)> fundingChanged;
+    std::function<void()> fundsChanged;
 
     static OVRINMarketHooks& shared() {
         static OVRINMarketHooks hooks;

@@ -177,8 +177,10 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     if (record.type == QLatin1String(kFundingChangedType)) {
         if (const auto& changed = OVRINMarketHooks::shared().fundingChanged)
             changed(record.content);
-        // Money came in or went out: the capital follows.
-        if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
+        // Money came in or went out: the capital and the money movements follow.
+        if (const auto& moved = OVRINMarketHooks::shared().fundsChanged)
+            moved();
+        else if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
             refresh();
         return;
     }

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/core/warnings/PriceAlertsState.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
 #include "messages/core/center/MessageUnread.h"
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
@@ -134,6 +135,9 @@ void OVRINMessagePagerViewControllerzqv::viewDidLoad() {
                        platform::guarded(this, [this](const platform::Notification&) { ovrin_refreshUnreadCounts(); }));
     center.addObserver(this, kMessageChatSwitchAccountNotification,
                        platform::guarded(this, [this](const platform::Notification&) { ovrin_switchAccountAction(); }));
+    // A firing leaves a new fired-alert message on the server: the price alerts' row shows
+    // it and its count.
+    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this, [this] { ovrin_refreshUnreadCounts(); });
 }
 
 void OVRINMessagePagerViewControllerzqv::ovrin_setupViews() {

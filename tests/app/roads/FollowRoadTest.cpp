@@ -2,7 +2,8 @@
 // screen open while the back end changes what it shows (the back office, the payment
 // provider, the market), and the screen showing the new state within a second with no
 // tap; then the app started again, each screen opened again and the server's state still
-// on it.
+// on it. A second user, with a demo account beside a live account under review, has the
+// Trade tab follow the identity check.
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "foundation/util/OrderSide.h"
@@ -16,6 +17,8 @@
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
 #include "tests/support/SessionSupport.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
@@ -440,6 +443,60 @@ QList<FollowCase> followTradeAndFundingTable() {
             return !app.showsText(kCancelledLots) && !app.showsText(QStringLiteral("Cancel this pending order?"));
         },
     });
+    table.append(FollowCase{
+        .object = QStringLiteral("fund flow"),
+        .cause = QStringLiteral("the back office books a deposit and a withdrawal (trade/funds)"),
+        .screen = QStringLiteral("Trade, History, Fund flow"),
+        .shows = QStringLiteral("both movements listed"),
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("History"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Fund flow")));
+        },
+        // The list in sight (the first deposit's row), without the movements to come.
+        .before = [](RoadApp& app) {
+            return app.shown(QStringLiteral("Deposit"), true) && !app.showsText(QStringLiteral("Follow booked deposit"))
+                   && !app.showsText(QStringLiteral("Follow booked withdrawal"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            const QString accountId = roads::readNote(QStringLiteral("accountId"));
+            followControl(sandbox, QStringLiteral("trade/funds"),
+                          {{"accountId", accountId}, {"amount", "40"}, {"type", "DEPOSIT"}, {"desc", "Follow booked deposit"}});
+            followControl(sandbox, QStringLiteral("trade/funds"),
+                          {{"accountId", accountId}, {"amount", "-15"}, {"type", "WITHDRAW"}, {"desc", "Follow booked withdrawal"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Follow booked deposit")) && app.showsText(QStringLiteral("Follow booked withdrawal"));
+        },
+    });
+    return table;
+}
+
+// A user with a demo account and a live account under review: the Trade tab's page for the
+// live account follows the identity check while the demo account is offered beside it.
+QList<FollowCase> followDemoBesideReviewTable() {
+    QList<FollowCase> table;
+    table.append(FollowCase{
+        .object = QStringLiteral("live account and identity, a demo account beside it"),
+        .cause = QStringLiteral("the back office rejects the identity (identity/review)"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("Identity check not passed, Switch to demo account"),
+        .open = [](RoadApp& app, const RoadSandbox&) { app.tapTab(2); },
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Your identity check is under review"))
+                   && app.showsText(QStringLiteral("Switch to demo account"));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("identity/review"),
+                          {{"userId", roads::readNote(QStringLiteral("userId"))},
+                           {"result", "REJECTED"},
+                           {"rejectReason", "The photo is blurred"}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Identity check not passed"))
+                   && app.showsText(QStringLiteral("Switch to demo account"))
+                   && !app.showsText(QStringLiteral("Open live account"));
+        },
+    });
     return table;
 }
 
@@ -479,9 +536,55 @@ ROAD_LAUNCH(FollowRoad_relaunch) {
     roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("trade-funding"), followTradeAndFundingTable());
 }
 
+ROAD_LAUNCH(FollowRoad_demoBesideReview) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::skipTheLaunchAdvertisementIfShown(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    roads::openTheDemoAccount(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // The live account opened on the user's other device, the identity sent there.
+    const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
+        OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(QStringLiteral("LIVE"), QString(), OVRINModelClass{},
+                                                                          done);
+    });
+    ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+    followControl(sandbox, QStringLiteral("trade/identity"),
+                  {{"userId", userId}, {"status", "PENDING_REVIEW"}, {"name", "Ada Follow"},
+                   {"documentType", "PASSPORT"}, {"documentNo", QStringLiteral("FD") + userId}});
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    bool synced = false;
+    manager.ovrin_syncOpenInfoAndAccountList([&] { synced = true; });
+    ASSERT_TRUE(RoadApp::waitFor([&] { return synced && manager.liveAccount() != nullptr; }));
+    manager.selectLive();
+    roads::runFollowTable(app, sandbox, QStringLiteral("demo-beside-review"), followDemoBesideReviewTable());
+}
+
+ROAD_LAUNCH(FollowRoad_demoBesideReviewRelaunch) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::skipTheLaunchAdvertisementIfShown(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("demo-beside-review"), followDemoBesideReviewTable());
+}
+
 TEST(FollowRoad, TradingAndFundingScreensShowTheServersChangesAtOnceAndAfterARelaunch) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_first")));
     ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_relaunch")));
+}
+
+TEST(FollowRoad, TheTradeTabFollowsTheIdentityCheckWithADemoAccountBeside) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_demoBesideReview")));
+    ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_demoBesideReviewRelaunch")));
 }

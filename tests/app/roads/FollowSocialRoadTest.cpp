@@ -1,5 +1,5 @@
-// Screens that follow the server, in the running app against the real back end: for each
-// case of one table, the screen that shows the object is open, the object is changed on the
+// Screens that follow the server, in the running app against the real back end, through
+// the follow tables' runner (FollowSteps.h): for each case of one table, the screen that shows the object is open, the object is changed on the
 // back end's side (the market, the user's other device, the back office), and the screen
 // shows the new state within a second, with no tap. A relaunch then opens the screens of the
 // cases whose state must last and finds it there.
@@ -7,7 +7,9 @@
 // Cases:
 //   price alert (once)    | the market reaches its price    | the symbol's alert list | switch off
 //   price alert (once)    | the market reaches its price    | all alerts              | "Off"
+//   price alert           | added on another device, the app back in front | all alerts | its row, on
 //   fired-alert message   | an alert of another device fires | Messages' price alerts  | its card
+//   fired-alert message   | an alert of another device fires | Messages page's price alerts row | its summary
 //   coupon                | claimed on another device, the app back in front | Available | gone
 //   coupon                | claimed on another device, the app back in front | Archive   | listed
 //   coupon                | claimed on another device, the app back in front | its page  | "Claimed on" day
@@ -19,6 +21,7 @@
 //                           "The host muted your microphone" and no moving sound / "You are on the mic"
 //   co-host turn          | the teacher ends it (END) | co-host sheet | "The host ended your co-host turn"
 //   published order       | the genius closes it, the app back in front | copy-trading feed | not open to copy
+//   published order       | the genius closes it, the user's copy refused | copy-trading feed | not open to copy
 //   genius's fans         | the user watches / stops watching him | his profile | Fans count +1 / back
 // and, on the microphone, the sheet is put away by a tap above it: the room's controls are in reach.
 
@@ -26,7 +29,10 @@
 #include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "messages/screens/page/OVRINMessagePagerViewControllerzqv.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
+#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoViewControllerzqv.h"
 #include "live/screens/list/OVRINLivingListCellzqv.h"
@@ -46,13 +52,12 @@
 #include "platform/sdk/PushMessagingService.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"
+#include "tests/app/roads/FollowSteps.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
 #include "ui/list/OVRINSwitchzqv.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,7 +73,7 @@ using roads::RoadSandbox;
 
 namespace follow_social {
 
-// The time a screen has to show a change the server made.
+// The time a screen has to show a change the server made: a second, no margin.
 constexpr int kFollowMs = 1000;
 
 struct Context {
@@ -83,21 +88,8 @@ struct Context {
     QString geniusId;
     QString followOrderId;
     int fans = -1;
-};
-
-// One row of the table: what is changed, by whom, where it is watched and what must show.
-struct FollowCase {
-    QString object;
-    QString cause;
-    QString screen;
-    // Opens the screen and waits until it shows the object as it was.
-    std::function<void(Context&)> open;
-    // The change, on the back end's side.
-    std::function<void(Context&)> change;
-    // The new state is on the screen.
-    std::function<bool(Context&)> shows;
-    // The state lasts: a relaunch opens the screen and finds it.
-    bool lasts = true;
+    // A relaunch opens each lasting case's screen from the tab bar.
+    bool relaunched = false;
 };
 
 // ---- steps ----------------------------------------------------------------------------
@@ -370,6 +362,32 @@ bool feedOffersToCopy(RoadApp& app, const QString& followOrderId) {
     return copy && copy->isVisible() && copy->isEnabled();
 }
 
+// The copy sheet on screen; null when none shows.
+OVRINGeniusFollowViewzqv* shownCopySheet(RoadApp& app) {
+    for (OVRINGeniusFollowViewzqv* sheet : app.window()->findChildren<OVRINGeniusFollowViewzqv*>())
+        if (sheet->isVisible())
+            return sheet;
+    return nullptr;
+}
+
+// The row's Copy, the one-time explanation if it shows, and the sheet's buy button.
+void copyFromTheFeed(RoadApp& app, const QString& followOrderId) {
+    OVRINHomeGeniusFollowTableViewCellzqv* row = feedRow(app, followOrderId);
+    ASSERT_TRUE(row && row->copyButton()) << "the feed does not list the order";
+    app.tap(row->copyButton());
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        return shownCopySheet(app) != nullptr || app.showsText(QStringLiteral("Copying a genius's order"));
+    })) << "no copy sheet";
+    if (app.showsText(QStringLiteral("Copying a genius's order")))
+        ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    OVRINGeniusFollowViewzqv* sheet = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        sheet = shownCopySheet(app);
+        return sheet && sheet->actionB()->isEnabled() && app.reachable(sheet->actionB());
+    })) << "the copy sheet's button is out of reach";
+    app.tap(sheet->actionB());
+}
+
 OVRINGeniusInfoViewControllerzqv* profilePage(RoadApp& app) {
     return qobject_cast<OVRINGeniusInfoViewControllerzqv*>(app.pageOnTop());
 }
@@ -394,252 +412,344 @@ void tapWatch(Context& c) {
 
 // ---- the table --------------------------------------------------------------------------
 
-QList<FollowCase> followCases() {
-    return {
-        {QStringLiteral("price alert (once)"), QStringLiteral("the market reaches its price"),
-         QStringLiteral("the symbol's alert list"),
-         [](Context& c) {
-             addAlert(c.sandbox, c.userId, QStringLiteral("1.10100"));
-             openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
-             ASSERT_TRUE(RoadApp::waitFor([&] { return alertSwitchOn(c.app, QStringLiteral("1.10100")) == true; }))
-                 << "the alert does not show switched on";
-         },
-         [](Context& c) { roads::holdEurUsdAt(c.sandbox, QStringLiteral("1.10200")); },
-         [](Context& c) { return alertSwitchOn(c.app, QStringLiteral("1.10100")) == false; }},
-        {QStringLiteral("price alert (once)"), QStringLiteral("the market reaches its price"), QStringLiteral("all alerts"),
-         [](Context& c) {
-             addAlert(c.sandbox, c.userId, QStringLiteral("1.10300"));
-             openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/all"));
-             ASSERT_TRUE(RoadApp::waitFor([&] { return alertMarkedOff(c.app, QStringLiteral("1.10300")) == false; }))
-                 << "the alert does not show switched on";
-         },
-         [](Context& c) { roads::holdEurUsdAt(c.sandbox, QStringLiteral("1.10400")); },
-         [](Context& c) { return alertMarkedOff(c.app, QStringLiteral("1.10300")) == true; }},
-        {QStringLiteral("fired-alert message"), QStringLiteral("an alert of the user's other device fires"),
-         QStringLiteral("Messages' price alerts"),
-         [](Context& c) {
-             addAlert(c.sandbox, c.userId, QStringLiteral("1.10500"));
-             pushPage(c.app, std::make_shared<OVRINMessageQuotationViewControllerzqv>());
-             // The cards of the earlier firings.
-             ASSERT_TRUE(c.app.waitForText(QStringLiteral("Trigger price: 1.10300"), true));
-         },
-         [](Context& c) { roads::holdEurUsdAt(c.sandbox, QStringLiteral("1.10600")); },
-         [](Context& c) { return c.app.showsText(QStringLiteral("Trigger price: 1.10500"), true); }},
-        {QStringLiteral("coupon"), QStringLiteral("claimed on the user's other device, the app back in front"),
-         QStringLiteral("coupon centre: Available"),
-         [](Context& c) {
-             giveACoupon(c, QStringLiteral("Follow coupon A"));
-             openTheCouponCentre(c, QStringLiteral("Available"));
-             ASSERT_TRUE(c.app.waitForText(QStringLiteral("Follow coupon A")));
-         },
-         [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon A")); },
-         [](Context& c) {
-             return c.app.showsText(QStringLiteral("Available")) && !c.app.showsText(QStringLiteral("Follow coupon A"));
-         }},
-        {QStringLiteral("coupon"), QStringLiteral("claimed on the user's other device, the app back in front"),
-         QStringLiteral("coupon centre: Archive"),
-         [](Context& c) {
-             giveACoupon(c, QStringLiteral("Follow coupon B"));
-             openTheCouponCentre(c, QStringLiteral("Archive"));
-             // The coupon claimed in the case before.
-             ASSERT_TRUE(c.app.waitForText(QStringLiteral("Follow coupon A")));
-         },
-         [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon B")); },
-         [](Context& c) { return c.app.showsText(QStringLiteral("Follow coupon B")); }},
-        {QStringLiteral("coupon"), QStringLiteral("claimed on the user's other device, the app back in front"),
-         QStringLiteral("the coupon's page"),
-         [](Context& c) {
-             giveACoupon(c, QStringLiteral("Follow coupon C"));
-             openTheCouponCentre(c, QStringLiteral("Available"));
-             ASSERT_TRUE(c.app.tap(QStringLiteral("Follow coupon C")));
-             ASSERT_TRUE(RoadApp::waitFor([&] { return couponPage(c.app) && c.app.showsText(QStringLiteral("Claimed on")); }));
-         },
-         [](Context& c) { claimElsewhere(c, QStringLiteral("Follow coupon C")); },
-         [](Context& c) { return showsClaimDay(c.app); }, false},
-        {QStringLiteral("friend's identity reward"),
-         QStringLiteral("the back office approves the friend's identity, the app back in front"),
-         QStringLiteral("invite progress"),
-         [](Context& c) {
-             openTheLiveAccount(c);
-             if (::testing::Test::HasFatalFailure())
-                 return;
-             const QJsonValue made =
-                 c.sandbox.control("POST", QStringLiteral("invite/friend"), {{"inviterId", c.userId}, {"nickname", "Nora"}});
-             const QString friendId = made.toObject().value(QStringLiteral("userId")).toString();
-             ASSERT_FALSE(friendId.isEmpty()) << "no friend";
-             roads::writeNote(QStringLiteral("friendId"), friendId);
-             openTheInviteProgress(c);
-             ASSERT_TRUE(RoadApp::waitFor([&] { return friendsPacket(c.app) == QStringLiteral("INIT"); }))
-                 << "the friend's step is " << friendsPacket(c.app).toStdString();
-         },
-         [](Context& c) {
-             ASSERT_FALSE(c.sandbox
-                              .control("POST", QStringLiteral("trade/identity"),
-                                       {{"userId", roads::readNote(QStringLiteral("friendId"))},
-                                        {"status", "APPROVED"},
-                                        {"name", "Nora Finch"}})
-                              .isUndefined());
-             returnToTheFront();
-         },
-         [](Context& c) {
-             return friendsPacket(c.app) == QStringLiteral("CAN_RECEIVE") && c.app.shown(QStringLiteral("Claim"));
-         },
-         false},
-        {QStringLiteral("friend's identity reward"), QStringLiteral("the user claims it"), QStringLiteral("invite progress"),
-         [](Context& c) { ASSERT_TRUE(c.app.waitForText(QStringLiteral("Claim"))); },
-         [](Context& c) { ASSERT_TRUE(c.app.tap(QStringLiteral("Claim"))); },
-         [](Context& c) {
-             return friendsPacket(c.app) == QStringLiteral("RECEIVED") && c.app.showsText(QStringLiteral("Received"))
-                    && labelText(c.app, QStringLiteral("progressCashBack")).contains(QStringLiteral("5.00"));
-         }},
-        {QStringLiteral("referral cash"), QStringLiteral("the reward claimed on the progress page"),
-         QStringLiteral("invite page"),
-         // The invite page under the progress page, loaded before the reward was paid.
-         [](Context&) {},
-         [](Context& c) { ASSERT_TRUE(c.app.tapTheBackArrow()); },
-         [](Context& c) {
-             return qobject_cast<OVRINInviteViewControllerzqv*>(c.app.pageOnTop())
-                    && labelText(c.app, QStringLiteral("inviteTotalCash")).contains(QStringLiteral("5.00"));
-         }},
-        {QStringLiteral("preview record"), QStringLiteral("the teacher goes on air, the app back in front"),
-         QStringLiteral("live page: Upcoming"),
-         [](Context& c) {
-             const qint64 id = newPreview(c.sandbox, QStringLiteral("Follow preview goes live"));
-             roads::writeNote(QStringLiteral("previewId"), QString::number(id));
-             backToTheTab(c.app);
-             c.app.tapTab(3);
-             ASSERT_TRUE(c.app.tap(QStringLiteral("Live")));
-             ASSERT_TRUE(c.app.tap(QStringLiteral("Upcoming")));
-             ASSERT_TRUE(RoadApp::waitFor([&] { return listRowShows(c.app, QStringLiteral("Follow preview goes live")); }));
-         },
-         [](Context& c) {
-             ASSERT_FALSE(c.sandbox
-                              .control("POST", QStringLiteral("live/start"), {{"recordId", roads::readNote(QStringLiteral("previewId"))}})
-                              .isUndefined());
-             returnToTheFront();
-         },
-         [](Context& c) {
-             return c.app.showsText(QStringLiteral("Upcoming")) && !listRowShows(c.app, QStringLiteral("Follow preview goes live"));
-         }},
-        {QStringLiteral("published order"), QStringLiteral("the genius closes it, the app back in front"),
-         QStringLiteral("copy-trading feed"),
-         [](Context& c) {
-             // The desk's geniuses trade only when told to.
-             ASSERT_FALSE(c.sandbox.control("POST", QStringLiteral("genius/activity"), {{"intervalMs", 0}}).isUndefined());
-             const QJsonObject published = c.sandbox
-                                               .control("POST", QStringLiteral("genius/publish"),
-                                                        {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.05"}})
-                                               .toObject();
-             c.followOrderId = published.value(QStringLiteral("followOrderId")).toString();
-             c.geniusId = published.value(QStringLiteral("userId")).toString();
-             ASSERT_FALSE(c.followOrderId.isEmpty()) << "nothing published";
-             roads::writeNote(QStringLiteral("followOrderId"), c.followOrderId);
-             roads::writeNote(QStringLiteral("geniusId"), c.geniusId);
-             openLink(c.app, QStringLiteral("ovrin://qvx/app/master/follow"));
-             ASSERT_TRUE(RoadApp::waitFor([&] { return feedOffersToCopy(c.app, c.followOrderId); }))
-                 << "the feed does not offer the new order";
-         },
-         [](Context& c) {
-             ASSERT_FALSE(
-                 c.sandbox.control("POST", QStringLiteral("genius/close"), {{"followOrderId", c.followOrderId}}).isUndefined());
-             returnToTheFront();
-         },
-         [](Context& c) { return !feedOffersToCopy(c.app, roads::readNote(QStringLiteral("followOrderId"))); }},
-        {QStringLiteral("genius's fans"), QStringLiteral("the user watches the genius"), QStringLiteral("genius profile"),
-         [](Context& c) {
-             openLink(c.app, QStringLiteral("ovrin://qvx/app/master/info?geniusId=%1").arg(c.geniusId));
-             ASSERT_TRUE(RoadApp::waitFor([&] { return (c.fans = fansShown(c.app)) >= 0; })) << "no profile";
-         },
-         [](Context& c) { tapWatch(c); }, [](Context& c) { return fansShown(c.app) == c.fans + 1; }, false},
-        {QStringLiteral("genius's fans"), QStringLiteral("the user stops watching the genius"),
-         QStringLiteral("genius profile"), [](Context&) {}, [](Context& c) { tapWatch(c); },
-         [](Context& c) { return fansShown(c.app) == c.fans; }, false},
-        {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher mutes it (CLOSE_MIC)"),
-         QStringLiteral("co-host sheet"), [](Context& c) { goOnTheMic(c); },
-         [](Context& c) { teacherDecides(c, "CLOSE_MIC"); }, [](Context& c) { return sheetSaysMuted(c.app); }, false},
-        {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher unmutes it (OPEN_MIC)"),
-         QStringLiteral("co-host sheet"), [](Context&) {}, [](Context& c) { teacherDecides(c, "OPEN_MIC"); },
-         [](Context& c) { return sheetSaysOnTheMic(c.app) && mutedOnTheServer(c) == QStringLiteral("0"); }, false},
-        {QStringLiteral("viewer's microphone"), QStringLiteral("the teacher mutes it again (CLOSE_MIC)"),
-         QStringLiteral("co-host sheet"), [](Context&) {}, [](Context& c) { teacherDecides(c, "CLOSE_MIC"); },
-         [](Context& c) { return sheetSaysMuted(c.app) && mutedOnTheServer(c) == QStringLiteral("1"); }, false},
-        {QStringLiteral("co-host turn"), QStringLiteral("the teacher ends it (END)"), QStringLiteral("co-host sheet"),
-         [](Context&) {}, [](Context& c) { teacherDecides(c, "END"); },
-         [](Context& c) {
-             return shownSheet(c.app) && c.app.showsText(QStringLiteral("Join the host on the mic"))
-                    && c.app.showsText(QStringLiteral("The host ended your co-host turn"));
-         },
-         false},
-    };
-}
-
-// The table's line of a case, with how long the screen took, in follow-social.txt beside the
-// pictures (OVRIN_RENDER_DIR) for the reader of a run.
-void noteTheRow(const QString& line) {
-    const QString dir = qEnvironmentVariable("OVRIN_RENDER_DIR");
-    if (dir.isEmpty())
-        return;
-    QFile file(dir + QStringLiteral("/follow-social.txt"));
-    if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write((line + u'\n').toUtf8());
-}
-
-// Opens each case's screen, makes the change and waits a second for the screen to show it.
-void followEveryCase(Context& c, const QList<FollowCase>& cases) {
-    for (qsizetype i = 0; i < cases.size(); ++i) {
-        const FollowCase& row = cases.at(i);
-        SCOPED_TRACE((row.object + QStringLiteral(" | ") + row.cause + QStringLiteral(" | ") + row.screen).toStdString());
-        row.open(c);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        ASSERT_FALSE(row.shows(c)) << "the new state shows before the change";
-        row.change(c);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        // From the end of the change to the new state on screen.
-        QElapsedTimer clock;
-        clock.start();
-        const bool shown = RoadApp::waitFor([&] { return row.shows(c); }, kFollowMs);
-        EXPECT_TRUE(shown) << "not shown within " << kFollowMs << " ms; the screen shows: "
-                           << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
-        noteTheRow(QStringLiteral("%1 | %2 | %3 | %4 after %5 ms")
-                       .arg(row.object, row.cause, row.screen, shown ? QStringLiteral("seen") : QStringLiteral("NOT seen"))
-                       .arg(clock.elapsed()));
-        c.app.screenshot(QStringLiteral("follow-social-%1.png").arg(i));
-    }
-}
-
-// After a relaunch: each lasting case's screen shows the new state when it opens.
-void findEveryCaseAgain(Context& c, const QList<FollowCase>& cases) {
-    for (const FollowCase& row : cases) {
-        if (!row.lasts)
-            continue;
-        SCOPED_TRACE((row.object + QStringLiteral(" | ") + row.screen + QStringLiteral(" after a relaunch")).toStdString());
-        if (row.screen == QStringLiteral("the symbol's alert list"))
-            openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
-        else if (row.screen == QStringLiteral("all alerts"))
-            openLink(c.app, QStringLiteral("ovrin://qvx/market/alarm/all"));
-        else if (row.screen == QStringLiteral("Messages' price alerts"))
-            pushPage(c.app, std::make_shared<OVRINMessageQuotationViewControllerzqv>());
-        else if (row.screen == QStringLiteral("coupon centre: Available"))
+// The first run's cases open their screens from where the case before left the app; after a
+// relaunch every lasting case opens its screen from the tab bar.
+QList<roads::FollowCase> followCases(Context& c) {
+    using roads::FollowCase;
+    QList<FollowCase> table;
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert (once)"),
+        .cause = QStringLiteral("the market reaches its price"),
+        .screen = QStringLiteral("the symbol's alert list"),
+        .shows = QStringLiteral("its switch off"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { addAlert(c.sandbox, c.userId, QStringLiteral("1.10100")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            openLink(app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
+        },
+        .before = [](RoadApp& app) { return alertSwitchOn(app, QStringLiteral("1.10100")) == true; },
+        .change = [](const RoadSandbox& sandbox) { roads::holdEurUsdAt(sandbox, QStringLiteral("1.10200")); },
+        .after = [](RoadApp& app) { return alertSwitchOn(app, QStringLiteral("1.10100")) == false; },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert (once)"),
+        .cause = QStringLiteral("the market reaches its price"),
+        .screen = QStringLiteral("all alerts"),
+        .shows = QStringLiteral("\"Off\""),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { addAlert(c.sandbox, c.userId, QStringLiteral("1.10300")); },
+        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/market/alarm/all")); },
+        .before = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10300")) == false; },
+        .change = [](const RoadSandbox& sandbox) { roads::holdEurUsdAt(sandbox, QStringLiteral("1.10400")); },
+        .after = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10300")) == true; },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert"),
+        .cause = QStringLiteral("added on the user's other device, the app back in front"),
+        .screen = QStringLiteral("all alerts"),
+        .shows = QStringLiteral("the new alert, switched on"),
+        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/market/alarm/all")); },
+        // The list as the case before left it, without the alert to come (above every price
+        // the table holds).
+        .before = [](RoadApp& app) {
+            return alertMarkedOff(app, QStringLiteral("1.10300")) == true && !alertMarkedOff(app, QStringLiteral("1.10950"));
+        },
+        .change = [&c](const RoadSandbox& sandbox) {
+            addAlert(sandbox, c.userId, QStringLiteral("1.10950"));
+            returnToTheFront();
+        },
+        .after = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10950")) == false; },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("fired-alert message"),
+        .cause = QStringLiteral("an alert of the user's other device fires"),
+        .screen = QStringLiteral("Messages' price alerts"),
+        .shows = QStringLiteral("its card"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { addAlert(c.sandbox, c.userId, QStringLiteral("1.10500")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            pushPage(app, std::make_shared<OVRINMessageQuotationViewControllerzqv>());
+        },
+        // The cards of the earlier firings.
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Trigger price: 1.10300"), true); },
+        .change = [](const RoadSandbox& sandbox) { roads::holdEurUsdAt(sandbox, QStringLiteral("1.10600")); },
+        .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Trigger price: 1.10500"), true); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("fired-alert message"),
+        .cause = QStringLiteral("an alert of the user's other device fires"),
+        .screen = QStringLiteral("Messages page: price alerts row"),
+        .shows = QStringLiteral("the new firing in the row's summary"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { addAlert(c.sandbox, c.userId, QStringLiteral("1.10700")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            pushPage(app, std::make_shared<OVRINMessagePagerViewControllerzqv>());
+        },
+        // The summary of the case before's firing.
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Trigger price: 1.10500"), true); },
+        .change = [](const RoadSandbox& sandbox) { roads::holdEurUsdAt(sandbox, QStringLiteral("1.10800")); },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Trigger price: 1.10700"), true)
+                   && !app.showsText(QStringLiteral("Trigger price: 1.10500"), true);
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("coupon"),
+        .cause = QStringLiteral("claimed on the user's other device, the app back in front"),
+        .screen = QStringLiteral("coupon centre: Available"),
+        .shows = QStringLiteral("the coupon gone"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon A")); },
+        .open = [&c](RoadApp&, const RoadSandbox&) { openTheCouponCentre(c, QStringLiteral("Available")); },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Follow coupon A")); },
+        .change = [&c](const RoadSandbox&) { claimElsewhere(c, QStringLiteral("Follow coupon A")); },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Available")) && !app.showsText(QStringLiteral("Follow coupon A"));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("coupon"),
+        .cause = QStringLiteral("claimed on the user's other device, the app back in front"),
+        .screen = QStringLiteral("coupon centre: Archive"),
+        .shows = QStringLiteral("the coupon listed"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon B")); },
+        .open = [&c](RoadApp&, const RoadSandbox&) { openTheCouponCentre(c, QStringLiteral("Archive")); },
+        // The coupon claimed in the case before.
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Follow coupon A")) && !app.showsText(QStringLiteral("Follow coupon B"));
+        },
+        .change = [&c](const RoadSandbox&) { claimElsewhere(c, QStringLiteral("Follow coupon B")); },
+        .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Follow coupon B")); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("coupon"),
+        .cause = QStringLiteral("claimed on the user's other device, the app back in front"),
+        .screen = QStringLiteral("the coupon's page"),
+        .shows = QStringLiteral("\"Claimed on\" its day"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon C")); },
+        .open = [&c](RoadApp& app, const RoadSandbox&) {
             openTheCouponCentre(c, QStringLiteral("Available"));
-        else if (row.screen == QStringLiteral("coupon centre: Archive"))
-            openTheCouponCentre(c, QStringLiteral("Archive"));
-        else if (row.screen == QStringLiteral("invite progress"))
-            openTheInviteProgress(c);
-        else if (row.screen == QStringLiteral("invite page"))
-            openLink(c.app, QStringLiteral("ovrin://qvx/app/invite"));
-        else if (row.screen == QStringLiteral("copy-trading feed"))
-            openLink(c.app, QStringLiteral("ovrin://qvx/app/master/follow"));
-        else if (row.screen == QStringLiteral("live page: Upcoming")) {
-            backToTheTab(c.app);
-            c.app.tapTab(3);
-            ASSERT_TRUE(c.app.tap(QStringLiteral("Live")));
-            ASSERT_TRUE(c.app.tap(QStringLiteral("Upcoming")));
-        }
-        EXPECT_TRUE(RoadApp::waitFor([&] { return row.shows(c); })) << "the screen shows: "
-                                                                   << c.app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
-    }
+            ASSERT_TRUE(app.tap(QStringLiteral("Follow coupon C")));
+        },
+        .before = [](RoadApp& app) { return couponPage(app) && app.showsText(QStringLiteral("Claimed on")); },
+        .change = [&c](const RoadSandbox&) { claimElsewhere(c, QStringLiteral("Follow coupon C")); },
+        .after = [](RoadApp& app) { return showsClaimDay(app); },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("friend's identity reward"),
+        .cause = QStringLiteral("the back office approves the friend's identity, the app back in front"),
+        .screen = QStringLiteral("invite progress"),
+        .shows = QStringLiteral("Claim"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) {
+            openTheLiveAccount(c);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            const QJsonValue made =
+                c.sandbox.control("POST", QStringLiteral("invite/friend"), {{"inviterId", c.userId}, {"nickname", "Nora"}});
+            const QString friendId = made.toObject().value(QStringLiteral("userId")).toString();
+            ASSERT_FALSE(friendId.isEmpty()) << "no friend";
+            roads::writeNote(QStringLiteral("friendId"), friendId);
+        },
+        .open = [&c](RoadApp&, const RoadSandbox&) { openTheInviteProgress(c); },
+        .before = [](RoadApp& app) { return friendsPacket(app) == QStringLiteral("INIT"); },
+        .change = [](const RoadSandbox& sandbox) {
+            ASSERT_FALSE(sandbox
+                             .control("POST", QStringLiteral("trade/identity"),
+                                      {{"userId", roads::readNote(QStringLiteral("friendId"))},
+                                       {"status", "APPROVED"},
+                                       {"name", "Nora Finch"}})
+                             .isUndefined());
+            returnToTheFront();
+        },
+        .after = [](RoadApp& app) {
+            return friendsPacket(app) == QStringLiteral("CAN_RECEIVE") && app.shown(QStringLiteral("Claim"));
+        },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("friend's identity reward"),
+        .cause = QStringLiteral("the user claims it"),
+        .screen = QStringLiteral("invite progress"),
+        .shows = QStringLiteral("\"Received\", Total Cashback 5.00"),
+        // The progress page of the case before.
+        .open = [&c](RoadApp&, const RoadSandbox&) {
+            if (c.relaunched)
+                openTheInviteProgress(c);
+        },
+        .before = [](RoadApp& app) {
+            return app.shown(QStringLiteral("Claim")) && friendsPacket(app) == QStringLiteral("CAN_RECEIVE");
+        },
+        .change = [&c](const RoadSandbox&) { ASSERT_TRUE(c.app.tap(QStringLiteral("Claim"))); },
+        .after = [](RoadApp& app) {
+            return friendsPacket(app) == QStringLiteral("RECEIVED") && app.showsText(QStringLiteral("Received"))
+                   && labelText(app, QStringLiteral("progressCashBack")).contains(QStringLiteral("5.00"));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("referral cash"),
+        .cause = QStringLiteral("the reward claimed on the progress page"),
+        .screen = QStringLiteral("invite page"),
+        .shows = QStringLiteral("Total cash 5.00"),
+        // The invite page under the progress page, loaded before the reward was paid.
+        .open = [&c](RoadApp& app, const RoadSandbox&) {
+            if (c.relaunched)
+                openLink(app, QStringLiteral("ovrin://qvx/app/invite"));
+        },
+        .before = [](RoadApp& app) { return progressPage(app) != nullptr; },
+        .change = [&c](const RoadSandbox&) { ASSERT_TRUE(c.app.tapTheBackArrow()); },
+        .after = [](RoadApp& app) {
+            return qobject_cast<OVRINInviteViewControllerzqv*>(app.pageOnTop())
+                   && labelText(app, QStringLiteral("inviteTotalCash")).contains(QStringLiteral("5.00"));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("preview record"),
+        .cause = QStringLiteral("the teacher goes on air, the app back in front"),
+        .screen = QStringLiteral("live page: Upcoming"),
+        .shows = QStringLiteral("the record gone"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            const qint64 id = newPreview(sandbox, QStringLiteral("Follow preview goes live"));
+            roads::writeNote(QStringLiteral("previewId"), QString::number(id));
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            backToTheTab(app);
+            app.tapTab(3);
+            ASSERT_TRUE(app.tap(QStringLiteral("Live")));
+            ASSERT_TRUE(app.tap(QStringLiteral("Upcoming")));
+        },
+        .before = [](RoadApp& app) { return listRowShows(app, QStringLiteral("Follow preview goes live")); },
+        .change = [](const RoadSandbox& sandbox) {
+            ASSERT_FALSE(sandbox
+                             .control("POST", QStringLiteral("live/start"), {{"recordId", roads::readNote(QStringLiteral("previewId"))}})
+                             .isUndefined());
+            returnToTheFront();
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Upcoming")) && !listRowShows(app, QStringLiteral("Follow preview goes live"));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("published order"),
+        .cause = QStringLiteral("the genius closes it, the app back in front"),
+        .screen = QStringLiteral("copy-trading feed"),
+        .shows = QStringLiteral("the order not open to copy"),
+        .setUp = [&c](RoadApp&, const RoadSandbox& sandbox) {
+            // The desk's geniuses trade only when told to.
+            ASSERT_FALSE(sandbox.control("POST", QStringLiteral("genius/activity"), {{"intervalMs", 0}}).isUndefined());
+            const QJsonObject published = sandbox
+                                              .control("POST", QStringLiteral("genius/publish"),
+                                                       {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.05"}})
+                                              .toObject();
+            c.followOrderId = published.value(QStringLiteral("followOrderId")).toString();
+            c.geniusId = published.value(QStringLiteral("userId")).toString();
+            ASSERT_FALSE(c.followOrderId.isEmpty()) << "nothing published";
+            roads::writeNote(QStringLiteral("followOrderId"), c.followOrderId);
+            roads::writeNote(QStringLiteral("geniusId"), c.geniusId);
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/app/master/follow")); },
+        .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("followOrderId"))); },
+        .change = [](const RoadSandbox& sandbox) {
+            ASSERT_FALSE(sandbox
+                             .control("POST", QStringLiteral("genius/close"),
+                                      {{"followOrderId", roads::readNote(QStringLiteral("followOrderId"))}})
+                             .isUndefined());
+            returnToTheFront();
+        },
+        .after = [](RoadApp& app) { return !feedOffersToCopy(app, roads::readNote(QStringLiteral("followOrderId"))); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("published order"),
+        .cause = QStringLiteral("the genius closes it, the user's copy of it refused"),
+        .screen = QStringLiteral("copy-trading feed"),
+        .shows = QStringLiteral("the order not open to copy"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            const QJsonObject published = sandbox
+                                              .control("POST", QStringLiteral("genius/publish"),
+                                                       {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.06"}})
+                                              .toObject();
+            const QString id = published.value(QStringLiteral("followOrderId")).toString();
+            ASSERT_FALSE(id.isEmpty()) << "nothing published";
+            roads::writeNote(QStringLiteral("refusedOrderId"), id);
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/app/master/follow")); },
+        .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
+        // The genius closes the order while the user, who has not seen it close, copies it.
+        .change = [&c](const RoadSandbox& sandbox) {
+            const QString id = roads::readNote(QStringLiteral("refusedOrderId"));
+            ASSERT_FALSE(sandbox.control("POST", QStringLiteral("genius/close"), {{"followOrderId", id}}).isUndefined());
+            copyFromTheFeed(c.app, id);
+        },
+        .after = [](RoadApp& app) { return !feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("genius's fans"),
+        .cause = QStringLiteral("the user watches the genius"),
+        .screen = QStringLiteral("genius profile"),
+        .shows = QStringLiteral("Fans count +1"),
+        .open = [&c](RoadApp& app, const RoadSandbox&) {
+            openLink(app, QStringLiteral("ovrin://qvx/app/master/info?geniusId=%1").arg(c.geniusId));
+            ASSERT_TRUE(RoadApp::waitFor([&] { return (c.fans = fansShown(app)) >= 0; })) << "no profile";
+        },
+        .before = [&c](RoadApp& app) { return fansShown(app) == c.fans; },
+        .change = [&c](const RoadSandbox&) { tapWatch(c); },
+        .after = [&c](RoadApp& app) { return fansShown(app) == c.fans + 1; },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("genius's fans"),
+        .cause = QStringLiteral("the user stops watching the genius"),
+        .screen = QStringLiteral("genius profile"),
+        .shows = QStringLiteral("Fans count back"),
+        .open = [](RoadApp&, const RoadSandbox&) {},
+        .before = [&c](RoadApp& app) { return fansShown(app) == c.fans + 1; },
+        .change = [&c](const RoadSandbox&) { tapWatch(c); },
+        .after = [&c](RoadApp& app) { return fansShown(app) == c.fans; },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("viewer's microphone"),
+        .cause = QStringLiteral("the teacher mutes it (CLOSE_MIC)"),
+        .screen = QStringLiteral("co-host sheet"),
+        .shows = QStringLiteral("\"The host muted your microphone\", no moving sound"),
+        .open = [&c](RoadApp&, const RoadSandbox&) { goOnTheMic(c); },
+        .before = [](RoadApp& app) { return sheetSaysOnTheMic(app); },
+        .change = [&c](const RoadSandbox&) { teacherDecides(c, "CLOSE_MIC"); },
+        .after = [](RoadApp& app) { return sheetSaysMuted(app); },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("viewer's microphone"),
+        .cause = QStringLiteral("the teacher unmutes it (OPEN_MIC)"),
+        .screen = QStringLiteral("co-host sheet"),
+        .shows = QStringLiteral("\"You are on the mic\", guestAudioMuted 0"),
+        .open = [](RoadApp&, const RoadSandbox&) {},
+        .before = [](RoadApp& app) { return sheetSaysMuted(app); },
+        .change = [&c](const RoadSandbox&) { teacherDecides(c, "OPEN_MIC"); },
+        .after = [&c](RoadApp& app) { return sheetSaysOnTheMic(app) && mutedOnTheServer(c) == QStringLiteral("0"); },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("viewer's microphone"),
+        .cause = QStringLiteral("the teacher mutes it again (CLOSE_MIC)"),
+        .screen = QStringLiteral("co-host sheet"),
+        .shows = QStringLiteral("\"The host muted your microphone\", guestAudioMuted 1"),
+        .open = [](RoadApp&, const RoadSandbox&) {},
+        .before = [](RoadApp& app) { return sheetSaysOnTheMic(app); },
+        .change = [&c](const RoadSandbox&) { teacherDecides(c, "CLOSE_MIC"); },
+        .after = [&c](RoadApp& app) { return sheetSaysMuted(app) && mutedOnTheServer(c) == QStringLiteral("1"); },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("co-host turn"),
+        .cause = QStringLiteral("the teacher ends it (END)"),
+        .screen = QStringLiteral("co-host sheet"),
+        .shows = QStringLiteral("\"The host ended your co-host turn\", the request button back"),
+        .open = [](RoadApp&, const RoadSandbox&) {},
+        .before = [](RoadApp& app) { return sheetSaysMuted(app); },
+        .change = [&c](const RoadSandbox&) { teacherDecides(c, "END"); },
+        .after = [](RoadApp& app) {
+            return shownSheet(app) && app.showsText(QStringLiteral("Join the host on the mic"))
+                   && app.showsText(QStringLiteral("The host ended your co-host turn"));
+        },
+        .relaunch = false,
+    });
+    return table;
 }
 
 // On the microphone again, a tap above the sheet puts it away: the room's chat field and
@@ -675,7 +785,7 @@ ROAD_LAUNCH(FollowSocialRoad_changes) {
     // The user's pushes reach the app.
     ASSERT_TRUE(RoadApp::waitFor([] { return PushMessagingService::shared().isListening(); }));
     Context c{app, sandbox, userId};
-    followEveryCase(c, followCases());
+    roads::runFollowTable(app, sandbox, QStringLiteral("social"), followCases(c), kFollowMs);
     if (::testing::Test::HasFatalFailure())
         return;
     theSheetIsPutAwayOnTheMic(c);
@@ -688,7 +798,8 @@ ROAD_LAUNCH(FollowSocialRoad_relaunch) {
     roads::skipTheLaunchAdvertisementIfShown(app);
     const RoadSandbox sandbox;
     Context c{app, sandbox, roads::readNote(QStringLiteral("userId"))};
-    findEveryCaseAgain(c, followCases());
+    c.relaunched = true;
+    roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("social"), followCases(c));
 }
 
 TEST(FollowSocialRoad, EachScreenShowsTheServersChangeWithinASecondAndAfterARelaunch) {

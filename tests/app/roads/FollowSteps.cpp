@@ -47,11 +47,14 @@ FollowSeen runFollowCase(RoadApp& app, const RoadSandbox& sandbox, const FollowC
     if (!RoadApp::waitFor([&] { return c.before(app); }, 10000))
         ADD_FAILURE() << "the screen does not show the state before the change: " << followShownTexts(app);
     RoadApp::settle();
-    QElapsedTimer clock;
-    clock.start();
+    if (c.after(app))
+        ADD_FAILURE() << "the screen shows the new state before the change: " << followShownTexts(app);
     c.change(sandbox);
     if (::testing::Test::HasFatalFailure())
         return seen;
+    // From the end of the change to the new state on screen.
+    QElapsedTimer clock;
+    clock.start();
     if (RoadApp::waitFor([&] { return c.after(app); }, limitMs))
         seen.afterMs = clock.elapsed();
     else

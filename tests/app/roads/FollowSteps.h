@@ -56,8 +56,9 @@ struct FollowSeen {
     qint64 afterMs = -1;
 };
 
-// One case: set up, open, the state before (10 s at most), the change, then the new state
-// waited for with no tap within the limit; a picture of the screen; close. A case that
+// One case: set up, open, the state before (10 s at most) and not yet the new one, the
+// change, then the new state waited for with no tap within the limit (timed from the end of
+// the change); a picture of the screen; close. A case that
 // fails says which row it is (the change is made even when the state before did not show,
 // so that the next cases start where they expect), and the table goes on with the next one.
 FollowSeen runFollowCase(RoadApp& app, const RoadSandbox& sandbox, const FollowCase& followCase,

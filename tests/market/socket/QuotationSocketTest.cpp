@@ -332,6 +332,21 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
     EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);
     OVRINMarketHooks::shared().accountsChanged = nullptr;
 
+    // Money booked in or out is no trade result either: the funding side hears the order's
+    // number, the trading side that the funds moved; no toast, nothing marked unread.
+    QStringList fundingOrders;
+    int fundsMoves = 0;
+    OVRINMarketHooks::shared().fundingChanged = [&](const QString& orderNo) { fundingOrders.append(orderNo); };
+    OVRINMarketHooks::shared().fundsChanged = [&] { ++fundsMoves; };
+    ASSERT_EQ(sandbox().publishTradeResult("42", {{"userId", "42"}, {"type", "FUNDING"}, {"content", "W7"}}), 1);
+    ASSERT_TRUE(spinUntil([&] { return fundsMoves == 1; }));
+    settle();
+    EXPECT_EQ(fundingOrders, QStringList{"W7"});
+    EXPECT_EQ(unread, 2);
+    EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);
+    OVRINMarketHooks::shared().fundingChanged = nullptr;
+    OVRINMarketHooks::shared().fundsChanged = nullptr;
+
     // The topic follows the user, and goes with a sign-out.
     signIn("43");
     ASSERT_TRUE(spinUntil([] {

@@ -180,6 +180,28 @@ TEST_F(TradeHistory, TheFundFlowShowsTheRowOfADealAStopClosedWithoutARelaunch) {
     EXPECT_EQ(flow->flows().first().amount.toDouble(), deals->deals().first().u_profit().toDouble());
 }
 
+// Money the back office books shows in the fund flow on screen once the server says the
+// funds moved, with no pull; a position held all along makes no difference to the list.
+TEST_F(TradeHistory, TheFundFlowListsMoneyBookedMeanwhileOnceTheFundsAreSaidToHaveMoved) {
+    makeDeals(1);
+    showDeals();
+    std::shared_ptr<OVRINCapitalFlowViewControllerzqv> flow = history->flow();
+    ASSERT_TRUE(flow);
+    flow->view();
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !flow->flows().isEmpty(); }, 10000));
+    settleScreens();
+    const qsizetype before = flow->flows().size();
+
+    deposit(manager().currentAccountId(), QStringLiteral("25"));
+    settleScreens();
+    EXPECT_EQ(flow->flows().size(), before) << "the list changed with nothing told";
+    manager().ovrin_followFundsChanged();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return flow->flows().size() == before + 1; }, 10000))
+        << "the booked deposit is not in the fund flow";
+    EXPECT_EQ(flow->flows().first().amount.toDouble(), 25.0);
+}
+
 // On the Trade tab, the history page lists a deal closed meanwhile the moment it is shown,
 // with no pull and no relaunch.
 TEST_F(TradeHistory, ADealClosedMeanwhileIsListedTheMomentTheHistoryShows) {

@@ -33,6 +33,10 @@ public:
     virtual void ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>& orders) {
         Q_UNUSED(orders);
     }
+    // The server says money came into or went out of the user's accounts (a deposit
+    // credited, a withdrawal booked, the back office's booking): lists of the account's
+    // money movements read again.
+    virtual void ovrin_onMTAccountManagerFundsChanged() {}
     // A tick or a rate repriced the position.
     virtual void ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) {
         Q_UNUSED(position);

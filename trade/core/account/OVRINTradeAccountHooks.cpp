@@ -29,4 +29,8 @@ void ovrin_installTradeHooks() {
         if (OVRINUserManagerzqv::sharedManager().isLogin())
             OVRINTradeAccountManagerzqv::shardManager().ovrin_followTradeResult();
     };
+    OVRINMarketHooks::shared().fundsChanged = [] {
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_followFundsChanged();
+    };
 }

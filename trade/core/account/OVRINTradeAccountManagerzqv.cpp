@@ -123,6 +123,13 @@ void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
         ovrin_asyncPendingList();
 }
 
+void OVRINTradeAccountManagerzqv::ovrin_followFundsChanged() {
+    if (!tradeSessionSignedIn())
+        return;
+    tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerFundsChanged);
+    ovrin_followTradeResult();
+}
+
 void OVRINTradeAccountManagerzqv::config() {
     if (!tradeSessionSignedIn()) {
         reset();

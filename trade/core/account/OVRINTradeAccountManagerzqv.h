@@ -228,6 +228,9 @@ public:
     // before the change, so one more follows it and its waiters get the newer answer. A
     // live account under review has only its capital asked for (a deposit came in).
     void ovrin_followTradeResult();
+    // The server says the user's funds moved (a deposit or withdrawal booked): the
+    // listeners are told (ovrin_onMTAccountManagerFundsChanged) and the capital follows.
+    void ovrin_followFundsChanged();
 
     // ---- refresh timer --------------------------------------------------------------------
     void ovrin_addTimer();

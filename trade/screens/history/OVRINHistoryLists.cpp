@@ -212,6 +212,11 @@ void OVRINCapitalFlowViewControllerzqv::ovrin_onMTAccountManagerPositionListChan
         reloadFirstPage();
 }
 
+void OVRINCapitalFlowViewControllerzqv::ovrin_onMTAccountManagerFundsChanged() {
+    if (isViewLoaded())
+        reloadFirstPage();
+}
+
 void OVRINCapitalFlowViewControllerzqv::requestPage(unsigned page, unsigned pageSize, PageAnswer answer) {
     OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, page, pageSize, 0, std::move(answer));
 }

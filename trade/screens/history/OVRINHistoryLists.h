@@ -50,9 +50,10 @@ private:
     QSet<qint64> m_heldOrders;
 };
 
-// The fund flow asks for its first page again whenever it comes on screen and whenever a
+// The fund flow asks for its first page again whenever it comes on screen, whenever a
 // position leaves the trading-account manager's list (a stop, a stop-out or a close made
-// elsewhere books its result), so a deal's row shows without a relaunch.
+// elsewhere books its result) and whenever the manager says the funds moved (a deposit
+// credited, a withdrawal booked), so each row shows without a relaunch.
 class OVRINCapitalFlowViewControllerzqv : public HistoryPagedList, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ public:
     ~OVRINCapitalFlowViewControllerzqv() override;
 
     void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
+    void ovrin_onMTAccountManagerFundsChanged() override;
 
     QList<OVRINCapitalFlowModelzqv> flows();
 
