@@ -420,7 +420,7 @@ QList<FollowCase> followTradeAndFundingTable() {
                 return;
             // The user is about to cancel it.
             ASSERT_TRUE(app.waitForText(kCancelledLots));
-            ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
+            ASSERT_TRUE(app.tap(QStringLiteral("Cancel")));
         },
         // The alert lies over the list: the order shows on it.
         .before = [](RoadApp& app) {

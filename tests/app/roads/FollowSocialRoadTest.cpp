@@ -667,7 +667,11 @@ QList<roads::FollowCase> followCases(Context& c) {
             ASSERT_FALSE(id.isEmpty()) << "nothing published";
             roads::writeNote(QStringLiteral("refusedOrderId"), id);
         },
-        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/app/master/follow")); },
+        // The newest first, so the order just published is among the rows shown.
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            openLink(app, QStringLiteral("ovrin://qvx/app/master/follow"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Time")));
+        },
         .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
         // The genius closes the order while the user, who has not seen it close, copies it.
         .change = [&c](const RoadSandbox& sandbox) {
