@@ -764,6 +764,35 @@ struct DecimalMath {
         bool negative = false;
     };
 
+    // The digits from s[i] on, at most `room` of them, appended to acc (which may wrap when
+    // more than 19 are read); i moves past them. Returns how many were read. Four
+    // characters at a time while four digits follow, one at a time after.
+    Q_ALWAYS_INLINE static int readDigits(const char16_t* s, qsizetype& i, qsizetype n, u64& acc, int room) {
+        const qsizetype start = i;
+        const qsizetype stop = i + std::min<qsizetype>(room, n - i);
+        while (stop - i >= 4) {
+            u64 word;
+            std::memcpy(&word, s + i, sizeof word);
+            // Each 16-bit lane less '0': a digit leaves 0 to 9; any other character leaves a
+            // lane of 10 or more, or borrows and sets its top bits.
+            const u64 v = word - 0x0030003000300030ULL;
+            if ((v | (v + 0x0076007600760076ULL)) & 0xFF80FF80FF80FF80ULL)
+                break;
+            // The first character is the lowest lane: pairs, then the four digits' value.
+            u64 t = (v * 10 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+            t = (t * 100 + (t >> 32)) & 0xFFFFULL;
+            acc = acc * 10000 + t;
+            i += 4;
+        }
+        for (; i < stop; ++i) {
+            const unsigned d = unsigned(s[i]) - unsigned(u'0');
+            if (d > 9)
+                break;
+            acc = acc * 10 + d;
+        }
+        return int(i - start);
+    }
+
     Q_ALWAYS_INLINE static bool parseWhole(QStringView text, ShortOperand* out) {
         const char16_t* s = text.utf16();
         const qsizetype n = text.size();
@@ -772,13 +801,13 @@ struct DecimalMath {
         if (i < n && (s[i] == u'-' || s[i] == u'+'))
             negative = s[i++] == u'-';
         u64 acc = 0;
-        int digits = 0;
-        for (; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits)
-            acc = acc * 10 + unsigned(s[i] - u'0');
+        // Twenty digits at most: one more than a coefficient takes tells that it is too long.
+        int digits = readDigits(s, i, n, acc, 20);
         int fraction = 0;
         if (i < n && s[i] == u'.') {
-            for (++i; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits, ++fraction)
-                acc = acc * 10 + unsigned(s[i] - u'0');
+            ++i;
+            fraction = readDigits(s, i, n, acc, 20 - digits);
+            digits += fraction;
         }
         if (digits == 0 || digits > 19)
             return false;
@@ -842,24 +871,22 @@ struct DecimalMath {
         return textAtScale(q, -scale, negative && q != 0, scale);
     }
 
-    static bool calculateText(int op, QStringView a, QStringView b, int scale, DecimalNumber::RoundingMode mode,
-                              QString* out) {
+    // The text of a op b at the scale for the common operands; a null text for others.
+    static QString calculatedText(int op, QStringView a, QStringView b, int scale, DecimalNumber::RoundingMode mode) {
         if (op < 0 || op > 3 || scale < 0)
-            return false;
+            return QString();
         ShortOperand x, y;
         if (!parseWhole(a, &x) || !parseWhole(b, &y))
-            return false;
+            return QString();
         if (op == 3) {
             const DecimalNumber dx = make(x.coefficient, -x.fraction, x.negative);
             const DecimalNumber dy = make(y.coefficient, -y.fraction, y.negative);
-            *out = dx.divide(dy, scale, mode).toString(scale, mode);
-            return true;
+            return dx.divide(dy, scale, mode).toString(scale, mode);
         }
         if (op == 2) {
             // Two coefficients below 10^19 make one below 10^38: the product is exact.
             const U128 p = U128(x.coefficient) * y.coefficient;
-            *out = roundedText(p, x.fraction + y.fraction, x.negative != y.negative, scale, mode);
-            return true;
+            return roundedText(p, x.fraction + y.fraction, x.negative != y.negative, scale, mode);
         }
         // Both brought to the longer fraction (below 10^38 again): the sum is exact.
         const bool yNegative = op == 1 ? (!y.negative && y.coefficient != 0) : y.negative;
@@ -867,12 +894,10 @@ struct DecimalMath {
         const U128 cx = U128(x.coefficient) * kPow10[std::size_t(fraction - x.fraction)];
         const U128 cy = U128(y.coefficient) * kPow10[std::size_t(fraction - y.fraction)];
         if (x.negative == yNegative)
-            *out = roundedText(cx + cy, fraction, x.negative, scale, mode);
-        else if (cx >= cy)
-            *out = roundedText(cx - cy, fraction, x.negative, scale, mode);
-        else
-            *out = roundedText(cy - cx, fraction, yNegative, scale, mode);
-        return true;
+            return roundedText(cx + cy, fraction, x.negative, scale, mode);
+        if (cx >= cy)
+            return roundedText(cx - cy, fraction, x.negative, scale, mode);
+        return roundedText(cy - cx, fraction, yNegative, scale, mode);
     }
 
     template <class Ch>
@@ -1027,7 +1052,15 @@ DecimalNumber DecimalNumber::divide(const DecimalNumber& other, int scale, Round
 }
 
 bool DecimalNumber::calculateText(int op, QStringView a, QStringView b, int scale, RoundingMode mode, QString* out) {
-    return DecimalMath::calculateText(op, a, b, scale, mode, out);
+    QString text = DecimalMath::calculatedText(op, a, b, scale, mode);
+    if (text.isNull())
+        return false;
+    *out = std::move(text);
+    return true;
+}
+
+QString DecimalNumber::calculatedText(int op, QStringView a, QStringView b, int scale, RoundingMode mode) {
+    return DecimalMath::calculatedText(op, a, b, scale, mode);
 }
 
 DecimalNumber DecimalNumber::rounded(int scale, RoundingMode mode) const {

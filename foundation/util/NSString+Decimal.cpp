@@ -194,10 +194,11 @@ QString p_stringByCalculationWithType(const QString& receiver, qint64 type, cons
     if (receiver.isNull())
         return QString();
     const int scale = qint16(sale);
-    QString text;
-    if (positiveFormat.isEmpty() && type >= 0 && type <= 3 &&
-        DecimalNumber::calculateText(int(type), receiver, by, scale, mode, &text))
-        return text;
+    if (positiveFormat.isEmpty() && type >= 0 && type <= 3) {
+        QString text = DecimalNumber::calculatedText(int(type), receiver, by, scale, mode);
+        if (!text.isNull())
+            return text;
+    }
     const DecimalNumber a = qj_decimalOperand(receiver);
     const DecimalNumber b = qj_decimalOperand(by);
     // Written at the scale: a quotient needs no more digits than that, rounded once.
