@@ -376,6 +376,21 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The pairs "00" to "99" as two UTF-16 units each, the first in the lower half.
+constexpr std::array<std::uint32_t, 100> makeDigitPairs16() {
+    std::array<std::uint32_t, 100> t{};
+    for (unsigned i = 0; i < 100; ++i)
+        t[i] = std::uint32_t(u'0' + i / 10) | (std::uint32_t(u'0' + i % 10) << 16);
+    return t;
+}
+constexpr auto kDigitPairs16 = makeDigitPairs16();
+
+// How many digits x has (1 for 0).
+inline int digits64(u64 x) {
+    const int t = ((64 - std::countl_zero(x | 1)) * 1233) >> 12;
+    return t + (x >= u64(kPow10[std::size_t(t)]));
+}
+
 // Digits of x (< 10^38) into out, written from the last one back; returns how many.
 int writeDigits(U128 x, char* out) {
     const int n = std::max(digits128(x), 1);
@@ -687,21 +702,21 @@ struct DecimalMath {
     // digit.
     static QString textAtScale(U128 c, int exponent, bool negative, int scale) {
         const int fraction = std::max(scale, 0);
-        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction && fraction <= 96) {
+        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction) {
             // One word with its digits at or above the last place shown: written from the
-            // last character back.
+            // last character back, straight into the text.
             u64 v = u64(c);
-            char16_t text[128];
-            char16_t* const end = text + std::size(text);
-            char16_t* p = end;
-            for (int i = -exponent; i < fraction; ++i)
+            int shown = -exponent;
+            const int integerDigits = std::max(digits64(v) - shown, 1);
+            const qsizetype length = (negative ? 1 : 0) + integerDigits + (fraction ? 1 + fraction : 0);
+            QString out(length, Qt::Uninitialized);
+            char16_t* p = out.data_ptr().data() + length;  // new and not shared: no detaching
+            for (int i = shown; i < fraction; ++i)
                 *--p = u'0';
             auto putPair = [&p](unsigned pair) {
                 p -= 2;
-                p[0] = char16_t(kDigitPairs[2 * pair]);
-                p[1] = char16_t(kDigitPairs[2 * pair + 1]);
+                std::memcpy(p, &kDigitPairs16[pair], sizeof(char16_t) * 2);
             };
-            int shown = -exponent;
             for (; shown >= 2; shown -= 2, v /= 100)
                 putPair(unsigned(v % 100));
             if (shown) {
@@ -718,7 +733,7 @@ struct DecimalMath {
                 *--p = char16_t(u'0' + v);
             if (negative)
                 *--p = u'-';
-            return QString(reinterpret_cast<const QChar*>(p), end - p);
+            return out;
         }
         char digits[40];
         int nd = 0;
