@@ -697,44 +697,46 @@ struct DecimalMath {
         return true;
     }
 
+    // v x 10^-shown (shown <= fraction) written with `fraction` digits after the point (none
+    // and no "." for 0), at least one integer digit: from the last character back, straight
+    // into the text.
+    static QString wordAtScale(u64 v, int shown, bool negative, int fraction) {
+        const int integerDigits = std::max(digits64(v) - shown, 1);
+        const qsizetype length = (negative ? 1 : 0) + integerDigits + (fraction ? 1 + fraction : 0);
+        QString out(length, Qt::Uninitialized);
+        char16_t* p = out.data_ptr().data() + length;  // new and not shared: no detaching
+        for (int i = shown; i < fraction; ++i)
+            *--p = u'0';
+        auto putPair = [&p](unsigned pair) {
+            p -= 2;
+            std::memcpy(p, &kDigitPairs16[pair], sizeof(char16_t) * 2);
+        };
+        for (; shown >= 2; shown -= 2, v /= 100)
+            putPair(unsigned(v % 100));
+        if (shown) {
+            *--p = char16_t(u'0' + v % 10);
+            v /= 10;
+        }
+        if (fraction)
+            *--p = u'.';
+        for (; v >= 100; v /= 100)
+            putPair(unsigned(v % 100));
+        if (v >= 10)
+            putPair(unsigned(v));
+        else
+            *--p = char16_t(u'0' + v);
+        if (negative)
+            *--p = u'-';
+        return out;
+    }
+
     // c x 10^exp, already rounded to `scale` fraction digits (exp >= -scale), written with
     // exactly that many (none and no "." for a scale of 0 or less), at least one integer
     // digit.
     static QString textAtScale(U128 c, int exponent, bool negative, int scale) {
         const int fraction = std::max(scale, 0);
-        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction) {
-            // One word with its digits at or above the last place shown: written from the
-            // last character back, straight into the text.
-            u64 v = u64(c);
-            int shown = -exponent;
-            const int integerDigits = std::max(digits64(v) - shown, 1);
-            const qsizetype length = (negative ? 1 : 0) + integerDigits + (fraction ? 1 + fraction : 0);
-            QString out(length, Qt::Uninitialized);
-            char16_t* p = out.data_ptr().data() + length;  // new and not shared: no detaching
-            for (int i = shown; i < fraction; ++i)
-                *--p = u'0';
-            auto putPair = [&p](unsigned pair) {
-                p -= 2;
-                std::memcpy(p, &kDigitPairs16[pair], sizeof(char16_t) * 2);
-            };
-            for (; shown >= 2; shown -= 2, v /= 100)
-                putPair(unsigned(v % 100));
-            if (shown) {
-                *--p = char16_t(u'0' + v % 10);
-                v /= 10;
-            }
-            if (fraction)
-                *--p = u'.';
-            for (; v >= 100; v /= 100)
-                putPair(unsigned(v % 100));
-            if (v >= 10)
-                putPair(unsigned(v));
-            else
-                *--p = char16_t(u'0' + v);
-            if (negative)
-                *--p = u'-';
-            return out;
-        }
+        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction)
+            return wordAtScale(u64(c), -exponent, negative, fraction);
         char digits[40];
         int nd = 0;
         int exp = 0;
@@ -886,6 +888,22 @@ struct DecimalMath {
         return textAtScale(q, -scale, negative && q != 0, scale);
     }
 
+    // The same for a coefficient of one word.
+    static QString roundedWord(u64 c, int fraction, bool negative, int scale, DecimalNumber::RoundingMode mode) {
+        if (fraction <= scale)
+            return wordAtScale(c, fraction, negative && c != 0, scale);
+        const int k = fraction - scale;
+        if (k > 18)
+            return roundedText(c, fraction, negative, scale, mode);
+        u64 r;
+        u64 q = divPow10Small(c, k, &r);
+        const u64 half = 5 * u64(kPow10[std::size_t(k - 1)]);
+        const Rest rest = r == 0 ? Rest::Exact : r < half ? Rest::Below : r == half ? Rest::Half : Rest::Above;
+        if (roundsAway(rest, negative, (q & 1) != 0, mode))
+            ++q;
+        return wordAtScale(q, scale, negative && q != 0, scale);
+    }
+
     // The text of a op b at the scale for the common operands; a null text for others.
     static QString calculatedText(int op, QStringView a, QStringView b, int scale, DecimalNumber::RoundingMode mode) {
         if (op < 0 || op > 3 || scale < 0)
@@ -900,12 +918,27 @@ struct DecimalMath {
         }
         if (op == 2) {
             // Two coefficients below 10^19 make one below 10^38: the product is exact.
+            const bool negative = x.negative != y.negative;
+            u64 word;
+            if (!__builtin_mul_overflow(x.coefficient, y.coefficient, &word))
+                return roundedWord(word, x.fraction + y.fraction, negative, scale, mode);
             const U128 p = U128(x.coefficient) * y.coefficient;
-            return roundedText(p, x.fraction + y.fraction, x.negative != y.negative, scale, mode);
+            return roundedText(p, x.fraction + y.fraction, negative, scale, mode);
         }
         // Both brought to the longer fraction (below 10^38 again): the sum is exact.
         const bool yNegative = op == 1 ? (!y.negative && y.coefficient != 0) : y.negative;
         const int fraction = std::max(x.fraction, y.fraction);
+        u64 wx, wy;
+        if (!__builtin_mul_overflow(x.coefficient, u64(kPow10[std::size_t(fraction - x.fraction)]), &wx) &&
+            !__builtin_mul_overflow(y.coefficient, u64(kPow10[std::size_t(fraction - y.fraction)]), &wy)) {
+            // Most figures: both in one word, and their sum too.
+            u64 sum;
+            if (x.negative != yNegative)
+                return wx >= wy ? roundedWord(wx - wy, fraction, x.negative, scale, mode)
+                                : roundedWord(wy - wx, fraction, yNegative, scale, mode);
+            if (!__builtin_add_overflow(wx, wy, &sum))
+                return roundedWord(sum, fraction, x.negative, scale, mode);
+        }
         const U128 cx = U128(x.coefficient) * kPow10[std::size_t(fraction - x.fraction)];
         const U128 cy = U128(y.coefficient) * kPow10[std::size_t(fraction - y.fraction)];
         if (x.negative == yNegative)
