@@ -7,12 +7,16 @@
 //
 //   BM_MarketsScrollWhileTicking  the Markets tab, its longest category page in sight
 //   BM_ChatScrollWhileTicking     a chat conversation of 10,000 messages
+//   BM_CopyFeedScrollWhileTicking the copy-trading feed as the community page has it, its
+//                                 first page of published orders from the back end, each
+//                                 row's profit following its symbol's ticks
 //
 // Counters: median_ms and p99_ms of the frames (goals: median under 4 ms, 99th percentile
 // under 8.3 ms, bench/goals.tsv), ticks/frame, the list's rows and how far it scrolls.
 
 #include "bench/support/ChatScene.h"
 #include "bench/support/MarketsScreen.h"
+#include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "sandbox/server/SandboxOptions.h"
 
 #include <QApplication>
@@ -155,6 +159,23 @@ void BM_ChatScrollWhileTicking(benchmark::State& state) {
     g_screen->root->markets()->setPageInSight(true);
 }
 BENCHMARK(BM_ChatScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CopyFeedScrollWhileTicking(benchmark::State& state) {
+    g_screen->root->markets()->setPageInSight(false);
+    auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
+    feed->setCommunityFlag(true);
+    platform::View* root = feed->view();
+    root->resize(390, 844);
+    root->show();
+    WindowFrames frames(*root);
+    root->layoutIfNeeded();
+    g_screen->waitUntil([&feed] { return !feed->dataSourceArray().isEmpty(); });
+    frames.draw();
+    scrollWhileTicking(state, *feed->tableView(), frames);
+    state.counters["rows"] = double(feed->dataSourceArray().size());
+    g_screen->root->markets()->setPageInSight(true);
+}
+BENCHMARK(BM_CopyFeedScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
