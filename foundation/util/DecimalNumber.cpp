@@ -700,7 +700,7 @@ struct DecimalMath {
     // v x 10^-shown (shown <= fraction) written with `fraction` digits after the point (none
     // and no "." for 0), at least one integer digit: from the last character back, straight
     // into the text.
-    static QString wordAtScale(u64 v, int shown, bool negative, int fraction) {
+    Q_ALWAYS_INLINE static QString wordAtScale(u64 v, int shown, bool negative, int fraction) {
         const int integerDigits = std::max(digits64(v) - shown, 1);
         const qsizetype length = (negative ? 1 : 0) + integerDigits + (fraction ? 1 + fraction : 0);
         QString out(length, Qt::Uninitialized);
@@ -889,7 +889,8 @@ struct DecimalMath {
     }
 
     // The same for a coefficient of one word.
-    static QString roundedWord(u64 c, int fraction, bool negative, int scale, DecimalNumber::RoundingMode mode) {
+    Q_ALWAYS_INLINE static QString roundedWord(u64 c, int fraction, bool negative, int scale,
+                                               DecimalNumber::RoundingMode mode) {
         if (fraction <= scale)
             return wordAtScale(c, fraction, negative && c != 0, scale);
         const int k = fraction - scale;
@@ -905,7 +906,8 @@ struct DecimalMath {
     }
 
     // The text of a op b at the scale for the common operands; a null text for others.
-    static QString calculatedText(int op, QStringView a, QStringView b, int scale, DecimalNumber::RoundingMode mode) {
+    Q_ALWAYS_INLINE static QString calculatedText(int op, QStringView a, QStringView b, int scale,
+                                                  DecimalNumber::RoundingMode mode) {
         if (op < 0 || op > 3 || scale < 0)
             return QString();
         ShortOperand x, y;

@@ -186,6 +186,12 @@ QString qj_decimalWithType(qint64 type, const QString& onePrice, const QString& 
 
 QString qj_decimalWithType(qint64 type, const QString& onePrice, const QString& twoPrice, qint64 scale,
                            DecimalNumber::RoundingMode mode, const QString& positiveFormat) {
+    // The common case first, without the worker's call: plain operands, no pattern.
+    if (positiveFormat.isEmpty() && !onePrice.isNull() && type >= 0 && type <= 3) {
+        QString text = DecimalNumber::calculatedText(int(type), onePrice, twoPrice, qint16(scale), mode);
+        if (!text.isNull())
+            return text;
+    }
     return p_stringByCalculationWithType(onePrice, type, twoPrice, scale, mode, positiveFormat);
 }
 
