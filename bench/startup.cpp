@@ -1,11 +1,15 @@
 // Start-up of the app, as a person sees it: from starting the process to the tab bar
 // painted on an X display (the app's "start-up: tab bar painted" line), against the local
-// back end on free ports. Each round starts the app afresh on the same data folder and ends
-// it: the start of a returning user, whose first screens' caches a first start has left
-// in the folder. Goal: within 1.3x the anchor, a bare Qt Widgets window of the same size
-// with a five-item tab bar and a list (bench/anchors/bare_window.cpp), started by the same
-// harness in the same run: each round starts the anchor, then the app, and reports the
-// app's time with the anchor's ("anchor_ms") and their ratio ("ratio") beside it.
+// back end on free ports. Two kinds of start, each round starting the app afresh and ending
+// it:
+//   StartToPaintedTabBar       a returning user's: the same data folder every round, with
+//                              the first screens' caches a first start has left in it
+//   FirstStartToPaintedTabBar  a new user's: a fresh, empty data folder every round (no
+//                              caches, no launch advertisement yet)
+// Goal: within 1.15x the anchor, a bare Qt Widgets window of the same size with a five-item
+// tab bar and a list (bench/anchors/bare_window.cpp), started by the same harness in the same
+// run: each round starts the anchor, then the app, and reports the app's time with the
+// anchor's ("anchor_ms") and their ratio ("ratio") beside it.
 //
 // The benchmark starts an X server of its own (Xvfb) and the back end on a thread. Run it
 // with a keyring that answers, as the app has on a desktop:
@@ -247,16 +251,23 @@ struct StartupStage {
 
 StartupStage* g_stage = nullptr;
 
-void startToTabBar(benchmark::State& state) {
+// One round after another: the anchor's start, then the app's. `freshFolder`: the app starts
+// on a new, empty data folder each round, as a new user's first start does.
+void timeStarts(benchmark::State& state, bool freshFolder) {
     if (!g_stage->failure.isEmpty()) {
         state.SkipWithError(g_stage->failure.toStdString().c_str());
         return;
     }
-    const QProcessEnvironment& environment = g_stage->environment;
     QString failure;
     double anchorSeconds = 0;
     double appSeconds = 0;
     for (auto _ : state) {
+        QProcessEnvironment environment = g_stage->environment;
+        std::optional<QTemporaryDir> fresh;
+        if (freshFolder) {
+            fresh.emplace();
+            environment.insert(QStringLiteral("OVRIN_DATA_DIR"), fresh->path());
+        }
         const std::optional<double> anchor = timeOneStart(environment, failure, {}, QStringLiteral(OVRIN_BENCH_ANCHOR));
         const std::optional<double> seconds = anchor ? timeOneStart(environment, failure) : std::nullopt;
         if (!seconds) {
@@ -271,10 +282,20 @@ void startToTabBar(benchmark::State& state) {
     state.counters["ratio"] = anchorSeconds > 0 ? appSeconds / anchorSeconds : 0;
 }
 
+void returningStart(benchmark::State& state) { timeStarts(state, false); }
+void firstStart(benchmark::State& state) { timeStarts(state, true); }
+
 } // namespace
 
-BENCHMARK(startToTabBar)
+BENCHMARK(returningStart)
     ->Name("StartToPaintedTabBar")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(firstStart)
+    ->Name("FirstStartToPaintedTabBar")
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(10)

@@ -376,6 +376,21 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The pairs "00" to "99" as two UTF-16 units each, the first in the lower half.
+constexpr std::array<std::uint32_t, 100> makeDigitPairs16() {
+    std::array<std::uint32_t, 100> t{};
+    for (unsigned i = 0; i < 100; ++i)
+        t[i] = std::uint32_t(u'0' + i / 10) | (std::uint32_t(u'0' + i % 10) << 16);
+    return t;
+}
+constexpr auto kDigitPairs16 = makeDigitPairs16();
+
+// How many digits x has (1 for 0).
+inline int digits64(u64 x) {
+    const int t = ((64 - std::countl_zero(x | 1)) * 1233) >> 12;
+    return t + (x >= u64(kPow10[std::size_t(t)]));
+}
+
 // Digits of x (< 10^38) into out, written from the last one back; returns how many.
 int writeDigits(U128 x, char* out) {
     const int n = std::max(digits128(x), 1);
@@ -682,44 +697,46 @@ struct DecimalMath {
         return true;
     }
 
+    // v x 10^-shown (shown <= fraction) written with `fraction` digits after the point (none
+    // and no "." for 0), at least one integer digit: from the last character back, straight
+    // into the text.
+    Q_ALWAYS_INLINE static QString wordAtScale(u64 v, int shown, bool negative, int fraction) {
+        const int integerDigits = std::max(digits64(v) - shown, 1);
+        const qsizetype length = (negative ? 1 : 0) + integerDigits + (fraction ? 1 + fraction : 0);
+        QString out(length, Qt::Uninitialized);
+        char16_t* p = out.data_ptr().data() + length;  // new and not shared: no detaching
+        for (int i = shown; i < fraction; ++i)
+            *--p = u'0';
+        auto putPair = [&p](unsigned pair) {
+            p -= 2;
+            std::memcpy(p, &kDigitPairs16[pair], sizeof(char16_t) * 2);
+        };
+        for (; shown >= 2; shown -= 2, v /= 100)
+            putPair(unsigned(v % 100));
+        if (shown) {
+            *--p = char16_t(u'0' + v % 10);
+            v /= 10;
+        }
+        if (fraction)
+            *--p = u'.';
+        for (; v >= 100; v /= 100)
+            putPair(unsigned(v % 100));
+        if (v >= 10)
+            putPair(unsigned(v));
+        else
+            *--p = char16_t(u'0' + v);
+        if (negative)
+            *--p = u'-';
+        return out;
+    }
+
     // c x 10^exp, already rounded to `scale` fraction digits (exp >= -scale), written with
     // exactly that many (none and no "." for a scale of 0 or less), at least one integer
     // digit.
     static QString textAtScale(U128 c, int exponent, bool negative, int scale) {
         const int fraction = std::max(scale, 0);
-        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction && fraction <= 96) {
-            // One word with its digits at or above the last place shown: written from the
-            // last character back.
-            u64 v = u64(c);
-            char16_t text[128];
-            char16_t* const end = text + std::size(text);
-            char16_t* p = end;
-            for (int i = -exponent; i < fraction; ++i)
-                *--p = u'0';
-            auto putPair = [&p](unsigned pair) {
-                p -= 2;
-                p[0] = char16_t(kDigitPairs[2 * pair]);
-                p[1] = char16_t(kDigitPairs[2 * pair + 1]);
-            };
-            int shown = -exponent;
-            for (; shown >= 2; shown -= 2, v /= 100)
-                putPair(unsigned(v % 100));
-            if (shown) {
-                *--p = char16_t(u'0' + v % 10);
-                v /= 10;
-            }
-            if (fraction)
-                *--p = u'.';
-            for (; v >= 100; v /= 100)
-                putPair(unsigned(v % 100));
-            if (v >= 10)
-                putPair(unsigned(v));
-            else
-                *--p = char16_t(u'0' + v);
-            if (negative)
-                *--p = u'-';
-            return QString(reinterpret_cast<const QChar*>(p), end - p);
-        }
+        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction)
+            return wordAtScale(u64(c), -exponent, negative, fraction);
         char digits[40];
         int nd = 0;
         int exp = 0;
@@ -764,6 +781,35 @@ struct DecimalMath {
         bool negative = false;
     };
 
+    // The digits from s[i] on, at most `room` of them, appended to acc (which may wrap when
+    // more than 19 are read); i moves past them. Returns how many were read. Four
+    // characters at a time while four digits follow, one at a time after.
+    Q_ALWAYS_INLINE static int readDigits(const char16_t* s, qsizetype& i, qsizetype n, u64& acc, int room) {
+        const qsizetype start = i;
+        const qsizetype stop = i + std::min<qsizetype>(room, n - i);
+        while (stop - i >= 4) {
+            u64 word;
+            std::memcpy(&word, s + i, sizeof word);
+            // Each 16-bit lane less '0': a digit leaves 0 to 9; any other character leaves a
+            // lane of 10 or more, or borrows and sets its top bits.
+            const u64 v = word - 0x0030003000300030ULL;
+            if ((v | (v + 0x0076007600760076ULL)) & 0xFF80FF80FF80FF80ULL)
+                break;
+            // The first character is the lowest lane: pairs, then the four digits' value.
+            u64 t = (v * 10 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+            t = (t * 100 + (t >> 32)) & 0xFFFFULL;
+            acc = acc * 10000 + t;
+            i += 4;
+        }
+        for (; i < stop; ++i) {
+            const unsigned d = unsigned(s[i]) - unsigned(u'0');
+            if (d > 9)
+                break;
+            acc = acc * 10 + d;
+        }
+        return int(i - start);
+    }
+
     Q_ALWAYS_INLINE static bool parseWhole(QStringView text, ShortOperand* out) {
         const char16_t* s = text.utf16();
         const qsizetype n = text.size();
@@ -772,13 +818,13 @@ struct DecimalMath {
         if (i < n && (s[i] == u'-' || s[i] == u'+'))
             negative = s[i++] == u'-';
         u64 acc = 0;
-        int digits = 0;
-        for (; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits)
-            acc = acc * 10 + unsigned(s[i] - u'0');
+        // Twenty digits at most: one more than a coefficient takes tells that it is too long.
+        int digits = readDigits(s, i, n, acc, 20);
         int fraction = 0;
         if (i < n && s[i] == u'.') {
-            for (++i; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits, ++fraction)
-                acc = acc * 10 + unsigned(s[i] - u'0');
+            ++i;
+            fraction = readDigits(s, i, n, acc, 20 - digits);
+            digits += fraction;
         }
         if (digits == 0 || digits > 19)
             return false;
@@ -842,37 +888,66 @@ struct DecimalMath {
         return textAtScale(q, -scale, negative && q != 0, scale);
     }
 
-    static bool calculateText(int op, QStringView a, QStringView b, int scale, DecimalNumber::RoundingMode mode,
-                              QString* out) {
+    // The same for a coefficient of one word.
+    Q_ALWAYS_INLINE static QString roundedWord(u64 c, int fraction, bool negative, int scale,
+                                               DecimalNumber::RoundingMode mode) {
+        if (fraction <= scale)
+            return wordAtScale(c, fraction, negative && c != 0, scale);
+        const int k = fraction - scale;
+        if (k > 18)
+            return roundedText(c, fraction, negative, scale, mode);
+        u64 r;
+        u64 q = divPow10Small(c, k, &r);
+        const u64 half = 5 * u64(kPow10[std::size_t(k - 1)]);
+        const Rest rest = r == 0 ? Rest::Exact : r < half ? Rest::Below : r == half ? Rest::Half : Rest::Above;
+        if (roundsAway(rest, negative, (q & 1) != 0, mode))
+            ++q;
+        return wordAtScale(q, scale, negative && q != 0, scale);
+    }
+
+    // The text of a op b at the scale for the common operands; a null text for others.
+    Q_ALWAYS_INLINE static QString calculatedText(int op, QStringView a, QStringView b, int scale,
+                                                  DecimalNumber::RoundingMode mode) {
         if (op < 0 || op > 3 || scale < 0)
-            return false;
+            return QString();
         ShortOperand x, y;
         if (!parseWhole(a, &x) || !parseWhole(b, &y))
-            return false;
+            return QString();
         if (op == 3) {
             const DecimalNumber dx = make(x.coefficient, -x.fraction, x.negative);
             const DecimalNumber dy = make(y.coefficient, -y.fraction, y.negative);
-            *out = dx.divide(dy, scale, mode).toString(scale, mode);
-            return true;
+            return dx.divide(dy, scale, mode).toString(scale, mode);
         }
         if (op == 2) {
             // Two coefficients below 10^19 make one below 10^38: the product is exact.
+            const bool negative = x.negative != y.negative;
+            u64 word;
+            if (!__builtin_mul_overflow(x.coefficient, y.coefficient, &word))
+                return roundedWord(word, x.fraction + y.fraction, negative, scale, mode);
             const U128 p = U128(x.coefficient) * y.coefficient;
-            *out = roundedText(p, x.fraction + y.fraction, x.negative != y.negative, scale, mode);
-            return true;
+            return roundedText(p, x.fraction + y.fraction, negative, scale, mode);
         }
         // Both brought to the longer fraction (below 10^38 again): the sum is exact.
         const bool yNegative = op == 1 ? (!y.negative && y.coefficient != 0) : y.negative;
         const int fraction = std::max(x.fraction, y.fraction);
+        u64 wx, wy;
+        if (!__builtin_mul_overflow(x.coefficient, u64(kPow10[std::size_t(fraction - x.fraction)]), &wx) &&
+            !__builtin_mul_overflow(y.coefficient, u64(kPow10[std::size_t(fraction - y.fraction)]), &wy)) {
+            // Most figures: both in one word, and their sum too.
+            u64 sum;
+            if (x.negative != yNegative)
+                return wx >= wy ? roundedWord(wx - wy, fraction, x.negative, scale, mode)
+                                : roundedWord(wy - wx, fraction, yNegative, scale, mode);
+            if (!__builtin_add_overflow(wx, wy, &sum))
+                return roundedWord(sum, fraction, x.negative, scale, mode);
+        }
         const U128 cx = U128(x.coefficient) * kPow10[std::size_t(fraction - x.fraction)];
         const U128 cy = U128(y.coefficient) * kPow10[std::size_t(fraction - y.fraction)];
         if (x.negative == yNegative)
-            *out = roundedText(cx + cy, fraction, x.negative, scale, mode);
-        else if (cx >= cy)
-            *out = roundedText(cx - cy, fraction, x.negative, scale, mode);
-        else
-            *out = roundedText(cy - cx, fraction, yNegative, scale, mode);
-        return true;
+            return roundedText(cx + cy, fraction, x.negative, scale, mode);
+        if (cx >= cy)
+            return roundedText(cx - cy, fraction, x.negative, scale, mode);
+        return roundedText(cy - cx, fraction, yNegative, scale, mode);
     }
 
     template <class Ch>
@@ -1027,7 +1102,15 @@ DecimalNumber DecimalNumber::divide(const DecimalNumber& other, int scale, Round
 }
 
 bool DecimalNumber::calculateText(int op, QStringView a, QStringView b, int scale, RoundingMode mode, QString* out) {
-    return DecimalMath::calculateText(op, a, b, scale, mode, out);
+    QString text = DecimalMath::calculatedText(op, a, b, scale, mode);
+    if (text.isNull())
+        return false;
+    *out = std::move(text);
+    return true;
+}
+
+QString DecimalNumber::calculatedText(int op, QStringView a, QStringView b, int scale, RoundingMode mode) {
+    return DecimalMath::calculatedText(op, a, b, scale, mode);
 }
 
 DecimalNumber DecimalNumber::rounded(int scale, RoundingMode mode) const {

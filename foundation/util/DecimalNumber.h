@@ -62,6 +62,8 @@ public:
     // nothing copied between the steps. False, and *out untouched, for other operands,
     // another op or a negative scale.
     static bool calculateText(int op, QStringView a, QStringView b, int scale, RoundingMode mode, QString* out);
+    // The same text returned, a null text for the operands calculateText leaves alone.
+    static QString calculatedText(int op, QStringView a, QStringView b, int scale, RoundingMode mode);
 
     // Plain text, shortest: "1.5", "-2", "0.001", "120000"; never an exponent or
     // grouping. "NaN" for not-a-number.

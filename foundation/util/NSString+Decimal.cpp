@@ -186,6 +186,12 @@ QString qj_decimalWithType(qint64 type, const QString& onePrice, const QString& 
 
 QString qj_decimalWithType(qint64 type, const QString& onePrice, const QString& twoPrice, qint64 scale,
                            DecimalNumber::RoundingMode mode, const QString& positiveFormat) {
+    // The common case first, without the worker's call: plain operands, no pattern.
+    if (positiveFormat.isEmpty() && !onePrice.isNull() && type >= 0 && type <= 3) {
+        QString text = DecimalNumber::calculatedText(int(type), onePrice, twoPrice, qint16(scale), mode);
+        if (!text.isNull())
+            return text;
+    }
     return p_stringByCalculationWithType(onePrice, type, twoPrice, scale, mode, positiveFormat);
 }
 
@@ -194,10 +200,11 @@ QString p_stringByCalculationWithType(const QString& receiver, qint64 type, cons
     if (receiver.isNull())
         return QString();
     const int scale = qint16(sale);
-    QString text;
-    if (positiveFormat.isEmpty() && type >= 0 && type <= 3 &&
-        DecimalNumber::calculateText(int(type), receiver, by, scale, mode, &text))
-        return text;
+    if (positiveFormat.isEmpty() && type >= 0 && type <= 3) {
+        QString text = DecimalNumber::calculatedText(int(type), receiver, by, scale, mode);
+        if (!text.isNull())
+            return text;
+    }
     const DecimalNumber a = qj_decimalOperand(receiver);
     const DecimalNumber b = qj_decimalOperand(by);
     // Written at the scale: a quotient needs no more digits than that, rounded once.
