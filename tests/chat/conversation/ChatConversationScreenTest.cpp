@@ -73,7 +73,7 @@ TEST_F(ChatConversation, HistoryComesFromTheServerFirstAndFromTheStoreAfterwards
     const QStringList paths = requestPaths();
     EXPECT_TRUE(paths.contains("/chat/getHistoryMessageListReverse"));
     EXPECT_FALSE(paths.contains("/chat/getHistoryMessage")) << "no first page when the store has messages";
-    EXPECT_TRUE(paths.contains("/chat/clearUnreadCount"));
+    EXPECT_TRUE(spinUntil([&] { return requestPaths().contains("/chat/clearUnreadCount"); }, 10000));
     EXPECT_TRUE(spinUntil([&] { return requestPaths().contains("/chat/readAck"); }, 10000));
 }
 
