@@ -15,6 +15,8 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataViewControllerzqv.h"
+#include "platform/core/AppState.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
@@ -79,6 +81,19 @@ void OVRINGeniusRankListViewControllerzqv::viewDidLoad() {
     });
     ovrin_setupBottom();
     ovrin_request();
+    // Back at the front, the ranking in sight asks again what it is now.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) {
+            if (isVisible())
+                ovrin_request();
+        });
+}
+
+void OVRINGeniusRankListViewControllerzqv::viewWillAppear(bool animated) {
+    OVRINCommonPagerChildViewControllerzqv::viewWillAppear(animated);
+    // The first sight comes with the load of viewDidLoad; every later one asks again.
+    if (std::exchange(m_appeared, true))
+        ovrin_request();
 }
 
 void OVRINGeniusRankListViewControllerzqv::ovrin_setupBottom() {

@@ -4,7 +4,9 @@
 // as the table header and one row per genius from the fourth place on. The week loads
 // first; the header's switch loads the other period, and pull-down loads the chosen one
 // again. Only the answer to the newest request is shown, so a late answer for the period
-// left behind never replaces the chosen one. A row opens the genius's profile. A bar at the
+// left behind never replaces the chosen one. The chosen period is asked again each time the
+// page comes into sight again and when the app returns to the front while it is in sight,
+// so that a genius's closed deal shows without a tap. A row opens the genius's profile. A bar at the
 // bottom (the user's avatar, "my copy-trading data" and a button) opens the user's own
 // copy-trading data, or the sign-in for a user signed out.
 
@@ -14,6 +16,7 @@
 
 #include <QPointer>
 #include <optional>
+#include <utility>
 
 #include "genius/screens/ranking/OVRINGeniusRankHeaderViewzqv.h"
 class OVRINGeniusRankHeaderDateViewzqv;
@@ -52,6 +55,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
@@ -68,4 +72,5 @@ private:
     std::optional<OVRINGeniusRankModelzqv> m_ranking;
     bool m_rankingIsMonth = false;
     platform::LatestRequest m_latest;
+    bool m_appeared = false;
 };

@@ -23,6 +23,10 @@
 //   published order       | the genius closes it, the app back in front | copy-trading feed | not open to copy
 //   published order       | the genius closes it, the user's copy refused | copy-trading feed | not open to copy
 //   genius's fans         | the user watches / stops watching him | his profile | Fans count +1 / back
+//   ranking of the week   | the genius closes a deal, the app back in front | Community podium (week) |
+//                           the genius first with his new figure
+//   ranking of the week   | the genius closes another, the app back in front | Genius ranking: Week | the same
+//   ranking of the week   | back from the ranking | Community podium (week) | the ranking's first place and figure
 // and, on the microphone, the sheet is put away by a tap above it: the room's controls are in reach.
 
 #include "app/services/router/OVRINRouterzqv.h"
@@ -35,6 +39,11 @@
 #include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoViewControllerzqv.h"
+#include "genius/screens/ranking/OVRINCommunityRankHeaderViewzqv.h"
+#include "genius/screens/ranking/OVRINCommunityRankViewzqv.h"
+#include "genius/screens/ranking/OVRINGeniusRankHeaderInfoViewzqv.h"
+#include "genius/screens/ranking/OVRINGeniusRankHeaderViewzqv.h"
+#include "genius/screens/ranking/OVRINRankPagerViewControllerzqv.h"
 #include "live/screens/list/OVRINLivingListCellzqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/room/OVRINZegoGuestsSheet.h"
@@ -64,8 +73,11 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using roads::RoadApp;
@@ -370,6 +382,14 @@ OVRINGeniusFollowViewzqv* shownCopySheet(RoadApp& app) {
     return nullptr;
 }
 
+// The copy-trading feed, newest first: the order just published is at its top, wherever
+// its genius's week ranks him (the feed's first order follows the weekly returns, which
+// move with the market).
+void openTheNewestInTheFeed(RoadApp& app) {
+    openLink(app, QStringLiteral("ovrin://qvx/app/master/follow"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Time")));
+}
+
 // The row's Copy, the one-time explanation if it shows, and the sheet's buy button.
 void copyFromTheFeed(RoadApp& app, const QString& followOrderId) {
     OVRINHomeGeniusFollowTableViewCellzqv* row = feedRow(app, followOrderId);
@@ -408,6 +428,113 @@ void tapWatch(Context& c) {
     QWidget* watch = page->headerView()->watchB();
     ASSERT_TRUE(RoadApp::waitFor([&] { return c.app.reachable(watch); }));
     c.app.tap(watch);
+}
+
+// ---- rankings by period ------------------------------------------------------------------
+
+// How far a genius's figure may move between the back end's answer and the screen: his
+// other open positions move with the market (hundredths of a percent).
+constexpr qint64 kFigureSlack = 200;
+
+// A percent text ("10.23%", "-0.01") in hundredths of a percent; nullopt for anything
+// else ("--").
+std::optional<qint64> percentHundredths(QString text) {
+    if (text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d{1,2})?$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QStringList parts = text.mid(negative ? 1 : 0).split(QLatin1Char('.'));
+    const qint64 value = parts.value(0).toLongLong() * 100 + parts.value(1).leftJustified(2, QLatin1Char('0')).toLongLong();
+    return negative ? -value : value;
+}
+
+// The first place of a podium as it shows.
+struct FirstPlace {
+    QString nickname;
+    std::optional<qint64> figure;
+};
+
+// The Community tab's podium of the week, in sight; null when none is.
+OVRINCommunityRankHeaderViewzqv* weekPodium(RoadApp& app) {
+    for (OVRINCommunityRankHeaderViewzqv* podium : app.window()->findChildren<OVRINCommunityRankHeaderViewzqv*>())
+        if (!podium->isMonth() && podium->card(0) && app.reachable(podium->card(0)->nameLabel()))
+            return podium;
+    return nullptr;
+}
+
+std::optional<FirstPlace> podiumFirst(RoadApp& app) {
+    OVRINCommunityRankHeaderViewzqv* podium = weekPodium(app);
+    if (!podium || !podium->card(0)->model())
+        return std::nullopt;
+    return FirstPlace{podium->card(0)->nameLabel()->text(), percentHundredths(podium->card(0)->profitValueLabel()->text())};
+}
+
+// Genius ranking's first place of the week, in sight.
+std::optional<FirstPlace> rankingFirst(RoadApp& app) {
+    if (!qobject_cast<OVRINRankPagerViewControllerzqv*>(app.pageOnTop()))
+        return std::nullopt;
+    for (OVRINGeniusRankHeaderViewzqv* header : app.window()->findChildren<OVRINGeniusRankHeaderViewzqv*>()) {
+        OVRINGeniusRankHeaderInfoViewzqv* gold = header->goldInfoView();
+        if (header->weekButton()->isSelected() && gold && gold->model() && app.reachable(gold->nameLabel()))
+            return FirstPlace{gold->nameLabel()->text(), percentHundredths(gold->rateLabel()->text())};
+    }
+    return std::nullopt;
+}
+
+// The genius of the community cases leads with the figure noted (within the slack).
+bool leadsWith(const std::optional<FirstPlace>& first, const QString& note) {
+    const std::optional<qint64> expected = percentHundredths(roads::readNote(note));
+    return first && expected && first->figure && first->nickname == roads::readNote(QStringLiteral("geniusName"))
+           && std::abs(*first->figure - *expected) <= kFigureSlack;
+}
+
+// The Community tab's copy-trading page, its podium of the week in sight.
+void openTheCommunityPodium(RoadApp& app) {
+    backToTheTab(app);
+    app.tapTab(3);
+    if (!RoadApp::waitFor([&] { return weekPodium(app) != nullptr; }, 2000))
+        ASSERT_TRUE(app.tap(QStringLiteral("Copy trading")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return podiumFirst(app).has_value(); })) << "no podium of the week";
+}
+
+// From the podium's "All rankings": Genius ranking, its week.
+void openTheWeekRanking(RoadApp& app) {
+    openTheCommunityPodium(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    app.tap(weekPodium(app)->allButton());
+    ASSERT_TRUE(RoadApp::waitFor([&] { return rankingFirst(app).has_value(); })) << "no ranking of the week";
+}
+
+// The genius of the community cases buys half a lot of EURUSD at 1.10000 and sells it at
+// the bid given (below the user's alert at 1.10950), then the app comes back to the front.
+// He must then lead the week as the back end ranks it; his figure is noted under `note`.
+void geniusClosesADeal(const RoadSandbox& sandbox, const QString& closeBid, const QString& note) {
+    const QString geniusId = roads::readNote(QStringLiteral("geniusId"));
+    roads::holdEurUsdAt(sandbox, QStringLiteral("1.10000"));
+    const QString followOrderId = sandbox
+                                      .control("POST", QStringLiteral("genius/publish"),
+                                               {{"userId", geniusId}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.5"}})
+                                      .toObject()
+                                      .value(QStringLiteral("followOrderId"))
+                                      .toVariant()
+                                      .toString();
+    ASSERT_FALSE(followOrderId.isEmpty()) << "nothing published";
+    roads::holdEurUsdAt(sandbox, closeBid);
+    const QJsonObject deal =
+        sandbox.control("POST", QStringLiteral("genius/close"), {{"followOrderId", followOrderId}}).toObject();
+    ASSERT_FALSE(deal.value(QStringLiteral("booked")).toString().isEmpty()) << "the order was not closed";
+    const QJsonArray ranked = sandbox.api(QStringLiteral("/follow/master/masterRankingList?rankingRequest=WEEK"))
+                                  .toObject()
+                                  .value(QStringLiteral("rankingList"))
+                                  .toArray();
+    ASSERT_FALSE(ranked.isEmpty()) << "no ranking of the week";
+    const QJsonObject first = ranked.first().toObject();
+    ASSERT_EQ(first.value(QStringLiteral("userId")).toVariant().toString(), geniusId) << "the genius does not lead the week";
+    roads::writeNote(note, first.value(QStringLiteral("profitPercent")).toString());
+    returnToTheFront();
 }
 
 // ---- the table --------------------------------------------------------------------------
@@ -642,7 +769,7 @@ QList<roads::FollowCase> followCases(Context& c) {
             roads::writeNote(QStringLiteral("followOrderId"), c.followOrderId);
             roads::writeNote(QStringLiteral("geniusId"), c.geniusId);
         },
-        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/app/master/follow")); },
+        .open = [](RoadApp& app, const RoadSandbox&) { openTheNewestInTheFeed(app); },
         .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("followOrderId"))); },
         .change = [](const RoadSandbox& sandbox) {
             ASSERT_FALSE(sandbox
@@ -667,11 +794,7 @@ QList<roads::FollowCase> followCases(Context& c) {
             ASSERT_FALSE(id.isEmpty()) << "nothing published";
             roads::writeNote(QStringLiteral("refusedOrderId"), id);
         },
-        // The newest first, so the order just published is among the rows shown.
-        .open = [](RoadApp& app, const RoadSandbox&) {
-            openLink(app, QStringLiteral("ovrin://qvx/app/master/follow"));
-            ASSERT_TRUE(app.tap(QStringLiteral("Time")));
-        },
+        .open = [](RoadApp& app, const RoadSandbox&) { openTheNewestInTheFeed(app); },
         .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
         // The genius closes the order while the user, who has not seen it close, copies it.
         .change = [&c](const RoadSandbox& sandbox) {
@@ -705,6 +828,64 @@ QList<roads::FollowCase> followCases(Context& c) {
         .change = [&c](const RoadSandbox&) { tapWatch(c); },
         .after = [&c](RoadApp& app) { return fansShown(app) == c.fans; },
         .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("ranking of the week"),
+        .cause = QStringLiteral("a genius closes a deal, the app back in front"),
+        .screen = QStringLiteral("Community: podium (week)"),
+        .shows = QStringLiteral("the genius first, with his new figure"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
+            const QString geniusId = roads::readNote(QStringLiteral("geniusId"));
+            for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("genius/masters")).toArray())
+                if (entry.toObject().value(QStringLiteral("userId")).toVariant().toString() == geniusId)
+                    roads::writeNote(QStringLiteral("geniusName"), entry.toObject().value(QStringLiteral("nickname")).toString());
+            ASSERT_FALSE(roads::readNote(QStringLiteral("geniusName")).isEmpty()) << "no genius";
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { openTheCommunityPodium(app); },
+        // Some first place, and not yet the genius with the deal's figure (3 % or more).
+        .before = [](RoadApp& app) {
+            const std::optional<FirstPlace> first = podiumFirst(app);
+            return first && first->figure
+                   && !(first->nickname == roads::readNote(QStringLiteral("geniusName")) && *first->figure >= 300);
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            geniusClosesADeal(sandbox, QStringLiteral("1.10600"), QStringLiteral("weekFigureA"));
+        },
+        .after = [](RoadApp& app) { return leadsWith(podiumFirst(app), QStringLiteral("weekFigureA")); },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("ranking of the week"),
+        .cause = QStringLiteral("the genius closes another deal, the app back in front"),
+        .screen = QStringLiteral("Genius ranking: Week"),
+        .shows = QStringLiteral("the genius first, with his new figure"),
+        .open = [](RoadApp& app, const RoadSandbox&) { openTheWeekRanking(app); },
+        .before = [](RoadApp& app) { return leadsWith(rankingFirst(app), QStringLiteral("weekFigureA")); },
+        .change = [](const RoadSandbox& sandbox) {
+            geniusClosesADeal(sandbox, QStringLiteral("1.10900"), QStringLiteral("weekFigureB"));
+        },
+        .after = [](RoadApp& app) { return leadsWith(rankingFirst(app), QStringLiteral("weekFigureB")); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("ranking of the week"),
+        .cause = QStringLiteral("the genius's deal made while the ranking was over it, back from the ranking"),
+        .screen = QStringLiteral("Community: podium (week)"),
+        .shows = QStringLiteral("the ranking's first place and figure"),
+        // The ranking of the case before, over the podium.
+        .open = [&c](RoadApp& app, const RoadSandbox&) {
+            if (c.relaunched)
+                openTheCommunityPodium(app);
+        },
+        .before = [](RoadApp& app) { return leadsWith(rankingFirst(app), QStringLiteral("weekFigureB")); },
+        .change = [&c](const RoadSandbox&) {
+            platform::ViewController* ranking = c.app.pageOnTop();
+            QWidget* back = ranking && ranking->viewIfLoaded()
+                                ? ranking->viewIfLoaded()->findChild<QWidget*>(QStringLiteral("rankBack"))
+                                : nullptr;
+            ASSERT_TRUE(c.app.reachable(back)) << "no way back from the ranking";
+            c.app.tap(back);
+        },
+        .after = [](RoadApp& app) { return leadsWith(podiumFirst(app), QStringLiteral("weekFigureB")); },
     });
     table.append(FollowCase{
         .object = QStringLiteral("viewer's microphone"),
