@@ -389,7 +389,11 @@ TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
 
     const QString verifiedId = status("verified").inviteesId;
     page->ovrin_receive(verifiedId);
-    waitFor([&] { return status("verified").kycRedPackageStatus == QLatin1String("RECEIVE_PROCESSING"); }, "the receive");
+    // Processing at once, and then what the server holds, read again after the claim.
+    waitFor([&] {
+        const QString shown = status("verified").kycRedPackageStatus;
+        return shown == QLatin1String("RECEIVE_PROCESSING") || shown == QLatin1String("RECEIVED");
+    }, "the receive");
     page->ovrin_remind(status("waiting").inviteesId);
     waitFor([&] { return status("waiting").firstDepositRemindStatus; }, "the reminder");
     settle();
