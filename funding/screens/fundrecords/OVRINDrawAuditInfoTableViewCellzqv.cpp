@@ -37,11 +37,12 @@ void OVRINDrawAuditInfoTableViewCellzqv::ovrin_onInitViews() {
     QColor bankTitle = theme.titleColor;
     bankTitle.setAlphaF(0.6);
     bankView->titleLabel()->setTextColor(bankTitle);
+    askedView = ovrin_addRow("askedView", QStringLiteral("WithDraw_Amount"));
     amountView->setTitle(NSLocalizedString(QStringLiteral("WithDraw_ActureReceived")), QString());
 }
 
 int OVRINDrawAuditInfoTableViewCellzqv::rowCountFor(const OVRINDrawRecordModelzqv& record) {
-    return 4 + (drawCardFeeIsZero(drawCardFeeCharged(record)) ? 0 : 1)
+    return 5 + (drawCardFeeIsZero(drawCardFeeCharged(record)) ? 0 : 1)
            + (record.receiveCurrency != OVRINQuotationUtilzqv::ovrin_USDCurrencyString() ? 1 : 0);
 }
 
@@ -57,6 +58,9 @@ void OVRINDrawAuditInfoTableViewCellzqv::setDrawInfoModel(const OVRINDrawRecordM
         {cashBonusView, QStringLiteral("Ranking_Bonus"), title(QStringLiteral("Ranking_Bonus")),
          (bonusTaken ? QStringLiteral("-") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus), theme.titleColor},
         {bankView, QStringLiteral("WithDraw_BankName"), title(QStringLiteral("WithDraw_BankName")), r.u_bankNameCardNoString(),
+         theme.titleColor},
+        // The amount asked, as it was asked, whatever became of it.
+        {askedView, QStringLiteral("WithDraw_Amount"), title(QStringLiteral("WithDraw_Amount")), drawCardMoney(r.withdrawMoney) + usd,
          theme.titleColor}};
     if (!drawCardFeeIsZero(drawCardFeeCharged(r)))
         rows.append({feeView, QStringLiteral("Remit_Fee"), title(QStringLiteral("Remit_Fee")), drawCardMoney(r.handingFee) + usd,

@@ -4,7 +4,7 @@
 #include "funding/screens/fundrecords/OVRINAuditInfoTableViewCellzqv.h"
 
 // The card of a withdrawal's figures: its number, the cash bonus it took off the account,
-// the bank and card it goes to, the fee when there is one, the conversion unless paid out
+// the bank and card it goes to, the amount asked, the fee when there is one, the conversion unless paid out
 // in US dollars, and what is received. A withdrawal undone, returned or failed charged no
 // fee and pays nothing.
 class OVRINDrawAuditInfoTableViewCellzqv : public OVRINAuditInfoTableViewCellzqv {
@@ -13,6 +13,7 @@ public:
     using OVRINAuditInfoTableViewCellzqv::OVRINAuditInfoTableViewCellzqv;
 
     OVRINTTitleValueViewzqv* bankView = nullptr;
+    OVRINTTitleValueViewzqv* askedView = nullptr;
 
     void setDrawInfoModel(const OVRINDrawRecordModelzqv& record);
     // How many rows a withdrawal shows.

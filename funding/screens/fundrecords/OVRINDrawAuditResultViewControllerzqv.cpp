@@ -6,6 +6,7 @@
 #include "funding/bases/auditresult/AuditResultMetrics.h"
 #include "funding/bases/auditresult/AuditResultRows.h"
 #include "funding/core/payment/DepositText.h"
+#include "funding/core/payment/OVRINVashelHelperzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINAuditInfoTableViewCellzqv.h"
@@ -100,7 +101,9 @@ void OVRINDrawAuditResultViewControllerzqv::ovrin_setupBottomButton() {
         return;
     m_revoke = blackNormalStyle(auditText("Withdrawal_History_Undo"));
     m_revoke->setObjectName(QStringLiteral("revokeButton"));
-    m_revoke->setTitle(auditText("Recharge_History_StatusRefunded"), platform::ControlState::Disabled);
+    // Once undone the withdrawal stands cancelled: the greyed button says so.
+    m_revoke->setTitle(OVRINVashelHelperzqv::ovrin_localizedOrderStatusString(QStringLiteral("CANCEL")),
+                       platform::ControlState::Disabled);
     m_revoke->setCornerRadius(3);
     const QString number = m_info->withdrawNo;
     addEvents(m_revoke, platform::ControlEvent::TouchUpInside,

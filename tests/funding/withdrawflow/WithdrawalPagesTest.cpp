@@ -1059,8 +1059,10 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_EQ(status->stepArray().at(1).title, "Under review");
     EXPECT_EQ(status->stepArray().at(1).status, 2);
     EXPECT_EQ(status->valueOf("Remit_Fee"), "6.00USD");
+    EXPECT_EQ(status->valueOf("WithDraw_Amount"), "250.00USD") << "the status page shows the amount asked";
     ASSERT_TRUE(status->revokeButton());
     render(QStringLiteral("withdraw-status-page.png"));
+    EXPECT_TRUE(showsText("250.00USD"));
     EXPECT_TRUE(showsText("Under review"));
     EXPECT_TRUE(showsText("Undo"));
     EXPECT_TRUE(showsText("Back to platform"));
@@ -1076,6 +1078,9 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     alert->doDismissAlertAndSheetView();
     settleScreens();
     EXPECT_FALSE(status->revokeButton()->isEnabled());
+    // Greyed, the button says what became of the withdrawal: cancelled, not refunded.
+    EXPECT_EQ(status->revokeButton()->title(platform::ControlState::Disabled).value_or(QString()), "Cancelled");
+    EXPECT_EQ(status->revokeButton()->currentTitle(), "Cancelled");
     EXPECT_EQ(backEndBalance(), "1000.00");
     // The page follows the undo: its last step says so and nothing is received.
     ASSERT_TRUE(testing_support::spinUntil(
@@ -1256,15 +1261,15 @@ TEST_F(WithdrawalPages, TheWithdrawalCardStacksItsRowsWithTheBankAndAFeeRowOnlyF
         QStringList rows; // the rows shown, top to bottom, by their title keys
         const char* received;
     } cases[] = {
-        {"WAIT", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "Remit_Fee", "WithDraw_ActureReceived"},
+        {"WAIT", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_Amount", "Remit_Fee", "WithDraw_ActureReceived"},
          "94.00USD"},
-        {"WAIT", "0.00", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"},
+        {"WAIT", "0.00", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_Amount", "WithDraw_ActureReceived"},
          "94.00USD"},
-        {"SUCCESS", "0", "EUR", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "Remit_Rate", "WithDraw_ActureReceived"},
+        {"SUCCESS", "0", "EUR", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_Amount", "Remit_Rate", "WithDraw_ActureReceived"},
          "86.48EUR"},
         // Undone or returned: the money came back, its fee with it; nothing is received.
-        {"CANCEL", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"}, "0.00USD"},
-        {"REFUNDED", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"}, "0.00USD"},
+        {"CANCEL", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_Amount", "WithDraw_ActureReceived"}, "0.00USD"},
+        {"REFUNDED", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_Amount", "WithDraw_ActureReceived"}, "0.00USD"},
     };
     for (const auto& c : cases) {
         OVRINDrawRecordModelzqv record;
@@ -1273,6 +1278,7 @@ TEST_F(WithdrawalPages, TheWithdrawalCardStacksItsRowsWithTheBankAndAFeeRowOnlyF
         record.bankName = "Global Trust Bank";
         record.cardNo = "99887766";
         record.handingFee = c.fee;
+        record.withdrawMoney = "100";
         record.withdrawActualMoney = "94";
         record.exchangeRateMoney = "86.48";
         record.receiveMoney = QString(c.currency) == "USD" ? "94.00" : "86.48";
@@ -1303,11 +1309,14 @@ TEST_F(WithdrawalPages, TheWithdrawalCardStacksItsRowsWithTheBankAndAFeeRowOnlyF
         EXPECT_EQ(card->height() - lastBottom.y(), 10) << "the last row ends 10 points above the card's bottom";
         EXPECT_EQ(statusCard->valueOf("WithDraw_ActureReceived"), c.received) << c.status;
         EXPECT_EQ(statusCard->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
+        EXPECT_EQ(statusCard->valueOf("WithDraw_Amount"), "100.00USD") << "the amount asked, whatever became of it: " << c.status;
         EXPECT_NEAR(card->bankView->titleLabel()->textColor().alphaF(), 0.6, 0.01) << "the bank title is the title colour, lighter";
         if (QString(c.fee) == "0.00") {
             render(QStringLiteral("withdraw-status-card-no-fee.png"));
             EXPECT_TRUE(showsText("Global Trust Bank(7766)"));
             EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_ActureReceived"))));
+            EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Amount"))));
+            EXPECT_TRUE(showsText("100.00USD"));
             EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Remit_Fee"))));
         }
         delete card;
