@@ -203,8 +203,8 @@ void AlertPresentationController::loadView() {
         m_alertView->show();
     }
     setView(root);
-    if (m_style == Style::Alert) {
-        // The alert moves itself out of the input view's way.
+    if (m_style == Style::Alert || m_risesAboveKeyboard) {
+        // The alert (or a sheet that rises) moves itself out of the input view's way.
         Keyboard::shared().excludeFromAvoidance(root);
         NotificationCenter& center = NotificationCenter::defaultCenter();
         center.addObserver(this, kKeyboardWillShowNotification, [this](const Notification& n) {
@@ -276,7 +276,9 @@ void AlertPresentationController::keyboardWillShow(const QRect& frame, double se
     const int keyboardTop = root->mapFrom(root->window(), QPoint(0, frame.top())).y();
     const QRect rest = restingFrame();
     const int covered = rest.y() + rest.height() - keyboardTop;
-    const int lift = covered > 0 ? covered + qRound(DeviceProfile::current().statusBarHeight) : 0;
+    // A sheet rests on the input view; an alert keeps a status bar's height above it.
+    const int gap = m_style == Style::Alert ? qRound(DeviceProfile::current().statusBarHeight) : 0;
+    const int lift = covered > 0 ? covered + gap : 0;
     moveLift(lift, qRound(seconds * 1000));
 }
 

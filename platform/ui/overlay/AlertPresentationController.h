@@ -20,7 +20,9 @@ namespace platform {
 // the status bar's height, and settles back when the input view hides.
 // Sheet style: pinned to the bottom edge, inset left and right by the horizontal margin,
 // its height fixed to its frame's or taken from its layout; the keyboard avoidance of the
-// window lifts it with the screen.
+// window lifts it with the screen, unless it rises above the keyboard itself
+// (setRisesAboveKeyboard): then its bottom edge rests on the input view's top, so the
+// whole sheet, its buttons below the input too, stays in sight.
 //
 // Transitions: scale-fade grows the view from 10 % while it fades in (0.3 s, reversed to
 // dismiss); fade with the alert style grows it from 50 % to 105 % while it fades in
@@ -62,6 +64,10 @@ public:
     // when the view's frame gives no width.
     int horizontalMargin() const { return m_margin; }
     void setHorizontalMargin(int margin);
+    // Sheet style: the whole sheet rises above an on-screen input view (off by default).
+    // Set before the presenter shows.
+    bool risesAboveKeyboard() const { return m_risesAboveKeyboard; }
+    void setRisesAboveKeyboard(bool rises) { m_risesAboveKeyboard = rises; }
 
     // Each with the pop-up view: it is about to show, has shown, is about to hide, has hidden.
     void setViewWillShowHandler(ViewHandler handler) { m_willShow = std::move(handler); }
@@ -121,6 +127,7 @@ private:
     int m_fixedWidth = 0;
     int m_fixedHeight = 0;
     int m_keyboardLift = 0;
+    bool m_risesAboveKeyboard = false;
     int m_liftGeneration = 0;
     bool m_animating = false;
 

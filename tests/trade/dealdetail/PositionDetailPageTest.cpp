@@ -351,6 +351,52 @@ TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) 
     EXPECT_EQ(differing, 0) << "pixels of the sheet still show what was painted over it";
 }
 
+TEST_F(PositionDetailPage, TheCloseAndStopSheetsRiseAboveTheKeypadSoConfirmStaysInSight) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    platform::Keyboard& keyboard = platform::Keyboard::shared();
+    // While the keypad is up, Confirm lies wholly above it and answers where it is drawn.
+    const auto expectConfirmAboveKeypad = [&](OVRINBaseAlertSheetViewzqv* sheet, platform::Button* confirm,
+                                              const char* png) {
+        ASSERT_TRUE(testing_support::spinUntil([&] { return keyboard.isShown(); }));
+        ASSERT_TRUE(qobject_cast<OVRINNumberKeyBoardzqv*>(keyboard.currentInputView()));
+        const auto confirmArea = [&] { return QRect(confirm->mapTo(window.get(), QPoint()), confirm->size()); };
+        const QRect keypad = keyboard.frame();
+        ASSERT_FALSE(keypad.isEmpty());
+        EXPECT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            return confirmArea().bottom() < keypad.top();
+        }, 5000)) << "Confirm " << confirmArea().bottom() << " keypad top " << keypad.top();
+        render(QString::fromLatin1(png));
+        const QRect sheetArea(sheet->mapTo(window.get(), QPoint()), sheet->size());
+        EXPECT_GE(sheetArea.top(), 0) << "the whole sheet stays on screen";
+        QWidget* under = window->childAt(confirmArea().center());
+        EXPECT_TRUE(under == confirm || confirm->isAncestorOf(under)) << (under ? under->metaObject()->className() : "nothing");
+        EXPECT_TRUE(confirm->isVisible() && confirm->isEnabled());
+    };
+
+    tap(page->closeButton());
+    OVRINPositionCloseViewzqv* close = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (close = shownSheet<OVRINPositionCloseViewzqv>()) != nullptr; }));
+    settleScreens();
+    tap(close->lotsEditView()->textField());
+    expectConfirmAboveKeypad(close, close->confirmButton(), "position_close_sheet_keypad.png");
+    close->ovrin_onCloseButtonAction();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionCloseViewzqv>() == nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !keyboard.isShown(); }));
+
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* stops = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (stops = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return stops->slCell() != nullptr; }));
+    tap(stops->slCell()->mySwitch());
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return stops->slCell() && stops->slCell()->priceField(); }));
+    tap(stops->slCell()->priceField()->field());
+    expectConfirmAboveKeypad(stops, stops->confirmButton(), "position_stop_sheet_keypad_confirm.png");
+}
+
 TEST_F(PositionDetailPage, AFailedLoadOffersARetryThatAsksAgain) {
     OVRINTradePositionModelzqv missing;
     missing.orderId = 987654321;

@@ -25,6 +25,7 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/input/UIView+Shake.h"
 #include "ui/list/OVRINSwitchzqv.h"
+#include "ui/popup/OVRINAlertControllerzqv.h"
 #include "ui/state/UIView+Hud.h"
 
 #include <QLabel>
@@ -60,7 +61,9 @@ OVRINPositionCloseViewzqv* OVRINPositionCloseViewzqv::showPositionClose(const OV
     sheet->confirmBlock = std::move(confirmBlock);
     sheet->m_showQuickClose = showQuickClose;
     sheet->m_tableView->reloadData();
-    sheet->showSheetViewStyleOnParentController(controller);
+    // The sheet rises above the keypad: Confirm, below the fields, stays in sight.
+    sheet->showSheetViewStyleOnParentController(
+        controller, [](OVRINAlertControllerzqv* presenter) { presenter->setRisesAboveKeyboard(true); });
     sheet->ovrin_updateInfoLabel();
     qj_addRoundedCorners(sheet, platform::Corner::Top, QSizeF(style::kSheetCorner, style::kSheetCorner));
     return sheet;

@@ -9,6 +9,7 @@
 #include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "trade/screens/position/PositionStyle.h"
 #include "trade/screens/position/StopDefaults.h"
+#include "ui/popup/OVRINAlertControllerzqv.h"
 #include "ui/state/UIView+Hud.h"
 
 namespace {
@@ -40,7 +41,9 @@ OVRINPositionSettingViewzqv* OVRINPositionSettingViewzqv::showPositionEdit(const
     auto* sheet = new OVRINPositionSettingViewzqv;
     sheet->isPending = false;
     sheet->confirmBlock = std::move(confirmBlock);
-    sheet->showSheetViewStyleOnParentController(controller);
+    // The sheet rises above the keypad: Confirm, below the fields, stays in sight.
+    sheet->showSheetViewStyleOnParentController(
+        controller, [](OVRINAlertControllerzqv* presenter) { presenter->setRisesAboveKeyboard(true); });
     sheet->ovrin_updatePositionModel(position);
     const double corner = position_style::kSheetCorner;
     qj_addRoundedCorners(sheet, platform::Corner::Top, QSizeF(corner, corner));
