@@ -3,6 +3,7 @@
 // first byte chooses the body's kind and whether the rest is sent as it is (as the cipher
 // text) or encrypted first (so that the plain text's decoding is reached). Nothing may fail
 // hard; what is encrypted decrypts back; a decrypted body becomes the parameters.
+#include "platform/fuzz/FuzzCheck.h"
 #include "sandbox/server/ApiEnvelope.h"
 
 #include <cstdint>
@@ -11,13 +12,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 sandbox::ApiEnvelope& envelope() {
     static sandbox::ApiEnvelope instance(QByteArray("fuzz-key-table-24-bytes!"));

@@ -2,6 +2,7 @@
 // (Base64, Triple DES with the stamp's key, padding) never fails hard and never gives more
 // than the cipher text held, and what the app encrypts decrypts back to the plain text.
 // The first byte is the stamp's length; the stamp, then the text follow.
+#include "platform/fuzz/FuzzCheck.h"
 #include "foundation/network/OVRINDESEncryptorzqv.h"
 #include "platform/core/Log.h"
 
@@ -11,13 +12,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 void quietLog(const QString&) {}
 

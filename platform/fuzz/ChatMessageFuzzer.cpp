@@ -1,5 +1,6 @@
 // Reads arbitrary text as a chat message the socket delivers and checks that decoding it
 // never fails hard and that a decoded message's own JSON decodes to the same message.
+#include "platform/fuzz/FuzzCheck.h"
 #include "chat/core/model/OVRINChatMessageDataModelzqv.h"
 #include "chat/core/model/OVRINChatGroupCreateModelzqv.h"
 #include "chat/core/model/OVRINChatGroupInviteModelzqv.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 template <class T>
 void roundTrip(const QString& text) {

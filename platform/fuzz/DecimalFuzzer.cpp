@@ -3,6 +3,7 @@
 // reading, computing and writing step by step, and a number's own text reads back as the
 // same number. The first bytes choose the operation, the scale and the rounding; the rest
 // is the two operands, split at the first '|'.
+#include "platform/fuzz/FuzzCheck.h"
 #include "foundation/util/DecimalNumber.h"
 
 #include <cstdint>
@@ -11,13 +12,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 DecimalNumber stepByStep(int op, const DecimalNumber& a, const DecimalNumber& b, int scale,
                          DecimalNumber::RoundingMode mode) {

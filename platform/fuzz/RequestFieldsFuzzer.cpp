@@ -4,6 +4,7 @@
 // range, an identifier has its shape, a choice is one of its choices, text holds no
 // control characters). The first byte chooses the rule; the rest is the value, or a JSON
 // object of arguments.
+#include "platform/fuzz/FuzzCheck.h"
 #include "sandbox/desks/trade/ExactDecimal.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/transport/http/HttpRequest.h"
@@ -20,13 +21,7 @@ using namespace sandbox;
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 const QList<FieldRule>& rules() {
     static const QList<FieldRule> all{

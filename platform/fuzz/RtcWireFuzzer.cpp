@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a relayed media packet of the live rooms' wire and checks that
 // the reader never reads past the message, that what it takes holds what the wire says,
 // and that the stream id and payload it gives make the same packet again.
+#include "platform/fuzz/FuzzCheck.h"
 #include "platform/rtc/RtcWire.h"
 
 #include <cstdint>
@@ -11,13 +12,7 @@ using namespace platform::rtc::wire;
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 } // namespace
 

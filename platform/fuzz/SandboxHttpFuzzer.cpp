@@ -2,6 +2,7 @@
 // found and parsed as the connection does it, then the body (what follows, cut to the
 // Content-Length) is read into parameters and parts. Nothing may fail hard, and what is
 // parsed must hold together.
+#include "platform/fuzz/FuzzCheck.h"
 #include "sandbox/transport/http/HttpRequest.h"
 
 #include <cstdint>
@@ -10,13 +11,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 } // namespace
 

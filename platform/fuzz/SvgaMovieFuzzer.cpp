@@ -2,6 +2,7 @@
 // hard and that what it gives is within its limits. The first byte chooses the form: the
 // bytes as they are (a zlib stream or a zip archive), or the rest compressed with zlib, so
 // that the movie message itself is reached.
+#include "platform/fuzz/FuzzCheck.h"
 #include "live/core/animation/SVGAVideoEntity.h"
 
 #include <cstdint>
@@ -11,13 +12,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 QByteArray compressed(QByteArrayView bytes) {
     uLongf size = compressBound(uLong(bytes.size()));

@@ -2,6 +2,7 @@
 // encoding (the web bridge's values, app links) and hex colours from server texts. The
 // decoders never fail hard; what the encoders write decodes back to the text; a colour
 // the parser takes writes as hex that parses back to the same colour.
+#include "platform/fuzz/FuzzCheck.h"
 #include "foundation/util/NSString+Base64.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Log.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 // The colour parser's format hints are expected for the bad texts fed here.
 void quietLog(const QString&) {}

@@ -2,6 +2,7 @@
 // (header and sound) and an AMR file converted to WAV. Neither may fail hard; what they
 // give must agree with the bytes. The first byte chooses the reader and, for AMR, whether
 // the storage header is put in front (so that frames are reached).
+#include "platform/fuzz/FuzzCheck.h"
 #include "chat/core/media/OVRINVoiceConverterzqv.h"
 #include "platform/media/WavFile.h"
 
@@ -15,13 +16,7 @@
 
 namespace {
 
-// A broken promise names its line before the run stops.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at line %u\n", line);
-    std::abort();
-}
+using fuzz::check;
 
 const QString& folder() {
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/ovrin-fuzz-XXXXXX")
