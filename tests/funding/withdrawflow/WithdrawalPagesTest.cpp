@@ -141,6 +141,21 @@ protected:
         settleScreens();
         return form;
     }
+    // Ada Lovelace's account at Global Trust Bank, confirmed with a code to the user's mobile.
+    void addBankBeneficiary(const QString& cardNumber) {
+        OVRINDrawInfoModelzqv record;
+        record.firstname = "Ada";
+        record.lastname = "Lovelace";
+        record.cardBank = "Global Trust Bank";
+        record.bankId = "9001";
+        record.cardNumber = cardNumber;
+        record.phone = newPhone();
+        const QString code = sendCodeToOwnMobile(mobile);
+        ASSERT_EQ(await([&](auto done) {
+                      OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+                  }).responseCode,
+                  200);
+    }
     void closeAlerts() {
         for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
             view->doDismissAlertAndSheetView();
@@ -1182,18 +1197,7 @@ TEST_F(WithdrawalPages, WithNoRegisteredMobileSendCodeSaysSoInTheCodeRowWhichGro
 
 TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     depositorWith("500");
-    OVRINDrawInfoModelzqv record;
-    record.firstname = "Ada";
-    record.lastname = "Lovelace";
-    record.cardBank = "Global Trust Bank";
-    record.bankId = "9001";
-    record.cardNumber = "99887766";
-    record.phone = newPhone();
-    const QString code = sendCodeToOwnMobile(mobile);
-    ASSERT_EQ(await([&](auto done) {
-                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
-              }).responseCode,
-              200);
+    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
     const OVRINResponseResultzqv made =
         await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
     ASSERT_EQ(made.responseCode, 200);
@@ -1338,18 +1342,7 @@ TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing)
 
 TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowReturnsTheMoney) {
     depositorWith("300");
-    OVRINDrawInfoModelzqv record;
-    record.firstname = "Ada";
-    record.lastname = "Lovelace";
-    record.cardBank = "Global Trust Bank";
-    record.bankId = "9001";
-    record.cardNumber = "11223344";
-    record.phone = newPhone();
-    const QString code = sendCodeToOwnMobile(mobile);
-    ASSERT_EQ(await([&](auto done) {
-                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
-              }).responseCode,
-              200);
+    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("11223344"));
     for (const char* money : {"100", "50"})
         ASSERT_EQ(await([&](auto done) {
                       OVRINDrawNetServicezqv::doDrawWithMoney(money, "101", OVRINModelClass{}, done);
@@ -2194,18 +2187,7 @@ TEST_F(WithdrawalPages, TheEpaySummaryShowsTheRecordAsStoredWithTheRowsOfTheUser
 TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     depositorWith("1000");
     sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
-    OVRINDrawInfoModelzqv record;
-    record.firstname = "Ada";
-    record.lastname = "Lovelace";
-    record.cardBank = "Global Trust Bank";
-    record.bankId = "9001";
-    record.cardNumber = "55556666";
-    record.phone = newPhone();
-    const QString code = sendCodeToOwnMobile(mobile);
-    ASSERT_EQ(await([&](auto done) {
-                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
-              }).responseCode,
-              200);
+    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("55556666"));
     const OVRINResponseResultzqv made =
         await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
     ASSERT_EQ(made.responseCode, 200);
@@ -2243,18 +2225,7 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
 
 TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {
     depositorWith("500");
-    OVRINDrawInfoModelzqv record;
-    record.firstname = "Ada";
-    record.lastname = "Lovelace";
-    record.cardBank = "Global Trust Bank";
-    record.bankId = "9001";
-    record.cardNumber = "99887766";
-    record.phone = newPhone();
-    const QString code = sendCodeToOwnMobile(mobile);
-    ASSERT_EQ(await([&](auto done) {
-                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
-              }).responseCode,
-              200);
+    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
     const OVRINResponseResultzqv previewed = await([](auto done) {
         OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(),
                                                                done);
