@@ -969,7 +969,7 @@ ROAD_LAUNCH(FollowSocialRoad_changes) {
     ASSERT_FALSE(userId.isEmpty());
     // The user's pushes reach the app.
     ASSERT_TRUE(RoadApp::waitFor([] { return PushMessagingService::shared().isListening(); }));
-    Context c{app, sandbox, userId};
+    Context c{.app = app, .sandbox = sandbox, .userId = userId};
     roads::runFollowTable(app, sandbox, QStringLiteral("social"), followCases(c), kFollowMs);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -982,7 +982,7 @@ ROAD_LAUNCH(FollowSocialRoad_relaunch) {
     ASSERT_TRUE(app.launch());
     roads::skipTheLaunchAdvertisementIfShown(app);
     const RoadSandbox sandbox;
-    Context c{app, sandbox, roads::readNote(QStringLiteral("userId"))};
+    Context c{.app = app, .sandbox = sandbox, .userId = roads::readNote(QStringLiteral("userId"))};
     c.relaunched = true;
     roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("social"), followCases(c));
 }

@@ -90,21 +90,20 @@ void tradeTabShowsTheDemoAccount(RoadApp& app) {
     EXPECT_FALSE(app.showsText(QStringLiteral("Open demo account")));
 }
 
+// A new user registers, opens the demo account and buys EURUSD at a price held still.
+void aNewUserBuysEurUsd(RoadApp& app, RoadSandbox& sandbox) {
+    ASSERT_TRUE(app.launch());
+    holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+    ASSERT_NO_FATAL_FAILURE(roads::registerANewUser(app, sandbox));
+    ASSERT_NO_FATAL_FAILURE(openTheDemoAccount(app));
+    ASSERT_NO_FATAL_FAILURE(buyEurUsd(app));
+}
+
 // The first launch: a new user, from Home to a closed deal.
 void firstLaunch(bool historyBeforeTheClose) {
     RoadApp app;
     RoadSandbox sandbox;
-    ASSERT_TRUE(app.launch());
-    holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-    roads::registerANewUser(app, sandbox);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    openTheDemoAccount(app);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    buyEurUsd(app);
-    if (::testing::Test::HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(aNewUserBuysEurUsd(app, sandbox));
     if (historyBeforeTheClose) {
         // A look at History while the position is open: nothing closed yet.
         ASSERT_TRUE(app.tap(QStringLiteral("History")));
@@ -239,17 +238,7 @@ void closeHalfThePosition(RoadApp& app, const RoadSandbox& sandbox) {
 ROAD_LAUNCH(TradingRoad_stopsAndAHalfClose) {
     RoadApp app;
     RoadSandbox sandbox;
-    ASSERT_TRUE(app.launch());
-    holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-    roads::registerANewUser(app, sandbox);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    openTheDemoAccount(app);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    buyEurUsd(app);
-    if (::testing::Test::HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(aNewUserBuysEurUsd(app, sandbox));
     aTakeProfitRefusedThenTaken(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
