@@ -23,6 +23,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
 #include "platform/core/ModelJson.h"
@@ -172,8 +173,15 @@ TEST_F(CardPages, ANewCardIsTypedPaidWithAndSavedAndTheStatusPageTakesTheFormsPl
     for (const QJsonValue& order : backEndOrders())
         credited += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
     EXPECT_EQ(credited, 1);
-    const QByteArray kept =
-        QJsonDocument(sandbox().control("GET", QStringLiteral("pay/cards?userId=") + userId).toArray()).toJson();
+    // The card's texts, without its numbers (its id, owner and time), which may hold any digits.
+    QJsonArray cards = sandbox().control("GET", QStringLiteral("pay/cards?userId=") + userId).toArray();
+    for (QJsonValueRef card : cards) {
+        QJsonObject texts = card.toObject();
+        for (const char* number : {"id", "userId", "createTime"})
+            texts.remove(QLatin1String(number));
+        card = texts;
+    }
+    const QByteArray kept = QJsonDocument(cards).toJson();
     EXPECT_TRUE(kept.contains("4111 11** **** 1111"));
     EXPECT_FALSE(kept.contains(kNumber));
     EXPECT_FALSE(kept.contains("1234"));
