@@ -211,9 +211,11 @@ void chooseInTheSettings(RoadApp& app, LanguageReader& before, const QString& na
     dragPage(app, 450);
 }
 
-} // namespace
-
-ROAD_LAUNCH(LanguagesRoad_everyLanguage) {
+// The languages of the list from `first` up to before `last` (0 is English, the first of
+// the list), each chosen in the settings and read on every tab. The user starts in English
+// and chooses English again after the last, so that the settings and the language list are
+// read in each language of the part too. Its rows go to languages-table-<first>.txt.
+void readLanguages(int first, int last) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
@@ -225,20 +227,28 @@ ROAD_LAUNCH(LanguagesRoad_everyLanguage) {
     if (::testing::Test::HasFatalFailure())
         return;
 
+    const auto languages = OVRINLocalizedzqv::languages();
+    last = std::min<int>(last, languages.size());
+    const QString tableName = QStringLiteral("languages-table-%1.txt").arg(first);
     QList<LanguageRow> rows;
     auto reader = std::make_unique<LanguageReader>(app, QStringLiteral("en"));
-    readEveryTab(app, *reader);
-    const auto languages = OVRINLocalizedzqv::languages();
-    for (int i = 1; i <= languages.size(); ++i) {
-        // After the last language, English again, so the settings of the last are read too.
-        const QVariantMap next = languages.value(i % languages.size());
+    // English is read on every tab by the part that starts with it; the others only leave it.
+    const bool withEnglish = first == 0;
+    if (withEnglish) {
+        readEveryTab(app, *reader);
+        first = 1;
+    }
+    for (int i = first; i <= last; ++i) {
+        // After the last of the range, English again, so the settings of the last are read too.
+        const QVariantMap next = languages.value(i == last ? 0 : i);
         const QString code = next.value(QStringLiteral("code")).toString();
         const QString settings = RoadLanguage(code).text(QStringLiteral("Setting_Title"));
         chooseInTheSettings(app, *reader, next.value(QStringLiteral("name")).toString(), settings);
         if (::testing::Test::HasFatalFailure())
             return;
-        rows << reader->row();
-        if (i == languages.size())
+        if (withEnglish || i > first)
+            rows << reader->row();
+        if (i == last)
             break;
         reader = std::make_unique<LanguageReader>(app, code);
         readEveryTab(app, *reader);
@@ -251,15 +261,35 @@ ROAD_LAUNCH(LanguagesRoad_everyLanguage) {
         for (const QString& w : row.wrong)
             wrong << row.code + QStringLiteral(" ") + w;
     }
-    QFile file(testing_support::renderPath(QStringLiteral("languages-table.txt")));
+    QFile file(testing_support::renderPath(tableName));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write((table + QStringLiteral("\n") + wrong.join(u'\n') + QStringLiteral("\n")).toUtf8());
     std::printf("%s", table.toUtf8().constData());
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
 
-TEST(LanguagesRoad, EveryLanguageOnEveryTabTheSettingsAndTheLanguageList) {
+} // namespace
+
+// The list in three parts, each a new user in a launch of its own, so that the parts run side by
+// side where there are the cores for them.
+ROAD_LAUNCH(LanguagesRoad_first) { readLanguages(0, 5); }
+ROAD_LAUNCH(LanguagesRoad_second) { readLanguages(5, 9); }
+ROAD_LAUNCH(LanguagesRoad_third) { readLanguages(9, 1000); }
+
+TEST(LanguagesRoad, EveryTabTheSettingsAndTheLanguageListInEnglishAndTheNextFourLanguages) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
-    ASSERT_TRUE(story.run(QStringLiteral("LanguagesRoad_everyLanguage"), 600000));
+    ASSERT_TRUE(story.run(QStringLiteral("LanguagesRoad_first"), 600000));
+}
+
+TEST(LanguagesRoad, EveryTabTheSettingsAndTheLanguageListInTheSixthToNinthLanguages) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("LanguagesRoad_second"), 600000));
+}
+
+TEST(LanguagesRoad, EveryTabTheSettingsAndTheLanguageListInTheTenthLanguageToTheLast) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("LanguagesRoad_third"), 600000));
 }
