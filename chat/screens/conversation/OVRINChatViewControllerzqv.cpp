@@ -14,7 +14,7 @@
 #include "chat/core/emoji/UIResponder+chat.h"
 #include "chat/screens/input/OVRINChatBoxViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatBoxzqv.h"
-#include "chat/screens/input/ChatInputMetrics.h"
+#include "chat/screens/video/ChatVideoMetrics.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "chat/core/media/OVRINVideoManagerzqv.h"
 #include "chat/core/model/OVRINChatGroupSetInfoModelzqv.h"
@@ -46,7 +46,7 @@
 #include <QJsonObject>
 
 using namespace chat_conversation_metrics;
-using chat_input_metrics::kVideoPreviewLoadingMs;
+using chat_video_metrics::kVideoPreviewLoadingMs;
 
 namespace {
 

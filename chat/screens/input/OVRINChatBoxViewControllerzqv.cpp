@@ -10,6 +10,7 @@
 #include "chat/screens/input/OVRINChatCameraViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatDocumentViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatRecordingViewzqv.h"
+#include "chat/screens/video/ChatVideoMetrics.h"
 #include "chat/core/media/OVRINChatToolszqv.h"
 #include "chat/core/media/OVRINMediaManagerzqv.h"
 #include "chat/core/media/OVRINRecordManagerzqv.h"
@@ -356,7 +357,7 @@ void OVRINChatBoxViewControllerzqv::videoViewWillAppear() {
     if (m_videoView)
         return;
     auto* recorder = new OVRINChatVideoViewzqv(
-        QRect(0, 0, int(qj_shorterSide()), int(kVideoHeightShare * qj_longerSide())));
+        QRect(0, 0, int(qj_shorterSide()), int(chat_video_metrics::kVideoHeightShare * qj_longerSide())));
     ovrin_setRouterEventHandler(recorder, [this](const QString& name, const QVariantMap& info) { ovrin_routerEvent(name, info); });
     view()->addSubview(recorder);
     recorder->raise();

@@ -2,8 +2,8 @@
 
 #include "chat/core/emoji/NSString+emotion.h"
 #include "chat/core/emoji/UIResponder+chat.h"
-#include "chat/screens/input/ChatInputMetrics.h"
 #include "chat/core/media/OVRINVideoManagerzqv.h"
+#include "chat/screens/video/ChatVideoMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/view/Animator.h"
@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 
-using namespace chat_input_metrics;
+using namespace chat_video_metrics;
 
 OVRINChatVideoViewzqv::OVRINChatVideoViewzqv(const QRect& frame) {
     setGeometry(frame);
