@@ -7,7 +7,7 @@
 #include "app/services/cache/OVRINCacheManager.h"
 #include "app/services/menu/MenuCaches.h"
 #include "app/services/menu/OVRINCommonMenuManagerzqv.h"
-#include "genius/screens/copy/OVRINGeniusRegistration.h"
+#include "genius/screens/route/OVRINGeniusRegistration.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "home/screens/page/OVRINHomeViewControllerzqv.h"
 #include "home/core/service/HomeCaches.h"

@@ -5,7 +5,7 @@
 // unless a test trades as one, and readings of the desk.
 
 #include "config/OVRINCommonSwitchManagerzqv.h"
-#include "genius/screens/copy/OVRINGeniusRegistration.h"
+#include "genius/screens/route/OVRINGeniusRegistration.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/screens/views/OVRINMarketRegistration.h"

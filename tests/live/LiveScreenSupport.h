@@ -4,7 +4,7 @@
 // table and the live screens, the live area's hooks as the app installs them, and a phone
 // window with a navigation stack over a plain page.
 
-#include "live/screens/room/OVRINLiveRegistration.h"
+#include "live/screens/route/OVRINLiveRegistration.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "tests/live/LiveTestSupport.h"
 #include "tests/trade/TradeScreenSupport.h"

@@ -10,9 +10,9 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/screens/accountcards/OVRINDemoAccountExpiredSheetView.h"
-#include "trade/screens/tab/OVRINTradeRegistration.h"
+#include "trade/screens/route/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 
 namespace tradetest {
 

@@ -10,7 +10,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/user/UserTestSupport.h"
 #include "ui/input/OVRINTextFieldView.h"
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 
 namespace usertest {
 

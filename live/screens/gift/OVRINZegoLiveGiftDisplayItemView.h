@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/core/chatroom/OVRINChatModelzqv.h"
+#include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/View.h"
 
 #include <QElapsedTimer>

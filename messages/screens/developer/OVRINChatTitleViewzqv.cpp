@@ -2,7 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "messages/screens/developer/DeveloperMetrics.h"
-#include "messages/screens/page/OVRINMessageSearchViewzqv.h"
+#include "messages/bases/centre/OVRINMessageSearchViewzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"

@@ -6,7 +6,7 @@
 #include "messages/screens/groups/GroupMetrics.h"
 #include "messages/screens/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/screens/groups/OVRINMessageAddGroupSelectCellzqv.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/View.h"
 #include "platform/ui/view/Font.h"

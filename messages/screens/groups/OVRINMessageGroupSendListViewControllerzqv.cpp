@@ -6,7 +6,7 @@
 #include "messages/screens/groups/GroupSendOpener.h"
 #include "messages/screens/groups/OVRINMessageGroupSendListCellzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/list/TableView.h"

@@ -6,7 +6,7 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "messages/screens/imaccount/AccountMetrics.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountCellzqv.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"

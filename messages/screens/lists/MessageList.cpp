@@ -8,7 +8,7 @@
 #include "messages/screens/lists/OVRINMessageHeaderViewzqv.h"
 #include "messages/screens/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageWarningTableViewCellzqv.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"

@@ -5,7 +5,7 @@
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/TableView.h"

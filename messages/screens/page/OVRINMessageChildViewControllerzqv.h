@@ -4,15 +4,13 @@
 #include "chat/core/model/OVRINChatListModelzqv.h"
 #include "chat/core/service/OVRINChatConversationScreen.h"
 #include "chat/core/socket/QZRChatSocketDelegate.h"
-#include "messages/screens/page/OVRINMessageSearchViewzqv.h"
+#include "messages/bases/centre/MessageCentreNotifications.h"
+#include "messages/bases/centre/OVRINMessageSearchViewzqv.h"
 #include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
 #include <functional>
-
-// Posted, without object, after chats were deleted from a chat-category tab.
-inline const QString kMessageChatCategorySortUpdateNotification = QStringLiteral("kMessageChatCategorySortUpdateNotification");
 
 // The chats of one chat category (all chats for the all-chats entry) under the Messages
 // page's tab bar, in the server's order, kept current from the chat socket. A tap opens the

@@ -21,7 +21,7 @@
 #include "messages/screens/page/OVRINMessageFooterViewzqv.h"
 #include "messages/screens/page/OVRINMessageTableViewCellzqv.h"
 #include "messages/screens/settings/OVRINMessageSettingViewControllerzqv.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"

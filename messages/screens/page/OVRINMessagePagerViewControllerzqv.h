@@ -2,6 +2,7 @@
 
 #include "chat/core/model/OVRINChatCategoryInfoModelzqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
 #include "ui/pager/OVRINCommonPagerListRefreshViewControllerzqv.h"
@@ -15,7 +16,6 @@ namespace platform {
 class TableView;
 } // namespace platform
 class OVRINCommonMenuViewzqv;
-class OVRINMessageCategoryTitleViewzqv;
 class OVRINMessageChildViewControllerzqv;
 
 // The Messages page: the card of message-type rows (announcements, system, price-alert,

@@ -1,6 +1,6 @@
 #include "messages/screens/search/ChatSearchHistory.h"
 
-#include "messages/screens/search/SearchMetrics.h"
+#include "messages/bases/centre/SearchMetrics.h"
 #include "platform/core/UserDefaults.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 

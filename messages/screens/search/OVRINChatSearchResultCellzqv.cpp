@@ -3,7 +3,7 @@
 #include "chat/core/model/ChatText.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "messages/screens/search/SearchMetrics.h"
+#include "messages/bases/centre/SearchMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Constraint.h"

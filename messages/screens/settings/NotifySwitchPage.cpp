@@ -5,7 +5,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "messages/screens/settings/SettingsMetrics.h"
-#include "messages/screens/page/MessageCells.h"
+#include "messages/bases/centre/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/Button.h"
 #include "user/screens/login/OVRINLoginViewControllerzqv.h"
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 #include "user/screens/me/OVRINMineUnloginViewControllerzqv.h"
 #include "user/screens/me/OVRINMineUnloginViewzqv.h"
 #include "user/screens/me/OVRINUserInfoViewzqv.h"

@@ -14,7 +14,7 @@
 #include "platform/ui/list/TableView.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/screens/accountcards/OVRINDemoAccountLockedView.h"
-#include "trade/screens/tab/OVRINTradeRegistration.h"
+#include "trade/screens/route/OVRINTradeRegistration.h"
 
 using testing_support::spinUntil;
 

@@ -3,7 +3,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountCellzqv.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
-#include "messages/screens/page/MessageRegistration.h"
+#include "messages/screens/route/MessageRegistration.h"
 #include "messages/screens/search/ChatSearchHistory.h"
 #include "messages/screens/search/OVRINChatSearchResultCellzqv.h"
 #include "messages/screens/search/OVRINChatSearchViewControllerzqv.h"

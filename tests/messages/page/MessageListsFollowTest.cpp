@@ -5,7 +5,7 @@
 #include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
-#include "messages/screens/page/MessageRegistration.h"
+#include "messages/screens/route/MessageRegistration.h"
 #include "platform/core/AppState.h"
 #include "tests/chat/ChatScreenSupport.h"
 

@@ -1,5 +1,5 @@
 #include "config/OVRINBundleExzqv.h"
-#include "messages/screens/page/MessageRegistration.h"
+#include "messages/screens/route/MessageRegistration.h"
 #include "messages/screens/settings/OVRINMessageSettingViewControllerzqv.h"
 #include "messages/screens/settings/OVRINNotifySettingTipViewzqv.h"
 #include "platform/sdk/LocalNotifier.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/view/Button.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "user/core/guards/OVRINBindContactPage.h"
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 
 #include <gtest/gtest.h>
 

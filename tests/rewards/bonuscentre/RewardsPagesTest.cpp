@@ -28,7 +28,7 @@
 #include "rewards/screens/bonuscentre/OVRINGroupCellzqv.h"
 #include "rewards/screens/bonuscentre/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusAlertzqv.h"
-#include "rewards/screens/bonuscentre/OVRINRewardsRegistration.h"
+#include "rewards/screens/route/OVRINRewardsRegistration.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusCardViewzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusHistoryViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusRulesViewControllerzqv.h"
@@ -48,7 +48,7 @@
 #include "tests/trade/TradeTestSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

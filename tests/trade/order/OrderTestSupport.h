@@ -22,11 +22,11 @@
 #include "trade/bases/order/OVRINOrderRegistration.h"
 #include "trade/bases/order/OVRINQuickTranscationCouponsController.h"
 #include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
-#include "trade/screens/tab/OVRINTradeRegistration.h"
+#include "trade/screens/route/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -43,7 +43,7 @@
 #include "user/screens/settings/OVRINUserInfoViewControllerzqv.h"
 #include "user/screens/settings/OVRINVersionUpdateManagerzqv.h"
 #include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
-#include "rewards/screens/bonuscentre/OVRINRewardsRegistration.h"
+#include "rewards/screens/route/OVRINRewardsRegistration.h"
 #include "rewards/core/bonus/OVRINCommonIntroducerModelzqv.h"
 #include "rewards/bases/introducer/OVRINCommonIntroducerViewzqv.h"
 

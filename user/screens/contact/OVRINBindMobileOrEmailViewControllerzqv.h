@@ -1,6 +1,7 @@
 #pragma once
 
 #include "user/screens/contact/AccountChangePage.h"
+#include "platform/ui/view/Label.h"
 #include "user/core/guards/OVRINBindContactPage.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "messages/screens/groups/OVRINMessageEditPagerViewControllerzqv.h"
+#include "messages/screens/page/OVRINMessageEditPagerViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -2,11 +2,11 @@
 
 #include "chat/core/model/OVRINChatCategoryInfoModelzqv.h"
 #include "messages/screens/groups/OVRINMessageAddToGroupSheetViewzqv.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
 #include <QPointer>
 
-class OVRINMessageCategoryTitleViewzqv;
 class OVRINMessageChildViewControllerzqv;
 class OVRINMessageEditOperationViewzqv;
 

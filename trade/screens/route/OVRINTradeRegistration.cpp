@@ -1,4 +1,4 @@
-#include "trade/screens/tab/OVRINTradeRegistration.h"
+#include "trade/screens/route/OVRINTradeRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"

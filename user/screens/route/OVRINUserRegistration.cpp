@@ -1,4 +1,4 @@
-#include "user/screens/login/OVRINUserRegistration.h"
+#include "user/screens/route/OVRINUserRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "ui/base/KitHooks.h"

@@ -1,4 +1,4 @@
-#include "messages/screens/page/MessageChatOpener.h"
+#include "messages/bases/centre/MessageChatOpener.h"
 
 #include "chat/core/service/OVRINChatConversationScreen.h"
 #include "platform/core/TypeRegistry.h"

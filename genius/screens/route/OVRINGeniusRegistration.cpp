@@ -1,4 +1,4 @@
-#include "genius/screens/copy/OVRINGeniusRegistration.h"
+#include "genius/screens/route/OVRINGeniusRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "genius/screens/copy/GeniusScreensPresenter.h"

@@ -1,8 +1,8 @@
-#include "messages/screens/page/OVRINMessageSearchViewzqv.h"
+#include "messages/bases/centre/OVRINMessageSearchViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "messages/screens/search/SearchMetrics.h"
+#include "messages/bases/centre/SearchMetrics.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -1,4 +1,4 @@
-#include "messages/screens/page/MessageRegistration.h"
+#include "messages/screens/route/MessageRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"

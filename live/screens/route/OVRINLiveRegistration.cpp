@@ -1,4 +1,4 @@
-#include "live/screens/room/OVRINLiveRegistration.h"
+#include "live/screens/route/OVRINLiveRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"

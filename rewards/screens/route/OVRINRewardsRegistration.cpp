@@ -1,4 +1,4 @@
-#include "rewards/screens/bonuscentre/OVRINRewardsRegistration.h"
+#include "rewards/screens/route/OVRINRewardsRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "rewards/screens/bonuscentre/OVRINGroupCellzqv.h"
