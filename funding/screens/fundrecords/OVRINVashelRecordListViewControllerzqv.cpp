@@ -225,20 +225,3 @@ platform::TableViewCell* OVRINVashelRecordListViewControllerzqv::cellForRow(plat
 double OVRINVashelRecordListViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
     return platform::TableView::AutomaticDimension;
 }
-
-namespace order_lists {
-
-bool returnToOrderList(platform::ViewController& form) {
-    platform::NavigationController* nav = form.navigationController();
-    if (!nav)
-        return false;
-    for (const auto& page : nav->viewControllers())
-        if (auto* list = dynamic_cast<OVRINVashelRecordListViewControllerzqv*>(page.get())) {
-            list->ovrin_refreshRecorredList();
-            nav->popToViewController(list, true);
-            return true;
-        }
-    return false;
-}
-
-} // namespace order_lists

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/router/OVRINRouteParameters.h"
+#include "funding/bases/offlineorder/OfflineOrderList.h"
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
 #include "funding/screens/fundrecords/FundingRecordPaging.h"
 #include "ui/list/OVRINBaseShadowTableViewCellzqv.h"
@@ -53,7 +54,7 @@ public:
 // again at the first page, scrolling to the end loads the next; a card's button reopens
 // the order. A proof sent from an order opened here brings the user back to the list,
 // which loads its first page again.
-class OVRINVashelRecordListViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+class OVRINVashelRecordListViewControllerzqv : public OVRINBaseTableViewControllerzqv, public OfflineOrderList {
     Q_OBJECT
 public:
     static constexpr qint64 kRemitOrders = 2, kUsdtOrders = 3;
@@ -73,6 +74,7 @@ public:
     // How many answers of the list have come back.
     int answeredPages() const { return m_paging.arrivedAnswers(); }
     void ovrin_refreshRecorredList();
+    void reloadOrders() override { ovrin_refreshRecorredList(); }
     void ovrin_openOrder(const OVRINUSDTRemitModelzqv& order);
 
     int numberOfSections(platform::TableView& table) override;
@@ -91,9 +93,3 @@ private:
     FundingRecordPaging m_paging;
     bool m_appeared = false;
 };
-
-namespace order_lists {
-// After a proof was sent from an order opened from a list: back to that list, which
-// loads its first page again; true when there was such a list.
-bool returnToOrderList(platform::ViewController& form);
-} // namespace order_lists

@@ -5,7 +5,7 @@
 #include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "ui/list/UITableView+Register.h"
 
 using namespace remit_metrics;

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Button.h"

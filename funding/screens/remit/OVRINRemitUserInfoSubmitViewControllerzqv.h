@@ -1,7 +1,7 @@
 #pragma once
 
 #include "funding/core/offlineorders/OVRINRemitListModelzqv.h"
-#include "funding/screens/remit/OfflineProofForm.h"
+#include "funding/bases/offlineorder/OfflineProofForm.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "funding/screens/remit/TransferProofCell.h"
+#include "funding/bases/offlineorder/TransferProofCell.h"
 
 #include <functional>
 

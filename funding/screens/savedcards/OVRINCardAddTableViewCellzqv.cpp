@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "funding/screens/savedcards/CardMetrics.h"
-#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/bases/offlineorder/DatePickerSheet.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/Images.h"

@@ -11,7 +11,7 @@
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/screens/usdt/OVRINUSDTListTableViewCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
 #include "platform/core/Guarded.h"

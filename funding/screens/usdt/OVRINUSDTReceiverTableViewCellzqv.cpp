@@ -3,7 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+NEAQRCode.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

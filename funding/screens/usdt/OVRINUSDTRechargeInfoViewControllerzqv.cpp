@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTUserInfoSubmitViewControllerzqv.h"
 #include "ui/list/UITableView+Register.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "funding/screens/remit/OVRINRemitUserSubmitRequiredCellzqv.h"
+#include "funding/bases/offlineorder/OVRINRemitUserSubmitRequiredCellzqv.h"
 
 // The USDT pages' row for a bank-transfer proof: payer's name, amount sent, account
 // number, transfer time and the voucher, as the remittance pages' row has them.

@@ -4,10 +4,10 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/OfflineOrderList.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
-#include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/state/UIView+Hud.h"
 

@@ -3,9 +3,9 @@
 // the field they mark, the time picker's bounds and result, and the voucher area.
 
 #include "config/OVRINBundleExzqv.h"
-#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/bases/offlineorder/DatePickerSheet.h"
 #include "funding/screens/remit/OVRINRemitUserSubmitOptionalCellzqv.h"
-#include "funding/screens/remit/OVRINRemitUserSubmitRequiredCellzqv.h"
+#include "funding/bases/offlineorder/OVRINRemitUserSubmitRequiredCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTUserInfoSubmitTableViewCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTUserInfoTableViewCellzqv.h"
 #include "platform/ui/controller/ViewController.h"

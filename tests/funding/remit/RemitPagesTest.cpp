@@ -3,7 +3,7 @@
 // with a real receipt upload; the back end crediting the order once; the summary row's
 // countdown and copy; and the remembered payer.
 
-#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/bases/offlineorder/DatePickerSheet.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"

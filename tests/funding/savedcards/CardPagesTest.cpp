@@ -11,7 +11,7 @@
 #include "funding/screens/savedcards/OVRINCardRechargeConfirmViewzqv.h"
 #include "funding/screens/savedcards/OVRINCardRegistration.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
-#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/bases/offlineorder/DatePickerSheet.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/screens/usdt/OVRINUSDTRegistration.h"
 #include "platform/ui/view/Button.h"

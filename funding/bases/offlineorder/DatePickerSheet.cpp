@@ -1,4 +1,4 @@
-#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/bases/offlineorder/DatePickerSheet.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

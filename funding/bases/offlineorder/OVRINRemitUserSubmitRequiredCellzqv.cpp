@@ -1,6 +1,6 @@
-#include "funding/screens/remit/OVRINRemitUserSubmitRequiredCellzqv.h"
+#include "funding/bases/offlineorder/OVRINRemitUserSubmitRequiredCellzqv.h"
 
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"

@@ -1,9 +1,9 @@
-#include "funding/screens/remit/TransferProofCell.h"
+#include "funding/bases/offlineorder/TransferProofCell.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DatePickerSheet.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/DatePickerSheet.h"
+#include "funding/bases/offlineorder/RemitMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageLoader.h"
