@@ -8,7 +8,7 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/core/bonus/OVRINUserBonusNetServicezqv.h"
 #include "rewards/screens/bonuscentre/RewardsMetrics.h"
-#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/bases/centres/RewardsPagedList.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/view/View.h"
 #include "rewards/core/bonus/OVRINUserBonusRecordModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
-#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/bases/centres/RewardsPagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 

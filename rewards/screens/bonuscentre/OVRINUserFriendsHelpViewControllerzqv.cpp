@@ -15,7 +15,7 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/core/bonus/OVRINUserBonusNetServicezqv.h"
 #include "rewards/screens/bonuscentre/RewardsMetrics.h"
-#include "rewards/screens/couponcentre/CouponMetrics.h"
+#include "rewards/bases/centres/CouponMetrics.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"

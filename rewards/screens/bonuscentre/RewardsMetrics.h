@@ -143,6 +143,4 @@ inline constexpr int kUserFriendsHelpPageLotsLFont = 12;
 inline constexpr int kUserFriendsHelpPageRedeemLFont = 12;
 inline constexpr int kUserFriendsHelpPageLabelFont = 16;
 inline constexpr int kUserFriendsHelpPageLoadTipEmptyFont = 14;
-// RewardsPagedList
-inline constexpr int kRewardsPagedListEmptyTipNoDataFont = 14;
 } // namespace rewards_metrics

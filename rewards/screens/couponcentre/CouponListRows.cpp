@@ -2,7 +2,7 @@
 
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/list/TableView.h"
-#include "rewards/screens/couponcentre/CouponMetrics.h"
+#include "rewards/bases/centres/CouponMetrics.h"
 #include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
 #include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
 #include "ui/helpers/CommonKit.h"

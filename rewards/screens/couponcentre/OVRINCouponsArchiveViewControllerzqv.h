@@ -4,7 +4,7 @@
 // a tap opens the coupon's detail.
 
 #include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
-#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/bases/centres/RewardsPagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 class OVRINCouponsArchiveViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {

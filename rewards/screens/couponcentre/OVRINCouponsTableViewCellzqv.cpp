@@ -11,7 +11,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "rewards/screens/couponcentre/CouponMetrics.h"
+#include "rewards/bases/centres/CouponMetrics.h"
 #include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"

@@ -19,7 +19,7 @@
 #include "rewards/core/invite/OVRINInviteNetServicezqv.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "rewards/screens/referral/InviteTexts.h"
-#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/bases/centres/RewardsPagedList.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"

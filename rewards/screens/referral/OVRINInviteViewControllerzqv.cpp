@@ -30,7 +30,7 @@
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteeViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
-#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/bases/centres/RewardsPagedList.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/controls/UIButton+Action.h"

@@ -1,4 +1,4 @@
-#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/bases/centres/RewardsPagedList.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
-#include "rewards/screens/bonuscentre/RewardsMetrics.h"
+#include "rewards/bases/centres/PagedListMetrics.h"
 
 namespace rewards_lists {
 
@@ -15,7 +15,7 @@ OVRINPageLoadConfigzqv::Ptr noDataConfig() {
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
     empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
                                                   platform::TextAttributes()
-                                                      .withFont(platform::Fonts::system(rewards_metrics::kRewardsPagedListEmptyTipNoDataFont))
+                                                      .withFont(platform::Fonts::system(paged_list_metrics::kEmptyTipFont))
                                                       .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
     empty->buttonTitle.clear();
     empty->buttonActionBlock = {};
