@@ -13,6 +13,9 @@
 #include <optional>
 
 class OVRINWatchSelectListViewControllerzqv;
+namespace platform {
+class Label;
+} // namespace platform
 
 // The category pages of the add-to-watch-list screen, under their title bar.
 class OVRINWatchSelectPagerzqv : public OVRINCommonPagerViewControllerzqv {
@@ -26,7 +29,9 @@ private:
 };
 
 // The screen on which the user picks symbols for the watch list: a search bar over one
-// page per market category; while searching, the results cover the pages. Every row's star
+// page per market category. The field takes the keyboard as the screen first appears, so
+// that what the user types goes into the search; once the field holds text, the results
+// cover the pages, with a line saying so when nothing matches. Every row's star
 // watches the symbol or stops watching it at once (the quotation manager saves the whole
 // list); a tap on a row opens the symbol's page. Cancel ends a search, or leaves the
 // screen when none is under way.
@@ -60,6 +65,8 @@ public:
     const QList<OVRINSymbolModelPtr>& searchResultArray() const { return m_searchResultArray; }
     QString searchText() const { return m_searchText; }
     OVRINWatchSelectPagerzqv* pager() const { return m_pager.get(); }
+    // The line shown over the results when the search text matches no symbol.
+    platform::Label* noResultsLabel() const { return m_noResultsLabel; }
 
     // Runs the search for the text, as an edit of the field does.
     void ovrin_searchTextChanged(const QString& text);
@@ -78,9 +85,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     void ovrin_setupSearchField();
+    // Shows the results while the field holds text, and the no-results line over them when
+    // that text matches nothing.
+    void showResultsState();
     void ovrin_onInitCategory();
     void ovrin_onInitContentView(const QList<OVRINCategorySymbolModelzqv>& categories);
     void ovrin_setupResultTableView();
@@ -88,6 +99,8 @@ private:
     QPointer<platform::TextField> m_searchField;
     QPointer<platform::Button> m_cancelButton;
     QPointer<platform::TableView> m_resultTableView;
+    QPointer<platform::Label> m_noResultsLabel;
+    bool m_focusedOnce = false;
     std::shared_ptr<OVRINWatchSelectPagerzqv> m_pager;
     QList<SearchRecord> m_symbolArray;
     QList<OVRINSymbolModelPtr> m_searchResultArray;
