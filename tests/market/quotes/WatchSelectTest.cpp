@@ -6,9 +6,11 @@
 
 #include "config/OVRINAnalyticszqv.h"
 
+#include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectListTableViewCellzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/list/TableView.h"
 
 #include <QApplication>
@@ -193,7 +195,18 @@ TEST_F(WatchSelectScreen, AStarAnswersForItsSymbolAlsoAfterTheResultsChanged) {
 // The screen opens with the caret in the search field, so what the user types at once is
 // searched and not lost; a search matching nothing says so instead of a blank page.
 TEST_F(WatchSelectScreen, OpensReadyToTypeAndSaysWhenNothingMatches) {
-    auto screen = showScreen();
+    // Opened by the quote tab's search button, as the user looks for a symbol.
+    platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
+    auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
+    show(root);
+    quotestest::settle();
+    driver->tap(root->searchButton());
+    std::shared_ptr<OVRINWatchSelectViewControllerzqv> screen;
+    ASSERT_TRUE(spinUntil([&] {
+        screen = std::dynamic_pointer_cast<OVRINWatchSelectViewControllerzqv>(nav->viewControllers().last());
+        return screen != nullptr;
+    }));
+    quotestest::settle();
     ASSERT_TRUE(spinUntil([&] { return screen->searchField()->isEditing(); }));
     // Until the user types, the category pages stay in sight.
     EXPECT_TRUE(screen->resultTableView()->isHidden());

@@ -218,8 +218,9 @@ void OVRINWatchSelectViewControllerzqv::ovrin_setupResultTableView() {
 
 void OVRINWatchSelectViewControllerzqv::viewDidAppear(bool animated) {
     OVRINBaseViewControllerzqv::viewDidAppear(animated);
-    // The first appearance puts the caret in the field: typing goes into the search.
-    if (m_focusedOnce || !m_searchField)
+    // Opened as the search, the first appearance puts the caret in the field: typing goes
+    // into the search.
+    if (!startsSearching || m_focusedOnce || !m_searchField)
         return;
     m_focusedOnce = true;
     m_searchField->becomeFirstResponder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/router/OVRINRouteParameters.h"
 #include "market/core/model/OVRINCategorySymbolModelzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "platform/ui/list/TableViewDataSource.h"
@@ -29,8 +30,10 @@ private:
 };
 
 // The screen on which the user picks symbols for the watch list: a search bar over one
-// page per market category. The field takes the keyboard as the screen first appears, so
-// that what the user types goes into the search; once the field holds text, the results
+// page per market category. Opened as the search (the quote tab's search button, the link
+// with "search=true") the field takes the keyboard as the screen first appears, so that
+// what the user types goes into the search; opened by the watch list's Add it starts on
+// the pages without the keyboard. Once the field holds text, the results
 // cover the pages, with a line saying so when nothing matches. Every row's star
 // watches the symbol or stops watching it at once (the quotation manager saves the whole
 // list); a tap on a row opens the symbol's page. Cancel ends a search, or leaves the
@@ -41,6 +44,10 @@ class OVRINWatchSelectViewControllerzqv : public OVRINBaseViewControllerzqv,
                                           public platform::TableViewDelegate {
     Q_OBJECT
 public:
+    // Set by the search link: the field takes the keyboard when the screen first appears.
+    bool startsSearching = false;
+    OVRIN_ROUTE_PARAMETERS(OVRINWatchSelectViewControllerzqv, OVRIN_FIELD_KEY(startsSearching, "search"))
+
     // One symbol of one category, as the search looks at it.
     struct SearchRecord {
         QString categoryCode;
