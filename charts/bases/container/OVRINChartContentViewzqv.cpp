@@ -423,3 +423,18 @@ void OVRINChartContentViewzqv::ovrin_resetPqdChartTLineContentPart() {
         }
     }
 }
+
+void OVRINChartContentViewzqv::showIndicatorsOf(const OVRINChartContentViewzqv& other) {
+    const OVRINKLineChartzqv* theirs = other.lineChart();
+    if (!theirs || !m_lineChart)
+        return;
+    const QString main = OVRINKLineChartzqv::kLineIndexLayerClazzName().value(theirs->kLineIndexIndex());
+    const QString sub = OVRINKLineChartzqv::kVolumIndexLayerClazzName().value(theirs->volumIndexIndex());
+    if (!main.isEmpty() && m_lineChart->kLineIndexIndex() != theirs->kLineIndexIndex())
+        m_lineChart->setIndex(main);
+    if (!sub.isEmpty() && m_lineChart->volumIndexIndex() != theirs->volumIndexIndex())
+        m_lineChart->setIndex(sub);
+    // The landscape list marks the chart's indicators.
+    if (m_indexTableView)
+        m_indexTableView->reloadData();
+}

@@ -104,6 +104,9 @@ public:
     void ovrin_onSettingButtonClicked();
     // Selects and applies the first time-sharing period, if the bar has one.
     void ovrin_resetPqdChartTLineContentPart();
+    // Shows the indicators the other container's K-line chart shows in both slots, so that
+    // the landscape chart opens on what the user chose in portrait.
+    void showIndicatorsOf(const OVRINChartContentViewzqv& other);
 
     // ---- feeding -------------------------------------------------------------------------
     // Shows the bars (oldest first) on the K-line chart; `rise` colours the latest price.
