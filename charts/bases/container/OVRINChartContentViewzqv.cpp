@@ -434,7 +434,14 @@ void OVRINChartContentViewzqv::showIndicatorsOf(const OVRINChartContentViewzqv& 
         m_lineChart->setIndex(main);
     if (!sub.isEmpty() && m_lineChart->volumIndexIndex() != theirs->volumIndexIndex())
         m_lineChart->setIndex(sub);
-    // The landscape list marks the chart's indicators.
+    // The portrait rows and the landscape list mark the chart's indicators.
+    const auto mark = [](OVRINSegmentView* segment, qint64 index) {
+        if (segment && index >= 0 && index < segment->segments().size())
+            segment->collection()->selectItem(platform::IndexPath(0, int(index)), false,
+                                              platform::CollectionView::ScrollPosition::CenteredHorizontally);
+    };
+    mark(m_lineChartSegment, m_lineChart->kLineIndexIndex());
+    mark(m_volumeSegment, m_lineChart->volumIndexIndex());
     if (m_indexTableView)
         m_indexTableView->reloadData();
 }

@@ -104,8 +104,9 @@ public:
     void ovrin_onSettingButtonClicked();
     // Selects and applies the first time-sharing period, if the bar has one.
     void ovrin_resetPqdChartTLineContentPart();
-    // Shows the indicators the other container's K-line chart shows in both slots, so that
-    // the landscape chart opens on what the user chose in portrait.
+    // Shows the indicators the other container's K-line chart shows in both slots, and
+    // marks them on the portrait rows or the landscape list: the landscape chart opens on
+    // what the user chose in portrait, and hands its own choice back when it closes.
     void showIndicatorsOf(const OVRINChartContentViewzqv& other);
 
     // ---- feeding -------------------------------------------------------------------------

@@ -776,7 +776,20 @@ TEST_F(SymbolPageOverSandbox, ALandscapeChartOpenedOnAKLinePeriodShowsItsIndicat
     EXPECT_NE(nameColour(0, 0), marked);   // MA
     EXPECT_NE(nameColour(1, 0), marked);   // MACD
     render(QStringLiteral("symbol_page_landscape_m15.png"));
+
+    // EMA and RSI chosen in landscape come back to the portrait chart and its rows.
+    tap(list->tableView()->cellForRow({0, 1}));
+    tap(list->tableView()->cellForRow({1, 2}));
+    settleScreens();
+    ASSERT_EQ(theirs->lineChart()->kLineIndexIndexName(), QStringLiteral("EMA"));
+    ASSERT_EQ(theirs->lineChart()->volumIndexIndexName(), QStringLiteral("RSI"));
     landscape->ovrin_close();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !page->presentedViewController(); }));
+    settleScreens();
+    EXPECT_EQ(ours->lineChart()->kLineIndexIndexName(), QStringLiteral("EMA"));
+    EXPECT_EQ(ours->lineChart()->volumIndexIndexName(), QStringLiteral("RSI"));
+    EXPECT_EQ(ours->lineChartSegment()->collection()->indexPathForSelectedItem().row, 1);
+    EXPECT_EQ(ours->volumeSegment()->collection()->indexPathForSelectedItem().row, 2);
 }
 
 TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOnThePagesStack) {
