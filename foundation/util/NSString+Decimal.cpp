@@ -240,3 +240,13 @@ QString qj_positiveNumberFormat(const QString& receiver, const QString& prefix) 
         return QString();
     return leadingDouble(receiver) < 0 ? receiver : prefix + receiver;
 }
+
+qint64 qj_fractionDigits(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return 0;
+    qint64 digits = 0;
+    for (qsizetype i = point + 1; i < text.size() && text.at(i).isDigit(); ++i)
+        ++digits;
+    return digits;
+}

@@ -51,3 +51,7 @@ QString qj_decimalNumberString(const QString& text);
 // the receiver unchanged when it is negative. A receiver that is not a number counts as
 // 0. A null prefix (or receiver) gives no result.
 QString qj_positiveNumberFormat(const QString& receiver, const QString& prefix);
+
+// The number of fraction digits a plain decimal text is written with, trailing zeros
+// counted ("2034.30" gives 2, "12" and "" give 0): the places a price's own figures keep.
+qint64 qj_fractionDigits(const QString& text);

@@ -14,6 +14,7 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,7 +169,9 @@ void OVRINChartContentViewzqv::ovrin_updateOpenCloseHighLow(const std::shared_pt
         run(QStringLiteral("Low "), bar->ggLow());
         // A change needs a previous close: without one there is nothing to compare with.
         if (!m_preClosePrice.isEmpty() && !DecimalNumber::fromString(m_preClosePrice).isZero()) {
-            const QString change = decimal::subtract(bar->ggClose(), m_preClosePrice);
+            // Written with the places of the prices beside it, trailing zeros kept.
+            const qint64 places = std::max({m_decimals, qj_fractionDigits(bar->ggClose()), qj_fractionDigits(m_preClosePrice)});
+            const QString change = decimal::subtract(bar->ggClose(), m_preClosePrice, places);
             const bool risen = change.toDouble() > 0;
             line.append(QStringLiteral("(%1%2)").arg(risen ? QStringLiteral("+") : QString(), change),
                         platform::TextAttributes().withColor(risen ? theme.increasePriceColor : theme.decreasePriceColor));

@@ -423,3 +423,25 @@ void OVRINChartContentViewzqv::ovrin_resetPqdChartTLineContentPart() {
         }
     }
 }
+
+void OVRINChartContentViewzqv::showIndicatorsOf(const OVRINChartContentViewzqv& other) {
+    const OVRINKLineChartzqv* theirs = other.lineChart();
+    if (!theirs || !m_lineChart)
+        return;
+    const QString main = OVRINKLineChartzqv::kLineIndexLayerClazzName().value(theirs->kLineIndexIndex());
+    const QString sub = OVRINKLineChartzqv::kVolumIndexLayerClazzName().value(theirs->volumIndexIndex());
+    if (!main.isEmpty() && m_lineChart->kLineIndexIndex() != theirs->kLineIndexIndex())
+        m_lineChart->setIndex(main);
+    if (!sub.isEmpty() && m_lineChart->volumIndexIndex() != theirs->volumIndexIndex())
+        m_lineChart->setIndex(sub);
+    // The portrait rows and the landscape list mark the chart's indicators.
+    const auto mark = [](OVRINSegmentView* segment, qint64 index) {
+        if (segment && index >= 0 && index < segment->segments().size())
+            segment->collection()->selectItem(platform::IndexPath(0, int(index)), false,
+                                              platform::CollectionView::ScrollPosition::CenteredHorizontally);
+    };
+    mark(m_lineChartSegment, m_lineChart->kLineIndexIndex());
+    mark(m_volumeSegment, m_lineChart->volumIndexIndex());
+    if (m_indexTableView)
+        m_indexTableView->reloadData();
+}

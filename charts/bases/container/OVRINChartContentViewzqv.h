@@ -104,6 +104,10 @@ public:
     void ovrin_onSettingButtonClicked();
     // Selects and applies the first time-sharing period, if the bar has one.
     void ovrin_resetPqdChartTLineContentPart();
+    // Shows the indicators the other container's K-line chart shows in both slots, and
+    // marks them on the portrait rows or the landscape list: the landscape chart opens on
+    // what the user chose in portrait, and hands its own choice back when it closes.
+    void showIndicatorsOf(const OVRINChartContentViewzqv& other);
 
     // ---- feeding -------------------------------------------------------------------------
     // Shows the bars (oldest first) on the K-line chart; `rise` colours the latest price.

@@ -138,12 +138,26 @@ void OVRINQuotationIndicatorSettingViewControllerzqv::didSelectRow(platform::Tab
     m_rightTable->reloadData();
 }
 
-void OVRINQuotationIndicatorSettingViewControllerzqv::ovrin_backAction() {
-    platform::TextInput::endEditing(view());
+void OVRINQuotationIndicatorSettingViewControllerzqv::commitEdits() {
+    if (m_committed)
+        return;
+    m_committed = true;
+    if (platform::View* shown = viewIfLoaded())
+        platform::TextInput::endEditing(shown);
     for (const auto& indicator : std::as_const(m_leftDataSource))
         indicator->saveAllItemsSet();
     if (m_saveBlock)
         m_saveBlock();
+}
+
+void OVRINQuotationIndicatorSettingViewControllerzqv::willMoveToParentViewController(platform::ViewController* parent) {
+    OVRINBaseViewControllerzqv::willMoveToParentViewController(parent);
+    if (!parent)
+        commitEdits();
+}
+
+void OVRINQuotationIndicatorSettingViewControllerzqv::ovrin_backAction() {
+    commitEdits();
     platform::NavigationController* navigation = navigationController();
     if (!navigation)
         return;

@@ -2,8 +2,10 @@
 
 // The indicator settings page: the indicators on the left, one card per parameter of the
 // selected indicator on the right, and a reset button under the cards. Cards edit the
-// store's own objects (their editing copies); the back button commits every indicator,
-// which saves the store and redraws the charts, runs saveBlock and leaves; reset restores
+// store's own objects (their editing copies); leaving the page commits every indicator,
+// which saves the store and redraws the charts, and runs saveBlock, whichever way it is
+// left (its back button, the phone's back, a back swipe), so that the chart shows what the
+// page showed; reset restores
 // the selected indicator's defaults at once. Opened by the symbol pages (pushed, or
 // presented in a navigation controller of its own from the landscape chart).
 
@@ -40,6 +42,8 @@ public:
 
     // The back button: commits every indicator, runs saveBlock and leaves.
     void ovrin_backAction();
+    // Commits every indicator and runs saveBlock, once per page.
+    void commitEdits();
     // Restores the selected indicator's defaults.
     void ovrin_resetAction();
     bool isLeftTable(const platform::TableView& table) const { return &table == m_leftTable; }
@@ -51,6 +55,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // Leaving the navigation stack by any way commits what the cards show.
+    void willMoveToParentViewController(platform::ViewController* parent) override;
 
 private:
     void ovrin_handleDatas();
@@ -64,4 +70,5 @@ private:
     platform::Button* m_backButton = nullptr;
     QList<std::shared_ptr<OVRINKLineIndicatorszqv>> m_leftDataSource;
     qint64 m_leftIndex = 0;
+    bool m_committed = false;
 };

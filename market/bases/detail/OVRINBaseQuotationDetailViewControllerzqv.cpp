@@ -351,6 +351,8 @@ void OVRINBaseQuotationDetailViewControllerzqv::presentLandscapeChart(platform::
             self->selectChartPeriod(theirPeriod->code);
             self->updateKline(theirPeriod->code, 0);
         }
+        if (ours && theirs)
+            ours->showIndicatorsOf(*theirs);
     });
     if (!page)
         return;

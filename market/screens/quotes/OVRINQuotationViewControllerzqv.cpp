@@ -237,8 +237,10 @@ void OVRINQuotationViewControllerzqv::ovrin_hideMarketFluctuationDot() {
 }
 
 void OVRINQuotationViewControllerzqv::openSearch() {
+    // The add-to-watch-list screen, opened ready to type a search.
     OVRINRouterzqv::openURLString(
-        OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/quotation/add")),
+        OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/quotation/add")) +
+            QStringLiteral("?search=true"),
         nullptr);
 }
 

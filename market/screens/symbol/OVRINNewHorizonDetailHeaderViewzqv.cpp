@@ -7,6 +7,8 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
+
+#include <algorithm>
 #include "platform/core/DeviceProfile.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/Images.h"
@@ -137,7 +139,6 @@ void OVRINNewHorizonDetailHeaderViewzqv::placeSymbolArea() {
 }
 
 void OVRINNewHorizonDetailHeaderViewzqv::ovrin_updateSymbolModel(const OVRINSymbolModelPtr& symbol, qint64 priceScale) {
-    Q_UNUSED(priceScale); // the percent follows the portrait header's rule, whatever the scale
     m_symbolModel = symbol;
     if (!symbol)
         return;
@@ -146,7 +147,8 @@ void OVRINNewHorizonDetailHeaderViewzqv::ovrin_updateSymbolModel(const OVRINSymb
     m_currentPriceL->setText(symbol->bid);
     placeSymbolArea();
     const QString close = m_symbolDetail ? m_symbolDetail->c : QString();
-    const SymbolPriceChange figures = SymbolPriceChange::of(symbol->bid, close, m_symbolDetail.has_value());
+    const SymbolPriceChange figures = SymbolPriceChange::of(symbol->bid, close, m_symbolDetail.has_value(),
+                                                            std::max(priceScale, symbol->priceScale));
     const QColor color = OVRINQuotationUtilzqv::colorWithRise(figures.rise);
     m_currentPriceL->setTextColor(color);
     m_offsetL->setTextColor(color);

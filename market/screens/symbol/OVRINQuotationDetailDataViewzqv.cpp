@@ -128,7 +128,7 @@ void OVRINQuotationDetailDataViewzqv::redrawPrice() {
     if (!m_symbolModel)
         return;
     const SymbolPriceChange figures = SymbolPriceChange::of(m_symbolModel->bid, m_symbolDetail ? m_symbolDetail->c : QString(),
-                                                            m_symbolDetail.has_value());
+                                                            m_symbolDetail.has_value(), m_symbolModel->priceScale);
     const QColor color = OVRINQuotationUtilzqv::colorWithRise(figures.rise);
     const QString bid = m_symbolModel->bid.isEmpty() ? QStringLiteral("0") : m_symbolModel->bid;
     platform::TextAttributes riseOnly;

@@ -59,8 +59,10 @@ void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_setupChartContentView()
                                                    : nullptr;
     if (origin)
         selectChartPeriod(origin->code);
-    if (m_originChartContent)
+    if (m_originChartContent) {
         chart->setOpenPrice(m_originChartContent->openPrice());
+        chart->showIndicatorsOf(*m_originChartContent);
+    }
     QPointer<OVRINQuotationHorizonDetailViewControllerzqv> self(this);
     chart->setEventBlock([self](OVRINChartContentViewzqv&, ChartEvent event) {
         if (self && event == ChartEvent::IndicatorSettings)

@@ -4,6 +4,8 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 
+#include <algorithm>
+
 namespace {
 
 QString withPlusSign(const QString& number) {
@@ -12,14 +14,16 @@ QString withPlusSign(const QString& number) {
 
 } // namespace
 
-SymbolPriceChange SymbolPriceChange::of(const QString& bid, const QString& previousClose, bool hasDay) {
+SymbolPriceChange SymbolPriceChange::of(const QString& bid, const QString& previousClose, bool hasDay, qint64 priceScale) {
     SymbolPriceChange figures;
     if (!hasDay)
         return figures;
     const int order = OVRINQuotationUtilzqv::compare(previousClose, bid);
     figures.rise = order < 0 ? 1 : order > 0 ? 2 : 0;
-    figures.change = withPlusSign(decimal::subtract(bid, previousClose));
-    figures.percent = withPlusSign(percentOf(bid, previousClose));
+    const qint64 places = std::max({priceScale, qj_fractionDigits(bid), qj_fractionDigits(previousClose)});
+    figures.change = withPlusSign(decimal::subtract(bid, previousClose, places));
+    // The percent is exact at two decimals (a ratio of four, times 100): written with both.
+    figures.percent = withPlusSign(decimal::add(percentOf(bid, previousClose), QStringLiteral("0"), 2));
     return figures;
 }
 

@@ -211,13 +211,29 @@ TEST_F(ChartContainer, LandscapeReadOutColoursTheChangeAgainstThePreviousClose) 
     view->setPreClosePrice(QStringLiteral("1.2000"));
     view->ovrin_updateOpenCloseHighLow(makeBar(0, "1.1900", "1.2200", "1.1800", "1.2100"));
     EXPECT_TRUE(view->textLabel()->text().startsWith(QStringLiteral("Open 1.1900  Close 1.2100  High 1.2200  Low 1.1800  ")));
-    EXPECT_EQ(lastText(), QStringLiteral("(+0.01)"));
+    // The change keeps the places of the prices beside it: trailing zeros stay.
+    EXPECT_EQ(lastText(), QStringLiteral("(+0.0100)"));
     EXPECT_EQ(lastRun().attributes.foregroundColor, theme.increasePriceColor);
     view->ovrin_updateOpenCloseHighLow(makeBar(0, "1.1900", "1.2200", "1.1800", "1.2000"));
-    EXPECT_EQ(lastText(), QStringLiteral("(0)"));
+    EXPECT_EQ(lastText(), QStringLiteral("(0.0000)"));
     EXPECT_EQ(lastRun().attributes.foregroundColor, theme.decreasePriceColor);
     view->ovrin_updateOpenCloseHighLow(makeBar(0, "1.1900", "1.2200", "1.1800", "1.1950"));
-    EXPECT_EQ(lastText(), QStringLiteral("(-0.005)"));
+    EXPECT_EQ(lastText(), QStringLiteral("(-0.0050)"));
+    // Gold's two places, as the symbol's decimals give them, also where the server's
+    // prices come without their trailing zeros.
+    struct Case {
+        qint64 decimals;
+        const char* close;
+        const char* previous;
+        const char* change;
+    };
+    for (const Case& c : {Case{2, "2031.6", "2034", "(-2.40)"}, Case{2, "2034.33", "2034.3", "(+0.03)"},
+                          Case{5, "1.1", "1.09", "(+0.01000)"}, Case{0, "150", "149.5", "(+0.5)"}}) {
+        view->setQuotationDecimalPlaces(c.decimals);
+        view->setPreClosePrice(QString::fromLatin1(c.previous));
+        view->ovrin_updateOpenCloseHighLow(makeBar(0, "1", "1", "1", c.close));
+        EXPECT_EQ(lastText(), QString::fromLatin1(c.change)) << c.close << " against " << c.previous;
+    }
     // Without a previous close there is nothing to compare with: no change, not the close.
     view->setPreClosePrice(QString());
     view->ovrin_updateOpenCloseHighLow(makeBar(0, "1.1900", "1.2200", "1.1800", "1.2100"));

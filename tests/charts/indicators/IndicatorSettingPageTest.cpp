@@ -28,6 +28,7 @@
 #include "ui/base/OVRINNavigationControllerzqv.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,6 +243,52 @@ TEST_F(SettingPage, AChangedParameterRedrawsTheChart) {
     EXPECT_EQ(qobject_cast<ScriptIndexLayer*>(chart->kLineIndexLayer())->titles().first(), "MA9");
     EXPECT_TRUE(chart->lableKLineIndex()->text().startsWith("   MA9:")) << chart->lableKLineIndex()->text().toStdString();
     delete chart;
+}
+
+// The page is left by the phone's back (Escape on a desktop) or by a back swipe as often as
+// by its own back button: each way commits what the cards show, and the chart follows.
+TEST_F(SettingPage, EveryWayOfLeavingCommitsAndRedrawsTheChart) {
+    ovrin_registerIndicatorClasses();
+    struct Way {
+        const char* name;
+        std::function<void(SettingPage&)> leave;
+    };
+    const Way ways[] = {
+        {"phone's back", [](SettingPage& f) { f.driver->key(f.window.get(), Qt::Key_Escape); }},
+        {"back swipe", [](SettingPage& f) { f.driver->swipe({5, 400}, {330, 400}, 100, 10); }},
+    };
+    qint64 period = 7;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (navigation->viewControllers().size() < 2) {
+            page = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
+            page->setSaveBlock([this] { ++saves; });
+            navigation->pushViewController(page, false);
+            settlePage();
+        }
+        auto* chart = new OVRINKLineChartzqv;
+        chart->resize(390, 400);
+        chart->show();
+        chart->setKLineArray(chartBars(100, 3), KLineStyle::Intraday);
+        chart->updateChart(true);
+        const int savesBefore = saves;
+
+        typeInto(card(0), QString::number(period));
+        way.leave(*this);
+        testing_support::spinUntil([&] { return navigation->viewControllers().size() == 1; });
+        settlePage();
+        ASSERT_EQ(navigation->viewControllers().size(), 1);
+        const auto ma = OVRINKLineSettingManagerzqv::sharedManager().indicatrorsWithCode("MA");
+        EXPECT_EQ(ma->items[0]->value(), period);
+        EXPECT_EQ(saves, savesBefore + 1);
+        const QString title = QStringLiteral("   MA%1:").arg(period);
+        EXPECT_TRUE(chart->lableKLineIndex()->text().startsWith(title)) << chart->lableKLineIndex()->text().toStdString();
+        // Saved across a restart.
+        OVRINKLineSettingManagerzqv::sharedManager().ovrin_getConfigSetting();
+        EXPECT_EQ(OVRINKLineSettingManagerzqv::sharedManager().indicatrorsWithCode("MA")->items[0]->value(), period);
+        delete chart;
+        ++period;
+    }
 }
 
 TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {

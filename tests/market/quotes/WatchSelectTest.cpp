@@ -6,10 +6,15 @@
 
 #include "config/OVRINAnalyticszqv.h"
 
+#include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectListTableViewCellzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/list/TableView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 using testing_support::spinUntil;
 using Record = OVRINWatchSelectViewControllerzqv::SearchRecord;
@@ -142,8 +147,8 @@ TEST_F(WatchSelectScreen, AStarAnswersForItsSymbolAlsoAfterTheResultsChanged) {
     signIn("902");
     auto screen = showScreen();
     screen->shouldBeginEditing(*screen->searchField());
-    EXPECT_FALSE(screen->resultTableView()->isHidden());
     search(*screen, "gbp");
+    EXPECT_FALSE(screen->resultTableView()->isHidden());
     ASSERT_FALSE(screen->searchResultArray().isEmpty());
     auto* gbpusd = rowOf(screen->resultTableView(), "GBPUSD");
     ASSERT_NE(gbpusd, nullptr);
@@ -182,6 +187,60 @@ TEST_F(WatchSelectScreen, AStarAnswersForItsSymbolAlsoAfterTheResultsChanged) {
     EXPECT_TRUE(screen->searchField()->text().isEmpty());
     EXPECT_TRUE(screen->searchText().isNull());
     EXPECT_EQ(nav->topViewController(), screen.get());
+    driver->tap(screen->cancelButton());
+    quotestest::settle();
+    EXPECT_NE(nav->topViewController(), screen.get());
+}
+
+// The screen opens with the caret in the search field, so what the user types at once is
+// searched and not lost; a search matching nothing says so instead of a blank page.
+TEST_F(WatchSelectScreen, OpensReadyToTypeAndSaysWhenNothingMatches) {
+    // Opened by the quote tab's search button, as the user looks for a symbol.
+    platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
+    auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
+    show(root);
+    quotestest::settle();
+    driver->tap(root->searchButton());
+    std::shared_ptr<OVRINWatchSelectViewControllerzqv> screen;
+    ASSERT_TRUE(spinUntil([&] {
+        screen = std::dynamic_pointer_cast<OVRINWatchSelectViewControllerzqv>(nav->viewControllers().last());
+        return screen != nullptr;
+    }));
+    quotestest::settle();
+    ASSERT_TRUE(spinUntil([&] { return screen->searchField()->isEditing(); }));
+    // Until the user types, the category pages stay in sight.
+    EXPECT_TRUE(screen->resultTableView()->isHidden());
+    EXPECT_FALSE(platform::WidgetFinder::isShown(screen->noResultsLabel()));
+
+    // Typed where the keyboard's focus is, without a tap on the field first.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_TRUE(focused == screen->searchField() || screen->searchField()->isAncestorOf(focused));
+    for (const QChar c : QStringLiteral("xqzzy")) {
+        QKeyEvent down(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &down);
+        QKeyEvent up(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &up);
+    }
+    quotestest::settle();
+    EXPECT_EQ(screen->searchField()->text(), QStringLiteral("xqzzy"));
+    EXPECT_EQ(screen->searchText(), QStringLiteral("xqzzy"));
+    EXPECT_FALSE(screen->resultTableView()->isHidden());
+    EXPECT_TRUE(screen->searchResultArray().isEmpty());
+    ASSERT_TRUE(platform::WidgetFinder::isShown(screen->noResultsLabel()));
+    EXPECT_EQ(screen->noResultsLabel()->text(), QStringLiteral("No symbols match your search"));
+    render("watch-add-no-results.png");
+
+    // A search that finds symbols shows them without the line.
+    search(*screen, "eur");
+    EXPECT_FALSE(screen->searchResultArray().isEmpty());
+    EXPECT_NE(rowOf(screen->resultTableView(), "EURUSD"), nullptr);
+    EXPECT_FALSE(platform::WidgetFinder::isShown(screen->noResultsLabel()));
+
+    // An emptied field brings the pages back; Cancel then leaves the screen.
+    search(*screen, QString());
+    EXPECT_TRUE(screen->resultTableView()->isHidden());
+    EXPECT_FALSE(platform::WidgetFinder::isShown(screen->noResultsLabel()));
     driver->tap(screen->cancelButton());
     quotestest::settle();
     EXPECT_NE(nav->topViewController(), screen.get());

@@ -2,6 +2,13 @@
 #include "app/bases/share/OVRINShareSnapViewControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationShareViewzqv.h"
 #include "charts/screens/indicators/OVRINIndicatorRegistration.h"
+#include "charts/bases/layers/OVRINBOLLLayerzqv.h"
+#include "charts/bases/layers/OVRINKDJLayerzqv.h"
+#include "charts/screens/indicators/OVRINChartIndexTableViewzqv.h"
+#include "charts/screens/indicators/OVRINEIChartIndexCellzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/list/TableView.h"
+#include "ui/pager/OVRINSegmentView.h"
 #include "app/bases/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/bases/floating/OVRINFloatingWindowViewzqv.h"
 #include "charts/bases/container/OVRINKlineTypeViewzqv.h"
@@ -491,6 +498,10 @@ TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefuse
                                    QStringLiteral("Price fluctuation alert"), QStringLiteral("Summary"),
                                    NSLocalizedString(QStringLiteral("Deal_Share"))}))
         << titles.join(QLatin1Char('|')).toStdString();
+    // The first-use tip that points at this button names what its sheet holds.
+    const QString tip = NSLocalizedString(QStringLiteral("Guide_Toggle_Quotation_Detail_Verison"));
+    for (const QString& title : std::as_const(titles))
+        EXPECT_TRUE(tip.contains(title, Qt::CaseInsensitive)) << tip.toStdString() << " does not name " << title.toStdString();
     render(QStringLiteral("symbol_page_more_sheet.png"));
 
     QVariantMap posted;
@@ -615,7 +626,9 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartTurnsTheWindowStartsOnThePeriodAn
     EXPECT_EQ(header->currentPriceL()->text(), landscape->symbolModel()->bid);
     // Both headers give the same change and percent for the same prices.
     const SymbolPriceChange figures =
-        SymbolPriceChange::of(landscape->symbolModel()->bid, landscape->symbolDetailModel()->c, true);
+        SymbolPriceChange::of(landscape->symbolModel()->bid, landscape->symbolDetailModel()->c, true,
+                              std::max(landscape->symbolModel()->priceScale,
+                                       landscape->symbolInfo() ? landscape->symbolInfo()->priceScale : qint64(0)));
     EXPECT_EQ(header->offsetL()->text(), QString(figures.change + QStringLiteral(" ") + figures.percent + QStringLiteral("%"))
                                              .remove(QLatin1Char('+')));
     EXPECT_TRUE(page->dataView()->priceL()->text().contains(figures.percent + QStringLiteral("%")));
@@ -727,6 +740,14 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsOnItsKL
 TEST_F(SymbolPageOverSandbox, ALandscapeChartOpenedOnAKLinePeriodShowsItsIndicatorsAtOnce) {
     openThroughLink();
     choosePeriod(QStringLiteral("MINUTE15"));
+    // The indicators chosen in portrait, on the rows under the chart: BOLL over the candles,
+    // KDJ below them.
+    OVRINChartContentViewzqv* ours = chart()->chartContentView();
+    ours->lineChartSegment()->didSelectItem(*ours->lineChartSegment()->collection(), platform::IndexPath(0, 2));
+    ours->volumeSegment()->didSelectItem(*ours->volumeSegment()->collection(), platform::IndexPath(0, 1));
+    settleScreens();
+    ASSERT_EQ(ours->lineChart()->kLineIndexIndexName(), QStringLiteral("BOLL"));
+    ASSERT_EQ(ours->lineChart()->volumIndexIndexName(), QStringLiteral("KDJ"));
     chart()->ovrin_onHorizonAction();
     settleScreens();
     auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
@@ -738,8 +759,37 @@ TEST_F(SymbolPageOverSandbox, ALandscapeChartOpenedOnAKLinePeriodShowsItsIndicat
     EXPECT_TRUE(platform::WidgetFinder::isShown(theirs->settingButton()));
     ASSERT_TRUE(theirs->indexTableView());
     EXPECT_TRUE(platform::WidgetFinder::isShown(theirs->indexTableView()));
+    // The landscape chart opens on the portrait choice, and its list marks it.
+    EXPECT_EQ(theirs->lineChart()->kLineIndexIndexName(), QStringLiteral("BOLL"));
+    EXPECT_EQ(theirs->lineChart()->volumIndexIndexName(), QStringLiteral("KDJ"));
+    // The layers drawn are those indicators' own.
+    EXPECT_TRUE(qobject_cast<OVRINBOLLLayerzqv*>(theirs->lineChart()->kLineIndexLayer()));
+    EXPECT_TRUE(qobject_cast<OVRINKDJLayerzqv*>(theirs->lineChart()->volumIndexLayer()));
+    auto* list = qobject_cast<OVRINChartIndexTableViewzqv*>(theirs->indexTableView());
+    ASSERT_TRUE(list);
+    const auto nameColour = [list](int section, int row) {
+        return static_cast<OVRINEIChartIndexCellzqv*>(list->tableView()->cellForRow({section, row}))->nameLabel()->textColor();
+    };
+    const QColor marked = OVRINThemeManagerzqv::sharedManager().titleColor;
+    EXPECT_EQ(nameColour(0, 2), marked);   // BOLL
+    EXPECT_EQ(nameColour(1, 1), marked);   // KDJ
+    EXPECT_NE(nameColour(0, 0), marked);   // MA
+    EXPECT_NE(nameColour(1, 0), marked);   // MACD
     render(QStringLiteral("symbol_page_landscape_m15.png"));
+
+    // EMA and RSI chosen in landscape come back to the portrait chart and its rows.
+    tap(list->tableView()->cellForRow({0, 1}));
+    tap(list->tableView()->cellForRow({1, 2}));
+    settleScreens();
+    ASSERT_EQ(theirs->lineChart()->kLineIndexIndexName(), QStringLiteral("EMA"));
+    ASSERT_EQ(theirs->lineChart()->volumIndexIndexName(), QStringLiteral("RSI"));
     landscape->ovrin_close();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !page->presentedViewController(); }));
+    settleScreens();
+    EXPECT_EQ(ours->lineChart()->kLineIndexIndexName(), QStringLiteral("EMA"));
+    EXPECT_EQ(ours->lineChart()->volumIndexIndexName(), QStringLiteral("RSI"));
+    EXPECT_EQ(ours->lineChartSegment()->collection()->indexPathForSelectedItem().row, 1);
+    EXPECT_EQ(ours->volumeSegment()->collection()->indexPathForSelectedItem().row, 2);
 }
 
 TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOnThePagesStack) {

@@ -15,6 +15,7 @@
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
@@ -198,6 +199,44 @@ void OVRINWatchSelectViewControllerzqv::ovrin_setupResultTableView() {
         make.top().equalTo(platform::anchors(m_searchField).bottom);
         make.left().right().bottom().equalTo(0);
     });
+
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_noResultsLabel = new platform::Label;
+    m_noResultsLabel->setObjectName(QStringLiteral("watchSelectNoResults"));
+    m_noResultsLabel->setText(NSLocalizedString(QStringLiteral("Market_Search_No_Results")));
+    m_noResultsLabel->setTextColor(theme.subTitleColor);
+    m_noResultsLabel->setFont(platform::Fonts::system(add_metrics::kFieldFont));
+    m_noResultsLabel->setTextAlignment(Qt::AlignCenter);
+    m_noResultsLabel->setNumberOfLines(0);
+    m_noResultsLabel->setHidden(true);
+    ovrin_add(view(), m_noResultsLabel);
+    ovrin_makeLayouts(m_noResultsLabel, [this](platform::ConstraintMaker& make) {
+        make.top().equalTo(platform::anchors(m_searchField).bottom).offset(add_metrics::kNoResultsTop);
+        make.left().right().equalTo(view()).inset(add_metrics::kFieldLeft);
+    });
+}
+
+void OVRINWatchSelectViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINBaseViewControllerzqv::viewDidAppear(animated);
+    // Opened as the search, the first appearance puts the caret in the field: typing goes
+    // into the search.
+    if (!startsSearching || m_focusedOnce || !m_searchField)
+        return;
+    m_focusedOnce = true;
+    m_searchField->becomeFirstResponder();
+}
+
+void OVRINWatchSelectViewControllerzqv::showResultsState() {
+    if (!m_resultTableView)
+        return;
+    const bool searching = !m_searchText.isEmpty();
+    m_resultTableView->setHidden(!searching);
+    if (searching)
+        m_resultTableView->raise();
+    if (m_noResultsLabel) {
+        m_noResultsLabel->setHidden(!searching || !m_searchResultArray.isEmpty());
+        m_noResultsLabel->raise();
+    }
 }
 
 void OVRINWatchSelectViewControllerzqv::ovrin_searchTextChanged(const QString& text) {
@@ -213,6 +252,7 @@ void OVRINWatchSelectViewControllerzqv::ovrin_searchTextChanged(const QString& t
     }
     if (m_resultTableView)
         m_resultTableView->reloadData();
+    showResultsState();
 }
 
 void OVRINWatchSelectViewControllerzqv::ovrin_cancel() {
@@ -225,7 +265,7 @@ void OVRINWatchSelectViewControllerzqv::ovrin_cancel() {
     m_searchText = QString();
     m_searchResultArray.clear();
     m_resultTableView->reloadData();
-    m_resultTableView->setHidden(true);
+    showResultsState();
     m_searchField->resignFirstResponder();
     // The pages come back into sight with the stars given in the results.
     if (m_pager)
@@ -235,10 +275,9 @@ void OVRINWatchSelectViewControllerzqv::ovrin_cancel() {
 }
 
 bool OVRINWatchSelectViewControllerzqv::shouldBeginEditing(platform::TextField&) {
-    if (m_resultTableView) {
-        m_resultTableView->setHidden(false);
-        m_resultTableView->raise();
-    }
+    // The results come back over the pages when the field still holds a search; an empty
+    // field leaves the pages in sight until the user types.
+    showResultsState();
     return true;
 }
 

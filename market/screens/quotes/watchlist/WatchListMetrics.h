@@ -27,6 +27,7 @@ constexpr double kRowHeight = 60, kBarTop = 20, kBarHeight = 44, kCancelExtraWid
 constexpr double kFieldCorner = 22, kFieldFont = 14, kIconBox = 44, kIconInset = 14, kIcon = 16;
 constexpr double kTitleHeight = 40, kTitleFont = 14, kContentGap = 10;
 constexpr double kStar = 30, kNameFont = 16, kDescFont = 12, kDescGap = 2;
+constexpr double kNoResultsTop = 40;
 } // namespace add_screen
 
 } // namespace watch_list_metrics
