@@ -1,8 +1,8 @@
 #pragma once
 
-// The detail pages of one open position or one pending order as other subsystems' screens
-// open them (the symbol page's order panel): the trade screens give the makers at start-up;
-// before that no page is made.
+// The detail pages of one open position or one pending order as the lists open them (the
+// Trade tab's positions and pending orders, the symbol page's order panel): the trade
+// screens give the makers at start-up; before that no page is made.
 
 #include "platform/ui/controller/ViewController.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"

@@ -1,6 +1,7 @@
 #include "trade/screens/pending/OVRINPendingViewControllerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "trade/core/records/OrderDetailPages.h"
 #include "trade/core/account/TradeCaches.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -8,7 +9,6 @@
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "trade/screens/dealdetail/OVRINPendingDetailViewControllerzqv.h"
 #include "trade/core/records/TradeCacheOwner.h"
 #include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
@@ -216,16 +216,19 @@ void OVRINPendingViewControllerzqv::didSelectRow(platform::TableView& table, con
     const OVRINTradePendingModelPtr order = orderAt(path.row);
     if (!order)
         return;
-    auto page = std::make_shared<OVRINPendingDetailViewControllerzqv>(order);
     QPointer<OVRINPendingViewControllerzqv> self(this);
-    page->onClosePendingBlock = [self, order] {
-        if (self)
-            self->removeOrder(order);
-    };
-    page->onEditPendingBlock = [self] {
-        if (self)
-            self->tableView()->reloadData();
-    };
+    platform::ViewController::Ptr page = order_detail_pages::pendingPage(
+        order,
+        [self, order] {
+            if (self)
+                self->removeOrder(order);
+        },
+        [self] {
+            if (self)
+                self->tableView()->reloadData();
+        });
+    if (!page)
+        return;
     page->setHidesBottomBarWhenPushed(true);
     platform::NavigationController* nav = navigationController();
     if (!nav)

@@ -8,8 +8,8 @@
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "trade/core/records/OrderDetailPages.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/screens/dealdetail/OVRINPositionDetailViewControllerzqv.h"
 #include "trade/screens/position/OVRINPositionCloseViewzqv.h"
 #include "trade/screens/position/OVRINPositionListTableViewCellzqv.h"
 #include "trade/screens/position/OVRINPositionSettingViewzqv.h"
@@ -205,7 +205,9 @@ void OVRINPositionListView::didSelectRow(platform::TableView& table, const platf
     if (!position)
         return;
     afterLeavingSheet([position] {
-        auto page = std::make_shared<OVRINPositionDetailViewControllerzqv>(*position);
+        platform::ViewController::Ptr page = order_detail_pages::positionPage(*position);
+        if (!page)
+            return;
         page->setHidesBottomBarWhenPushed(true);
         if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
             nav->pushViewController(page, true);
