@@ -116,6 +116,7 @@ void OVRINLivingAnswerResultViewControllerzqv::reviewAnswers() {
     auto page = std::make_shared<OVRINLivingAnswerViewControllerzqv>();
     page->recordId = recordId;
     page->answerType = 2;
+    page->floatingClearance = floatingClearance;
     QList<platform::ViewController::Ptr> stack = nav->viewControllers();
     stack.removeIf([this](const platform::ViewController::Ptr& c) { return c.get() == this; });
     stack.append(page);

@@ -21,6 +21,8 @@ public:
     QString recordId;
     double cashback = 0;
     qint64 trueCount = 0;
+    // Handed on to the answers' review (see OVRINLivingAnswerViewControllerzqv).
+    int floatingClearance = 0;
 
     // "<count text>\n+$<cash back> <Cashback>", the part from the line break in the accent colour.
     QString resultText() const;

@@ -7,7 +7,6 @@
 #include "live/screens/answer/AnswerMetrics.h"
 #include "live/screens/answer/OVRINLivingAnswerResultViewControllerzqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
-#include "live/screens/playback/OVRINLivingViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
@@ -30,10 +29,6 @@ namespace {
 constexpr int kAnswerCardSide = 12;
 constexpr int kAnswerInner = 15;
 constexpr int kAnswerBarHeight = 86;
-// Below its last card the list keeps room for the room's video floating over the page, so
-// that every question can be scrolled clear of it.
-constexpr int kAnswerFloatingClearance = OVRINLivingViewControllerzqv::kFloatingBottom +
-                                         OVRINLivingViewControllerzqv::kFloatingHeight + OVRINLivingViewControllerzqv::kFloatingRight;
 constexpr int kAnswerRowMin = 46;
 constexpr int kAnswerCircle = 20;
 
@@ -207,7 +202,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     table->registerCell(QStringLiteral("OVRINLivingAnswerCellzqv"), [] {
         return new OVRINLivingAnswerCellzqv(platform::TableViewCell::Style::Default, QStringLiteral("OVRINLivingAnswerCellzqv"));
     });
-    table->setContentInset(QMarginsF(0, 0, 0, std::max(kAnswerBarHeight, kAnswerFloatingClearance)));
+    table->setContentInset(QMarginsF(0, 0, 0, std::max(kAnswerBarHeight, floatingClearance)));
     if (answerType == 2)
         return;
 
@@ -330,6 +325,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_submit() {
             page->recordId = recordId;
             page->cashback = data.value(QStringLiteral("cashback")).toDouble();
             page->trueCount = data.value(QStringLiteral("trueCount")).toInteger();
+            page->floatingClearance = floatingClearance;
             platform::NavigationController* nav = navigationController();
             if (!nav)
                 return;

@@ -55,6 +55,10 @@ public:
     unsigned answerType = 0;
     double answerTime = 0;
     std::optional<OVRINLivingRewardProgressListModelzqv> listModel;
+    // The height from the window's bottom that the room's video floating over the page
+    // covers: below its last card the list keeps that room, so that every question can be
+    // scrolled clear of it.
+    int floatingClearance = 0;
 
     platform::TableView::Style tableViewStyle() const override { return platform::TableView::Style::Grouped; }
 

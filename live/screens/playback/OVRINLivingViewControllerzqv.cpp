@@ -446,6 +446,7 @@ void OVRINLivingViewControllerzqv::ovrin_answer(unsigned answerType) {
     if (m_progressModel && !m_progressModel->rewardList.isEmpty())
         page->listModel = m_progressModel->rewardList.last();
     page->answerTime = m_detailModel ? m_detailModel->answerTime.toDouble() : 0;
+    page->floatingClearance = kFloatingBottom + kFloatingHeight + kFloatingRight;
     if (platform::NavigationController* nav = navigationController())
         nav->pushViewController(page, true);
 }
