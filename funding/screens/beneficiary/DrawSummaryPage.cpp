@@ -7,7 +7,7 @@
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
-#include "funding/screens/withdrawflow/OVRINDrawConfirmViewzqv.h"
+#include "funding/bases/drawconfirm/OVRINDrawConfirmViewzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"

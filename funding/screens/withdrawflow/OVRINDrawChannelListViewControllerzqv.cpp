@@ -5,7 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawViewControllerzqv.h"
-#include "funding/screens/withdrawflow/WithdrawalLinks.h"
+#include "funding/bases/drawconfirm/WithdrawalLinks.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"

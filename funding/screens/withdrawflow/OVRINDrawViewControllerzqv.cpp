@@ -23,7 +23,7 @@
 #include "funding/screens/withdrawflow/OVRINDrawAmountTableViewCellzqv.h"
 #include "funding/screens/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
 #include "funding/screens/withdrawflow/WithdrawFlowMetrics.h"
-#include "funding/screens/withdrawflow/WithdrawalLinks.h"
+#include "funding/bases/drawconfirm/WithdrawalLinks.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/list/UITableView+Register.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -6,7 +6,7 @@
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawChannelListViewControllerzqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawViewControllerzqv.h"
-#include "funding/screens/withdrawflow/WithdrawalLinks.h"
+#include "funding/bases/drawconfirm/WithdrawalLinks.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
 #include "ui/helpers/CommonKit.h"

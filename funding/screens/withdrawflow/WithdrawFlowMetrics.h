@@ -4,10 +4,6 @@
 
 // Font sizes of the folder's views.
 namespace funding_withdrawflow_metrics {
-// DrawConfirmView
-inline constexpr int kDrawConfirmViewTitleFont = 17;
-inline constexpr int kDrawConfirmViewNameFont = 14;
-inline constexpr int kDrawConfirmViewShownFont = 14;
 // DrawPage
 inline constexpr int kDrawPageAmountFieldFont = 24;
 inline constexpr int kDrawPageAllButtonFont = 14;

@@ -32,7 +32,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawChannelListViewControllerzqv.h"
-#include "funding/screens/withdrawflow/OVRINDrawConfirmViewzqv.h"
+#include "funding/bases/drawconfirm/OVRINDrawConfirmViewzqv.h"
 #include "funding/screens/deposit/OVRINQuickDepositInputGridCellzqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawAmountTableViewCellzqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawViewControllerzqv.h"

@@ -1,4 +1,4 @@
-#include "funding/screens/withdrawflow/WithdrawalLinks.h"
+#include "funding/bases/drawconfirm/WithdrawalLinks.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 

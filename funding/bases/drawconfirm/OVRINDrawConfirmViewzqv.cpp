@@ -1,11 +1,11 @@
-#include "funding/screens/withdrawflow/OVRINDrawConfirmViewzqv.h"
+#include "funding/bases/drawconfirm/OVRINDrawConfirmViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
-#include "funding/screens/withdrawflow/WithdrawFlowMetrics.h"
-#include "funding/screens/withdrawflow/WithdrawalLinks.h"
+#include "funding/bases/drawconfirm/DrawConfirmMetrics.h"
+#include "funding/bases/drawconfirm/WithdrawalLinks.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/view/Button.h"
@@ -56,7 +56,7 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     setBackgroundColor(Qt::white);
     setCornerRadius(12);
     auto* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("WithDraw_Confirm_Title")),
-                                            platform::Fonts::system(funding_withdrawflow_metrics::kDrawConfirmViewTitleFont, platform::FontWeight::Semibold),
+                                            platform::Fonts::system(draw_confirm_metrics::kTitleFont, platform::FontWeight::Semibold),
                                             theme.titleColor, Qt::AlignHCenter);
     ovrin_add(this, title);
     ovrin_makeLayouts(title, [this](platform::ConstraintMaker& make) {
@@ -88,9 +88,9 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     rows.append({QStringLiteral("Ranking_Bonus"), bonusText});
     QWidget* above = title;
     for (const auto& [key, value] : rows) {
-        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(funding_withdrawflow_metrics::kDrawConfirmViewNameFont), theme.subTitleColor,
+        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(draw_confirm_metrics::kNameFont), theme.subTitleColor,
                                                Qt::AlignLeft);
-        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(funding_withdrawflow_metrics::kDrawConfirmViewShownFont, platform::FontWeight::Medium),
+        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(draw_confirm_metrics::kShownFont, platform::FontWeight::Medium),
                                                 theme.titleColor,
                                                 Qt::AlignRight);
         shown->setObjectName(key);
