@@ -6,7 +6,8 @@
 # (<top>/services|core|bases|screens|shell/...). A file may include its own library and
 # the layers below it: never a higher core or base, never another subsystem's screens,
 # never the shell (but the shell and the app's main.cpp, the composition root, include
-# everything). A core includes none of the kit's pop-ups and page states (ui/popup/,
+# everything). Two screen areas of one subsystem never include each other both ways, and
+# only the subsystem's route area includes its routes. A core includes none of the kit's pop-ups and page states (ui/popup/,
 # ui/state/): it shows nothing. An area's name (the folder under the layer) means one layer in the whole
 # tree. The back end has layers of its own, checked the same way: sandbox/transport/ <
 # sandbox/storage/ < sandbox/desks/ < sandbox/server/ < sandbox/endpoints/ < the files at
@@ -172,6 +173,21 @@ foreach(layer IN LISTS kit tops ITEMS sandbox)
       endif()
       # Its own library: the same kind of the same top (the kit's layers are one each).
       if(to_kind STREQUAL from_kind AND to_top STREQUAL from_top)
+        # Inside one subsystem's screens an area includes another only where that one does
+        # not include it back; the subsystem's route area (its routes and page
+        # registrations) includes every other, and none includes it.
+        if(from_kind STREQUAL "screens")
+          string(REGEX REPLACE "^[^/]+/screens/([^/]+)/.*$" "\\1" from_area "${relative}")
+          string(REGEX REPLACE "^[^/]+/screens/([^/]+)/.*$" "\\1" to_area "${header}")
+          if(NOT from_area STREQUAL to_area AND NOT from_area STREQUAL "route")
+            if(to_area STREQUAL "route")
+              string(APPEND failures "\n  ${relative}: includes ${header}, its subsystem's routes")
+            elseif(NOT DEFINED screen_edge_${from_top}_${from_area}_${to_area})
+              set(screen_edge_${from_top}_${from_area}_${to_area} "${relative} includes ${header}")
+              list(APPEND screen_edges "${from_top};${from_area};${to_area}")
+            endif()
+          endif()
+        endif()
         continue()
       endif()
       # A core shows nothing: the kit's pop-ups and page states are the screens' (what a
@@ -201,6 +217,21 @@ foreach(layer IN LISTS kit tops ITEMS sandbox)
     endforeach()
   endforeach()
 endforeach()
+# The pairs of screen areas that include each other, each named once with a file of each
+# way.
+set(index 0)
+list(LENGTH screen_edges edge_count)
+while(index LESS edge_count)
+  list(SUBLIST screen_edges ${index} 3 edge)
+  list(GET edge 0 top)
+  list(GET edge 1 a)
+  list(GET edge 2 b)
+  if(a STRLESS b AND DEFINED screen_edge_${top}_${b}_${a})
+    string(APPEND failures "\n  ${top}/screens/${a}/ and ${top}/screens/${b}/ include each other: "
+                          "${screen_edge_${top}_${a}_${b}}; ${screen_edge_${top}_${b}_${a}}")
+  endif()
+  math(EXPR index "${index} + 3")
+endwhile()
 
 # Colours come from the theme's colour groups and font sizes from the folder's metrics
 # header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb"), a
@@ -261,4 +292,4 @@ endforeach()
 if(failures)
   message(FATAL_ERROR "The layers do not hold:${failures}")
 endif()
-message(STATUS "Every folder's path names its layer, every file includes only its own library and the layers below it, and no subsystem file holds a colour or a font size of its own")
+message(STATUS "Every folder's path names its layer, every file includes only its own library and the layers below it, no two screen areas of a subsystem include each other, and no subsystem file holds a colour or a font size of its own")

@@ -6,8 +6,10 @@
 # layers, a trading screen holding a hex colour and a font size of its own (a packed
 # colour and a font helper's first argument; a "#rrggbb" text and a named font's size on
 # the next line) and three colours written in decimal (a QColor of four numbers, a member's
-# braced three, a fromRgbF broken over two lines), and fails naming each; the decimal
-# points and margins beside them in both trees pass. Both trees hold the market reader's ASCII bound,
+# braced three, a fromRgbF broken over two lines), two trading screen areas that include
+# each other and one that includes the routes, and fails naming each; the decimal points
+# and margins beside them in both trees pass, and so do an area that includes another one
+# way and the route area that includes both. Both trees hold the market reader's ASCII bound,
 # a hex text that is data and passes.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
@@ -41,7 +43,9 @@ set(expected
     "trade/screens/order/OrderPrice.cpp: an inline font size (ovrin_numberFontWithFontName(QStringLiteral(\"Roboto-Medium\"), 15))"
     "trade/screens/order/OrderDivider.cpp: a colour written in decimal (QColor(0, 0,"
     "trade/screens/order/OrderChart.h: a colour written in decimal (QColor m_grid{225, 225,"
-    "trade/screens/order/OrderSend.cpp: a colour written in decimal (QColor::fromRgbF(0.1f, 0.4f,")
+    "trade/screens/order/OrderSend.cpp: a colour written in decimal (QColor::fromRgbF(0.1f, 0.4f,"
+    "trade/screens/order/OrderHistoryLink.h: includes trade/screens/route/TradeRoutes.h, its subsystem's routes"
+    "trade/screens/history/ and trade/screens/order/ include each other: trade/screens/history/HistoryRow.h includes trade/screens/order/OrderSheet.h; trade/screens/order/OrderHistoryLink.h includes trade/screens/history/HistoryRow.h")
 foreach(line IN LISTS expected)
   string(FIND "${planted_output}" "${line}" at)
   if(at EQUAL -1)

@@ -6,7 +6,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/DepositText.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Button.h"

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
 #include "funding/screens/activity/OVRINQuickDepositInputGridCellNewzqv.h"
 #include "funding/core/payment/DepositAmounts.h"

@@ -3,7 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/DepositText.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

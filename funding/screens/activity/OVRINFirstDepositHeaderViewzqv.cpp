@@ -9,7 +9,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/screens/activity/OVRINFirstDepositCustomAmountViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositStarterCreditViewzqv.h"
 #include "funding/core/payment/DepositAmounts.h"

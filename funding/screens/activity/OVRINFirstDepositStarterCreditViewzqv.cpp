@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"

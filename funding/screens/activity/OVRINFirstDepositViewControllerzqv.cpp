@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/screens/activity/OVRINFirstDepositBottomViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositCustomAmountViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositHeaderViewzqv.h"

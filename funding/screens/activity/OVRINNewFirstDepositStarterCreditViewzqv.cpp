@@ -2,7 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"

@@ -3,7 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/ChannelReward.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/image/ImageView.h"

@@ -2,7 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/DepositText.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/Images.h"

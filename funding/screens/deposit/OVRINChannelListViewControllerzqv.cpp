@@ -4,7 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"

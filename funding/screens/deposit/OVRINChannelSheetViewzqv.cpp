@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AutoLayout.h"

@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/ChannelReward.h"
 #include "market/core/util/OVRINSymbolManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

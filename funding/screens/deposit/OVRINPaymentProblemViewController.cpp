@@ -1,7 +1,7 @@
 #include "funding/screens/deposit/OVRINPaymentProblemViewController.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 
 FeedbackFormData OVRINPaymentProblemViewController::formData() const {
     namespace m = deposit_metrics;

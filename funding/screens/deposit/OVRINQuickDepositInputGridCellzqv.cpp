@@ -3,7 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AttributedString.h"

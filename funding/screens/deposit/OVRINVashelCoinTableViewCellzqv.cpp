@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"

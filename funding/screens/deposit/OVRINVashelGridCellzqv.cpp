@@ -2,7 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"

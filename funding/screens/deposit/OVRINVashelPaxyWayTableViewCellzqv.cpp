@@ -2,8 +2,8 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DepositCard.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositCard.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "market/core/util/OVRINSymbolManagerzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

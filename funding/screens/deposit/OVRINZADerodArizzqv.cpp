@@ -1,7 +1,7 @@
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"

@@ -7,7 +7,7 @@
 #include "funding/screens/activity/OVRINFirstDepositBottomViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositCustomAmountViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositHeaderViewzqv.h"
-#include "funding/screens/activity/OVRINFirstDepositQuitAlertzqv.h"
+#include "funding/bases/firstdeposit/OVRINFirstDepositQuitAlertzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositStarterCreditViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
 #include "funding/screens/activity/OVRINPaymentMethodCellzqv.h"

@@ -1,7 +1,7 @@
-#include "funding/screens/deposit/DepositCard.h"
+#include "funding/bases/firstdeposit/DepositCard.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"

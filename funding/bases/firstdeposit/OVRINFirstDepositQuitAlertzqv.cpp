@@ -1,9 +1,9 @@
-#include "funding/screens/activity/OVRINFirstDepositQuitAlertzqv.h"
+#include "funding/bases/firstdeposit/OVRINFirstDepositQuitAlertzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AutoLayout.h"

@@ -1,9 +1,9 @@
-#include "funding/screens/activity/OVRINVashelFirstDepositCashBackViewzqv.h"
+#include "funding/bases/firstdeposit/OVRINVashelFirstDepositCashBackViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "trade/screens/order/OrderSheet.h"
