@@ -19,6 +19,9 @@ constexpr int kPlayerButtonSize = 36;
 constexpr int kPlayerTimeWidth = 84;
 constexpr int kPlayerTitleHeight = 30;
 constexpr int kPlayerSideInset = 10;
+// A failed load is tried again after half a second, one second and two seconds.
+constexpr int kPlayerRetries = 3;
+constexpr int kPlayerRetryMs = 500;
 
 QString playerClock(qint64 ms) {
     const qint64 seconds = std::max<qint64>(0, ms / 1000);
@@ -48,7 +51,8 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     m_playButton->setTitleColor(Qt::white, platform::ControlState::Selected);
     m_playButton->setFont(platform::Fonts::system(14, platform::FontWeight::Semibold));
     m_playButton->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) {
-        if (isPlaying())
+        // A media that failed to load plays only once loaded again.
+        if (isPlaying() && !m_loadFailed)
             pause();
         else
             play();
@@ -69,6 +73,9 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     m_timeLabel->setFont(platform::Fonts::system(11));
     m_timeLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_toolBar->addSubview(m_timeLabel);
+    m_retryTimer = new QTimer(this);
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, [this] { reload(); });
     updateTime();
     layoutControls();
 }
@@ -83,6 +90,10 @@ bool VideoPlayerView::ensurePlayer() {
         return true;
     MediaPlayback::Callbacks callbacks;
     callbacks.picture = [this](const QImage& image) {
+        // A picture came: the media loaded (a failing address may report itself loaded
+        // before it fails), and later failures are tried again afresh.
+        m_loadFailed = false;
+        m_retries = 0;
         m_frame = image;
         ++m_framesShown;
         update();
@@ -102,10 +113,15 @@ bool VideoPlayerView::ensurePlayer() {
     callbacks.status = [this](MediaPlayback::Status status) {
         if (status == MediaPlayback::Status::Ended)
             emit ended();
+        if (status == MediaPlayback::Status::Invalid)
+            loadFailed();
         if ((status == MediaPlayback::Status::Loaded || status == MediaPlayback::Status::Buffered) && m_pendingPosition >= 0)
             m_player->setPosition(std::exchange(m_pendingPosition, -1));
     };
-    callbacks.failed = [this](const QString& reason) { emit failed(reason); };
+    callbacks.failed = [this](const QString& reason) {
+        loadFailed();
+        emit failed(reason);
+    };
     if (MediaModule* media = mediaModule())
         m_player = media->createPlayback(true, std::move(callbacks));
     return m_player != nullptr;
@@ -121,6 +137,9 @@ void VideoPlayerView::setVideoUrl(const QString& url) {
         return;
     m_videoUrl = url;
     m_frame = QImage();
+    m_loadFailed = false;
+    m_retries = 0;
+    m_retryTimer->stop();
     // The media engine is loaded with the first address a view is given.
     if (!url.isEmpty())
         ensurePlayer();
@@ -141,20 +160,54 @@ bool VideoPlayerView::reloadIfEnded(qint64 positionMs) {
     return true;
 }
 
+void VideoPlayerView::loadFailed() {
+    if (!m_player || m_videoUrl.isEmpty())
+        return;
+    m_loadFailed = true;
+    if (m_retryTimer->isActive() || m_retries >= kPlayerRetries)
+        return;
+    m_retryTimer->start(kPlayerRetryMs << m_retries);
+    ++m_retries;
+}
+
+bool VideoPlayerView::isRetrying() const { return m_retryTimer->isActive(); }
+
+void VideoPlayerView::reload() {
+    if (!m_player || m_videoUrl.isEmpty())
+        return;
+    m_loadFailed = false;
+    m_player->stop();
+    m_player->setSource(QUrl());
+    m_player->setSource(QUrl(m_videoUrl));
+    if (m_playWanted)
+        m_player->play();
+}
+
 void VideoPlayerView::play() {
     if (!m_player || m_videoUrl.isEmpty())
         return;
+    m_playWanted = true;
+    // A media that failed to load is loaded again at once, with its tries afresh.
+    if (m_loadFailed) {
+        m_retryTimer->stop();
+        m_retries = 0;
+        reload();
+        return;
+    }
     // Played again after the end: from the beginning.
     reloadIfEnded(0);
     m_player->play();
 }
 
 void VideoPlayerView::pause() {
+    m_playWanted = false;
     if (m_player)
         m_player->pause();
 }
 
 void VideoPlayerView::stop() {
+    m_playWanted = false;
+    m_retryTimer->stop();
     if (m_player)
         m_player->stop();
 }

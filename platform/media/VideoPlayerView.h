@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 namespace platform {
@@ -40,6 +41,11 @@ public:
     void seekTo(qint64 positionMs);
 
     bool isPlaying() const;
+    // The media could not be loaded (the address failed or answered no media) and is not
+    // being loaded again; play() loads it again.
+    bool hasFailed() const { return m_loadFailed && !isRetrying(); }
+    // A failed load is tried again on its own a few times, each after a longer pause.
+    bool isRetrying() const;
     qint64 position() const;
     qint64 duration() const;
     // The picture shown last; null before the first.
@@ -70,6 +76,9 @@ private:
     // At the end of its media the player stops and plays or seeks no more from there: the
     // media is loaded again, to start at the position given once it is ready.
     bool reloadIfEnded(qint64 positionMs);
+    // Loads the address again, playing when play was asked for last.
+    void reload();
+    void loadFailed();
     // Makes the player on first use; false when the media engine cannot be loaded.
     bool ensurePlayer();
 
@@ -80,6 +89,10 @@ private:
     std::unique_ptr<MediaPlayback> m_player;
     QString m_videoUrl;
     qint64 m_pendingPosition = -1; // where a reloaded media starts
+    bool m_playWanted = false;     // play was asked for last, not pause or stop
+    bool m_loadFailed = false;
+    int m_retries = 0;             // automatic loads since the last that worked
+    QTimer* m_retryTimer = nullptr;
     platform::AttributedString m_title;
     QImage m_frame;
     qint64 m_framesShown = 0;

@@ -249,3 +249,29 @@ TEST_F(Language, LanguagesAndLiveChatGroups) {
         EXPECT_EQ(language.ovrin_currentLiveChatGroupId(), group) << code;
     }
 }
+
+// The live chat's hint names every kind of text the field takes; since emoji may be sent,
+// the hint names them in each language's own word (a table that kept the older hint would
+// tell the user emoji are refused).
+TEST_F(Language, TheLiveChatHintNamesEmojiInEveryLanguage) {
+    const QMap<QString, QStringList> emojiWords{
+        {"en", {"emoji"}},       {"de", {"Emoji"}},          {"es", {"emoji"}},   {"hi", {"इमोजी"}},
+        {"it", {"emoji"}},       {"ja", {"絵文字"}},          {"ko", {"이모티콘"}}, {"ms", {"emoji"}},
+        {"pt-PT", {"emoji"}},    {"th", {"อีโมจิ"}},          {"vi", {"biểu tượng cảm xúc"}},
+        {"zh-Hans", {"表情"}},   {"zh-Hant-TW", {"表情"}},
+    };
+    QStringList problems;
+    for (const QString& code : languageCodes()) {
+        const QString tip = tableOf(code).value("Living_Keyboad_Input_Tip").toString();
+        if (!emojiWords.contains(code)) {
+            problems << code + ": a language this test does not know";
+            continue;
+        }
+        bool named = false;
+        for (const QString& word : emojiWords.value(code))
+            named = named || tip.contains(word, Qt::CaseInsensitive);
+        if (!named)
+            problems << code + ": \"" + tip + "\"";
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}

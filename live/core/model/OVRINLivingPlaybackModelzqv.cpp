@@ -1,5 +1,7 @@
 #include "live/core/model/OVRINLivingPlaybackModelzqv.h"
 
+#include <algorithm>
+
 void OVRINLivingPlaybackModelzqv::setCategoryList(const QJsonArray& list) {
     categoryList = list;
     if (list.isEmpty())
@@ -26,4 +28,10 @@ unsigned OVRINLivingPlaybackModelzqv::u_status() const {
     if (status == live_status::kEnd)
         return 2;
     return 0;
+}
+
+std::optional<qint64> OVRINLivingPlaybackModelzqv::u_minutesLeft(qint64 watchedSeconds) const {
+    if (videoDuration <= 0)
+        return std::nullopt;
+    return std::max<qint64>(0, videoDuration / 1000 - watchedSeconds) / 60;
 }

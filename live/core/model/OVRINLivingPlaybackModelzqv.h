@@ -29,6 +29,7 @@ struct OVRINLivingPlaybackModelzqv : OVRINBaseModelzqv {
     double endTime = 0;
     QString status;           // "LIVING", "NOTICE", "END"
     QString videoUrl;
+    qint64 videoDuration = 0; // the recording's length in ms; 0 when the back end does not know it
     qint64 pageviews = 0;
     bool subscribeFlag = false;
     qint64 supportCount = 0;
@@ -44,7 +45,7 @@ struct OVRINLivingPlaybackModelzqv : OVRINBaseModelzqv {
     OVRIN_MODEL(OVRINLivingPlaybackModelzqv, OVRIN_FIELD(id), OVRIN_FIELD(columnId), OVRIN_FIELD(title),
                 OVRIN_FIELD(subheading), OVRIN_FIELD(coverImage), OVRIN_FIELD(liveTime), OVRIN_FIELD(answerTime),
                 OVRIN_FIELD(startTime), OVRIN_FIELD(endTime), OVRIN_FIELD(status), OVRIN_FIELD(videoUrl),
-                OVRIN_FIELD(pageviews), OVRIN_FIELD(subscribeFlag), OVRIN_FIELD(supportCount),
+                OVRIN_FIELD(videoDuration), OVRIN_FIELD(pageviews), OVRIN_FIELD(subscribeFlag), OVRIN_FIELD(supportCount),
                 OVRIN_FIELD(supportFlag), OVRIN_FIELD(repeatableSupportCount), OVRIN_FIELD(commentCount),
                 OVRIN_FIELD(teacherId), OVRIN_FIELD(liveTeacher), OVRIN_FIELD(liveTeacherAvatar),
                 OVRIN_FIELD(banStatus), OVRIN_FIELD(categoryList))
@@ -61,6 +62,9 @@ struct OVRINLivingPlaybackModelzqv : OVRINBaseModelzqv {
     bool u_banStatus() const;
     // 1 for "LIVING", 2 for "END", 0 for anything else.
     unsigned u_status() const;
+    // The whole minutes of the recording still to watch after `watchedSeconds`; none when
+    // its length is not known.
+    std::optional<qint64> u_minutesLeft(qint64 watchedSeconds) const;
 
 private:
     std::optional<QList<OVRINSymbolModelPtr>> m_categoryModelList;

@@ -407,7 +407,11 @@ void OVRINLivingViewControllerzqv::answerAction() {
 bool OVRINLivingViewControllerzqv::ovrin_showAnswerAlert() {
     if (!m_progressModel || m_progressModel->rewardList.isEmpty())
         return false;
-    const qint64 remaining = m_progressModel->rewardList.last().time - m_progressModel->u_totalWatchTime() / 60;
+    qint64 remaining = m_progressModel->rewardList.last().time - m_progressModel->u_totalWatchTime() / 60;
+    // Never more minutes than the recording has left.
+    if (const std::optional<qint64> left =
+            m_detailModel ? m_detailModel->u_minutesLeft(m_progressModel->u_totalWatchTime()) : std::nullopt)
+        remaining = std::min(remaining, *left);
     if (remaining <= 0)
         return false;
     auto* popup = new OVRINLivingAnswerPopupzqv(QString::number(remaining), m_progressModel->questionReward,

@@ -55,6 +55,7 @@ GeniusDesk::GeniusDesk(GeniusStore& store, TradingEngine& engine, UserStore& use
         [this](const TradeAccount& account, const TradingEngine::MarketOrder& order) { return copyRefusal(account, order); },
         [this](const TradeOrder& position) { return recordCopy(position); }});
     engine.setPublishableReader([this](const TradeOrder& position) { return mayPublish(position); });
+    engine.setCopiedFromReader([this](const TradeOrder& position) { return copiedFrom(position); });
 }
 
 void GeniusDesk::ensureSeeded() {
@@ -261,6 +262,14 @@ bool GeniusDesk::recordCopy(const TradeOrder& position) {
         return false;
     return m_store.insertCopy(
         CopyRecord{position.id, position.copyId.toLongLong(), account->userId, position.accountId, geniusNowMs()});
+}
+
+QString GeniusDesk::copiedFrom(const TradeOrder& position) {
+    bool numeric = false;
+    const qint64 followOrderId = position.copyId.toLongLong(&numeric);
+    const std::optional<PublishedOrder> published = numeric ? m_store.published(followOrderId) : std::nullopt;
+    const std::optional<UserStore::User> genius = published ? m_users.findById(published->userId) : std::nullopt;
+    return genius ? genius->nickname : QString();
 }
 
 // The lots of a position when it opened: those open now and those its closes took.

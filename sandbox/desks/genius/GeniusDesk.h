@@ -72,6 +72,8 @@ public:
     // The copy rules the broker applies to an order with a "copyId".
     std::optional<TradeRefusal> copyRefusal(const TradeAccount& account, const TradingEngine::MarketOrder& order);
     bool recordCopy(const TradeOrder& position);
+    // The nickname of the genius whose published order the position copies; empty when none.
+    QString copiedFrom(const TradeOrder& position);
 
     // The activity: every interval one of the desk's geniuses opens and publishes a
     // position, or closes its oldest published one. Zero stops it.

@@ -14,7 +14,7 @@ namespace {
 const QString kLiveRecordColumns = QStringLiteral(
     "id, column_id, title, subheading, cover_image, live_time, answer_time, start_time, end_time, status,"
     " video_url, pageviews, support_count, repeatable_support_count, comment_count, teacher_id, live_teacher,"
-    " live_teacher_avatar, ban_status, category_list");
+    " live_teacher_avatar, ban_status, category_list, video_duration");
 
 LiveRecord liveRecordFromRow(const SqlStatement& row) {
     LiveRecord record;
@@ -38,6 +38,7 @@ LiveRecord liveRecordFromRow(const SqlStatement& row) {
     record.liveTeacherAvatar = row.text(17);
     record.banStatus = row.text(18);
     record.categoryList = QJsonDocument::fromJson(row.text(19).toUtf8()).array();
+    record.videoDurationMs = row.integer(20);
     return record;
 }
 
@@ -125,7 +126,9 @@ LiveStore::LiveStore(SandboxDatabase& database) : m_db(database) {
          // A room token serves the room it first entered, and nothing else.
          {6, "ALTER TABLE live_room_tokens ADD COLUMN room_id INTEGER NOT NULL DEFAULT 0;"
              "ALTER TABLE live_room_tokens ADD COLUMN guest INTEGER NOT NULL DEFAULT 0;"
-             "CREATE INDEX live_room_tokens_user ON live_room_tokens (user_id);"}});
+             "CREATE INDEX live_room_tokens_user ON live_room_tokens (user_id);"},
+         // The length of a past broadcast's recording, when it is known.
+         {7, "ALTER TABLE live_records ADD COLUMN video_duration INTEGER NOT NULL DEFAULT 0;"}});
     if (!ready) {
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the live tables are not ready"));
         return;
@@ -269,13 +272,14 @@ std::optional<LiveRecord> LiveStore::saveRecord(LiveRecord record) {
                    QStringLiteral("Column %1").arg(record.columnId))
             .run()
         && m_db.query(QStringLiteral("INSERT OR REPLACE INTO live_records (%1) VALUES"
-                                     " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                     " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(kLiveRecordColumns),
                       record.id, record.columnId, record.title, record.subheading, record.coverImage, record.liveTime,
                       record.answerTime, record.startTime, record.endTime, record.status, record.videoUrl,
                       record.pageviews, record.supportCount, record.repeatableSupportCount, record.commentCount,
                       record.teacherId, record.liveTeacher, record.liveTeacherAvatar, record.banStatus,
-                      QString::fromUtf8(QJsonDocument(record.categoryList).toJson(QJsonDocument::Compact)))
+                      QString::fromUtf8(QJsonDocument(record.categoryList).toJson(QJsonDocument::Compact)),
+                      record.videoDurationMs)
                .run();
     return saved ? this->record(record.id) : std::nullopt;
 }

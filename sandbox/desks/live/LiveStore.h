@@ -23,6 +23,7 @@ struct LiveRecord {
     qint64 endTime = 0;
     QString status;          // "LIVING", "NOTICE", "END"
     QString videoUrl;
+    qint64 videoDurationMs = 0; // the recording's length as the broadcast left it; 0: unknown
     qint64 pageviews = 0;
     qint64 supportCount = 0;
     qint64 repeatableSupportCount = 0;

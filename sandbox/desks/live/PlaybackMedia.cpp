@@ -29,6 +29,10 @@ QByteArray makePlaybackRecording(QString* error) {
 
 } // namespace
 
+qint64 PlaybackMedia::lengthMs(const QString& videoUrl) {
+    return videoUrl.startsWith(QLatin1String("/media/live/playback-")) ? qint64(kSeconds) * 1000 : 0;
+}
+
 QByteArray PlaybackMedia::recording(QString* error) {
     static std::mutex lock;
     static QByteArray made;

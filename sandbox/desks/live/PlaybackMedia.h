@@ -16,6 +16,9 @@ class PlaybackMedia {
 public:
     static constexpr int kSeconds = 12;
 
+    // The length of the recording a record's address names: kSeconds for the addresses
+    // served here, 0 (unknown) for any other.
+    static qint64 lengthMs(const QString& videoUrl);
     // The file; empty when it could not be made (the reason in *error).
     static QByteArray recording(QString* error = nullptr);
     // The whole file (200) or the asked byte range (206, or 416 outside the file).

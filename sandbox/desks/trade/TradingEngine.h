@@ -111,6 +111,15 @@ public:
         m_publishableReader = std::move(reader);
     }
     bool mayPublish(const TradeOrder& position) const { return m_publishableReader && m_publishableReader(position); }
+    // Whom a copied position copies: the name of the genius who published the order it
+    // copies; empty for a position that copies nothing, and until the copy-trading side
+    // sets the reader.
+    void setCopiedFromReader(std::function<QString(const TradeOrder& position)> reader) {
+        m_copiedFromReader = std::move(reader);
+    }
+    QString copiedFrom(const TradeOrder& position) const {
+        return position.copyId.isEmpty() || !m_copiedFromReader ? QString() : m_copiedFromReader(position);
+    }
 
     TradeStore& store() { return m_store; }
     MarketSimulator& market() { return m_market; }
@@ -234,6 +243,7 @@ private:
     MarketSimulator& m_market;
     CopyRules m_copyRules;
     std::function<bool(const TradeOrder&)> m_publishableReader;
+    std::function<QString(const TradeOrder&)> m_copiedFromReader;
     bool m_checking = false;
 };
 

@@ -9,6 +9,7 @@
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/live/LiveRooms.h"
 #include "sandbox/desks/live/LiveStore.h"
+#include "sandbox/desks/live/PlaybackMedia.h"
 #include "sandbox/transport/stomp/StompBroker.h"
 #include "sandbox/desks/user/UserStore.h"
 
@@ -60,6 +61,10 @@ QJsonObject recordJson(LiveApiState& state, const LiveRecord& record, const QStr
             {QStringLiteral("endTime"), double(record.endTime)},
             {QStringLiteral("status"), record.status},
             {QStringLiteral("videoUrl"), liveAddress(base, record.videoUrl)},
+            // The recording's length in ms, so that the room asks for no more watching than
+            // the recording holds; 0 when it is not known.
+            {QStringLiteral("videoDuration"),
+             record.videoDurationMs > 0 ? record.videoDurationMs : PlaybackMedia::lengthMs(record.videoUrl)},
             {QStringLiteral("pageviews"), record.pageviews},
             {QStringLiteral("subscribeFlag"), !userId.isEmpty() && state.store.subscribes(userId, record.columnId)},
             {QStringLiteral("supportCount"), record.supportCount},

@@ -212,6 +212,9 @@ void registerPlaybackControl(HttpRouter& control, const std::shared_ptr<Playback
             return HttpResponse::failure(kPlaybackNoSuchRecord, QStringLiteral("There is no such broadcast"));
         record->videoUrl = args.text(QStringLiteral("videoUrl"), record->videoUrl);
         record->answerTime = args.number(QStringLiteral("answerTime"), record->answerTime, 0, 9'999'999'999'999);
+        // The recording's length, for a record whose address is no recording of this server.
+        record->videoDurationMs =
+            args.number(QStringLiteral("videoDuration"), record->videoDurationMs / 1000, 0, 100'000'000) * 1000;
         if (!args.ok())
             return HttpResponse::failure(kPlaybackBadRequest, args.error());
         if (!state->records.saveRecord(*record))

@@ -88,6 +88,9 @@ QJsonObject tradeApiPaged(const QList<Row>& rows, int size, const std::function<
 QJsonObject tradeApiPositionRecord(TradingEngine& engine, const TradeOrder& position, const PositionValue& value,
                                    bool detail, qint64 nowMs) {
     QJsonObject record = trade_json::position(position, value, detail, engine.mayPublish(position));
+    // A copy says whom it copies.
+    if (const QString genius = engine.copiedFrom(position); detail && !genius.isEmpty())
+        record.insert(QStringLiteral("openReason"), QStringLiteral("Copied from %1").arg(genius));
     if (const std::optional<LossProtection> protection = engine.store().lossProtectionOfOrder(position.id))
         trade_json::addLossProtection(record, *protection, detail, nowMs);
     return record;

@@ -334,7 +334,13 @@ OVRINLivingViewControllerzqv* openTheRecording(RoadApp& app, const QString& titl
         << "the row opened " << app.pageOnTopName().toStdString();
     if (!room)
         return nullptr;
-    EXPECT_TRUE(RoadApp::waitFor([&] { return room->infoView() && room->infoView()->player()->isPlaying(); }, 20000))
+    // It plays: its length is known and its time moves, the first recording of the run too.
+    EXPECT_TRUE(RoadApp::waitFor(
+        [&] {
+            const platform::VideoPlayerView* player = room->infoView() ? room->infoView()->player() : nullptr;
+            return player && player->isPlaying() && player->duration() > 0 && player->position() > 0;
+        },
+        20000))
         << "the recording does not play";
     EXPECT_TRUE(RoadApp::waitFor([&] { return room->progressModel().has_value(); }));
     app.screenshot(QStringLiteral("road-live-recording.png"));
@@ -477,6 +483,9 @@ ROAD_LAUNCH(LiveRoad_recording) {
                      .control("POST", QStringLiteral("live/playback"),
                               {{"recordId", id},
                                {"videoUrl", QStringLiteral("/media/live/playback-%1.webm").arg(id)},
+                               // The broadcast's recording runs half an hour; its file here
+                               // is a short stand-in.
+                               {"videoDuration", 30 * 60},
                                {"answerTime", QDateTime::currentMSecsSinceEpoch() - 3600 * 1000}})
                      .isUndefined());
     // The viewer watched five minutes of it before.

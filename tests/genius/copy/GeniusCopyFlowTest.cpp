@@ -2,6 +2,9 @@
 // the copy sheet (terms, price, stops, cashback, lots check, a failed load), the order it
 // sends and the position it opens, and the copy closing with the genius's order.
 
+#include "platform/ui/testing/WidgetFinder.h"
+#include "trade/screens/dealdetail/OVRINPositionDetailCell.h"
+#include "trade/screens/dealdetail/OVRINPositionDetailViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowFilterViewzqv.h"
@@ -359,6 +362,25 @@ TEST_F(GeniusCopyFlow, FromTheRootTabsAUserFiltersTheFeedCopiesARowAndFindsTheCo
         return showsText(NSLocalizedString(QStringLiteral("Genius_Followed_Order"))) && showsText(copiedRow);
     }, 10000)) << finder().visibleTexts().join(", ").toStdString();
     render(QStringLiteral("genius-journey-my-orders.png"));
+
+    // The copied position's detail says whom it copies.
+    const QString genius = feed->orderAt(0)->nickname;
+    ASSERT_FALSE(genius.isEmpty());
+    platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
+    ASSERT_TRUE(navigation);
+    auto detail = std::make_shared<OVRINPositionDetailViewControllerzqv>(*manager().positionArray().first());
+    navigation->pushViewController(detail, false);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return detail->positionModel() != nullptr; }, 10000));
+    settleScreens();
+    const auto openReason = [&]() -> QString {
+        for (auto* cell : window->findChildren<OVRINPositionDetailCell*>())
+            if (platform::WidgetFinder::isShown(cell)
+                && cell->titleLabel()->text() == NSLocalizedString(QStringLiteral("Position_OpenReason")))
+                return cell->contentLabel()->text();
+        return QStringLiteral("<no row>");
+    };
+    EXPECT_EQ(openReason(), QStringLiteral("Copied from %1").arg(genius));
+    render(QStringLiteral("genius-journey-copied-position.png"));
 }
 
 TEST_F(GeniusCopyFlow, AGeniusPublishesAPositionAfterTheConfirmationAndFindsItAmongItsPublishedOrders) {

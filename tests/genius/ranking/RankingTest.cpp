@@ -452,7 +452,27 @@ TEST(RankingRules, TheProfitRulesKeepTheirOrderWithTheTableAsAPictureAndSkipWhat
     const auto attachment = built->attributesAt(table).attachment;
     ASSERT_TRUE(attachment.has_value());
     EXPECT_EQ(attachment->bounds.width(), 345);
-    EXPECT_GT(attachment->bounds.height(), 0);
+    // Two rows of one line each: 50 pt apiece.
+    EXPECT_EQ(attachment->bounds.height(), 100);
+    // The picture is the grid with its texts: a line between the rows and one between the
+    // columns, and text in each of the four boxes.
+    const QImage picture = attachment->image;
+    ASSERT_FALSE(picture.isNull());
+    const double scale = picture.devicePixelRatio();
+    EXPECT_EQ(picture.width(), qRound(345 * scale));
+    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
+    const auto inked = [&](const QRectF& box) {
+        int dark = 0;
+        for (int y = int(box.top() * scale); y < int(box.bottom() * scale); ++y)
+            for (int x = int(box.left() * scale); x < int(box.right() * scale); ++x)
+                dark += qGray(picture.pixel(x, y)) < qGray(background.rgb()) - 60 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(inked(QRectF(20, 49, 100, 2)), 0) << "no line between the rows";
+    EXPECT_GT(inked(QRectF(171.5, 10, 2, 80)), 0) << "no line between the columns";
+    for (const QRectF& box : {QRectF(10, 8, 150, 34), QRectF(182, 8, 150, 34), QRectF(10, 58, 150, 34),
+                              QRectF(182, 58, 150, 34)})
+        EXPECT_GT(inked(box), 5) << "an empty box at " << box.x() << "," << box.y();
 
     // Anything but a list builds nothing; an empty list an empty text.
     EXPECT_FALSE(OVRINRankPagerViewControllerzqv::profitRulesText(QVariant(QStringLiteral("text")), 345));

@@ -3,12 +3,15 @@
 // before the user has answered, a quiz pays once, and the recording answers byte ranges.
 
 #include "live/core/service/OVRINLivingNetServicezqv.h"
+#include "platform/media/MediaModule.h"
 #include "tests/live/playback/PlaybackTestSupport.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryDir>
 
 using playbacktest::PlaybackSuite;
 using testing_support::spinUntil;
@@ -221,6 +224,20 @@ TEST_F(PlaybackRewards, TheRecordingIsServedWholeAndInRanges) {
     EXPECT_EQ(whole->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     ASSERT_GT(file.size(), 10000);
     EXPECT_TRUE(file.startsWith(QByteArray::fromHex("1a45dfa3"))) << "a Matroska/WebM file";
+    // The record gives the length of the recording it serves.
+    {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile saved(dir.filePath(QStringLiteral("recording.webm")));
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write(file);
+        saved.close();
+        platform::MediaModule* media = platform::mediaModule();
+        ASSERT_TRUE(media);
+        const platform::MediaProbeAnswer probed = media->probe(saved.fileName(), false, std::chrono::seconds(20));
+        ASSERT_TRUE(probed.durationSeconds.has_value());
+        EXPECT_NEAR(double(model->videoDuration) / 1000, *probed.durationSeconds, 0.5);
+    }
     const struct {
         QByteArray range;
         int status;

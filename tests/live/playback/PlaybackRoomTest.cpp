@@ -261,23 +261,54 @@ TEST_F(PlaybackRoom, WithOnlyADemoAccountADueStepSaysALiveAccountIsNeeded) {
     EXPECT_TRUE(strip->item(0)->button()->isEnabled()) << "still due, for a live account";
 }
 
-TEST_F(PlaybackRoom, AskingForTheQuizTooEarlyOffersTheMinutesLeft) {
+// The pop-up asks for the minutes the last step still needs, but never for more than the
+// recording has left after what was watched; with less than a minute left it asks for none
+// and the quiz opens.
+TEST_F(PlaybackRoom, AskingForTheQuizTooEarlyOffersTheMinutesLeftThatTheRecordingHolds) {
     const QString userId = signInTrader();
-    const qint64 id = newRecording(QStringLiteral("LIVING"));
-    watch(userId, id, 17 * 60 + 59);
-    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
-    ASSERT_TRUE(room);
-    tap(room->inputView()->answerB());
-    OVRINLivingAnswerPopupzqv* popup = nullptr;
-    ASSERT_TRUE(spinUntil([&popup] { return (popup = tradetest::shownSheet<OVRINLivingAnswerPopupzqv>()) != nullptr; }));
-    EXPECT_EQ(popup->time, QStringLiteral("3"));
-    EXPECT_EQ(popup->width(), OVRINLivingAnswerPopupzqv::kWidth);
-    EXPECT_TRUE(popup->subtitleLabel()->text().contains(QStringLiteral("$10")));
-    EXPECT_TRUE(popup->subtitleLabel()->text().contains(QStringLiteral("3")));
-    render(QStringLiteral("playback-answer-popup.png"));
-    tap(popup->keepButton());
-    ASSERT_TRUE(spinUntil([] { return tradetest::shownSheet<OVRINLivingAnswerPopupzqv>() == nullptr; }));
-    EXPECT_EQ(nav->topViewController(), room.get()) << "keep watching opens nothing";
+    struct Case {
+        std::optional<qint64> lengthSeconds; // none: the back end's own 12-second recording
+        qint64 watchedSeconds;
+        QString minutes; // empty: no pop-up, the quiz opens
+    };
+    const Case cases[] = {
+        {30 * 60, 17 * 60 + 59, QStringLiteral("3")}, // the step needs 3 more; the recording holds 12
+        {19 * 60 + 30, 15 * 60, QStringLiteral("4")}, // the step needs 5 more; the recording holds 4:30
+        {std::nullopt, 0, QString()},                  // 20 asked of a 12-second recording: none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes.toStdString());
+        const qint64 id = newRecording(QStringLiteral("LIVING"));
+        if (c.lengthSeconds)
+            ASSERT_FALSE(sandbox()
+                             .control("POST", QStringLiteral("live/playback"), {{"recordId", id}, {"videoDuration", *c.lengthSeconds}})
+                             .isUndefined());
+        watch(userId, id, c.watchedSeconds);
+        std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+        ASSERT_TRUE(room);
+        ASSERT_TRUE(room->detailModel());
+        EXPECT_EQ(room->detailModel()->videoDuration, c.lengthSeconds.value_or(12) * 1000);
+        tap(room->inputView()->answerB());
+        if (c.minutes.isEmpty()) {
+            ASSERT_TRUE(spinUntil([this] { return qobject_cast<OVRINLivingAnswerViewControllerzqv*>(nav->topViewController()); }))
+                << "the quiz did not open";
+            EXPECT_FALSE(tradetest::shownSheet<OVRINLivingAnswerPopupzqv>());
+            render(QStringLiteral("playback-answer-short-recording.png"));
+            nav->popViewController(false);
+            settle();
+            continue;
+        }
+        OVRINLivingAnswerPopupzqv* popup = nullptr;
+        ASSERT_TRUE(spinUntil([&popup] { return (popup = tradetest::shownSheet<OVRINLivingAnswerPopupzqv>()) != nullptr; }));
+        EXPECT_EQ(popup->time, c.minutes);
+        EXPECT_EQ(popup->width(), OVRINLivingAnswerPopupzqv::kWidth);
+        EXPECT_TRUE(popup->subtitleLabel()->text().contains(QStringLiteral("$10")));
+        EXPECT_TRUE(popup->subtitleLabel()->text().contains(c.minutes));
+        render(QStringLiteral("playback-answer-popup-%1.png").arg(c.minutes));
+        tap(popup->keepButton());
+        ASSERT_TRUE(spinUntil([] { return tradetest::shownSheet<OVRINLivingAnswerPopupzqv>() == nullptr; }));
+        EXPECT_EQ(nav->topViewController(), room.get()) << "keep watching opens nothing";
+    }
 }
 
 TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
@@ -718,4 +749,35 @@ TEST_F(PlaybackRoom, AHostTypesTextOnTheSystemKeyboard) {
     ASSERT_TRUE(spinUntil([bar] { return !bar->isHoster(); }));
     EXPECT_FALSE(room->chat()->isHoster());
     EXPECT_GT(liveRequests(QStringLiteral("/im/houseMasterFlag")).size(), asked);
+}
+
+// A recording whose first load fails (the address answered an error) is loaded again on its
+// own; once the tries are spent, the play button loads it again at once. Before, the first
+// recording of a run could stay at "00:00 / 00:00" with pause and play doing nothing.
+TEST_F(PlaybackRoom, ARecordingWhoseLoadFailsIsLoadedAgainAndThePlayButtonLoadsItAtOnce) {
+    signInTrader();
+    const auto plays = [](platform::VideoPlayerView* player) {
+        return spinUntil([player] { return player->duration() > 0 && player->position() > 0 && player->framesShown() > 0; },
+                         20000);
+    };
+    const qint64 first = newRecording();
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/media/live/*"}, {"count", 1}}));
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(first);
+    ASSERT_TRUE(room);
+    platform::VideoPlayerView* player = room->infoView()->player();
+    EXPECT_TRUE(plays(player)) << "the failed first load was not tried again";
+    EXPECT_FALSE(player->hasFailed());
+
+    // Every load fails until the tries are spent; then a tap on play loads it again.
+    const qint64 second = newRecording();
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/media/live/*"}}));
+    room = openPlayback(second);
+    ASSERT_TRUE(room);
+    player = room->infoView()->player();
+    ASSERT_TRUE(spinUntil([player] { return player->hasFailed(); }, 30000));
+    EXPECT_EQ(player->duration(), 0);
+    render(QStringLiteral("playback-load-failed.png"));
+    ASSERT_TRUE(sandbox().clearHttpFaults());
+    tap(player->playButton());
+    EXPECT_TRUE(plays(player)) << "play did not load the recording again";
 }

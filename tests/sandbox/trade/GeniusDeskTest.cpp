@@ -162,6 +162,14 @@ TEST_F(GeniusDeskTest, ACopyOpensAPositionOfTheCopiersAccountLinkedToThePublishe
     EXPECT_EQ(row.value("userId").toString(), data(detail(published)).value("userId").toString());
     EXPECT_EQ(row.value("openVolume").toString(), "0.02");
     EXPECT_EQ(row.value("openPrice").toString(), "1.10012");
+
+    // The copier's position says whom it copies.
+    const QString genius = data(detail(published)).value("nickname").toString();
+    ASSERT_FALSE(genius.isEmpty());
+    const QJsonObject copied = call("GET", "/trade/query/holdPosition/detail",
+                                    {{"accountId", c.account.accountId()}, {"orderId", orderId}}, c.user.token);
+    ASSERT_EQ(code(copied), 200) << copied.value("msg").toString().toStdString();
+    EXPECT_EQ(data(copied).value("openReason").toString(), QStringLiteral("Copied from %1").arg(genius));
 }
 
 TEST_F(GeniusDeskTest, CopiesThatCopyNothingOpenOrAnotherTradeAreRefusedAndMoveNothing) {
