@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 
@@ -14,14 +15,19 @@ namespace {
 
 constexpr qint64 kAlarmDayMs = 24LL * 3600 * 1000;
 
-const QString kAlarmColumns = QStringLiteral(
-    "id, user_id, symbol_code, alarm_type, compare_operator, direction, price, switch_flag, created_time, last_fired, held");
-
-PriceAlarm alarmRow(const SqlStatement& row) {
-    return PriceAlarm{row.integer(0), row.text(1), row.text(2),        row.text(3),         row.text(4),
-                      row.text(5),    row.text(6), row.integer(7) != 0, row.integer(8), row.integer(9),
-                      row.integer(10) != 0};
-}
+const RecordColumns<PriceAlarm> kAlarmColumns{
+    {"id", &PriceAlarm::id},
+    {"user_id", &PriceAlarm::userId},
+    {"symbol_code", &PriceAlarm::symbolCode},
+    {"alarm_type", &PriceAlarm::alarmType},
+    {"compare_operator", &PriceAlarm::compareOperator},
+    {"direction", &PriceAlarm::direction},
+    {"price", &PriceAlarm::price},
+    {"switch_flag", &PriceAlarm::switchFlag},
+    {"created_time", &PriceAlarm::createdTime},
+    {"last_fired", &PriceAlarm::lastFired},
+    {"held", &PriceAlarm::held},
+};
 
 TradeRefusal alarmRefusal(int code, const QString& message) { return TradeRefusal{code, message}; }
 
@@ -149,18 +155,18 @@ PriceAlarms::RemoveResult PriceAlarms::remove(const QString& userId, const QList
 
 std::optional<PriceAlarm> PriceAlarms::find(const QString& userId, qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE id = ? AND user_id = ?").arg(kAlarmColumns), id, userId),
-        alarmRow);
+        m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE id = ? AND user_id = ?").arg(kAlarmColumns.names()), id, userId),
+        kAlarmColumns.reader());
 }
 
 QList<PriceAlarm> PriceAlarms::list(const QString& userId, const QString& symbolCode) {
     // An empty code matches every symbol.
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE user_id = ? AND (? = '' OR symbol_code = ?)"
                                              " ORDER BY id")
-                                  .arg(kAlarmColumns),
+                                  .arg(kAlarmColumns.names()),
                               userId, symbolCode.isNull() ? QStringLiteral("") : symbolCode,
                               symbolCode.isNull() ? QStringLiteral("") : symbolCode),
-                   alarmRow);
+                   kAlarmColumns.reader());
 }
 
 QJsonObject PriceAlarms::toJson(const PriceAlarm& a) {
@@ -206,8 +212,8 @@ QJsonArray PriceAlarms::pushes(const QString& userId) {
 
 void PriceAlarms::check() {
     const QList<PriceAlarm> armed =
-        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE switch_flag = 1 ORDER BY id").arg(kAlarmColumns)),
-                alarmRow);
+        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE switch_flag = 1 ORDER BY id").arg(kAlarmColumns.names())),
+                kAlarmColumns.reader());
     if (armed.isEmpty())
         return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

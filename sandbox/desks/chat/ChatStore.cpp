@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/desks/user/UserStore.h"
+#include "sandbox/storage/RecordColumns.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -20,12 +21,13 @@ const QStringList kStaffPermissions{QStringLiteral("SEARCH"), QStringLiteral("PR
                                     QStringLiteral("MODIFY_IM_USER_INFO"), QStringLiteral("SWITCH_IM_ACCOUNT"),
                                     QStringLiteral("CREATE_GROUP_CHAT")};
 
-ChatIdentity chatIdentityRow(const SqlStatement& row) {
-    return ChatIdentity{row.integer(0), row.text(1), row.text(2), row.text(3),
-                        row.text(4).split(u',', Qt::SkipEmptyParts)};
-}
-
-const QString kIdentityColumns = QStringLiteral("im_user_id, user_id, nickname, profile_photo, permissions");
+const RecordColumns<ChatIdentity> kIdentityColumns{
+    {"im_user_id", &ChatIdentity::imUserId},
+    {"user_id", &ChatIdentity::userId},
+    {"nickname", &ChatIdentity::nickname},
+    {"profile_photo", &ChatIdentity::profilePhoto},
+    {"permissions", &ChatIdentity::permissions, [](const QString& text) { return text.split(u',', Qt::SkipEmptyParts); }},
+};
 
 QString privateKey(qint64 a, qint64 b) {
     return QStringLiteral("%1:%2").arg(qMin(a, b)).arg(qMax(a, b));
@@ -155,16 +157,16 @@ ChatIdentity ChatStore::addIdentity(const QString& userId, const QString& nickna
 }
 
 std::optional<ChatIdentity> ChatStore::identity(qint64 imUserId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE im_user_id = ?").arg(kIdentityColumns),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE im_user_id = ?").arg(kIdentityColumns.names()),
                                   imUserId),
-                       chatIdentityRow);
+                       kIdentityColumns.reader());
 }
 
 QList<ChatIdentity> ChatStore::identitiesOf(const QString& userId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE user_id = ? ORDER BY im_user_id")
-                                  .arg(kIdentityColumns),
+                                  .arg(kIdentityColumns.names()),
                               userId),
-                   chatIdentityRow);
+                   kIdentityColumns.reader());
 }
 
 bool ChatStore::owns(const QString& userId, qint64 imUserId) {
@@ -177,9 +179,9 @@ bool ChatStore::owns(const QString& userId, qint64 imUserId) {
 ChatIdentity ChatStore::currentIdentity(const QString& userId) {
     const std::optional<ChatIdentity> current = sqlFirstRow(
         m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE user_id = ? ORDER BY last_used_ms DESC, im_user_id LIMIT 1")
-                       .arg(kIdentityColumns),
+                       .arg(kIdentityColumns.names()),
                    userId),
-        chatIdentityRow);
+        kIdentityColumns.reader());
     if (current)
         return *current;
     QString nickname;
@@ -750,9 +752,9 @@ QJsonArray ChatStore::searchUsers(qint64 viewerImUserId, const QString& keywords
         m_db.query(QStringLiteral("SELECT %1 FROM im_users WHERE im_user_id != ?"
                                   " AND (nickname LIKE ? ESCAPE '\\' OR CAST(im_user_id AS TEXT) = ?)"
                                   " ORDER BY im_user_id LIMIT ? OFFSET ?")
-                       .arg(kIdentityColumns),
+                       .arg(kIdentityColumns.names()),
                    viewerImUserId, likePattern(keywords), keywords.trimmed(), size + 1, qint64(qMax(1, pageNo) - 1) * size),
-        chatIdentityRow);
+        kIdentityColumns.reader());
     *haveNext = found.size() > size;
     QJsonArray out;
     for (int i = 0; i < found.size() && i < size; ++i) {

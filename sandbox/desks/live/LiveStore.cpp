@@ -1,6 +1,7 @@
 #include "sandbox/desks/live/LiveStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QCryptographicHash>
@@ -11,40 +12,37 @@
 namespace sandbox {
 namespace {
 
-const QString kLiveRecordColumns = QStringLiteral(
-    "id, column_id, title, subheading, cover_image, live_time, answer_time, start_time, end_time, status,"
-    " video_url, pageviews, support_count, repeatable_support_count, comment_count, teacher_id, live_teacher,"
-    " live_teacher_avatar, ban_status, category_list, video_duration");
+const RecordColumns<LiveRecord> kLiveRecordColumns{
+    {"id", &LiveRecord::id},
+    {"column_id", &LiveRecord::columnId},
+    {"title", &LiveRecord::title},
+    {"subheading", &LiveRecord::subheading},
+    {"cover_image", &LiveRecord::coverImage},
+    {"live_time", &LiveRecord::liveTime},
+    {"answer_time", &LiveRecord::answerTime},
+    {"start_time", &LiveRecord::startTime},
+    {"end_time", &LiveRecord::endTime},
+    {"status", &LiveRecord::status},
+    {"video_url", &LiveRecord::videoUrl},
+    {"pageviews", &LiveRecord::pageviews},
+    {"support_count", &LiveRecord::supportCount},
+    {"repeatable_support_count", &LiveRecord::repeatableSupportCount},
+    {"comment_count", &LiveRecord::commentCount},
+    {"teacher_id", &LiveRecord::teacherId},
+    {"live_teacher", &LiveRecord::liveTeacher},
+    {"live_teacher_avatar", &LiveRecord::liveTeacherAvatar},
+    {"ban_status", &LiveRecord::banStatus},
+    {"category_list", &LiveRecord::categoryList, [](const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).array(); }},
+    {"video_duration", &LiveRecord::videoDurationMs},
+};
 
-LiveRecord liveRecordFromRow(const SqlStatement& row) {
-    LiveRecord record;
-    record.id = row.integer(0);
-    record.columnId = row.integer(1);
-    record.title = row.text(2);
-    record.subheading = row.text(3);
-    record.coverImage = row.text(4);
-    record.liveTime = row.integer(5);
-    record.answerTime = row.integer(6);
-    record.startTime = row.integer(7);
-    record.endTime = row.integer(8);
-    record.status = row.text(9);
-    record.videoUrl = row.text(10);
-    record.pageviews = row.integer(11);
-    record.supportCount = row.integer(12);
-    record.repeatableSupportCount = row.integer(13);
-    record.commentCount = row.integer(14);
-    record.teacherId = row.integer(15);
-    record.liveTeacher = row.text(16);
-    record.liveTeacherAvatar = row.text(17);
-    record.banStatus = row.text(18);
-    record.categoryList = QJsonDocument::fromJson(row.text(19).toUtf8()).array();
-    record.videoDurationMs = row.integer(20);
-    return record;
-}
-
-LiveMicRecord liveMicFromRow(const SqlStatement& row) {
-    return LiveMicRecord{row.integer(0), row.integer(1), row.text(2), row.text(3), row.integer(4) != 0};
-}
+const RecordColumns<LiveMicRecord> kLiveMicColumns{
+    {"id", &LiveMicRecord::id},
+    {"room_id", &LiveMicRecord::roomId},
+    {"user_id", &LiveMicRecord::userId},
+    {"status", &LiveMicRecord::status},
+    {"muted", &LiveMicRecord::muted},
+};
 
 QString liveTokenHash(const QString& token) {
     return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -227,15 +225,15 @@ void LiveStore::seed() {
 }
 
 std::optional<LiveRecord> LiveStore::record(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE id = ?").arg(kLiveRecordColumns), id),
-                       liveRecordFromRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE id = ?").arg(kLiveRecordColumns.names()), id),
+                       kLiveRecordColumns.reader());
 }
 
 QList<LiveRecord> LiveStore::records(const QString& status) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? ORDER BY live_time, id")
-                                  .arg(kLiveRecordColumns),
+                                  .arg(kLiveRecordColumns.names()),
                               status),
-                   liveRecordFromRow);
+                   kLiveRecordColumns.reader());
 }
 
 QList<LiveRecord> LiveStore::recordsPage(const QString& status, std::optional<qint64> columnId, int pageNo,
@@ -245,14 +243,14 @@ QList<LiveRecord> LiveStore::recordsPage(const QString& status, std::optional<qi
     QList<LiveRecord> rows =
         columnId ? sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND column_id = ?"
                                                      " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
-                                          .arg(kLiveRecordColumns),
+                                          .arg(kLiveRecordColumns.names()),
                                       status, *columnId, qint64(pageSize + 1), offset),
-                           liveRecordFromRow)
+                           kLiveRecordColumns.reader())
                  : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ?"
                                                      " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
-                                          .arg(kLiveRecordColumns),
+                                          .arg(kLiveRecordColumns.names()),
                                       status, qint64(pageSize + 1), offset),
-                           liveRecordFromRow);
+                           kLiveRecordColumns.reader());
     if (more)
         *more = rows.size() > pageSize;
     if (rows.size() > pageSize)
@@ -273,7 +271,7 @@ std::optional<LiveRecord> LiveStore::saveRecord(LiveRecord record) {
             .run()
         && m_db.query(QStringLiteral("INSERT OR REPLACE INTO live_records (%1) VALUES"
                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          .arg(kLiveRecordColumns),
+                          .arg(kLiveRecordColumns.names()),
                       record.id, record.columnId, record.title, record.subheading, record.coverImage, record.liveTime,
                       record.answerTime, record.startTime, record.endTime, record.status, record.videoUrl,
                       record.pageviews, record.supportCount, record.repeatableSupportCount, record.commentCount,
@@ -394,16 +392,16 @@ qint64 LiveStore::guestTokenCount(qint64 nowMs) {
 
 std::optional<LiveMicRecord> LiveStore::micRecord(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT id, room_id, user_id, status, muted FROM live_mic_records WHERE id = ?"), id),
-        liveMicFromRow);
+        m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records WHERE id = ?"), id),
+        kLiveMicColumns.reader());
 }
 
 std::optional<LiveMicRecord> LiveStore::openMicRecord(qint64 roomId, const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT id, room_id, user_id, status, muted FROM live_mic_records"
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records"
                                                  " WHERE room_id = ? AND user_id = ? AND status IN ('WAITING', 'ON_MIC')"
                                                  " ORDER BY id DESC"),
                                   roomId, userId),
-                       liveMicFromRow);
+                       kLiveMicColumns.reader());
 }
 
 std::optional<LiveMicRecord> LiveStore::addMicRecord(qint64 roomId, const QString& userId) {
@@ -439,10 +437,10 @@ qint64 LiveStore::waitingMicCount(qint64 roomId) {
 }
 
 QList<LiveMicRecord> LiveStore::micRecords(qint64 roomId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT id, room_id, user_id, status, muted FROM live_mic_records"
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records"
                                              " WHERE room_id = ? ORDER BY id"),
                               roomId),
-                   liveMicFromRow);
+                   kLiveMicColumns.reader());
 }
 
 bool LiveStore::addPresence(const QString& userId, const QString& recordId, const QString& direction,

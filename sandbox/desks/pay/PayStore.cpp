@@ -1,6 +1,7 @@
 #include "sandbox/desks/pay/PayStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QDateTime>
@@ -29,75 +30,61 @@ QString payJsonText(const QJsonValue& value) {
 
 QJsonDocument payJsonOf(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()); }
 
-const QString kChannelColumns = QStringLiteral(
-    "id, parent_id, position, name, icon, type, open_type, remark, tag, commission, limit_min, limit_max, currency,"
-    " rate, digits, regions, reward_cashback, reward_cashbonus, cashback_deadline, cashbonus_deadline, show_period,"
-    " amount_list, enabled");
+const RecordColumns<PayChannel> kChannelColumns{
+    {"id", &PayChannel::id},
+    {"parent_id", &PayChannel::parentId},
+    {"position", &PayChannel::position},
+    {"name", &PayChannel::name},
+    {"icon", &PayChannel::icon},
+    {"type", &PayChannel::type},
+    {"open_type", &PayChannel::openType},
+    {"remark", &PayChannel::remark},
+    {"tag", &PayChannel::tag},
+    {"commission", &PayChannel::commission, payDecimal},
+    {"limit_min", &PayChannel::limitMin, payDecimal},
+    {"limit_max", &PayChannel::limitMax, payDecimal},
+    {"currency", &PayChannel::currency},
+    {"rate", &PayChannel::rate, payDecimal},
+    {"digits", &PayChannel::digits},
+    {"regions", &PayChannel::regions, [](const QString& text) { return text.split(QLatin1Char(','), Qt::SkipEmptyParts); }},
+    {"reward_cashback", &PayChannel::rewardCashback, payDecimal},
+    {"reward_cashbonus", &PayChannel::rewardCashbonus, payDecimal},
+    {"cashback_deadline", &PayChannel::cashbackDeadline},
+    {"cashbonus_deadline", &PayChannel::cashbonusDeadline},
+    {"show_period", &PayChannel::showPeriod},
+    {"amount_list", &PayChannel::amountList, [](const QString& text) { return payJsonOf(text).object(); }},
+    {"enabled", &PayChannel::enabled},
+};
 
-PayChannel channelRow(const SqlStatement& row) {
-    PayChannel c;
-    c.id = row.integer(0);
-    c.parentId = row.integer(1);
-    c.position = int(row.integer(2));
-    c.name = row.text(3);
-    c.icon = row.text(4);
-    c.type = row.text(5);
-    c.openType = row.text(6);
-    c.remark = row.text(7);
-    c.tag = row.text(8);
-    c.commission = payDecimal(row.text(9));
-    c.limitMin = payDecimal(row.text(10));
-    c.limitMax = payDecimal(row.text(11));
-    c.currency = row.text(12);
-    c.rate = payDecimal(row.text(13));
-    c.digits = int(row.integer(14));
-    c.regions = row.text(15).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    c.rewardCashback = payDecimal(row.text(16));
-    c.rewardCashbonus = payDecimal(row.text(17));
-    c.cashbackDeadline = row.integer(18);
-    c.cashbonusDeadline = row.integer(19);
-    c.showPeriod = row.text(20);
-    c.amountList = payJsonOf(row.text(21)).object();
-    c.enabled = row.integer(22) != 0;
-    return c;
-}
-
-const QString kOrderColumns = QStringLiteral(
-    "id, order_no, user_id, account_id, channel_id, kind, amount, fee, currency, rate, digits, status, page_token,"
-    " created_time, updated_time, cashback, cash_bonus, activity, payer_name, payer_card_no, actual_money, voucher,"
-    " remark, transfer_time, address, tx_id, from_address");
-
-DepositOrder orderRow(const SqlStatement& row) {
-    DepositOrder o;
-    o.id = row.integer(0);
-    o.orderNo = row.text(1);
-    o.userId = row.text(2);
-    o.accountId = row.integer(3);
-    o.channelId = row.integer(4);
-    o.kind = row.text(5);
-    o.amount = payDecimal(row.text(6));
-    o.fee = payDecimal(row.text(7));
-    o.currency = row.text(8);
-    o.rate = payDecimal(row.text(9));
-    o.digits = int(row.integer(10));
-    o.status = row.text(11);
-    o.pageToken = row.text(12);
-    o.createdTime = row.integer(13);
-    o.updatedTime = row.integer(14);
-    o.cashback = payDecimal(row.text(15));
-    o.cashBonus = payDecimal(row.text(16));
-    o.activity = row.text(17);
-    o.payerName = row.text(18);
-    o.payerCardNo = row.text(19);
-    o.actualMoney = row.text(20);
-    o.voucher = row.text(21);
-    o.remark = row.text(22);
-    o.transferTime = row.text(23);
-    o.address = row.text(24);
-    o.txId = row.text(25);
-    o.fromAddress = row.text(26);
-    return o;
-}
+const RecordColumns<DepositOrder> kOrderColumns{
+    {"id", &DepositOrder::id},
+    {"order_no", &DepositOrder::orderNo},
+    {"user_id", &DepositOrder::userId},
+    {"account_id", &DepositOrder::accountId},
+    {"channel_id", &DepositOrder::channelId},
+    {"kind", &DepositOrder::kind},
+    {"amount", &DepositOrder::amount, payDecimal},
+    {"fee", &DepositOrder::fee, payDecimal},
+    {"currency", &DepositOrder::currency},
+    {"rate", &DepositOrder::rate, payDecimal},
+    {"digits", &DepositOrder::digits},
+    {"status", &DepositOrder::status},
+    {"page_token", &DepositOrder::pageToken},
+    {"created_time", &DepositOrder::createdTime},
+    {"updated_time", &DepositOrder::updatedTime},
+    {"cashback", &DepositOrder::cashback, payDecimal},
+    {"cash_bonus", &DepositOrder::cashBonus, payDecimal},
+    {"activity", &DepositOrder::activity},
+    {"payer_name", &DepositOrder::payerName},
+    {"payer_card_no", &DepositOrder::payerCardNo},
+    {"actual_money", &DepositOrder::actualMoney},
+    {"voucher", &DepositOrder::voucher},
+    {"remark", &DepositOrder::remark},
+    {"transfer_time", &DepositOrder::transferTime},
+    {"address", &DepositOrder::address},
+    {"tx_id", &DepositOrder::txId},
+    {"from_address", &DepositOrder::fromAddress},
+};
 
 QJsonObject tiersJson(const QList<DepositTier>& tiers) {
     QJsonArray list;
@@ -391,16 +378,16 @@ void PayStore::seedCatalogue() {
 }
 
 QList<PayChannel> PayStore::channels(qint64 parentId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kChannelColumns
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kChannelColumns.names()
                                   + QStringLiteral(" FROM pay_channels WHERE parent_id = ? ORDER BY position, id"),
                               parentId),
-                   channelRow);
+                   kChannelColumns.reader());
 }
 
 std::optional<PayChannel> PayStore::channel(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT ") + kChannelColumns + QStringLiteral(" FROM pay_channels WHERE id = ?"), id),
-        channelRow);
+        m_db.query(QStringLiteral("SELECT ") + kChannelColumns.names() + QStringLiteral(" FROM pay_channels WHERE id = ?"), id),
+        kChannelColumns.reader());
 }
 
 bool PayStore::updateChannel(const PayChannel& c) {
@@ -441,24 +428,24 @@ std::optional<DepositOrder> PayStore::insertOrder(DepositOrder o) {
 }
 
 std::optional<DepositOrder> PayStore::order(const QString& orderNo) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kOrderColumns
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names()
                                       + QStringLiteral(" FROM deposit_orders WHERE order_no = ?"),
                                   orderNo),
-                       orderRow);
+                       kOrderColumns.reader());
 }
 
 std::optional<DepositOrder> PayStore::orderById(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT ") + kOrderColumns + QStringLiteral(" FROM deposit_orders WHERE id = ?"), id),
-        orderRow);
+        m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names() + QStringLiteral(" FROM deposit_orders WHERE id = ?"), id),
+        kOrderColumns.reader());
 }
 
 QList<DepositOrder> PayStore::ordersOf(const QString& userId, const QString& kind, int offset, int limit) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kOrderColumns
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names()
                                   + QStringLiteral(" FROM deposit_orders WHERE user_id = ? AND (? = '' OR kind = ?)"
                                                    " ORDER BY id DESC LIMIT ? OFFSET ?"),
                               payText(userId), payText(kind), payText(kind), qint64(limit), qint64(offset)),
-                   orderRow);
+                   kOrderColumns.reader());
 }
 
 bool PayStore::closeOrder(const DepositOrder& o, const QString& status) {
@@ -492,22 +479,17 @@ bool PayStore::moveOrder(const DepositOrder& o, const QString& status) {
 
 namespace {
 
-const QString kCardColumns = QStringLiteral(
-    "id, user_id, masked_no, issuer, first_name, last_name, expiry_year, expiry_month, created_time");
-
-SavedCard cardRow(const SqlStatement& row) {
-    SavedCard c;
-    c.id = row.integer(0);
-    c.userId = row.text(1);
-    c.maskedNo = row.text(2);
-    c.issuer = row.text(3);
-    c.firstName = row.text(4);
-    c.lastName = row.text(5);
-    c.expiryYear = row.text(6);
-    c.expiryMonth = row.text(7);
-    c.createdTime = row.integer(8);
-    return c;
-}
+const RecordColumns<SavedCard> kCardColumns{
+    {"id", &SavedCard::id},
+    {"user_id", &SavedCard::userId},
+    {"masked_no", &SavedCard::maskedNo},
+    {"issuer", &SavedCard::issuer},
+    {"first_name", &SavedCard::firstName},
+    {"last_name", &SavedCard::lastName},
+    {"expiry_year", &SavedCard::expiryYear},
+    {"expiry_month", &SavedCard::expiryMonth},
+    {"created_time", &SavedCard::createdTime},
+};
 
 } // namespace
 
@@ -523,16 +505,16 @@ std::optional<SavedCard> PayStore::insertCard(SavedCard c) {
 }
 
 QList<SavedCard> PayStore::cardsOf(const QString& userId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kCardColumns
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kCardColumns.names()
                                   + QStringLiteral(" FROM pay_cards WHERE user_id = ? ORDER BY id"),
                               payText(userId)),
-                   cardRow);
+                   kCardColumns.reader());
 }
 
 std::optional<SavedCard> PayStore::card(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT ") + kCardColumns + QStringLiteral(" FROM pay_cards WHERE id = ?"), id),
-        cardRow);
+        m_db.query(QStringLiteral("SELECT ") + kCardColumns.names() + QStringLiteral(" FROM pay_cards WHERE id = ?"), id),
+        kCardColumns.reader());
 }
 
 bool PayStore::removeCard(const QString& userId, qint64 id) {

@@ -1,6 +1,7 @@
 #include "sandbox/desks/pay/WithdrawDesk.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
@@ -27,57 +28,45 @@ QString withdrawNewNumber(qint64 nowMs) {
         .arg(QRandomGenerator::system()->bounded(100000, 1000000));
 }
 
-const QString kWithdrawChannelColumns = QStringLiteral(
-    "id, type, name, remark, tag, bottom, top, fee_rate, fee, min_fee, free_of_charge, enabled, receive_currency, rate");
+const RecordColumns<WithdrawChannel> kWithdrawChannelColumns{
+    {"id", &WithdrawChannel::id},
+    {"type", &WithdrawChannel::type},
+    {"name", &WithdrawChannel::name},
+    {"remark", &WithdrawChannel::remark},
+    {"tag", &WithdrawChannel::tag},
+    {"bottom", &WithdrawChannel::bottom, withdrawDecimal},
+    {"top", &WithdrawChannel::top, withdrawDecimal},
+    {"fee_rate", &WithdrawChannel::feeRate, withdrawDecimal},
+    {"fee", &WithdrawChannel::fee, withdrawDecimal},
+    {"min_fee", &WithdrawChannel::minFee, withdrawDecimal},
+    {"free_of_charge", &WithdrawChannel::freeOfCharge},
+    {"enabled", &WithdrawChannel::enabled},
+    {"receive_currency", &WithdrawChannel::receiveCurrency},
+    {"rate", &WithdrawChannel::rate, withdrawDecimal},
+};
 
-WithdrawChannel withdrawChannelRow(const SqlStatement& row) {
-    WithdrawChannel c;
-    c.id = row.integer(0);
-    c.type = row.text(1);
-    c.name = row.text(2);
-    c.remark = row.text(3);
-    c.tag = row.text(4);
-    c.bottom = withdrawDecimal(row.text(5));
-    c.top = withdrawDecimal(row.text(6));
-    c.feeRate = withdrawDecimal(row.text(7));
-    c.fee = withdrawDecimal(row.text(8));
-    c.minFee = withdrawDecimal(row.text(9));
-    c.freeOfCharge = row.integer(10) != 0;
-    c.enabled = row.integer(11) != 0;
-    c.receiveCurrency = row.text(12);
-    c.rate = withdrawDecimal(row.text(13));
-    return c;
-}
-
-const QString kWithdrawOrderColumns = QStringLiteral(
-    "id, withdraw_no, user_id, account_id, channel_id, channel_type, money, fee, actual_money, rate, receive_money,"
-    " receive_currency, bank_name, card_no, status, fail_reason, created_time, updated_time, arrive_time,"
-    " loss_cash_bonus");
-
-WithdrawOrder withdrawOrderRow(const SqlStatement& row) {
-    WithdrawOrder o;
-    o.id = row.integer(0);
-    o.withdrawNo = row.text(1);
-    o.userId = row.text(2);
-    o.accountId = row.integer(3);
-    o.channelId = row.integer(4);
-    o.channelType = row.text(5);
-    o.money = withdrawDecimal(row.text(6));
-    o.fee = withdrawDecimal(row.text(7));
-    o.actualMoney = withdrawDecimal(row.text(8));
-    o.rate = withdrawDecimal(row.text(9));
-    o.receiveMoney = withdrawDecimal(row.text(10));
-    o.receiveCurrency = row.text(11);
-    o.bankName = row.text(12);
-    o.cardNo = row.text(13);
-    o.status = row.text(14);
-    o.failReason = row.text(15);
-    o.createdTime = row.integer(16);
-    o.updatedTime = row.integer(17);
-    o.arriveTime = row.integer(18);
-    o.lossCashBonus = withdrawDecimal(row.text(19));
-    return o;
-}
+const RecordColumns<WithdrawOrder> kWithdrawOrderColumns{
+    {"id", &WithdrawOrder::id},
+    {"withdraw_no", &WithdrawOrder::withdrawNo},
+    {"user_id", &WithdrawOrder::userId},
+    {"account_id", &WithdrawOrder::accountId},
+    {"channel_id", &WithdrawOrder::channelId},
+    {"channel_type", &WithdrawOrder::channelType},
+    {"money", &WithdrawOrder::money, withdrawDecimal},
+    {"fee", &WithdrawOrder::fee, withdrawDecimal},
+    {"actual_money", &WithdrawOrder::actualMoney, withdrawDecimal},
+    {"rate", &WithdrawOrder::rate, withdrawDecimal},
+    {"receive_money", &WithdrawOrder::receiveMoney, withdrawDecimal},
+    {"receive_currency", &WithdrawOrder::receiveCurrency},
+    {"bank_name", &WithdrawOrder::bankName},
+    {"card_no", &WithdrawOrder::cardNo},
+    {"status", &WithdrawOrder::status},
+    {"fail_reason", &WithdrawOrder::failReason},
+    {"created_time", &WithdrawOrder::createdTime},
+    {"updated_time", &WithdrawOrder::updatedTime},
+    {"arrive_time", &WithdrawOrder::arriveTime},
+    {"loss_cash_bonus", &WithdrawOrder::lossCashBonus, withdrawDecimal},
+};
 
 QString withdrawStatusName(const QString& status) {
     static const QHash<QString, QString> names{{QStringLiteral("WAIT"), QStringLiteral("Under review")},
@@ -121,16 +110,16 @@ WithdrawDesk::WithdrawDesk(SandboxDatabase& database, TradingAccounts& accounts)
 }
 
 QList<WithdrawChannel> WithdrawDesk::channels() {
-    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kWithdrawChannelColumns
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kWithdrawChannelColumns.names()
                               + QStringLiteral(" FROM withdraw_channels WHERE enabled = 1 ORDER BY id")),
-                   withdrawChannelRow);
+                   kWithdrawChannelColumns.reader());
 }
 
 std::optional<WithdrawChannel> WithdrawDesk::channel(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kWithdrawChannelColumns
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kWithdrawChannelColumns.names()
                                       + QStringLiteral(" FROM withdraw_channels WHERE id = ?"),
                                   id),
-                       withdrawChannelRow);
+                       kWithdrawChannelColumns.reader());
 }
 
 bool WithdrawDesk::saveChannel(const WithdrawChannel& c) {
@@ -396,18 +385,18 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, cons
 }
 
 std::optional<WithdrawOrder> WithdrawDesk::order(const QString& withdrawNo) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kWithdrawOrderColumns
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kWithdrawOrderColumns.names()
                                       + QStringLiteral(" FROM withdraw_orders WHERE withdraw_no = ?"),
                                   withdrawNo),
-                       withdrawOrderRow);
+                       kWithdrawOrderColumns.reader());
 }
 
 QList<WithdrawOrder> WithdrawDesk::ordersOf(const QString& userId, int offset, int limit) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kWithdrawOrderColumns
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kWithdrawOrderColumns.names()
                                   + QStringLiteral(" FROM withdraw_orders WHERE user_id = ? ORDER BY id DESC"
                                                    " LIMIT ? OFFSET ?"),
                               userId, qint64(limit), qint64(offset)),
-                   withdrawOrderRow);
+                   kWithdrawOrderColumns.reader());
 }
 
 ExactDecimal WithdrawDesk::bonusLossOf(const ExactDecimal& money, const ExactDecimal& cashBonus) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QDateTime>
@@ -13,28 +14,22 @@ namespace {
 
 qint64 userStoreNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-const QString kUserStoreColumns = QStringLiteral(
-    "id, mobile, email, nickname, profile_photo, region_code, locale, password_hash, vip, trial, trial_end_ms,"
-    " failed_sign_ins, locked_until_ms, created_ms");
-
-UserStore::User userStoreRowUser(const SqlStatement& row) {
-    UserStore::User user;
-    user.id = QString::number(row.integer(0));
-    user.mobile = row.text(1);
-    user.email = row.text(2);
-    user.nickname = row.text(3);
-    user.profilePhoto = row.text(4);
-    user.regionCode = row.text(5);
-    user.locale = row.text(6);
-    user.passwordHash = row.text(7);
-    user.vip = row.integer(8) != 0;
-    user.trial = row.integer(9) != 0;
-    user.trialEndMs = row.integer(10);
-    user.failedSignIns = int(row.integer(11));
-    user.lockedUntilMs = row.integer(12);
-    user.createdMs = row.integer(13);
-    return user;
-}
+const RecordColumns<UserStore::User> kUserStoreColumns{
+    {"id", &UserStore::User::id, [](const SqlStatement& row, int at) { return QString::number(row.integer(at)); }},
+    {"mobile", &UserStore::User::mobile},
+    {"email", &UserStore::User::email},
+    {"nickname", &UserStore::User::nickname},
+    {"profile_photo", &UserStore::User::profilePhoto},
+    {"region_code", &UserStore::User::regionCode},
+    {"locale", &UserStore::User::locale},
+    {"password_hash", &UserStore::User::passwordHash},
+    {"vip", &UserStore::User::vip},
+    {"trial", &UserStore::User::trial},
+    {"trial_end_ms", &UserStore::User::trialEndMs},
+    {"failed_sign_ins", &UserStore::User::failedSignIns},
+    {"locked_until_ms", &UserStore::User::lockedUntilMs},
+    {"created_ms", &UserStore::User::createdMs},
+};
 
 // An empty text is stored as NULL, so that the unique columns allow many users without one.
 QString userStoreNullIfEmpty(const QString& text) { return text.isEmpty() ? QString() : text; }
@@ -225,10 +220,10 @@ void UserStore::forgetCode(const QString& dest) {
 }
 
 std::optional<UserStore::User> UserStore::findOne(const QString& where, const QString& value) {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE %2 = ?").arg(kUserStoreColumns, where), value);
+    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE %2 = ?").arg(kUserStoreColumns.names(), where), value);
     if (!row.next())
         return std::nullopt;
-    return userStoreRowUser(row);
+    return kUserStoreColumns.read(row);
 }
 
 std::optional<UserStore::User> UserStore::findById(const QString& id) {
@@ -236,10 +231,10 @@ std::optional<UserStore::User> UserStore::findById(const QString& id) {
     const qint64 number = id.toLongLong(&ok);
     if (!ok)
         return std::nullopt;
-    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE id = ?").arg(kUserStoreColumns), number);
+    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE id = ?").arg(kUserStoreColumns.names()), number);
     if (!row.next())
         return std::nullopt;
-    return userStoreRowUser(row);
+    return kUserStoreColumns.read(row);
 }
 
 std::optional<UserStore::User> UserStore::findByAccount(Kind kind, const QString& dest) {
