@@ -930,7 +930,9 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
             record.detail = classOf(*(now - floatingBefore).cbegin()) + QStringLiteral(" over every screen");
             seen = true;
         } else if (const QWidget* field = fieldAround(QApplication::focusWidget());
-                   field && QApplication::focusWidget() != focusBefore) {
+                   field && (QApplication::focusWidget() != focusBefore
+                             // A field that had the focus already keeps the keyboard up.
+                             || (again && (field == again.data() || again->isAncestorOf(field))))) {
             record.outcome = QStringLiteral("keyboard");
             record.detail = classOf(field);
             seen = true;
