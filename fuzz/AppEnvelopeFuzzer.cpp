@@ -2,7 +2,7 @@
 // (Base64, Triple DES with the stamp's key, padding) never fails hard and never gives more
 // than the cipher text held, and what the app encrypts decrypts back to the plain text.
 // The first byte is the stamp's length; the stamp, then the text follow.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "foundation/network/OVRINDESEncryptorzqv.h"
 #include "platform/core/Log.h"
 
