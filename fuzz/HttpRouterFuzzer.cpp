@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a request to the back end's route table: the first byte picks
 // the routes the table holds, the second the method, then come the path and the form's
-// name=value lines. The route chosen is the one the table's rule names (exact paths over
+// name=value items, each after a 0x1E byte (a value may hold line breaks). The route chosen is the one the table's rule names (exact paths over
 // prefixes, longer prefixes over shorter, earlier over later, any method for "*"); no
 // route gives 404, a path known under another method 405; and a handler never sees a
 // field its declaration refuses.
@@ -61,7 +61,7 @@ bool prefixMatches(const QString& prefixRoute, const QString& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
-    const QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2)).split('\n');
+    const QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2)).split('\x1e');
 
     HttpRouter router;
     std::vector<int> chosen; // the candidate each route of the table is
