@@ -38,6 +38,18 @@ QList<RtcStream> streamsFromJson(const QJsonValue& value) {
     return streams;
 }
 
+// Whether the room an event names is this one: the same text, or the same number written
+// otherwise ("0042" and 42).
+bool sameRoom(const QJsonValue& named, const QString& roomID) {
+    const QString text = named.toVariant().toString();
+    if (text == roomID)
+        return true;
+    bool namedIsNumber = false, ourIsNumber = false;
+    const qint64 namedNumber = text.toLongLong(&namedIsNumber);
+    const qint64 ourNumber = roomID.toLongLong(&ourIsNumber);
+    return namedIsNumber && ourIsNumber && namedNumber == ourNumber;
+}
+
 QString compactJson(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
@@ -230,7 +242,7 @@ void RtcEngine::onText(const QString& message) {
     // The room's news is for the room the engine is in: none after it left or was put out,
     // and none of a room it was in before (events that name their room).
     const QJsonValue room = event.value(QStringLiteral("roomId"));
-    if (!m_inRoom || (!room.isUndefined() && room.toVariant().toString() != m_roomID)) {
+    if (!m_inRoom || (!room.isUndefined() && !sameRoom(room, m_roomID))) {
         Log::debug(kEngineLog, QStringLiteral("ignored %1 event of a room the engine is not in").arg(name.left(32)));
         return;
     }

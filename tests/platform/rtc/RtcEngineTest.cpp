@@ -435,6 +435,16 @@ TEST(RtcEngineEvents, NewsOfARoomTheEngineIsNotInIsIgnored) {
     EXPECT_EQ(recorder.userCount, -1);
     receive(R"({"event":"streamUpdate","roomId":"r1","type":0,"streams":[{"streamId":"s1"}]})");
     EXPECT_TRUE(recorder.sawAdded(QStringLiteral("s1")));
+    // A room known by its number is the same room however the number is written.
+    engine->loginRoom(QStringLiteral("42"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    receive(R"({"event":"userCount","roomId":42,"count":3})");
+    EXPECT_EQ(recorder.userCount, 3);
+    receive(R"({"event":"userCount","roomId":"0042","count":4})");
+    EXPECT_EQ(recorder.userCount, 4);
+    receive(R"({"event":"userCount","roomId":"43","count":5})");
+    EXPECT_EQ(recorder.userCount, 4);
+    engine->loginRoom(QStringLiteral("r1"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    receive(R"({"event":"roomState","roomId":"r1","state":1,"error":0})");
 
     // Put out by another login: what the room service still sends is not taken.
     receive(R"({"event":"roomState","roomId":"r1","state":6,"error":1002050})");
