@@ -138,9 +138,6 @@ set(alternatives ${kit} ${tops} sandbox)
 list(JOIN alternatives "|" alternatives)
 foreach(layer IN LISTS kit tops ITEMS sandbox)
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
-  # The fuzz targets are built apart from the tree (scripts/fuzz) and, like the tests,
-  # exercise the parsers of every layer: they belong to none.
-  list(FILTER files EXCLUDE REGEX "^${ROOT}/platform/fuzz/")
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${ROOT} ${file})
     layer_unit(from "${relative}")

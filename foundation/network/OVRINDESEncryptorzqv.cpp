@@ -82,9 +82,14 @@ QByteArray OVRINDESEncryptorzqv::decryptPostData(const QByteArray& data, const Q
         symmetricCrypt(SymmetricAlgorithm::TripleDesEcb, false, keyForStamp(table, stamp.toUtf8()), {}, cipher, false);
     if (plain.isEmpty())
         return QByteArray("", 0);
+    // PKCS#7: 1 to 8 bytes of padding, each holding the padding's length.
     const int pad = static_cast<unsigned char>(plain.back());
-    if (pad > plain.size())
+    if (pad < 1 || pad > kBlock || pad > plain.size())
         return QByteArray("", 0);
+    for (qsizetype i = plain.size() - pad; i < plain.size(); ++i) {
+        if (static_cast<unsigned char>(plain.at(i)) != pad)
+            return QByteArray("", 0);
+    }
     plain.chop(pad);
     return plain;
 }

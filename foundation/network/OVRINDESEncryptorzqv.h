@@ -21,7 +21,8 @@ public:
     // The UTF-8 bytes of the Base64 text of the cipher text, or a null QByteArray when the
     // cipher fails (a key table that is not 24 bytes, say).
     static QByteArray encyptPostData(const QByteArray& data, const QString& stamp);
-    // The plain bytes; empty when the text does not decrypt.
+    // The plain bytes; empty when the text does not decrypt: not Base64, not whole blocks,
+    // or a padding other than 1 to 8 bytes each holding its length (PKCS#7).
     static QByteArray decryptPostData(const QByteArray& data, const QString& stamp);
     // A random text of 8 to 20 lowercase letters.
     static QString generateStamp();

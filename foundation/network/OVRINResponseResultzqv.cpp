@@ -4,18 +4,28 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <cmath>
 
 namespace {
 
+// The whole part of a number; 0 for one no code can be (beyond qint64, not a number).
+qint64 wholePart(double value) {
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(value) || value >= kLimit || value < -kLimit)
+        return 0;
+    return qint64(value);
+}
+
 qint64 codeValue(const QJsonValue& code) {
+    // A whole number keeps every digit it was written with.
     if (code.isDouble())
-        return qint64(code.toDouble());
+        return code.toInteger(wholePart(code.toDouble()));
     if (code.isString()) {
         bool ok = false;
         const qint64 value = code.toString().trimmed().toLongLong(&ok);
         if (ok)
             return value;
-        return qint64(code.toString().trimmed().toDouble());
+        return wholePart(code.toString().trimmed().toDouble());
     }
     if (code.isBool())
         return code.toBool() ? 1 : 0;

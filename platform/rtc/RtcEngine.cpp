@@ -38,6 +38,18 @@ QList<RtcStream> streamsFromJson(const QJsonValue& value) {
     return streams;
 }
 
+// Whether the room an event names is this one: the same text, or the same number written
+// otherwise ("0042" and 42).
+bool sameRoom(const QJsonValue& named, const QString& roomID) {
+    const QString text = named.toVariant().toString();
+    if (text == roomID)
+        return true;
+    bool namedIsNumber = false, ourIsNumber = false;
+    const qint64 namedNumber = text.toLongLong(&namedIsNumber);
+    const qint64 ourNumber = roomID.toLongLong(&ourIsNumber);
+    return namedIsNumber && ourIsNumber && namedNumber == ourNumber;
+}
+
 QString compactJson(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
@@ -222,8 +234,26 @@ RtcRoomStreamList RtcEngine::getRoomStreamList(const QString& roomID, RtcStreamL
 void RtcEngine::onText(const QString& message) {
     const QJsonObject event = QJsonDocument::fromJson(message.toUtf8()).object();
     const QString name = text(event, "event");
+    if (name == QLatin1String("extraInfoResult")) {
+        if (auto callback = m_extraInfoCallbacks.take(event.value(QStringLiteral("seq")).toInt()))
+            callback(event.value(QStringLiteral("error")).toInt());
+        return;
+    }
+    // The room's news is for the room the engine is in: none after it left or was put out,
+    // and none of a room it was in before (events that name their room).
+    const QJsonValue room = event.value(QStringLiteral("roomId"));
+    if (!m_inRoom || (!room.isUndefined() && !sameRoom(room, m_roomID))) {
+        Log::debug(kEngineLog, QStringLiteral("ignored %1 event of a room the engine is not in").arg(name.left(32)));
+        return;
+    }
     if (name == QLatin1String("roomState")) {
-        const auto state = RtcRoomState(event.value(QStringLiteral("state")).toInt());
+        const int stateValue = event.value(QStringLiteral("state")).toInt(-1);
+        // A state the wire does not define is no news of the room.
+        if (stateValue < int(RtcRoomState::Logging) || stateValue > int(RtcRoomState::KickOut)) {
+            Log::debug(kEngineLog, QStringLiteral("ignored room state %1").arg(stateValue));
+            return;
+        }
+        const auto state = RtcRoomState(stateValue);
         const int error = event.value(QStringLiteral("error")).toInt();
         if (state == RtcRoomState::Logged) {
             const bool again = m_roomState == RtcRoomState::Reconnecting;
@@ -256,14 +286,17 @@ void RtcEngine::onText(const QString& message) {
             items.append({text(item.toObject(), "key"), text(item.toObject(), "value")});
         if (m_handler)
             m_handler->onRoomExtraInfoUpdate(items, m_roomID);
-    } else if (name == QLatin1String("extraInfoResult")) {
-        if (auto callback = m_extraInfoCallbacks.take(event.value(QStringLiteral("seq")).toInt()))
-            callback(event.value(QStringLiteral("error")).toInt());
     }
 }
 
 void RtcEngine::handleStreamUpdate(const QJsonObject& event) {
-    const auto type = RtcStreamUpdateType(event.value(QStringLiteral("type")).toInt());
+    const int typeValue = event.value(QStringLiteral("type")).toInt(-1);
+    // Streams are only ever added or deleted.
+    if (typeValue != int(RtcStreamUpdateType::Add) && typeValue != int(RtcStreamUpdateType::Delete)) {
+        Log::debug(kEngineLog, QStringLiteral("ignored stream update of type %1").arg(typeValue));
+        return;
+    }
+    const auto type = RtcStreamUpdateType(typeValue);
     const QList<RtcStream> streams = streamsFromJson(event.value(QStringLiteral("streams")));
     for (const RtcStream& stream : streams) {
         m_streams.removeIf([&](const RtcStream& known) { return known.streamID == stream.streamID; });

@@ -1,5 +1,6 @@
 #include "platform/rtc/RtcMediaOptions.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 

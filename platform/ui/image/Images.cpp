@@ -117,7 +117,8 @@ AnimatedImage Images::decode(const QByteArray& data, double scale) {
     const bool animated = reader.supportsAnimation();
     for (;;) {
         QImage frame;
-        if (!reader.read(&frame))
+        // Some readers (MNG) report a frame read that holds no picture: the picture ends there.
+        if (!reader.read(&frame) || frame.isNull())
             break;
         frame.setDevicePixelRatio(scale);
         out.frames.append(frame);

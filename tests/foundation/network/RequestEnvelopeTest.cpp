@@ -85,6 +85,25 @@ TEST_F(RequestEnvelope, DecryptionOfBrokenInputGivesEmptyData) {
     EXPECT_EQ(OVRINDESEncryptorzqv::decryptPostData(cipher.toBase64(), "9"), QByteArray("1234567\xff"));
 }
 
+TEST_F(RequestEnvelope, DecryptionRefusesPaddingOtherThanPkcs7) {
+    // Cipher texts made with the openssl tool (des-ede3, no padding, the key of stamp
+    // "1700000000000") over texts whose last block ends as named.
+    struct Case {
+        const char* what;
+        QByteArray base64;
+        QByteArray plain; // empty: refused
+    };
+    const QList<Case> cases{
+        {"a pad of 0", "3lGD0fDCqGs=", {}},
+        {"a whole block of zeros", "XK6gn7HVAyLn/idCAeTmCg==", {}},
+        {"pad bytes 01 02 03", "TCq+6HI+f/Q=", {}},
+        {"a pad of 9, longer than a block", "XpQ1aY1n49ZI1/WKzJ+yCg==", {}},
+        {"pad bytes 03 03 03", "a4hz7ND8QNs=", "abcde"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OVRINDESEncryptorzqv::decryptPostData(c.base64, "1700000000000"), c.plain) << c.what;
+}
+
 TEST_F(RequestEnvelope, WithoutAKeyTableNothingIsEncryptedAndNothingCrashes) {
     DeploymentConfig::set(QStringLiteral("requestKeyTable"), QString());
     EXPECT_TRUE(OVRINDESEncryptorzqv::encyptPostData("a=1", "1").isNull());

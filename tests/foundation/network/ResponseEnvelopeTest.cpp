@@ -81,6 +81,30 @@ TEST_F(ResponseEnvelope, BodiesThatAreNotAJsonObjectGiveCodeZero) {
     EXPECT_EQ(parsed(R"({"code":null})").responseCode, 0);
 }
 
+TEST_F(ResponseEnvelope, CodeIsTheWholeNumberAsWrittenAndZeroBeyondWhatACodeHolds) {
+    struct Case {
+        const char* body;
+        qint64 code;
+    };
+    const QList<Case> cases{
+        {R"({"code":540})", 540},
+        {R"({"code":"606"})", 606},
+        {R"({"code":200.7})", 200},
+        {R"({"code":"-3.9"})", -3},
+        // Digits a double does not hold: the code is the number written.
+        {R"({"code":8888888888888888200})", 8888888888888888200},
+        {R"({"code":-9223372036854775807})", -9223372036854775807},
+        {R"({"code":1e30})", 0},
+        {R"({"code":-1e19})", 0},
+        {R"({"code":"1e30"})", 0},
+        {R"({"code":"nan"})", 0},
+        {R"({"code":"-inf"})", 0},
+        {R"({"code":9.3e18})", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parsed(c.body).responseCode, c.code) << c.body;
+}
+
 TEST_F(ResponseEnvelope, CompletionComesOnTheMainThreadAndTheAlertAfterIt) {
     std::optional<OVRINResponseResultzqv> result;
     bool onMain = false;

@@ -2,6 +2,7 @@
 // decoded into frames and measured sound, room tokens, kick-out, and a co-host's
 // generated tone heard by a second engine.
 
+#include "platform/network/WebSocketClient.h"
 #include "platform/rtc/RtcEngine.h"
 #include "platform/rtc/RtcWire.h"
 #include "support/SandboxFixture.h"
@@ -381,6 +382,82 @@ TEST_F(RtcEngineTest, TheExperimentalEntryTakesTheMultitaskCommand) {
     EXPECT_FALSE(engine->isBackgroundMultitaskEnabled());
     EXPECT_NE(engine->callExperimentalAPI(QStringLiteral(R"({"method":"nothing"})")), QStringLiteral(R"({"code":0})"));
     EXPECT_NE(engine->callExperimentalAPI(QStringLiteral("not json")), QStringLiteral(R"({"code":0})"));
+}
+
+// What the room service's socket hands the engine, as the socket does.
+TEST(RtcEngineEvents, AStateOrAStreamUpdateTheWireDoesNotDefineIsIgnored) {
+    RtcRecorder recorder;
+    auto engine = RtcEngine::create({.appID = 1, .scenario = 8, .server = QUrl(QStringLiteral("ws://127.0.0.1:1"))},
+                                    &recorder);
+    ASSERT_TRUE(engine);
+    engine->loginRoom(QStringLiteral("r1"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    auto* socket = engine->findChild<platform::WebSocketClient*>();
+    ASSERT_NE(socket, nullptr);
+    const auto receive = [&](const char* event) { emit socket->messageReceived(QByteArray(event), true); };
+    recorder.states.clear();
+
+    receive(R"({"event":"roomState","state":1,"error":0})");
+    receive(R"({"event":"streamUpdate","type":0,"streams":[{"streamId":"s1","userId":"u2"},{"streamId":"s2"}]})");
+    for (const char* event : {R"({"event":"roomState","state":9,"error":0})", R"({"event":"roomState","state":-1})",
+                              R"({"event":"roomState","state":1.5})", R"({"event":"roomState"})",
+                              R"({"event":"streamUpdate","type":5,"streams":[{"streamId":"s1"}]})",
+                              R"({"event":"streamUpdate","type":"1","streams":[{"streamId":"s1"}]})",
+                              R"({"event":"streamUpdate","streams":[{"streamId":"s2"}]})"})
+        receive(event);
+
+    ASSERT_EQ(recorder.states.size(), 1);
+    EXPECT_EQ(recorder.states.first().first, RtcRoomState::Logged);
+    EXPECT_EQ(engine->roomState(), RtcRoomState::Logged);
+    EXPECT_TRUE(recorder.removed.isEmpty());
+    ASSERT_EQ(recorder.added.size(), 2);
+    EXPECT_EQ(engine->getRoomStreamList(QStringLiteral("r1"), RtcStreamListKind::All).playStreamList.size(), 2);
+
+    receive(R"({"event":"streamUpdate","type":1,"streams":[{"streamId":"s1"}]})");
+    EXPECT_TRUE(recorder.sawRemoved(QStringLiteral("s1")));
+    EXPECT_EQ(engine->getRoomStreamList(QStringLiteral("r1"), RtcStreamListKind::All).playStreamList.size(), 1);
+}
+
+TEST(RtcEngineEvents, NewsOfARoomTheEngineIsNotInIsIgnored) {
+    RtcRecorder recorder;
+    auto engine = RtcEngine::create({.appID = 1, .scenario = 8, .server = QUrl(QStringLiteral("ws://127.0.0.1:1"))},
+                                    &recorder);
+    ASSERT_TRUE(engine);
+    engine->loginRoom(QStringLiteral("r1"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    auto* socket = engine->findChild<platform::WebSocketClient*>();
+    ASSERT_NE(socket, nullptr);
+    const auto receive = [&](const char* event) { emit socket->messageReceived(QByteArray(event), true); };
+
+    receive(R"({"event":"roomState","roomId":"r1","state":1,"error":0})");
+    // A late event of another room.
+    receive(R"({"event":"streamUpdate","roomId":"r0","type":0,"streams":[{"streamId":"old"}]})");
+    receive(R"({"event":"userCount","roomId":"r0","count":40})");
+    EXPECT_TRUE(recorder.added.isEmpty());
+    EXPECT_EQ(recorder.userCount, -1);
+    receive(R"({"event":"streamUpdate","roomId":"r1","type":0,"streams":[{"streamId":"s1"}]})");
+    EXPECT_TRUE(recorder.sawAdded(QStringLiteral("s1")));
+    // A room known by its number is the same room however the number is written.
+    engine->loginRoom(QStringLiteral("42"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    receive(R"({"event":"userCount","roomId":42,"count":3})");
+    EXPECT_EQ(recorder.userCount, 3);
+    receive(R"({"event":"userCount","roomId":"0042","count":4})");
+    EXPECT_EQ(recorder.userCount, 4);
+    receive(R"({"event":"userCount","roomId":"43","count":5})");
+    EXPECT_EQ(recorder.userCount, 4);
+    engine->loginRoom(QStringLiteral("r1"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    receive(R"({"event":"roomState","roomId":"r1","state":1,"error":0})");
+
+    // Put out by another login: what the room service still sends is not taken.
+    receive(R"({"event":"roomState","roomId":"r1","state":6,"error":1002050})");
+    recorder.added.clear();
+    receive(R"({"event":"streamUpdate","roomId":"r1","type":0,"streams":[{"streamId":"s2"}]})");
+    receive(R"({"event":"roomState","roomId":"r1","state":1,"error":0})");
+    EXPECT_TRUE(recorder.added.isEmpty());
+    EXPECT_EQ(engine->roomState(), RtcRoomState::KickOut);
+
+    // Entering again starts from the room's own news, with nothing left from before.
+    engine->loginRoom(QStringLiteral("r1"), RtcUser{QStringLiteral("u1"), QStringLiteral("me")}, {QStringLiteral("t")});
+    receive(R"({"event":"roomState","roomId":"r1","state":1,"error":0})");
+    EXPECT_TRUE(engine->getRoomStreamList(QStringLiteral("r1"), RtcStreamListKind::All).playStreamList.isEmpty());
 }
 
 TEST(RtcWire, RelayPacketsAreReadOnlyWhenWhole) {

@@ -174,6 +174,17 @@ TEST(Images, DecodesStillAnimatedAndVectorPictures) {
     EXPECT_TRUE(Images::decode(QByteArray()).isNull());
 }
 
+TEST(Images, AReaderThatReadsNoPictureGivesNoFrame) {
+    // The MNG signature and nothing of a picture: its reader says a frame was read, but the
+    // frame holds no picture.
+    QByteArray mng("\x8aMNG\r\n\x1a\n", 8);
+    mng.append(118, '\0');
+    mng.append("7a");
+    const AnimatedImage image = Images::decode(mng);
+    EXPECT_TRUE(image.isNull());
+    EXPECT_TRUE(image.durationsMs.isEmpty());
+}
+
 // Each case decodes in a fresh process, where no picture has been read before.
 TEST(ImagesDeathTest, AKnownFormatLoadsNoOtherImagePlugin) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -2,7 +2,7 @@
 // encoding (the web bridge's values, app links) and hex colours from server texts. The
 // decoders never fail hard; what the encoders write decodes back to the text; a colour
 // the parser takes writes as hex that parses back to the same colour.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "foundation/util/NSString+Base64.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Log.h"

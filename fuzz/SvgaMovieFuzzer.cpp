@@ -2,7 +2,7 @@
 // hard and that what it gives is within its limits. The first byte chooses the form: the
 // bytes as they are (a zlib stream or a zip archive), or the rest compressed with zlib, so
 // that the movie message itself is reached.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "live/core/animation/SVGAVideoEntity.h"
 
 #include <cstdint>

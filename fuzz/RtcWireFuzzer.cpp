@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a relayed media packet of the live rooms' wire and checks that
 // the reader never reads past the message, that what it takes holds what the wire says,
 // and that the stream id and payload it gives make the same packet again.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/rtc/RtcWire.h"
 
 #include <cstdint>

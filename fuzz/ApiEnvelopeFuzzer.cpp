@@ -3,7 +3,7 @@
 // first byte chooses the body's kind and whether the rest is sent as it is (as the cipher
 // text) or encrypted first (so that the plain text's decoding is reached). Nothing may fail
 // hard; what is encrypted decrypts back; a decrypted body becomes the parameters.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "sandbox/server/ApiEnvelope.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Reads arbitrary text as a chat message the socket delivers and checks that decoding it
 // never fails hard and that a decoded message's own JSON decodes to the same message.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "chat/core/model/OVRINChatMessageDataModelzqv.h"
 #include "chat/core/model/OVRINChatGroupCreateModelzqv.h"
 #include "chat/core/model/OVRINChatGroupInviteModelzqv.h"

@@ -4,7 +4,7 @@
 // range, an identifier has its shape, a choice is one of its choices, text holds no
 // control characters). The first byte chooses the rule; the rest is the value, or a JSON
 // object of arguments.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "sandbox/desks/trade/ExactDecimal.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/transport/http/HttpRequest.h"

@@ -2,7 +2,7 @@
 // found and parsed as the connection does it, then the body (what follows, cut to the
 // Content-Length) is read into parameters and parts. Nothing may fail hard, and what is
 // parsed must hold together.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "sandbox/transport/http/HttpRequest.h"
 
 #include <cstdint>

@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as an encrypted request envelope on the app's side: the decryption
 // (Base64, Triple DES with the stamp's key, padding) never fails hard and never gives more
-// than the cipher text held, and what the app encrypts decrypts back to the plain text.
+// than the cipher text held, a text it accepts is one the app's encryption writes (the
+// padding PKCS#7's, whole), and what the app encrypts decrypts back to the plain text.
 // The first byte is the stamp's length; the stamp, then the text follow.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "foundation/network/OVRINDESEncryptorzqv.h"
+#include "foundation/util/Base64Codec.h"
 #include "platform/core/Log.h"
 
 #include <cstdint>
@@ -15,6 +17,16 @@ namespace {
 using fuzz::check;
 
 void quietLog(const QString&) {}
+
+// The cipher bytes of a Base64 text, as the decryption reads them.
+QByteArray cipherBytes(const QByteArray& text) {
+    QByteArray out(qsizetype(EstimateBas64DecodedDataSize(std::size_t(text.size()))), Qt::Uninitialized);
+    std::size_t length = std::size_t(out.size());
+    if (!Base64DecodeData(text.constData(), std::size_t(text.size()), out.data(), &length))
+        return {};
+    out.truncate(qsizetype(length));
+    return out;
+}
 
 } // namespace
 
@@ -32,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QByteArray plain = OVRINDESEncryptorzqv::decryptPostData(text, stamp);
     check(plain.size() <= text.size());
+    // Accepted cipher text is what encrypting the plain text gives, byte for byte.
+    if (!plain.isEmpty())
+        check(cipherBytes(OVRINDESEncryptorzqv::encyptPostData(plain, stamp)) == cipherBytes(text));
 
     const QByteArray sealed = OVRINDESEncryptorzqv::encyptPostData(text, stamp);
     check(!sealed.isNull());

@@ -3,7 +3,7 @@
 // reading, computing and writing step by step, and a number's own text reads back as the
 // same number. The first bytes choose the operation, the scale and the rounding; the rest
 // is the two operands, split at the first '|'.
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "foundation/util/DecimalNumber.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // (header and sound) and an AMR file converted to WAV. Neither may fail hard; what they
 // give must agree with the bytes. The first byte chooses the reader and, for AMR, whether
 // the storage header is put in front (so that frames are reached).
-#include "platform/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "chat/core/media/OVRINVoiceConverterzqv.h"
 #include "platform/media/WavFile.h"
 

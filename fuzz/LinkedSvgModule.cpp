@@ -1,0 +1,11 @@
+// A fuzz target compiles the module it reaches into itself: the module's entry stands for
+// the loader of the app's programs.
+#include "platform/ui/image/SvgModule.h"
+
+namespace platform {
+
+SvgModule* svgModule() {
+    return ovrinSvgModule();
+}
+
+} // namespace platform
