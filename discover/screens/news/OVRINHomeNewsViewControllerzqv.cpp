@@ -24,7 +24,18 @@
 
 namespace news_page_m = news_metrics::news;
 
-OVRINHomeNewsViewControllerzqv::OVRINHomeNewsViewControllerzqv() { setRowModel<OVRINNewsModelPtr>(); }
+OVRINHomeNewsViewControllerzqv::OVRINHomeNewsViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               if (m_categoryCode.isNull())
+                                   return;
+                               OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
+                                   m_categoryCode, page, news_page_m::kPageSize, std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { applyList(result, page); }}) {
+    setRowModel<OVRINNewsModelPtr>();
+}
 
 OVRINHomeNewsViewControllerzqv::~OVRINHomeNewsViewControllerzqv() { OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this); }
 
@@ -51,7 +62,6 @@ void OVRINHomeNewsViewControllerzqv::ovrin_setupViews() {
     m_header = new OVRINHomeAnalyzeHeaderzqv;
     m_header->setFilterBlock(platform::guarded(this, [this](const QString& code) {
         m_categoryCode = code.isNull() ? QStringLiteral("") : code;
-        pageNo = 1;
         dataSourceArray().clear();
         tableView()->reloadData();
         requestNews();
@@ -70,14 +80,7 @@ void OVRINHomeNewsViewControllerzqv::ovrin_setupViews() {
     SkeletonPlaceholder::configure(table, skeleton);
     table->setContentInset(QMarginsF(0, m_header->height(), 0, 0));
     m_header->raise();
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              requestNews();
-                                          }));
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        requestNews();
-                                    }));
+    m_paging.installRefreshHandlers();
 }
 
 void OVRINHomeNewsViewControllerzqv::ovrin_requestCategory() {
@@ -114,14 +117,7 @@ void OVRINHomeNewsViewControllerzqv::requestNews() {
         return;
     if (dataSourceArray().isEmpty())
         showSkeleton();
-    const quint64 request = ++m_listRequest;
-    const unsigned page = pageNo;
-    OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
-        m_categoryCode, page, news_page_m::kPageSize,
-        platform::guarded(this, [this, request, page](const OVRINResponseResultzqv& result) {
-            if (request == m_listRequest)
-                applyList(result, page);
-        }));
+    m_paging.reload();
 }
 
 void OVRINHomeNewsViewControllerzqv::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
@@ -136,7 +132,6 @@ void OVRINHomeNewsViewControllerzqv::applyList(const OVRINResponseResultzqv& res
 void OVRINHomeNewsViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
     if (!isViewLoaded())
         return;
-    pageNo = 1;
     requestNews();
 }
 
