@@ -75,7 +75,7 @@ void OVRINLivingListViewControllerzqv::setFirstPlaybackPage(const QList<OVRINLiv
     tableView()->reloadData();
 }
 
-void OVRINLivingListViewControllerzqv::ovrin_request() { m_paging.load(isBroadcast ? 1 : pageNo); }
+void OVRINLivingListViewControllerzqv::ovrin_request() { m_paging.load(isBroadcast ? 1 : pageNo()); }
 
 void OVRINLivingListViewControllerzqv::showAnswer(unsigned page, const OVRINResponseResultzqv& result) {
     platform::TableView* table = tableView();
