@@ -38,7 +38,7 @@ kit::PagedList::Options MessageList::paging() {
         if (!result.isSuccess())
             return;
         // The server takes the messages it listed as read: the counts shown elsewhere follow.
-        if (pageNo == 1)
+        if (pageNo() == 1)
             message_unread::tellRead();
         if (m_kind.tipCard && !dataSourceArray().isEmpty())
             showTipCard();

@@ -160,7 +160,6 @@ void OVRINMessageChildViewControllerzqv::ovrin_request() {
             // In edit mode the ticks stay on the chats still listed: a list answered after
             // the user ticked rows (the page coming back into sight asks again) keeps them.
             const QStringList ticked = isEdit ? selectedChatIds() : QStringList();
-            pageNo = 1;
             ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
             if (!ticked.isEmpty()) {
                 for (int i = 0; i < dataSourceArray().size(); ++i)

@@ -151,7 +151,7 @@ TEST_F(PagedListScreen, ALatePageTwoAnswerAfterPullingDownIsDropped) {
     EXPECT_EQ(list->applied, 2);
     EXPECT_EQ(titlesShown(), rowTitles(1, 20));
     EXPECT_EQ(list->paging().shownPage(), 1u);
-    EXPECT_EQ(list->pageNo, 1u);
+    EXPECT_EQ(list->pageNo(), 1u);
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(),
                                                 testing_support::renderPath(QStringLiteral("kit-paged-list.png"))));
     platform::TableViewCell* first = list->tableView()->cellForRow(platform::IndexPath(0, 0));
