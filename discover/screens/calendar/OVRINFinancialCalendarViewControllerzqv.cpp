@@ -307,7 +307,7 @@ void OVRINFinancialCalendarViewControllerzqv::ovrin_requestFinancialList() { m_p
 void OVRINFinancialCalendarViewControllerzqv::applyList(const OVRINResponseResultzqv& result) {
     ovrin_handleResponseResult(result, std::function<void()>());
     if (!result.isSuccess())
-        return;
+        return; // the list's failed state is shown above
     const QList<OVRINFinancialCalendarListModelPtr> list = events();
     for (const OVRINFinancialCalendarListModelPtr& event : list)
         if (event->u_remindStatus())

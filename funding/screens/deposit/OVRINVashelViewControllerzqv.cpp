@@ -212,7 +212,7 @@ void OVRINVashelViewControllerzqv::ovrin_getUSDTTutorial() {
     OVRINUSDTNetServicezqv::ovrin_getTutorialWithCompletionBlock(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the tutorial link stays hidden
             const QJsonObject data = result.responseJson().toObject();
             m_coinVideoUrl = data.value(QStringLiteral("videoUrl")).toString();
             m_coinBuyUrl = data.value(QStringLiteral("url")).toString();

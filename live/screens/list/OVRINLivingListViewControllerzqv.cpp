@@ -83,7 +83,7 @@ void OVRINLivingListViewControllerzqv::showAnswer(unsigned page, const OVRINResp
         ovrin_stopRefreshAndInfiniteScrolling(table);
     // A failed load leaves the rows as they are.
     if (!result.isSuccess())
-        return;
+        return; // a failed load leaves the rows as they are
     if (isBroadcast) {
         const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
         m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();

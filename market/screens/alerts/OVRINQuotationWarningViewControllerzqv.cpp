@@ -118,7 +118,7 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_request() {
             ovrin_stopPullDownRefresh(tableView());
             const auto* list = result.responseDataAs<QList<OVRINQuotationWarningModelPtr>>();
             if (!result.isSuccess())
-                return;
+                return; // the alerts listed stay as they were
             dataSourceArray().clear();
             if (list)
                 for (const OVRINQuotationWarningModelPtr& alert : PriceAlertsState::shared().adopt(*list))

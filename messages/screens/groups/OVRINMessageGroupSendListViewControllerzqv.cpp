@@ -3,6 +3,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "messages/screens/groups/GroupSendOpener.h"
 #include "messages/screens/groups/OVRINMessageGroupSendListCellzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
@@ -108,7 +109,7 @@ void OVRINMessageGroupSendListViewControllerzqv::ovrin_deleteAction(qint64 batch
     OVRINChatNetServicezqv::ovrin_deleteBatchMsgRecordWithBatchSendRecordId(
         QString::number(batchSendRecordId), platform::guarded(this, [this, batchSendRecordId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             const int row = rowOf(batchSendRecordId);
             if (row < 0)
@@ -124,7 +125,7 @@ void OVRINMessageGroupSendListViewControllerzqv::ovrin_anotherAction(qint64 batc
         OVRINModelClass::of<OVRINChatListModelzqv>(), QString::number(batchSendRecordId),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             const auto* chats = result.responseDataAs<QList<OVRINChatListModelzqv>>();
             group_send::openBatchChat(navigationController(), chats ? *chats : QList<OVRINChatListModelzqv>{}, m_chatCategoryId);

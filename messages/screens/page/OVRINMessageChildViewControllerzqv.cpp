@@ -5,6 +5,7 @@
 #include "chat/core/socket/OVRINChatSocketzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "messages/core/center/MessageUnread.h"
 #include "messages/screens/groups/OVRINMessageEditPagerViewControllerzqv.h"
@@ -198,7 +199,7 @@ void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& c
         chatId, OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this, chatId](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the count is cleared again on the next visit
             for (int i = 0; i < dataSourceArray().size(); ++i)
                 if (chatAt(i).chatId == chatId.toLongLong()) {
                     chatAt(i).unreadCount = 0;
@@ -277,7 +278,7 @@ void OVRINMessageChildViewControllerzqv::chooseForwardTarget(int row) {
     OVRINChatNetServicezqv::ovrin_getBannedStatusWithGroupId(
         QString::number(chat.groupId), OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this, chat](const OVRINResponseResultzqv& result) {
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             if (result.responseJson().toBool()) {
                 showHUDMessage(view(), NSLocalizedString(QStringLiteral("Living_Banned")));

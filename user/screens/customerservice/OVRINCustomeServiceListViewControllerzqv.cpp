@@ -143,7 +143,7 @@ void OVRINCustomeServiceListViewControllerzqv::ovrin_getService() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             ovrin_handleResponseResult(result, std::function<void()>());
             if (!result.isSuccess())
-                return;
+                return; // the list's failed state is shown above
             QList<OVRINServiceModelzqv> channels;
             for (qsizetype i = 0; i < dataSourceArray().size(); ++i)
                 channels.append(rowAt<OVRINServiceModelzqv>(int(i)));

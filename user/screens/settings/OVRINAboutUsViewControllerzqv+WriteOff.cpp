@@ -243,10 +243,10 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeOff1(const QString& code, const Q
         if (!onPage)
             return;
         dismissHUDLoading(onPage->view());
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, onPage->view()))
+            return;
         if (!result.responseMessage.isEmpty())
             showHUDMessage(onPage->view(), result.responseMessage);
-        if (!result.isSuccess())
-            return;
         OVRINUserManagerzqv::sharedManager().logout();
         if (onPage && onPage->navigationController())
             onPage->navigationController()->popToRootViewController(true);

@@ -115,7 +115,7 @@ void OVRINQuotationTrackingListViewControllerzqv::ovrin_requestCategoryList() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             hiddenSkeleton();
             if (!result.isSuccess())
-                return;
+                return; // the chips stay as they were; the list shows its own state
             const auto* categories = result.responseDataAs<QList<OVRINCategoryModelzqv>>();
             setCategories(categories ? *categories : QList<OVRINCategoryModelzqv>{});
         }));
