@@ -140,7 +140,9 @@ void OVRINCustomeServiceListViewControllerzqv::ovrin_getService() {
     setRowModel<OVRINServiceModelzqv>();
     OVRINCommonNetService::getServieSupportListWithModelClass(
         OVRINModelClass::of<OVRINServiceModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             ovrin_handleResponseResult(result, std::function<void()>());
             if (!result.isSuccess())
                 return; // the list's failed state is shown above
