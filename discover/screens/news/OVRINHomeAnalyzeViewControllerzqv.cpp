@@ -37,8 +37,10 @@ OVRINHomeAnalyzeViewControllerzqv::OVRINHomeAnalyzeViewControllerzqv()
                                    OVRINHomeNetServicezqv::ovrin_getAnalyzeListWithCategoryCode<OVRINMarketAnalyzeModelPtr>(
                                        m_categoryCode, page, analysis_page_m::kPageSize, std::move(answer));
                            },
+                       .emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::emptyConfig(); },
+                       .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::netErrorConfig(); },
                        .waiting = kit::PagedList::Waiting::Skeleton,
-                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { applyList(result, page); }}) {
+                       .answered = [this](const OVRINResponseResultzqv& result) { storeFirstPage(result); }}) {
     setRowModel<OVRINMarketAnalyzeModelPtr>();
 }
 
@@ -144,9 +146,8 @@ void OVRINHomeAnalyzeViewControllerzqv::ovrin_requestMarketAnalyze() {
     m_paging.reload();
 }
 
-void OVRINHomeAnalyzeViewControllerzqv::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
-    ovrin_stopInfiniteScrolling(tableView());
-    ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(), OVRINPageLoadConfigzqv::netErrorConfig());
+void OVRINHomeAnalyzeViewControllerzqv::storeFirstPage(const OVRINResponseResultzqv& result) {
+    const unsigned requestedPage = m_paging.shownPage();
     // The first screen of the category mode: the first page of the category shown.
     if (!m_quotationFlag && result.isSuccess() && requestedPage == 1) {
         const auto* page = result.responseDataAs<QList<OVRINMarketAnalyzeModelPtr>>();

@@ -66,7 +66,8 @@ protected:
 private:
     void ovrin_setupViews();
     void ovrin_marketAnalyseSubscribeChanged(const QVariantMap& userInfo);
-    void applyList(const OVRINResponseResultzqv& result, unsigned requestedPage);
+    // Writes the first page shown to the first-screen cache.
+    void storeFirstPage(const OVRINResponseResultzqv& result);
     QWidget* hudView() const;
 
     QPointer<OVRINHomeAnalyzeHeaderzqv> m_header;

@@ -32,8 +32,10 @@ OVRINHomeNewsViewControllerzqv::OVRINHomeNewsViewControllerzqv()
                                OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
                                    m_categoryCode, page, news_page_m::kPageSize, std::move(answer));
                            },
+                       .emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::emptyConfig(); },
+                       .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::netErrorConfig(); },
                        .waiting = kit::PagedList::Waiting::Nothing,
-                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { applyList(result, page); }}) {
+                       .answered = [this](const OVRINResponseResultzqv& result) { storeFirstPage(result); }}) {
     setRowModel<OVRINNewsModelPtr>();
 }
 
@@ -120,8 +122,8 @@ void OVRINHomeNewsViewControllerzqv::requestNews() {
     m_paging.reload();
 }
 
-void OVRINHomeNewsViewControllerzqv::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
-    ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(), OVRINPageLoadConfigzqv::netErrorConfig());
+void OVRINHomeNewsViewControllerzqv::storeFirstPage(const OVRINResponseResultzqv& result) {
+    const unsigned requestedPage = m_paging.shownPage();
     // The first screen: the first page of the category shown.
     if (result.isSuccess() && requestedPage == 1) {
         const auto* page = result.responseDataAs<QList<OVRINNewsModelPtr>>();

@@ -45,7 +45,8 @@ protected:
 
 private:
     void ovrin_setupViews();
-    void applyList(const OVRINResponseResultzqv& result, unsigned requestedPage);
+    // Writes the first page shown to the first-screen cache.
+    void storeFirstPage(const OVRINResponseResultzqv& result);
     QWidget* hudView() const;
 
     QPointer<platform::ViewController> m_superWeakVC;
