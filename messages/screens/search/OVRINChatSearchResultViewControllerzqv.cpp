@@ -126,19 +126,19 @@ bool OVRINChatSearchResultViewControllerzqv::shouldBeginEditing(platform::TextFi
 
 void OVRINChatSearchResultViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
 
-void OVRINChatSearchResultViewControllerzqv::requestPage(unsigned pageNo, kit::PagedList::Answer done) {
+void OVRINChatSearchResultViewControllerzqv::requestPage(unsigned page, kit::PagedList::Answer done) {
     const QString imUserId = OVRINUserManagerzqv::sharedManager().imUserId();
     switch (mode()) {
     case Mode::Messages:
-        OVRINChatNetServicezqv::ovrin_searchHistoryWithKeywords(keywords, imUserId, QString::number(chatId), pageNo, kPageSize,
+        OVRINChatNetServicezqv::ovrin_searchHistoryWithKeywords(keywords, imUserId, QString::number(chatId), page, kPageSize,
                                                                OVRINModelClass::of<OVRINChatMessageDataModelzqv>(), done);
         break;
     case Mode::Users:
         OVRINChatNetServicezqv::ovrin_searchUserWithModelClass(OVRINModelClass::of<OVRINChatSearchListModelzqv>(), keywords,
-                                                              pageNo, kPageSize, done);
+                                                              page, kPageSize, done);
         break;
     case Mode::Groups:
-        OVRINChatNetServicezqv::ovrin_searchGroupsWithKeywords(keywords, imUserId, pageNo, kPageSize,
+        OVRINChatNetServicezqv::ovrin_searchGroupsWithKeywords(keywords, imUserId, page, kPageSize,
                                                               OVRINModelClass::of<OVRINChatSearchGroupListModelzqv>(), done);
         break;
     case Mode::Chats:
