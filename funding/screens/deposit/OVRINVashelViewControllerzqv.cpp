@@ -6,6 +6,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/screens/activity/OVRINFirstDepositQuitAlertzqv.h"
 #include "funding/screens/activity/OVRINVashelFirstDepositAmountTableViewCellzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
@@ -358,10 +359,8 @@ void OVRINVashelViewControllerzqv::addRemittance() {
             dismissHUDLoading(self->view());
             self->m_remitKey.answered(result);
             self->m_nexButton->setEnabled(true);
-            if (!result.isSuccess()) {
-                showHUDMessage(self->view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, self->view()))
                 return;
-            }
             const qint64 remitId = qint64(result.responseJson().toObject().value(QStringLiteral("id")).toDouble());
             OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(remitId), self.get());
         },

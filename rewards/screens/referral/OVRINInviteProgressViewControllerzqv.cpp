@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINFrontConfigManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
@@ -543,10 +544,8 @@ void OVRINInviteProgressViewControllerzqv::ovrin_remind(const QString& inviteesI
         inviteesId, QStringLiteral("INVITEES_FIRST_DEPOSIT"),
         platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) { model.firstDepositRemindStatus = true; });
         }));
 }
@@ -560,10 +559,8 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
     OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(
         inviteesId, packet, platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) {
                 model.kycRedPackageStatus = QStringLiteral("RECEIVE_PROCESSING");
             });

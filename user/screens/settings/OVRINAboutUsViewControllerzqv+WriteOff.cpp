@@ -83,10 +83,8 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff_request() {
                 return;
             }
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             if (result.responseJson().toString() == QLatin1String("SUBMIT")) {
                 auto* sheet = new OVRINWriteOffReviewSheetViewzqv;
                 sheet->showSheetViewStyleOnParentController(this);
