@@ -63,7 +63,7 @@ BENCHMARK(BM_BuildEncryptedRequest);
 void BM_EncryptTenFieldFormAsJson(benchmark::State& state) {
     const QVariantMap form = orderForm();
     for (auto _ : state) {
-        QVariantMap body = OVRINNetworkConfig::encryptRequestArgument(form, OVRINEncryptMethodJson);
+        QVariantMap body = OVRINNetworkConfig::encryptRequestArgument(form, OVRINEncryptMethod::Json);
         benchmark::DoNotOptimize(body);
     }
     state.SetItemsProcessed(state.iterations());

@@ -286,7 +286,27 @@ foreach(top IN LISTS tops)
   endforeach()
 endforeach()
 
+# A failed request is a decision: after the user's own action it is told through the request
+# funnel (OVRINBaseNetServicezqv::tellIfFailed); a background request that stays silent says
+# why in a comment on its return. A bare "if (!result.isSuccess()) return;" is neither. (The
+# semicolons are read as "@" first: CMake would take them for list separators.)
+set(silent_failure "if[ \t]*\\(![ \t]*[A-Za-z_][A-Za-z_0-9]*\\.isSuccess\\(\\)[ \t]*\\)[ \t]*\r?\n?[ \t]*return@[ \t]*\r?\n")
+foreach(top IN LISTS tops)
+  file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative ${ROOT} ${file})
+    file(READ ${file} text)
+    string(REPLACE ";" "@" text "${text}")
+    string(REGEX MATCHALL "${silent_failure}" silent "${text}")
+    list(LENGTH silent silent_count)
+    if(silent_count GREATER 0)
+      string(APPEND failures "\n  ${relative}: a failed request returned from in silence (${silent_count}); "
+                             "tell it with tellIfFailed, or say on the return why it stays silent")
+    endif()
+  endforeach()
+endforeach()
+
 if(failures)
   message(FATAL_ERROR "The layers do not hold:${failures}")
 endif()
-message(STATUS "Every folder's path names its layer, every file includes only its own library and the layers below it, no two screen areas of a subsystem include each other, and no subsystem file holds a colour or a font size of its own")
+message(STATUS "Every folder's path names its layer, every file includes only its own library and the layers below it, no two screen areas of a subsystem include each other, no subsystem file holds a colour or a font size of its own, and no failed request returns in silence")

@@ -84,7 +84,7 @@ void OVRINLoadViewControllerzqv::ovrin_requestLatestPage() {
     OVRINCommonNetService::requestBannerWithType<OVRINBannerModelzqv>(
         QStringLiteral("START"), [](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // the start picture for next time; the cached one stays
             const auto* list = result.responseDataAs<QList<OVRINBannerModelzqv>>();
             if (!list || list->isEmpty())
                 return;

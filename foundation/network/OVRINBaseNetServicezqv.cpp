@@ -64,7 +64,7 @@ ZQHTask OVRINBaseNetServicezqv::request(HttpMethod method, const QString& path, 
     const bool encrypt = method == HttpMethod::Post || method == HttpMethod::Put;
     return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms,
                                           ovrin_generateRequestHeader(idempotencyKey), method, modelClass,
-                                          encrypt ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
+                                          encrypt ? OVRINEncryptMethod::Form : OVRINEncryptMethod::None,
                                           std::move(onCompletionBlock));
 }
 
@@ -73,7 +73,7 @@ ZQHTask OVRINBaseNetServicezqv::requestJson(HttpMethod method, const QString& pa
                                             const QString& idempotencyKey) {
     return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms,
                                           ovrin_generateRequestHeader(idempotencyKey), method, modelClass,
-                                          OVRINEncryptMethodJson, std::move(onCompletionBlock));
+                                          OVRINEncryptMethod::Json, std::move(onCompletionBlock));
 }
 
 bool OVRINBaseNetServicezqv::tellIfFailed(const OVRINResponseResultzqv& result, QWidget* over,
@@ -95,7 +95,7 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl(const QString& url, const QVari
         return failWithoutAddress(modelClass, onCompletionBlock);
     const bool encrypt = method == HttpMethod::Post || method == HttpMethod::Put;
     return doRequestWithUrl_encryptMethod(url, parms, ovrin_generateRequestHeader(), method, modelClass,
-                                          encrypt ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
+                                          encrypt ? OVRINEncryptMethod::Form : OVRINEncryptMethod::None,
                                           std::move(onCompletionBlock));
 }
 
@@ -104,14 +104,14 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptParms(const QString& url
                                                               const OVRINModelClass& modelClass, bool encryptParms,
                                                               Completion onCompletionBlock) {
     return doRequestWithUrl_encryptMethod(url, parms, headFiled, method, modelClass,
-                                          encryptParms ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
+                                          encryptParms ? OVRINEncryptMethod::Form : OVRINEncryptMethod::None,
                                           std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& url, const QVariantMap& parms,
                                                                const ZQHHeaderDic& headFiled, HttpMethod method,
                                                                const OVRINModelClass& modelClass,
-                                                               unsigned encryptMethod, Completion onCompletionBlock) {
+                                                               OVRINEncryptMethod encryptMethod, Completion onCompletionBlock) {
     load();
     if (url.isEmpty())
         return failWithoutAddress(modelClass, onCompletionBlock);
@@ -130,16 +130,16 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
                                       onCompletionBlock(result);
                               });
     };
-    if (encryptMethod == OVRINEncryptMethodJson) {
+    if (encryptMethod == OVRINEncryptMethod::Json) {
         ZQHHeaderDic headers = headFiled;
         headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
         headers.insert(QStringLiteral("Accept"), QStringLiteral("application/json"));
         return OVRINNetworkApplicationJSONManager::sharedInstance().requestWithUrl(
-            url, OVRINNetworkConfig::encryptRequestArgument(parms, OVRINEncryptMethodJson), headers,
+            url, OVRINNetworkConfig::encryptRequestArgument(parms, OVRINEncryptMethod::Json), headers,
             verbName(method), {}, std::move(completion));
     }
     const QVariantMap sent =
-        encryptMethod == OVRINEncryptMethodForm ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
+        encryptMethod == OVRINEncryptMethod::Form ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
     return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, verbName(method), {},
                                                               std::move(completion));
 }
@@ -148,7 +148,7 @@ ZQHTask OVRINBaseNetServicezqv::doEncryptRequestWithUrl(const QString& url, cons
                                                         HttpMethod method, const OVRINModelClass& modelClass,
                                                         Completion onCompletionBlock) {
     return doRequestWithUrl_encryptMethod(url, parms, ovrin_generateRequestHeader(), method, modelClass,
-                                          OVRINEncryptMethodForm, std::move(onCompletionBlock));
+                                          OVRINEncryptMethod::Form, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINBaseNetServicezqv::doNoneParseRequestWithUrl(const QString& url, const QVariantMap& parms,

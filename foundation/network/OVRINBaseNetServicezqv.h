@@ -80,11 +80,11 @@ public:
                                                  const ZQHHeaderDic& headFiled, HttpMethod method,
                                                  const OVRINModelClass& modelClass, bool encryptParms,
                                                  Completion onCompletionBlock);
-    // The general request: method 0 as given, 1 encrypted form text, 2 encrypted JSON body
+    // The general request: None as given, Form encrypted form text, Json encrypted JSON body
     // through the JSON manager (15 s).
     static ZQHTask doRequestWithUrl_encryptMethod(const QString& url, const QVariantMap& parms,
                                                   const ZQHHeaderDic& headFiled, HttpMethod method,
-                                                  const OVRINModelClass& modelClass, unsigned encryptMethod,
+                                                  const OVRINModelClass& modelClass, OVRINEncryptMethod encryptMethod,
                                                   Completion onCompletionBlock);
     // Encrypted as form text whatever the verb.
     static ZQHTask doEncryptRequestWithUrl(const QString& url, const QVariantMap& parms, HttpMethod method,

@@ -107,8 +107,8 @@ void OVRINNetworkConfig::refreshHeldRequest(platform::HttpRequest& request) {
     }
 }
 
-QString OVRINNetworkConfig::requestArgumentText(const QVariantMap& parms, unsigned method) {
-    if (method == OVRINEncryptMethodForm) {
+QString OVRINNetworkConfig::requestArgumentText(const QVariantMap& parms, OVRINEncryptMethod method) {
+    if (method == OVRINEncryptMethod::Form) {
         QString text;
         for (auto it = parms.cbegin(); it != parms.cend(); ++it) {
             const QString pair = it.key() + u'=' + formValueText(it.value());
@@ -119,7 +119,7 @@ QString OVRINNetworkConfig::requestArgumentText(const QVariantMap& parms, unsign
         }
         return text;
     }
-    if (method == OVRINEncryptMethodJson)
+    if (method == OVRINEncryptMethod::Json)
         return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(parms)).toJson(QJsonDocument::Compact));
     return QString();
 }
@@ -127,10 +127,10 @@ QString OVRINNetworkConfig::requestArgumentText(const QVariantMap& parms, unsign
 QString OVRINNetworkConfig::currentStamp() { return QString::number(platform::Clock::nowMs()); }
 
 QVariantMap OVRINNetworkConfig::encryptRequestArgument(const QVariantMap& parms) {
-    return encryptRequestArgument(parms, OVRINEncryptMethodForm);
+    return encryptRequestArgument(parms, OVRINEncryptMethod::Form);
 }
 
-QVariantMap OVRINNetworkConfig::encryptRequestArgument(const QVariantMap& parms, unsigned method) {
+QVariantMap OVRINNetworkConfig::encryptRequestArgument(const QVariantMap& parms, OVRINEncryptMethod method) {
     return encryptRequestArgumentString(requestArgumentText(parms, method));
 }
 

@@ -7,10 +7,10 @@
 #include <QVariantMap>
 
 // How the parameters of a POST or PUT are turned into the encrypted body.
-enum OVRINEncryptMethod : unsigned {
-    OVRINEncryptMethodNone = 0, // parameters sent as they are
-    OVRINEncryptMethodForm = 1, // the form text of the parameters, encrypted
-    OVRINEncryptMethodJson = 2, // the JSON text of the parameters, encrypted
+enum class OVRINEncryptMethod {
+    None, // parameters sent as they are
+    Form, // the form text of the parameters, encrypted
+    Json, // the JSON text of the parameters, encrypted
 };
 
 // The envelope every call to the back end carries: the device header "GeneralParam", the
@@ -44,12 +44,12 @@ public:
     // {data, stamp}: the parameter text for the method (form text when none is given),
     // encrypted with a key made from the current time's stamp.
     static QVariantMap encryptRequestArgument(const QVariantMap& parms);
-    static QVariantMap encryptRequestArgument(const QVariantMap& parms, unsigned method);
+    static QVariantMap encryptRequestArgument(const QVariantMap& parms, OVRINEncryptMethod method);
     static QVariantMap encryptRequestArgumentString(const QString& parms);
 
     // The text that is encrypted: "k=v" pairs joined with "&" (values percent-encoded) for
-    // method 1, compact JSON for method 2, the empty text otherwise.
-    static QString requestArgumentText(const QVariantMap& parms, unsigned method);
+    // Form, compact JSON for Json, the empty text for None.
+    static QString requestArgumentText(const QVariantMap& parms, OVRINEncryptMethod method);
     // Milliseconds since 1970 as plain decimal digits.
     static QString currentStamp();
 

@@ -10,7 +10,8 @@
 # each other and one that includes the routes, and fails naming each; the decimal points
 # and margins beside them in both trees pass, and so do an area that includes another one
 # way and the route area that includes both. Both trees hold the market reader's ASCII bound,
-# a hex text that is data and passes.
+# a hex text that is data and passes. The planted tree's order cancel returns from a failed
+# request in silence twice; the clean tree's tells it or says why.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -62,5 +63,16 @@ string(REGEX MATCHALL ": (a hex literal|a colour written in decimal|an inline fo
 list(LENGTH literals count)
 if(NOT count EQUAL 7)
   message(FATAL_ERROR "The check named ${count} colours and font sizes, not 7:\n${planted_output}")
+endif()
+# A failed request returned from in silence, on two lines and on one, is named once with its
+# count; the told one and the one whose return says why pass, in both trees.
+string(FIND "${planted_output}" "trade/screens/order/OrderCancel.cpp: a failed request returned from in silence (2)" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "The check did not name the silent failures of OrderCancel.cpp:\n${planted_output}")
+endif()
+string(REGEX MATCHALL ": a failed request returned from in silence" silent "${planted_output}")
+list(LENGTH silent count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "The check named ${count} files with silent failures, not 1:\n${planted_output}")
 endif()
 message(STATUS "The check passes the clean tree and names every planted fault")

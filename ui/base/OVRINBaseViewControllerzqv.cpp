@@ -60,7 +60,6 @@ QColor OVRINBaseViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() cons
 
 void OVRINBaseViewControllerzqv::viewDidLoad() {
     platform::ViewController::viewDidLoad();
-    pageNo = 1;
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     navigationItem()->setBackBarButtonItem(new platform::BarButtonItem(QString()));
     ovrin_setNavigationAndStatusBarStyle();

@@ -1,8 +1,7 @@
 #pragma once
 
 // The base of every screen: the order in which a screen sets itself up, its background,
-// the look of the navigation bar while it is on top, portrait only, the page number of
-// paged lists, skeleton placeholders and the optional left-aligned title. Subclasses
+// the look of the navigation bar while it is on top, portrait only, skeleton placeholders and the optional left-aligned title. Subclasses
 // change it through the hooks below and call the base first in viewDidLoad and
 // viewWillAppear.
 
@@ -25,9 +24,6 @@ class OVRINBaseViewControllerzqv : public platform::ViewController {
 public:
     OVRINBaseViewControllerzqv();
     ~OVRINBaseViewControllerzqv() override;
-
-    // Page number of a paged list: 1 after viewDidLoad; list screens advance and reset it.
-    unsigned pageNo = 1;
 
     // The table and collection views that are direct subviews of the view, in subview
     // order, taken on first read; kept until replaced.

@@ -98,7 +98,7 @@ void OVRINBaseTableViewControllerzqv::ovrin_handleResponseResult(const OVRINResp
     hiddenSkeleton();
 
     if (result.responseCode == 200) {
-        if (pageNo == 1)
+        if (m_pageNo == 1)
             m_rows.clear();
         m_rows.append(rowsOf(result.responseData));
         if (dataSourceChangeBlock)
@@ -118,7 +118,7 @@ void OVRINBaseTableViewControllerzqv::ovrin_handleResponseResult(const OVRINResp
 
     if (!result.haveNext)
         ovrin_enableInfiniteScrollinginging(table, false);
-    else if (pageNo == 1)
+    else if (m_pageNo == 1)
         ovrin_enableInfiniteScrollinginging(table, true);
 }
 

@@ -20,6 +20,10 @@
 #include <any>
 #include <functional>
 
+namespace kit {
+class PagedList;
+}
+
 class OVRINBaseTableViewControllerzqv : public OVRINBaseViewControllerzqv,
                                         public platform::TableViewDataSource,
                                         public platform::TableViewDelegate {
@@ -53,6 +57,10 @@ public:
         return std::any_cast<const Model&>(m_rows.at(index));
     }
 
+    // The page the list's kit::PagedList is asking for or showing; 1 for a list that is not
+    // paged. Only the paged list moves it.
+    unsigned pageNo() const { return m_pageNo; }
+
     // Applies one list response: clears every loading indicator, then replaces (page 1)
     // or extends the rows, or shows the empty / failed / network-error state, and sets the
     // load-more footer. The callback runs after the rows changed and before the reload.
@@ -71,8 +79,11 @@ protected:
     void viewDidLoad() override;
 
 private:
+    friend class kit::PagedList;
+
     QList<std::any> rowsOf(const std::any& data) const;
 
+    unsigned m_pageNo = 1;
     platform::TableView::Style m_style = platform::TableView::Style::Plain;
     QPointer<platform::TableView> m_tableView;
     QList<std::any> m_rows;

@@ -28,7 +28,7 @@ void PagedList::dropPending() { m_latest.drop(); }
 void PagedList::shownFirstPage() {
     m_latest.drop();
     m_shownPage = 1;
-    m_list.pageNo = 1;
+    m_list.m_pageNo = 1;
 }
 
 void PagedList::load(unsigned page) {
@@ -46,7 +46,7 @@ void PagedList::load(unsigned page) {
         }
     }
     const QString scope = m_options.scope ? m_options.scope() : QString();
-    m_list.pageNo = page;
+    m_list.m_pageNo = page;
     // The ticket goes stale with a newer request and with this object, which the list holds.
     m_options.requestPage(page, [this, ticket = m_latest.next(), page, scope](const OVRINResponseResultzqv& result) {
         if (!ticket.isCurrent())
@@ -62,7 +62,7 @@ void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
     // rows may start at once asks for the page after it, not for this one again.
     if (result.isSuccess())
         m_shownPage = page;
-    m_list.pageNo = page;
+    m_list.m_pageNo = page;
     if (m_options.show) {
         m_options.show(page, result);
     } else {
@@ -78,7 +78,7 @@ void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
             ovrin_enableInfiniteScrollinginging(m_list.tableView(), true);
     }
     if (!result.isSuccess())
-        m_list.pageNo = m_shownPage;
+        m_list.m_pageNo = m_shownPage;
     if (m_options.answered)
         m_options.answered(result);
 }

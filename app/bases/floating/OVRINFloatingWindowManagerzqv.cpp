@@ -292,7 +292,7 @@ void OVRINFloatingWindowManagerzqv::ovrin_getLatestPriceData() {
     OVRINQuotationNetService::getSymbolsPriceWithSymbolsString<OVRINSymbolModelzqv>(
         codes.join(QLatin1Char(',')), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // prices refreshed in the background; the last ones stay
             const auto* symbols = result.responseDataAs<QList<OVRINSymbolModelzqv>>();
             if (!symbols)
                 return;

@@ -358,7 +358,7 @@ void OVRINWKMessageHandlerzqv::enablBackAndForward(const platform::ScriptMessage
     disableBackAndForward = bridgeFlag(bridgeBody(message), QStringLiteral("enable"));
 }
 
-void OVRINWKMessageHandlerzqv::encrypt(const platform::ScriptMessage& message, unsigned method) {
+void OVRINWKMessageHandlerzqv::encrypt(const platform::ScriptMessage& message, OVRINEncryptMethod method) {
     const QJsonValue params = bridgeBody(message).value(QStringLiteral("params"));
     if (!params.isObject())
         return;
@@ -366,9 +366,9 @@ void OVRINWKMessageHandlerzqv::encrypt(const platform::ScriptMessage& message, u
     doCallBack(callBackMethod(message), QJsonObject::fromVariantMap(encrypted));
 }
 
-void OVRINWKMessageHandlerzqv::encryptParams(const platform::ScriptMessage& message) { encrypt(message, 1); }
+void OVRINWKMessageHandlerzqv::encryptParams(const platform::ScriptMessage& message) { encrypt(message, OVRINEncryptMethod::Form); }
 
-void OVRINWKMessageHandlerzqv::encryptParamsWithJson(const platform::ScriptMessage& message) { encrypt(message, 2); }
+void OVRINWKMessageHandlerzqv::encryptParamsWithJson(const platform::ScriptMessage& message) { encrypt(message, OVRINEncryptMethod::Json); }
 
 void OVRINWKMessageHandlerzqv::openTradeAccount(const platform::ScriptMessage&) {
     // "LIVE" or "DEMO" is read and compared only; no account-opening step follows.

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+enum class OVRINEncryptMethod;
+
 // Who receives the messages of the registered names: the web page, which hands each to
 // the bridge and then to its owner's hook.
 class OVRINWebScriptMessageReceiver {
@@ -101,7 +103,7 @@ public:
 private:
     using Handler = void (OVRINWKMessageHandlerzqv::*)(const platform::ScriptMessage&);
     static Handler handlerFor(const QString& name);
-    void encrypt(const platform::ScriptMessage& message, unsigned method);
+    void encrypt(const platform::ScriptMessage& message, OVRINEncryptMethod method);
     void evaluateAnswer(const QString& function, const std::optional<QString>& argumentExpression);
 
     QPointer<platform::WebView> m_webView;

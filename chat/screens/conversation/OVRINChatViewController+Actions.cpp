@@ -14,6 +14,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/core/store/ChatMessageStore.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -192,7 +193,7 @@ void OVRINChatViewControllerzqv::ovrin_editMessageRequest(const QString& text) {
         if (!self || !self->m_tableView)
             return;
         dismissHUDLoading(self->view());
-        if (!result.isSuccess())
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, self->view()))
             return;
         for (int i = 0; i < self->m_rows.size(); ++i) {
             OVRINChatMessageDataModelzqv& row = self->m_rows[i];
@@ -218,7 +219,7 @@ void OVRINChatViewControllerzqv::deleteMessage(const OVRINChatMessageDataModelzq
         if (!self || !self->m_tableView)
             return;
         dismissHUDLoading(self->view());
-        if (!result.isSuccess())
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, self->view()))
             return;
         // Gone for good: also from the local history, so that the next visit does not
         // show it again.

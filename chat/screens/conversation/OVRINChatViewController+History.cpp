@@ -354,7 +354,7 @@ void OVRINChatViewControllerzqv::ovrin_clearUnread() {
     OVRINChatNetServicezqv::ovrin_clearUnreadCountWithChatId(chatIdText(), OVRINUserManagerzqv::sharedManager().imUserId(),
                                                              [self](const OVRINResponseResultzqv& result) {
                                                                  if (!result.isSuccess())
-                                                                     return;
+                                                                     return; // background: the count is cleared again on the next visit
                                                                  if (self)
                                                                      self->m_chat.unreadCount = 0;
                                                                  message_unread::tellRead();

@@ -154,7 +154,7 @@ void OVRINChatGroupMembersViewControllerzqv::ovrin_requestMembers() {
     chat_groups::requestMembers(groupId, {}, platform::guarded(this, [this](const OVRINResponseResultzqv& result,
                                                                             const QList<OVRINChatGroupMemberInfoModelzqv>& list) {
         if (!result.isSuccess())
-            return;
+            return; // the list loads on opening; it stays as it was
         setMembers(list);
         if (tableView())
             tableView()->reloadData();

@@ -143,7 +143,7 @@ void OVRINChatGroupMuteSettingViewControllerzqv::ovrin_request() {
                                                                const QList<OVRINChatGroupMemberInfoModelzqv>& list) {
                                     m_loaded = true;
                                     if (!result.isSuccess())
-                                        return;
+                                        return; // the list loads on opening; it stays as it was
                                     m_muted = list;
                                     if (tableView())
                                         tableView()->reloadData();

@@ -292,7 +292,7 @@ void OVRINChatGroupSettingViewControllerzqv::ovrin_exit() {
              showHUDLoading(view());
              const auto done = platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
                  dismissHUDLoading(view());
-                 if (!result.isSuccess())
+                 if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                      return;
                  showHUDMessage(view(), groupSettingText("Msg_Successful"));
                  platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);

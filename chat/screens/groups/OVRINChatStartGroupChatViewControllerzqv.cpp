@@ -67,10 +67,7 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
     table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(8)));
     table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     m_searchView = new chat_groups::MemberSearchStrip;
-    m_searchView->returnBlock = platform::guarded(this, [this] {
-        m_pageNo = 1;
-        ovrin_request();
-    });
+    m_searchView->returnBlock = platform::guarded(this, [this] { ovrin_request(); });
     table->setTableHeaderView(m_searchView);
     m_bottomView = new chat_groups::MemberConfirmBar;
     m_bottomView->confirmBlock = platform::guarded(this, [this] { confirm(); });
@@ -150,10 +147,13 @@ std::shared_ptr<OVRINPageLoadConfigzqv> OVRINChatStartGroupChatViewControllerzqv
 }
 
 void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestWithKeywords(const QString& keywords) {
-    const int pageNo = m_pageNo;
+    // The first page of people found: a search asks for page 1 only.
     OVRINChatNetServicezqv::ovrin_searchUserWithModelClass(
-        OVRINModelClass::of<OVRINCreateGroupOrAddMemberModelzqv>(), keywords, pageNo, kSearchPageSize,
-        platform::guarded(this, [this, pageNo](const OVRINResponseResultzqv& result) {
+        OVRINModelClass::of<OVRINCreateGroupOrAddMemberModelzqv>(), keywords, 1, kSearchPageSize,
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            // An answer overtaken by a newer search or list is not shown.
+            if (!ticket.isCurrent())
+                return;
             ++m_completedLoads;
             const auto* list = result.responseDataAs<QList<OVRINCreateGroupOrAddMemberModelzqv>>();
             if (!result.isSuccess() || !list)
@@ -162,10 +162,7 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestWithKeywords(const Q
             for (const auto& person : *list)
                 found.append(std::make_shared<OVRINCreateGroupOrAddMemberModelzqv>(person));
             markRows(found);
-            if (pageNo == 1)
-                m_rows = found;
-            else
-                m_rows.append(found);
+            m_rows = found;
             if (!tableView())
                 return;
             tableView()->reloadData();
@@ -180,7 +177,9 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestWithKeywords(const Q
 void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestAllChats() {
     OVRINChatNetServicezqv::ovrin_getChatListWithModelClass(
         OVRINModelClass::of<OVRINCreateGroupOrAddMemberModelzqv>(), QString(), chat_groups::ownImUserId(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             ++m_completedLoads;
             const auto* list = result.responseDataAs<QList<OVRINCreateGroupOrAddMemberModelzqv>>();
             if (!result.isSuccess() || !list)

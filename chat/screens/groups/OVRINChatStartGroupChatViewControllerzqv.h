@@ -8,6 +8,7 @@
 #include "chat/screens/groups/MemberPickerViews.h"
 #include "chat/core/model/OVRINChatGroupMemberInfoModelzqv.h"
 #include "foundation/util/OVRINBaseModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <memory>
@@ -85,6 +86,7 @@ private:
     chat_groups::MemberSearchStrip* m_searchView = nullptr;
     chat_groups::MemberConfirmBar* m_bottomView = nullptr;
     platform::View* m_topView = nullptr;
-    int m_pageNo = 1;
+    // Only the answer to the newest search or list fills the rows.
+    platform::LatestRequest m_latest;
     int m_completedLoads = 0;
 };

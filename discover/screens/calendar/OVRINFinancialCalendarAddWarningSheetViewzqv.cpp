@@ -5,6 +5,7 @@
 #include "discover/screens/calendar/CalendarMetrics.h"
 #include "discover/core/events/OVRINFinancialCalendarNetServicezqv.h"
 #include "discover/core/events/OVRINFinancialCalendarRemindNotifierzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -278,10 +279,8 @@ void OVRINFinancialCalendarAddWarningSheetViewzqv::ovrin_handleRemind(const QStr
             if (!self)
                 return;
             dismissHUDLoading(self);
-            if (!result.isSuccess()) {
-                showHUDMessage(self, result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, self))
                 return;
-            }
             showHUDMessage(self, NSLocalizedString(QStringLiteral("Msg_Successful")));
             platform::MainQueue::after(remind_m::kCloseAfter, [self] {
                 if (self)

@@ -84,7 +84,7 @@ void OVRINFinancialCalendarFilterHeaderzqv::ovrin_requestFilterData() {
     OVRINFinancialCalendarNetServicezqv::ovrin_getFinancialCalendarFilterWithModelClass<OVRINFinancialCalendarFilterDataModelPtr>(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the filter keeps its choices
             if (const auto* data = result.responseDataAs<OVRINFinancialCalendarFilterDataModelPtr>())
                 m_filterData = *data;
         }));

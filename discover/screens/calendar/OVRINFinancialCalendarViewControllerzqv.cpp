@@ -37,7 +37,17 @@
 
 namespace page_m = calendar_metrics::page;
 
-OVRINFinancialCalendarViewControllerzqv::OVRINFinancialCalendarViewControllerzqv() {
+OVRINFinancialCalendarViewControllerzqv::OVRINFinancialCalendarViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               const QString start = QString::number(qint64(beginOfDay(m_selectDate)));
+                               const QString end = QString::number(qint64(endOdDay(m_selectDate)));
+                               OVRINFinancialCalendarNetServicezqv::ovrin_getFinancialCalendarListWithEndTime<
+                                   OVRINFinancialCalendarListModelPtr>(end, start, m_countryCategoryCode, m_levelCategoryCode,
+                                                                       page, page_m::kPageSize, std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Skeleton,
+                       .show = [this](unsigned, const OVRINResponseResultzqv& result) { applyList(result); }}) {
     setRowModel<OVRINFinancialCalendarListModelPtr>();
 }
 
@@ -76,7 +86,6 @@ void OVRINFinancialCalendarViewControllerzqv::viewDidLoad() {
     center.addObserver(this, kFinancialCalendarUpdateFilterNotification, [this](const platform::Notification& note) {
         m_countryCategoryCode = note.userInfo.value(QStringLiteral("countryCategoryCode")).toString();
         m_levelCategoryCode = note.userInfo.value(QStringLiteral("levelCategoryCode")).toString();
-        pageNo = 1;
         ovrin_requestFinancialList();
     });
 }
@@ -225,14 +234,7 @@ void OVRINFinancialCalendarViewControllerzqv::ovrin_setupTableView() {
     SkeletonConfiguration skeleton;
     skeleton.rowHeights = {double(page_m::kSkeletonRow)};
     SkeletonPlaceholder::configure(table, skeleton);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_requestFinancialList();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_requestFinancialList();
-                                          }));
+    m_paging.installRefreshHandlers();
     ovrin_startPullDownRefresh(table);
 }
 
@@ -279,7 +281,6 @@ void OVRINFinancialCalendarViewControllerzqv::setSelectDate(const QDateTime& dat
     m_selectDate = date;
     m_isToday = ::isToday(date);
     m_todayButton->setHidden(m_isToday);
-    pageNo = 1;
     ovrin_requestFinancialList();
     OVRINDateFormatterzqv formatter;
     formatter.setDateFormat(QStringLiteral("MM/dd"));
@@ -301,25 +302,12 @@ void OVRINFinancialCalendarViewControllerzqv::dropAction() {
                          true);
 }
 
-void OVRINFinancialCalendarViewControllerzqv::ovrin_requestFinancialList() {
-    if (dataSourceArray().isEmpty())
-        showSkeleton();
-    const QString start = QString::number(qint64(beginOfDay(m_selectDate)));
-    const QString end = QString::number(qint64(endOdDay(m_selectDate)));
-    // A day or filter chosen while a list loads makes the earlier answer obsolete.
-    const quint64 request = ++m_listRequest;
-    OVRINFinancialCalendarNetServicezqv::ovrin_getFinancialCalendarListWithEndTime<OVRINFinancialCalendarListModelPtr>(
-        end, start, m_countryCategoryCode, m_levelCategoryCode, pageNo, page_m::kPageSize,
-        platform::guarded(this, [this, request](const OVRINResponseResultzqv& result) {
-            if (request == m_listRequest)
-                applyList(result);
-        }));
-}
+void OVRINFinancialCalendarViewControllerzqv::ovrin_requestFinancialList() { m_paging.reload(); }
 
 void OVRINFinancialCalendarViewControllerzqv::applyList(const OVRINResponseResultzqv& result) {
     ovrin_handleResponseResult(result, std::function<void()>());
     if (!result.isSuccess())
-        return;
+        return; // the list's failed state is shown above
     const QList<OVRINFinancialCalendarListModelPtr> list = events();
     for (const OVRINFinancialCalendarListModelPtr& event : list)
         if (event->u_remindStatus())

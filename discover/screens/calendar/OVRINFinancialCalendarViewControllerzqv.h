@@ -7,6 +7,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/CalendarView.h"
 #include "platform/ui/view/Label.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QDateTime>
@@ -35,6 +36,7 @@ public:
     QString levelCategoryCode() const { return m_levelCategoryCode; }
     QList<OVRINFinancialCalendarListModelPtr> events() const;
 
+    // Page 1 of the chosen day and filters again.
     void ovrin_requestFinancialList();
     // Local midnight and 23:59:59 of the date's day, in ms since 1970.
     static double beginOfDay(const QDateTime& date);
@@ -83,6 +85,7 @@ private:
     bool m_isToday = true;
     QString m_countryCategoryCode;
     QString m_levelCategoryCode;
-    quint64 m_listRequest = 0;
+    // A day or filter chosen while a list loads makes the earlier answer obsolete.
+    kit::PagedList m_paging;
     int m_headerTop = 0;
 };

@@ -27,7 +27,22 @@
 
 namespace analysis_page_m = news_metrics::analysis;
 
-OVRINHomeAnalyzeViewControllerzqv::OVRINHomeAnalyzeViewControllerzqv() { setRowModel<OVRINMarketAnalyzeModelPtr>(); }
+OVRINHomeAnalyzeViewControllerzqv::OVRINHomeAnalyzeViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               if (m_quotationFlag)
+                                   OVRINHomeNetServicezqv::ovrin_getAnalyzeListWithSymbolCode<OVRINMarketAnalyzeModelPtr>(
+                                       m_symbolCode, page, analysis_page_m::kPageSize, std::move(answer));
+                               else
+                                   OVRINHomeNetServicezqv::ovrin_getAnalyzeListWithCategoryCode<OVRINMarketAnalyzeModelPtr>(
+                                       m_categoryCode, page, analysis_page_m::kPageSize, std::move(answer));
+                           },
+                       .emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::emptyConfig(); },
+                       .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::netErrorConfig(); },
+                       .waiting = kit::PagedList::Waiting::Skeleton,
+                       .answered = [this](const OVRINResponseResultzqv& result) { storeFirstPage(result); }}) {
+    setRowModel<OVRINMarketAnalyzeModelPtr>();
+}
 
 OVRINHomeAnalyzeViewControllerzqv::~OVRINHomeAnalyzeViewControllerzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
@@ -53,7 +68,7 @@ void OVRINHomeAnalyzeViewControllerzqv::viewDidLoad() {
     if (!m_quotationFlag) {
         ovrin_requestCateries();
         ovrin_requestMarketAnalyze();
-    } else if (!m_symbolCode.isEmpty() && m_listRequest == 0) {
+    } else if (!m_symbolCode.isEmpty() && !m_asked) {
         ovrin_requestMarketAnalyze();
     }
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
@@ -69,7 +84,6 @@ void OVRINHomeAnalyzeViewControllerzqv::ovrin_setupViews() {
         m_header = new OVRINHomeAnalyzeHeaderzqv;
         m_header->setFilterBlock(platform::guarded(this, [this](const QString& code) {
             m_categoryCode = code;
-            pageNo = 1;
             dataSourceArray().clear();
             tableView()->reloadData();
             ovrin_requestMarketAnalyze();
@@ -86,14 +100,7 @@ void OVRINHomeAnalyzeViewControllerzqv::ovrin_setupViews() {
     skeleton.rowHeights = {double(analysis_page_m::kEstimatedRow)};
     SkeletonPlaceholder::configure(table, skeleton);
     table->setContentInset(QMarginsF(0, m_header ? m_header->height() : 0, 0, 0));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_requestMarketAnalyze();
-                                          }));
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_requestMarketAnalyze();
-                                    }));
+    m_paging.installRefreshHandlers();
 }
 
 void OVRINHomeAnalyzeViewControllerzqv::ovrin_requestCateries() {
@@ -124,7 +131,6 @@ void OVRINHomeAnalyzeViewControllerzqv::setSymbolCode(const QString& symbolCode)
     if (symbolCode == m_symbolCode)
         return;
     m_symbolCode = symbolCode;
-    pageNo = 1;
     ovrin_requestMarketAnalyze();
 }
 
@@ -136,25 +142,12 @@ void OVRINHomeAnalyzeViewControllerzqv::resetSymbolCode(const QString& symbolCod
 void OVRINHomeAnalyzeViewControllerzqv::ovrin_requestMarketAnalyze() {
     if (!isViewLoaded())
         return;
-    if (dataSourceArray().isEmpty())
-        showSkeleton();
-    const quint64 request = ++m_listRequest;
-    const unsigned page = pageNo;
-    auto done = platform::guarded(this, [this, request, page](const OVRINResponseResultzqv& result) {
-        if (request == m_listRequest)
-            applyList(result, page);
-    });
-    if (m_quotationFlag)
-        OVRINHomeNetServicezqv::ovrin_getAnalyzeListWithSymbolCode<OVRINMarketAnalyzeModelPtr>(
-            m_symbolCode, page, analysis_page_m::kPageSize, std::move(done));
-    else
-        OVRINHomeNetServicezqv::ovrin_getAnalyzeListWithCategoryCode<OVRINMarketAnalyzeModelPtr>(
-            m_categoryCode, page, analysis_page_m::kPageSize, std::move(done));
+    m_asked = true;
+    m_paging.reload();
 }
 
-void OVRINHomeAnalyzeViewControllerzqv::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
-    ovrin_stopInfiniteScrolling(tableView());
-    ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(), OVRINPageLoadConfigzqv::netErrorConfig());
+void OVRINHomeAnalyzeViewControllerzqv::storeFirstPage(const OVRINResponseResultzqv& result) {
+    const unsigned requestedPage = m_paging.shownPage();
     // The first screen of the category mode: the first page of the category shown.
     if (!m_quotationFlag && result.isSuccess() && requestedPage == 1) {
         const auto* page = result.responseDataAs<QList<OVRINMarketAnalyzeModelPtr>>();
@@ -165,7 +158,6 @@ void OVRINHomeAnalyzeViewControllerzqv::applyList(const OVRINResponseResultzqv& 
 void OVRINHomeAnalyzeViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
     if (m_quotationFlag || !isViewLoaded())
         return;
-    pageNo = 1;
     ovrin_requestMarketAnalyze();
 }
 

@@ -5,6 +5,7 @@
 #include "discover/screens/news/NewsLikes.h"
 #include "discover/core/articles/OVRINMarketAnalyzeModelzqv.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -40,6 +41,7 @@ public:
     QList<OVRINMarketAnalyzeModelPtr> analyses() const;
 
     void ovrin_requestCateries();
+    // Page 1 of the category or symbol again, once the view is loaded.
     void ovrin_requestMarketAnalyze();
     // Likes the analysis (or takes the like back); once the server took it, the analysis
     // follows and the confirmation runs.
@@ -64,7 +66,8 @@ protected:
 private:
     void ovrin_setupViews();
     void ovrin_marketAnalyseSubscribeChanged(const QVariantMap& userInfo);
-    void applyList(const OVRINResponseResultzqv& result, unsigned requestedPage);
+    // Writes the first page shown to the first-screen cache.
+    void storeFirstPage(const OVRINResponseResultzqv& result);
     QWidget* hudView() const;
 
     QPointer<OVRINHomeAnalyzeHeaderzqv> m_header;
@@ -72,6 +75,9 @@ private:
     QPointer<platform::ViewController> m_superWeakVC;
     bool m_quotationFlag = false;
     QString m_symbolCode;
-    quint64 m_listRequest = 0;
+    // Only the answer to the newest request (another category or symbol, a refresh) fills
+    // the list.
+    kit::PagedList m_paging;
+    bool m_asked = false;
     news_likes::InFlight m_likesInFlight = std::make_shared<QSet<qint64>>();
 };

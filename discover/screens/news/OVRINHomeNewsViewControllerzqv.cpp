@@ -24,7 +24,20 @@
 
 namespace news_page_m = news_metrics::news;
 
-OVRINHomeNewsViewControllerzqv::OVRINHomeNewsViewControllerzqv() { setRowModel<OVRINNewsModelPtr>(); }
+OVRINHomeNewsViewControllerzqv::OVRINHomeNewsViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               if (m_categoryCode.isNull())
+                                   return;
+                               OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
+                                   m_categoryCode, page, news_page_m::kPageSize, std::move(answer));
+                           },
+                       .emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::emptyConfig(); },
+                       .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::netErrorConfig(); },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .answered = [this](const OVRINResponseResultzqv& result) { storeFirstPage(result); }}) {
+    setRowModel<OVRINNewsModelPtr>();
+}
 
 OVRINHomeNewsViewControllerzqv::~OVRINHomeNewsViewControllerzqv() { OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this); }
 
@@ -51,7 +64,6 @@ void OVRINHomeNewsViewControllerzqv::ovrin_setupViews() {
     m_header = new OVRINHomeAnalyzeHeaderzqv;
     m_header->setFilterBlock(platform::guarded(this, [this](const QString& code) {
         m_categoryCode = code.isNull() ? QStringLiteral("") : code;
-        pageNo = 1;
         dataSourceArray().clear();
         tableView()->reloadData();
         requestNews();
@@ -70,14 +82,7 @@ void OVRINHomeNewsViewControllerzqv::ovrin_setupViews() {
     SkeletonPlaceholder::configure(table, skeleton);
     table->setContentInset(QMarginsF(0, m_header->height(), 0, 0));
     m_header->raise();
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              requestNews();
-                                          }));
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        requestNews();
-                                    }));
+    m_paging.installRefreshHandlers();
 }
 
 void OVRINHomeNewsViewControllerzqv::ovrin_requestCategory() {
@@ -114,18 +119,11 @@ void OVRINHomeNewsViewControllerzqv::requestNews() {
         return;
     if (dataSourceArray().isEmpty())
         showSkeleton();
-    const quint64 request = ++m_listRequest;
-    const unsigned page = pageNo;
-    OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
-        m_categoryCode, page, news_page_m::kPageSize,
-        platform::guarded(this, [this, request, page](const OVRINResponseResultzqv& result) {
-            if (request == m_listRequest)
-                applyList(result, page);
-        }));
+    m_paging.reload();
 }
 
-void OVRINHomeNewsViewControllerzqv::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
-    ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(), OVRINPageLoadConfigzqv::netErrorConfig());
+void OVRINHomeNewsViewControllerzqv::storeFirstPage(const OVRINResponseResultzqv& result) {
+    const unsigned requestedPage = m_paging.shownPage();
     // The first screen: the first page of the category shown.
     if (result.isSuccess() && requestedPage == 1) {
         const auto* page = result.responseDataAs<QList<OVRINNewsModelPtr>>();
@@ -136,7 +134,6 @@ void OVRINHomeNewsViewControllerzqv::applyList(const OVRINResponseResultzqv& res
 void OVRINHomeNewsViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
     if (!isViewLoaded())
         return;
-    pageNo = 1;
     requestNews();
 }
 

@@ -4,6 +4,7 @@
 #include "discover/screens/news/NewsLikes.h"
 #include "discover/core/articles/OVRINNewsModelzqv.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -27,6 +28,7 @@ public:
     QList<OVRINNewsModelPtr> articles() const;
 
     void ovrin_requestCategory();
+    // Page 1 of the chosen category again; nothing before the categories came.
     void requestNews();
     void ovrin_analyzeLike(const OVRINNewsModelPtr& article, std::function<void(bool)> confirmation);
     void ovrin_onMTAccountManagerCurrentAccountChanged() override;
@@ -43,12 +45,14 @@ protected:
 
 private:
     void ovrin_setupViews();
-    void applyList(const OVRINResponseResultzqv& result, unsigned requestedPage);
+    // Writes the first page shown to the first-screen cache.
+    void storeFirstPage(const OVRINResponseResultzqv& result);
     QWidget* hudView() const;
 
     QPointer<platform::ViewController> m_superWeakVC;
     QString m_categoryCode;
     QPointer<OVRINHomeAnalyzeHeaderzqv> m_header;
-    quint64 m_listRequest = 0;
+    // Only the answer to the newest request (another category, a refresh) fills the list.
+    kit::PagedList m_paging;
     news_likes::InFlight m_likesInFlight = std::make_shared<QSet<qint64>>();
 };

@@ -34,7 +34,14 @@ namespace hot_page_m = news_metrics::intelligence;
 // ---- one category --------------------------------------------------------------------------
 
 OVRINIntelligenceListViewController::OVRINIntelligenceListViewController(const QString& categoryCode)
-    : m_categoryCode(categoryCode) {}
+    : m_categoryCode(categoryCode),
+      m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               OVRINIntelligenceNetServicezqv::getHotTradeWithCategoryCode<OVRINHotTradeSymbolModelPtr>(
+                                   m_categoryCode, true, page, hot_page_m::kPageSize, std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { applyList(result, page); }}) {}
 
 OVRINIntelligenceListViewController::~OVRINIntelligenceListViewController() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
@@ -62,14 +69,7 @@ void OVRINIntelligenceListViewController::viewDidLoad() {
     SkeletonConfiguration skeleton;
     skeleton.rowHeights = {OVRINIntelligenceListCell::rowHeight()};
     SkeletonPlaceholder::configure(table, skeleton);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        getListData();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              getListData();
-                                          }));
+    m_paging.installRefreshHandlers();
     if (m_rows.isEmpty())
         ovrin_startPullDownRefresh(table);
     else
@@ -80,16 +80,7 @@ void OVRINIntelligenceListViewController::viewDidLoad() {
                                                               [this](const platform::Notification&) { syncLatestPrice(); });
 }
 
-void OVRINIntelligenceListViewController::getListData() {
-    const quint64 request = ++m_listRequest;
-    const unsigned page = pageNo;
-    OVRINIntelligenceNetServicezqv::getHotTradeWithCategoryCode<OVRINHotTradeSymbolModelPtr>(
-        m_categoryCode, true, page, hot_page_m::kPageSize,
-        platform::guarded(this, [this, request, page](const OVRINResponseResultzqv& result) {
-            if (request == m_listRequest)
-                applyList(result, page);
-        }));
-}
+void OVRINIntelligenceListViewController::getListData() { m_paging.reload(); }
 
 void OVRINIntelligenceListViewController::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
     platform::TableView* table = tableView();

@@ -3,6 +3,7 @@
 #include "home/core/service/OVRINHotTradeSymbolModel.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 #include "market/bases/categorypager/OVRINMarketCategoryPagerzqv.h"
 
@@ -20,6 +21,7 @@ public:
 
     QString categoryCode() const { return m_categoryCode; }
     const QList<OVRINHotTradeSymbolModelPtr>& rows() const { return m_rows; }
+    // Page 1 of the category again.
     void getListData();
     void syncLatestPrice();
 
@@ -43,7 +45,8 @@ private:
     QString m_categoryCode;
     QList<OVRINHotTradeSymbolModelPtr> m_rows;
     QList<OVRINSymbolModelPtr> m_symbols;   // the same rows, as the tick helpers take them
-    quint64 m_listRequest = 0;
+    // Only the answer to the newest request fills the list.
+    kit::PagedList m_paging;
 };
 
 // The trade intelligence page of the Markets tab: one tab per market category, each the

@@ -3,6 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
 #include "funding/bases/offlineorder/OfflineOrderMetrics.h"
@@ -108,10 +109,8 @@ void OfflineOrderPage::getDataInfo() {
         if (!ticket.isCurrent())
             return;
         dismissHUDLoading(view());
-        if (!result.isSuccess()) {
-            showHUDMessage(view(), result.responseMessage);
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
             return;
-        }
         m_order = orderOf(result);
         if (!m_order)
             return;
@@ -221,10 +220,8 @@ void OfflineOrderPage::showPayConfirmation() {
 void OfflineOrderPage::cancelRemit() {
     showHUDLoading(view());
     cancelOrder(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-        if (!result.isSuccess()) {
-            showHUDMessage(view(), result.responseMessage);
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
             return;
-        }
         dismissHUDLoading(view());
         if (platform::NavigationController* nav = navigationController())
             nav->popViewController(true);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
@@ -356,10 +357,8 @@ void OVRINFirstDepositViewControllerzqv::ovrin_requestInfo() {
     OVRINFirstDepositNetServicezqv::ovrin_getActivityDepositInfoWithModelClass<OVRINActivityDepositInfoModelPtr>(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             const auto* record = result.responseDataAs<OVRINActivityDepositInfoModelPtr>();
             if (!record || !*record)
                 return;

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
 #include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
@@ -528,10 +529,8 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_onSubmitAction() {
         *m_record, m_record->u_vericationCode, m_isUpdate, OVRINModelClass{},
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             m_record->u_vericationCode.clear();
             platform::NavigationController* nav = navigationController();
             if (!nav)

@@ -113,7 +113,9 @@ void OVRINChannelListViewControllerzqv::ovrin_setupViews() {
 void OVRINChannelListViewControllerzqv::ovrin_getChannelList() {
     showSkeleton();
     OVRINVashelNetServicezqv::ovrin_getChannelListWithModelClass<OVRINChannelModelPtr>(
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             nexButton()->setVisible(result.isSuccess());
             ovrin_handleResponseResult(
                 result, [this] { dataChanged(); }, nullptr, nullptr);

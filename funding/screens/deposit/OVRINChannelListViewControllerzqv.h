@@ -1,6 +1,7 @@
 #pragma once
 
 #include "funding/core/payment/OVRINChannelModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <memory>
@@ -52,4 +53,6 @@ private:
     OVRINChannelModelPtr m_selectChannel;
     platform::Button* m_nexButton = nullptr;
     std::shared_ptr<OVRINVashelViewControllerzqv> m_vashelViewController;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

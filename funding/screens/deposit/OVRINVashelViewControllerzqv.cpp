@@ -6,6 +6,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/bases/firstdeposit/OVRINFirstDepositQuitAlertzqv.h"
 #include "funding/bases/firstdeposit/OVRINVashelFirstDepositAmountTableViewCellzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
@@ -212,7 +213,7 @@ void OVRINVashelViewControllerzqv::ovrin_getUSDTTutorial() {
     OVRINUSDTNetServicezqv::ovrin_getTutorialWithCompletionBlock(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the tutorial link stays hidden
             const QJsonObject data = result.responseJson().toObject();
             m_coinVideoUrl = data.value(QStringLiteral("videoUrl")).toString();
             m_coinBuyUrl = data.value(QStringLiteral("url")).toString();
@@ -358,10 +359,8 @@ void OVRINVashelViewControllerzqv::addRemittance() {
             dismissHUDLoading(self->view());
             self->m_remitKey.answered(result);
             self->m_nexButton->setEnabled(true);
-            if (!result.isSuccess()) {
-                showHUDMessage(self->view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, self->view()))
                 return;
-            }
             const qint64 remitId = qint64(result.responseJson().toObject().value(QStringLiteral("id")).toDouble());
             OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(remitId), self.get());
         },

@@ -3,6 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
@@ -74,10 +75,8 @@ void OVRINWithdrawHistroyViewControllerzqv::undoWithdrawal(const QString& withdr
         withdrawNo, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             // A refused undo is said: the withdrawal goes on, and the user asked otherwise.
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             m_paging.reload();
         }));
 }

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/core/identity/RegionPicks.h"
 #include "funding/screens/kyc/KycMetrics.h"
 #include "platform/core/Guarded.h"
@@ -143,10 +144,8 @@ void OVRINCountrySelectViewControllerzqv::ovrin_getRegionList() {
     OVRINUserNetServicezqv::ovrin_getRegionCodeListWithClassModel(
         OVRINModelClass::of<OVRINRegionModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             ovrin_dismissLoadingView(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             dataSourceArray().clear();
             if (const auto* list = result.responseDataAs<QList<OVRINRegionModelzqv>>())
                 for (const OVRINRegionModelzqv& region : *list)

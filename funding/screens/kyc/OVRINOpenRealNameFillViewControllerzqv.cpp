@@ -202,7 +202,7 @@ void OVRINOpenRealNameFillViewControllerzqv::requestRegionList(bool withHud) {
 
 void OVRINOpenRealNameFillViewControllerzqv::ovrin_requestRegion(const OVRINResponseResultzqv& result) {
     if (!result.isSuccess())
-        return;
+        return; // the caller shows the page's failed state
     if (const auto* list = result.responseDataAs<QList<OVRINRegionModelzqv>>()) {
         m_regions = *list;
     } else if (result.responseJson().isArray() || !result.hasResponseData()) {
@@ -229,7 +229,7 @@ void OVRINOpenRealNameFillViewControllerzqv::chooseDefaultRegion() {
 
 void OVRINOpenRealNameFillViewControllerzqv::ovrin_requestDocumentTypes(const OVRINResponseResultzqv& result) {
     if (!result.isSuccess())
-        return;
+        return; // the caller shows the page's failed state
     if (const auto* list = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>())
         m_documentTypes = *list;
 }

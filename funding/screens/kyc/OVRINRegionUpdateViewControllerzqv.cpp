@@ -49,7 +49,10 @@ void OVRINRegionUpdateViewControllerzqv::viewDidLoad() {
 void OVRINRegionUpdateViewControllerzqv::ovrin_getRegionList() {
     OVRINRegionNetServicezqv::ovrin_getAvaiableRegionListWithModelClass(
         OVRINModelClass::of<OVRINRegionModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { ovrin_handleResponseResult(result, {}); }));
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (ticket.isCurrent())
+                ovrin_handleResponseResult(result, {});
+        }));
 }
 
 int OVRINRegionUpdateViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/OVRINRegionModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "platform/ui/controller/BarButtonItem.h"
 
@@ -40,4 +41,6 @@ protected:
 private:
     OVRINRegionModelzqv m_selectRegion;
     QPointer<platform::BarButtonItem> m_saveItem;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

@@ -3,6 +3,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/screens/savedcards/CardMetrics.h"
 #include "funding/screens/savedcards/OVRINCardAddTableViewCellzqv.h"
 #include "funding/screens/savedcards/OVRINCardIssureSelectViewzqv.h"
@@ -196,10 +197,8 @@ void OVRINCardAddViewControllerzqv::ovrin_selectCardIssureAlert() {
     OVRINCardNetServicezqv::ovrin_getCardIssureListWithModelClass<OVRINCardIssureModelzqv>(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             if (const auto* list = result.responseDataAs<QList<OVRINCardIssureModelzqv>>())
                 m_issuers = *list;
             openIssuerPicker();

@@ -152,7 +152,9 @@ void OVRINCardListViewControllerzqv::ovrin_getCardList() {
     empty->buttonTitle.clear();
     ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
     OVRINCardNetServicezqv::ovrin_getCardListWithModelClass<OVRINCardModelzqv>(
-        platform::guarded(this, [this, empty](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, empty, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             dataSourceArray().clear();
             OVRINPageLoadConfigzqv::Ptr failed =
                 OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(this, [this] { ovrin_getCardList(); }));

@@ -4,6 +4,7 @@
 #include "funding/core/cards/OVRINCardModelzqv.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <functional>
@@ -69,4 +70,6 @@ private:
     platform::Button* m_addButton = nullptr;
     platform::Button* m_confirmButton = nullptr;
     bool m_hasTerms = false;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

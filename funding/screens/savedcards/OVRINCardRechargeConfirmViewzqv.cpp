@@ -3,6 +3,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/screens/savedcards/CardMetrics.h"
 #include "funding/core/cards/CardPaymentFigures.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
@@ -188,10 +189,8 @@ void OVRINCardRechargeConfirmViewzqv::ovrin_confirmAction() {
             return;
         self->m_paymentKey.answered(result);
         self->m_confirmButton->setEnabled(true);
-        if (!result.isSuccess()) {
-            showHUDMessage(self, result.responseMessage);
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, self))
             return;
-        }
         OVRINAnalyticszqv::logEvent(QStringLiteral("deposit"),
                                     {{QStringLiteral("amount"), amount.isNull() ? QStringLiteral("") : amount},
                                      {QStringLiteral("channel"), QStringLiteral("CREDITCARD")}});

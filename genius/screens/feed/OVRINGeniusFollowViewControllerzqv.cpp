@@ -255,7 +255,7 @@ void OVRINGeniusFollowViewControllerzqv::hiddenSkeleton() {
 // its way): the kit's paging.
 void OVRINGeniusFollowViewControllerzqv::ovrin_requestFirstPage() { m_paging.reload(); }
 
-void OVRINGeniusFollowViewControllerzqv::ovrin_requestList() { m_paging.load(pageNo); }
+void OVRINGeniusFollowViewControllerzqv::ovrin_requestList() { m_paging.load(pageNo()); }
 
 void OVRINGeniusFollowViewControllerzqv::takeFirstPage(const QList<std::any>& rows) {
     m_paging.shownFirstPage();

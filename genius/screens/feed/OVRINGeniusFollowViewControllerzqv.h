@@ -65,7 +65,7 @@ public:
     void showSkeleton() override;
     void hiddenSkeleton() override;
     void ovrin_requestFirstPage();
-    // Asks for page pageNo.
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_requestList();
     // The home page's first page of the feed.
     void takeFirstPage(const QList<std::any>& rows) override;

@@ -24,7 +24,9 @@ void GeniusOrderTab::ovrin_setupViews() {
     m_paging.installRefreshHandlers();
 }
 
-void GeniusOrderTab::ovrin_request() { m_paging.load(pageNo); }
+void GeniusOrderTab::ovrin_request() { m_paging.load(pageNo()); }
+
+void GeniusOrderTab::ovrin_reload() { m_paging.reload(); }
 
 OVRINGeniusFollowListModelPtr GeniusOrderTab::orderAt(int row) {
     const QList<std::any>& rows = dataSourceArray();

@@ -21,8 +21,10 @@ public:
     QPointer<platform::ViewController> weakSuperVC;
     QString geniusId;
 
-    // Requests page pageNo.
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_request();
+    // Page 1 again.
+    void ovrin_reload();
     OVRINGeniusFollowListModelPtr orderAt(int row);
 
     int numberOfSections(platform::TableView&) override { return 1; }

@@ -19,8 +19,7 @@ void OVRINGeniusTranscationViewControllerzqv::viewDidLoad() {
                 return;
             for (int row = 0; row < int(dataSourceArray().size()); ++row) {
                 if (const OVRINGeniusFollowListModelPtr order = orderAt(row); order && order->followOrderId == copied) {
-                    pageNo = 1;
-                    ovrin_request();
+                    ovrin_reload();
                     return;
                 }
             }

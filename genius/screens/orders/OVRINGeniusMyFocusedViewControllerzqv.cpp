@@ -46,7 +46,7 @@ void OVRINGeniusMyFocusedViewControllerzqv::ovrin_setupViews() {
     m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
+void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
 
 void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request(bool followFlag, const QString& masterUseId) {
     // The row has set its flag to the new state already: it stays as the server holds it

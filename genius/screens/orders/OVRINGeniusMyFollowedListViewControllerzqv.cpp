@@ -43,7 +43,7 @@ void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_setupViews() {
     m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
+void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
 
 OVRINGeniusFollowListModelPtr OVRINGeniusMyFollowedListViewControllerzqv::orderAt(int row) {
     const QList<std::any>& rows = dataSourceArray();

@@ -151,7 +151,7 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestDate() {
         });
 }
 
-void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestProfit() { m_paging.load(pageNo); }
+void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestProfit() { m_paging.load(pageNo()); }
 
 void OVRINGeniusProfitRankViewControllerzqv::takePage(const OVRINResponseResultzqv& result, unsigned page) {
     platform::TableView* table = tableView();

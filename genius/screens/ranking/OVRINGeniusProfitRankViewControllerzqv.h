@@ -32,7 +32,7 @@ public:
     const std::optional<OVRINProfitRankListModelzqv>& current() const { return m_current; }
 
     void ovrin_requestDate();
-    // Asks for page pageNo of the chosen day.
+    // Asks for the page last asked for again (page 1 at first) of the chosen day.
     void ovrin_requestProfit();
 
     platform::TableView::Style tableViewStyle() const override { return platform::TableView::Style::Plain; }

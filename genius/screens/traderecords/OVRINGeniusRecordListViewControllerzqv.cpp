@@ -37,7 +37,7 @@ void OVRINGeniusRecordListViewControllerzqv::ovrin_setupViews() {
     m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusRecordListViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
+void OVRINGeniusRecordListViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
 
 std::optional<OVRINGeniusRecordModelzqv> OVRINGeniusRecordListViewControllerzqv::recordAt(int index) const {
     const QList<std::any>& rows = const_cast<OVRINGeniusRecordListViewControllerzqv*>(this)->dataSourceArray();

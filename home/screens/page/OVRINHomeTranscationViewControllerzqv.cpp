@@ -179,7 +179,7 @@ void OVRINHomeTranscationViewControllerzqv::viewWillAppear(bool animated) {
     OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
 }
 
-void OVRINHomeTranscationViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
+void OVRINHomeTranscationViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo()); }
 
 void OVRINHomeTranscationViewControllerzqv::ovrin_backAction() {
     if (navigationController())

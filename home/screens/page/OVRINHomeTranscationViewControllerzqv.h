@@ -25,7 +25,7 @@ class OVRINHomeTranscationViewControllerzqv : public OVRINBaseTableViewControlle
 public:
     OVRINHomeTranscationViewControllerzqv();
 
-    // Asks for page pageNo.
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_getListData();
     void ovrin_backAction();
     void scrollToTop();

@@ -393,8 +393,9 @@ void OVRINHomeViewControllerzqv::ovrin_requestBanner(OVRINDispatchGroupzqv group
 
 void OVRINHomeViewControllerzqv::ovrin_requestTransactionMessages(OVRINDispatchGroupzqv group) {
     group.enter();
+    // The home page shows the first page of deals; the deals page pages through the rest.
     OVRINCommonNetService::profitPostList<OVRINProfitPostModelzqv>(
-        pageNo, kPostPageSize, [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
+        1, kPostPageSize, [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
             const auto* list = result.responseDataAs<QList<OVRINProfitPostModelzqv>>();
             if (self && result.isSuccess() && list) {
                 self->m_profits = *list;

@@ -3,6 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/image/Images.h"
@@ -143,7 +144,7 @@ void OVRINLivingManagerzqv::subscribeWithId(qint64 columnId, bool flag, std::fun
             LivePresenter* show = LivePresenter::shared();
             if (show && controller)
                 show->dismissLoading(controller);
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, controller ? controller->view() : nullptr))
                 return;
             if (show && flag && controller)
                 show->showSubscribedTip(controller);

@@ -280,7 +280,9 @@ void OVRINLivingAnswerViewControllerzqv::layoutButtonBar() {
 void OVRINLivingAnswerViewControllerzqv::ovrin_requestQuestions() {
     ovrin_displayLoadingView(view());
     OVRINLivingNetServicezqv::ovrin_getQuestionListWithModelClass<OVRINLivingAnswerModelzqv>(
-        recordId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        recordId, platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_requestQuestions(); }));
             ovrin_handleButtonStatus();
         }));

@@ -8,6 +8,7 @@
 
 #include "live/core/model/OVRINLivingAnswerModelzqv.h"
 #include "live/core/model/OVRINLivingRewardProgressModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
@@ -96,4 +97,6 @@ private:
     QPointer<platform::Label> m_noteLabel;
     QPointer<platform::View> m_buttonBar;
     QPointer<platform::Button> m_submitButton;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

@@ -66,7 +66,7 @@ void OVRINZegoLiveChatView::request() {
     OVRINLivingNetServicezqv::ovrin_lastChatListWithModelClass<OVRINChatModelzqv>(
         roomId(), QStringLiteral("100"), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the room's chat history; new messages still come
             QList<OVRINChatModelzqv> listed;
             if (const auto* history = result.responseDataAs<QList<OVRINChatModelzqv>>())
                 for (const OVRINChatModelzqv& message : *history)

@@ -75,7 +75,7 @@ void OVRINLivingListViewControllerzqv::setFirstPlaybackPage(const QList<OVRINLiv
     tableView()->reloadData();
 }
 
-void OVRINLivingListViewControllerzqv::ovrin_request() { m_paging.load(isBroadcast ? 1 : pageNo); }
+void OVRINLivingListViewControllerzqv::ovrin_request() { m_paging.load(isBroadcast ? 1 : pageNo()); }
 
 void OVRINLivingListViewControllerzqv::showAnswer(unsigned page, const OVRINResponseResultzqv& result) {
     platform::TableView* table = tableView();
@@ -83,7 +83,7 @@ void OVRINLivingListViewControllerzqv::showAnswer(unsigned page, const OVRINResp
         ovrin_stopRefreshAndInfiniteScrolling(table);
     // A failed load leaves the rows as they are.
     if (!result.isSuccess())
-        return;
+        return; // a failed load leaves the rows as they are
     if (isBroadcast) {
         const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
         m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();

@@ -36,7 +36,7 @@ public:
     void setFirstPlaybackPage(const QList<OVRINLivingPlaybackModelPtr>& list, bool haveNext);
     int recordCount() const { return int(isBroadcast ? m_broadcasts.size() : m_playbacks.size()); }
 
-    // Asks for page pageNo (the previews are one list).
+    // Asks for the page last asked for again (the previews are one list).
     void ovrin_request();
     void ovrin_subscribeRequestWithId(qint64 columnId, bool flag);
     // Pull-down and the subscription notification: page 1 again.

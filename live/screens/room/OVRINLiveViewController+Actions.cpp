@@ -170,7 +170,7 @@ void OVRINLiveViewController::requestGifts() {
     OVRINLivingNetServicezqv::getGiftListWithModelClass<OVRINZegoLiveGiftModel>(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the gift list is asked again on the next opening
             if (const auto* list = result.responseDataAs<QList<OVRINZegoLiveGiftModel>>()) {
                 m_gifts = *list;
                 OVRINLivingManagerzqv::sharedManager().setGifts(m_gifts);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/core/engine/OVRINZegoLiveManager.h"
@@ -253,7 +254,7 @@ void OVRINZegoGuestsSheet::apply() {
     OVRINLivingNetServicezqv::handleMicWithType(
         MicOperation::Apply, roomId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             endLoading(m_button);
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, this))
                 return;
             const QJsonValue record = result.responseJson().toObject().value(QStringLiteral("micRecordId"));
             const QString micRecordId = record.isDouble() ? QString::number(qint64(record.toDouble()))
@@ -277,7 +278,7 @@ void OVRINZegoGuestsSheet::cancelApply() {
     OVRINLivingNetServicezqv::handleMicWithType(
         MicOperation::Cancel, m_micRecordId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             endLoading(m_button);
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, this))
                 return;
             setStatus(GuestStatus::Idle);
             setMicRecordId(QString());

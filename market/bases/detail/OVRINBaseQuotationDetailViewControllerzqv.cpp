@@ -277,7 +277,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::applyBars(const OVRINResponseRes
     // A failed page keeps what the chart shows: the newest bars of a period stay until a
     // later load answers, and older ones are simply not added.
     if (!result.isSuccess())
-        return;
+        return; // the chart keeps what it shows
     const KLineBars page = detailPageBars(result);
     KLineBars bars = page;
     if (timeCursor > 0)

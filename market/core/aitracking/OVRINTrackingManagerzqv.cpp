@@ -117,7 +117,7 @@ void OVRINTrackingManagerzqv::ovrin_requestMarketFluctuation() {
     OVRINTrackingNetServicezqv::ovrin_getmarketFluctuationListWithPageNo<OVRINTrackingListModelPtr>(
         1, 1, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background poll: asked again on the next tick
             const auto* items = result.responseDataAs<QList<OVRINTrackingListModelPtr>>();
             if (!items || items->isEmpty() || !items->first())
                 return;

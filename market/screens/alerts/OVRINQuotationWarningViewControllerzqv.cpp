@@ -114,11 +114,13 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_request() {
     if (!m_model)
         return;
     OVRINQuotationWarningNetServicezqv::ovrin_warningsListWithModelClass<OVRINQuotationWarningModelPtr>(
-        m_model->symbolCode, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        m_model->symbolCode, platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             ovrin_stopPullDownRefresh(tableView());
             const auto* list = result.responseDataAs<QList<OVRINQuotationWarningModelPtr>>();
             if (!result.isSuccess())
-                return;
+                return; // the alerts listed stay as they were
             dataSourceArray().clear();
             if (list)
                 for (const OVRINQuotationWarningModelPtr& alert : PriceAlertsState::shared().adopt(*list))

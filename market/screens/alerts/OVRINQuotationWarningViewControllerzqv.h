@@ -4,6 +4,7 @@
 #include "market/core/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 class OVRINQuotationWarningHeaderzqv;
@@ -61,4 +62,6 @@ private:
     OVRINSymbolModelPtr m_model;
     OVRINQuotationWarningHeaderzqv* m_header = nullptr;
     OVRINQuotationWarningTipViewzqv* m_tipView = nullptr;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

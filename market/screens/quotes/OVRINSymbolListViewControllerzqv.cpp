@@ -22,7 +22,22 @@ namespace list_metrics = quotes_metrics::list;
 } // namespace
 
 OVRINSymbolListViewControllerzqv::OVRINSymbolListViewControllerzqv(const QString& categoryCode)
-    : m_categoryCode(categoryCode), m_isShare(categoryCode == kShareCategory) {}
+    : m_categoryCode(categoryCode), m_isShare(categoryCode == kShareCategory),
+      m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               if (symbols().isEmpty())
+                                   showSkeleton();
+                               m_pageInFlight = page;
+                               OVRINQuotationNetService::getSymbolListWithCategoryCode<OVRINSymbolModelPtr>(
+                                   m_categoryCode, QString(), m_industryCode, m_orderByFiled, page, list_metrics::kPageSize,
+                                   std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show =
+                           [this](unsigned page, const OVRINResponseResultzqv& result) {
+                               m_pageInFlight.reset();
+                               applyPage(result, page);
+                           }}) {}
 
 void OVRINSymbolListViewControllerzqv::viewDidLoad() {
     LiveQuoteListPage::viewDidLoad();
@@ -48,10 +63,7 @@ void OVRINSymbolListViewControllerzqv::viewDidLoad() {
     setUpLiveTable();
     platform::TableView* table = tableView();
     table->setTableFooterView(new platform::View);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        getListData();
-                                    }));
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { m_paging.reload(); }));
     ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { loadMore(); }));
 
     ovrin_reload();
@@ -82,8 +94,7 @@ void OVRINSymbolListViewControllerzqv::reloadFirstPage() {
     // takes over from the request under way.
     platform::RefreshHeader* header = platform::RefreshHeader::of(table);
     if (header && header->isRefreshing()) {
-        pageNo = 1;
-        getListData();
+        m_paging.reload();
         return;
     }
     ovrin_startPullDownRefresh(table);
@@ -96,26 +107,10 @@ void OVRINSymbolListViewControllerzqv::loadMore() {
             footer->endRefreshing();
         return;
     }
-    pageNo = pageNo + 1;
-    getListData();
+    m_paging.loadMore();
 }
 
-void OVRINSymbolListViewControllerzqv::getListData() {
-    if (symbols().isEmpty())
-        showSkeleton();
-    const unsigned page = pageNo;
-    const quint64 request = ++m_listRequest;
-    m_pageInFlight = page;
-    OVRINQuotationNetService::getSymbolListWithCategoryCode<OVRINSymbolModelPtr>(
-        m_categoryCode, QString(), m_industryCode, m_orderByFiled, page, list_metrics::kPageSize,
-        platform::guarded(this, [this, request, page](const OVRINResponseResultzqv& result) {
-            // A later request has taken over: this answer belongs to rows no longer shown.
-            if (request != m_listRequest)
-                return;
-            m_pageInFlight.reset();
-            applyPage(result, page);
-        }));
-}
+void OVRINSymbolListViewControllerzqv::getListData() { m_paging.load(pageNo()); }
 
 void OVRINSymbolListViewControllerzqv::applyPage(const OVRINResponseResultzqv& result, unsigned page) {
     platform::TableView* table = tableView();

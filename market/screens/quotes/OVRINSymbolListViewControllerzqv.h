@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/screens/quotes/LiveQuoteListPage.h"
+#include "ui/list/PagedList.h"
 
 #include <optional>
 
@@ -28,7 +29,7 @@ public:
     QString orderByFiled() const { return m_orderByFiled; }
     bool isVisable() const { return m_isVisable; }
 
-    // Requests page pageNo of the category and merges it into the rows.
+    // Asks for the page last asked for again (page 1 at first) and merges it into the rows.
     void getListData();
     // Applies the list style of the quote settings to the table.
     void ovrin_reload() override;
@@ -55,6 +56,6 @@ private:
     bool m_isVisable = false;
     bool m_visibilityReported = false;
     // The page request under way, if any; answers of earlier requests are dropped.
-    quint64 m_listRequest = 0;
     std::optional<unsigned> m_pageInFlight;
+    kit::PagedList m_paging;
 };

@@ -3,6 +3,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "messages/screens/groups/GroupMetrics.h"
@@ -146,7 +147,7 @@ void OVRINMessageAddGroupViewControllerzqv::ovrin_confirm() {
         chatIds, OVRINUserManagerzqv::sharedManager().imUserId(), name, [self](const OVRINResponseResultzqv& result) {
             if (self)
                 dismissHUDLoading(self->view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, self ? self->view() : nullptr))
                 return;
             // The other category lists learn of the new group even when this page has gone.
             platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);

@@ -3,6 +3,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "messages/screens/groups/ChatTickList.h"
 #include "messages/screens/groups/GroupMetrics.h"
 #include "messages/screens/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
@@ -128,7 +129,7 @@ void OVRINMessageGroupAddSessionViewControllerzqv::ovrin_updateSession() {
         chatCategoryId, chatIds, [self](const OVRINResponseResultzqv& result) {
             if (self)
                 dismissHUDLoading(self->view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, self ? self->view() : nullptr))
                 return;
             platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
             if (!self)

@@ -3,6 +3,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "messages/screens/groups/GroupSendOpener.h"
 #include "messages/screens/groups/OVRINMessageGroupSendListCellzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
@@ -22,7 +23,15 @@ namespace {
 constexpr int kGroupSendPageSize = 20;
 }
 
-OVRINMessageGroupSendListViewControllerzqv::OVRINMessageGroupSendListViewControllerzqv() {
+OVRINMessageGroupSendListViewControllerzqv::OVRINMessageGroupSendListViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               OVRINChatNetServicezqv::ovrin_getBatchMsgRecordWithModelClass(
+                                   OVRINModelClass::of<OVRINChatMulitiSendModelzqv>(), QString::number(m_chatCategoryId),
+                                   OVRINUserManagerzqv::sharedManager().imUserId(), page, kGroupSendPageSize, std::move(answer));
+                           },
+                       .emptyConfig = [](std::function<void()> reload) { return OVRINPageLoadConfigzqv::emptyConfig(std::move(reload)); },
+                       .waiting = kit::PagedList::Waiting::Nothing}) {
     setRowModel<OVRINChatMulitiSendModelzqv>();
 }
 
@@ -30,6 +39,7 @@ void OVRINMessageGroupSendListViewControllerzqv::setRecords(const QList<OVRINCha
     dataSourceArray().clear();
     for (const OVRINChatMulitiSendModelzqv& record : records)
         dataSourceArray().append(record);
+    m_paging.shownFirstPage();
     if (platform::TableView* table = isViewLoaded() ? tableView() : nullptr)
         table->reloadData();
 }
@@ -68,11 +78,7 @@ void OVRINMessageGroupSendListViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINMessageGroupSendListTextCellzqv>(table);
     ovrin_registeCellWithClass<OVRINMessageGroupSendListImageCellzqv>(table);
     ovrin_registeCellWithClass<OVRINMessageGroupSendListVoiceCellzqv>(table);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_request();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { loadNextPage(); }));
+    m_paging.installRefreshHandlers();
     m_newButton = normalStyle(NSLocalizedString(QStringLiteral("Message_Group_Send_New")));
     m_newButton->setObjectName(QStringLiteral("groupSendNew"));
     ovrin_add(view(), m_newButton);
@@ -86,19 +92,9 @@ void OVRINMessageGroupSendListViewControllerzqv::viewDidLoad() {
     table->reloadData();
 }
 
-void OVRINMessageGroupSendListViewControllerzqv::loadNextPage() {
-    pageNo += 1;
-    ovrin_request();
-}
+void OVRINMessageGroupSendListViewControllerzqv::loadNextPage() { m_paging.loadMore(); }
 
-void OVRINMessageGroupSendListViewControllerzqv::ovrin_request() {
-    OVRINChatNetServicezqv::ovrin_getBatchMsgRecordWithModelClass(
-        OVRINModelClass::of<OVRINChatMulitiSendModelzqv>(), QString::number(m_chatCategoryId),
-        OVRINUserManagerzqv::sharedManager().imUserId(), pageNo, kGroupSendPageSize,
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
-        }));
-}
+void OVRINMessageGroupSendListViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
 
 void OVRINMessageGroupSendListViewControllerzqv::toggleFold(qint64 batchSendRecordId) {
     const int row = rowOf(batchSendRecordId);
@@ -113,7 +109,7 @@ void OVRINMessageGroupSendListViewControllerzqv::ovrin_deleteAction(qint64 batch
     OVRINChatNetServicezqv::ovrin_deleteBatchMsgRecordWithBatchSendRecordId(
         QString::number(batchSendRecordId), platform::guarded(this, [this, batchSendRecordId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             const int row = rowOf(batchSendRecordId);
             if (row < 0)
@@ -129,7 +125,7 @@ void OVRINMessageGroupSendListViewControllerzqv::ovrin_anotherAction(qint64 batc
         OVRINModelClass::of<OVRINChatListModelzqv>(), QString::number(batchSendRecordId),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             const auto* chats = result.responseDataAs<QList<OVRINChatListModelzqv>>();
             group_send::openBatchChat(navigationController(), chats ? *chats : QList<OVRINChatListModelzqv>{}, m_chatCategoryId);

@@ -2,6 +2,7 @@
 
 #include "chat/core/model/OVRINChatMulitiSendModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 
 namespace platform {
 class Button;
@@ -20,8 +21,9 @@ public:
     void setRecords(const QList<OVRINChatMulitiSendModelzqv>& records);
     QList<OVRINChatMulitiSendModelzqv> records() const;
     platform::Button* newSendButton() const { return m_newButton; }
-    qint64 pageNumber() const { return pageNo; }
+    qint64 pageNumber() const { return pageNo(); }
 
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_request();
     void loadNextPage();
     void toggleFold(qint64 batchSendRecordId);
@@ -43,4 +45,5 @@ private:
 
     qint64 m_chatCategoryId = 0;
     platform::Button* m_newButton = nullptr;
+    kit::PagedList m_paging;
 };

@@ -51,7 +51,7 @@ void OVRINMessageGroupSendViewControllerzqv::ovrin_request() {
         OVRINModelClass::of<OVRINChatListModelzqv>(), QString::number(m_chatCategoryId), OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // the list loads on opening; it stays as it was
             m_chats.clear();
             if (const auto* list = result.responseDataAs<QList<OVRINChatListModelzqv>>())
                 for (const OVRINChatListModelzqv& chat : *list)

@@ -3,6 +3,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "messages/screens/groups/GroupMetrics.h"
@@ -159,7 +160,7 @@ void OVRINMessageManageGroupViewControllerzqv::ovrin_request() {
         OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // the list loads on opening; it stays as it was
             const auto* list = result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>();
             groups = list ? *list : QList<OVRINChatCategoryInfoModelzqv>{};
             if (platform::TableView* table = tableView())
@@ -347,7 +348,7 @@ void OVRINMessageManageGroupViewControllerzqv::ovrin_deleteCategory() {
                                                   OVRINChatNetServicezqv::ovrin_deleteChatCategoryWithChatCategoryId(
                                                       QString::number(id), platform::guarded(this, [this, id](const OVRINResponseResultzqv& result) {
                                                           dismissHUDLoading(view());
-                                                          if (!result.isSuccess())
+                                                          if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                                                               return;
                                                           // The group the menu was opened on, wherever it is now.
                                                           for (int i = 0; i < groups.size(); ++i)

@@ -61,8 +61,10 @@ void OVRINChatSwitchAccountViewControllerzqv::viewDidLoad() {
 void OVRINChatSwitchAccountViewControllerzqv::ovrin_requestAccountList() {
     ovrin_displayLoadingView(view());
     OVRINChatNetServicezqv::ovrin_getImUserInfoListWithModelClass(
-        OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            pageNo = 1;
+        OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_requestAccountList(); }));
         }));
 }

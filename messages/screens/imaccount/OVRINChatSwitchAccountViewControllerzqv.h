@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "user/core/session/OVRINChatImUserInfoModelzqv.h"
 
@@ -38,4 +39,7 @@ protected:
 private:
     void ovrin_editAvatar(qint64 imUserId);
     int indexOf(qint64 imUserId) const;
+
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

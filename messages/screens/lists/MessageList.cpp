@@ -36,9 +36,9 @@ kit::PagedList::Options MessageList::paging() {
     }
     options.answered = [this](const OVRINResponseResultzqv& result) {
         if (!result.isSuccess())
-            return;
+            return; // the paged list shows the failed state
         // The server takes the messages it listed as read: the counts shown elsewhere follow.
-        if (pageNo == 1)
+        if (pageNo() == 1)
             message_unread::tellRead();
         if (m_kind.tipCard && !dataSourceArray().isEmpty())
             showTipCard();

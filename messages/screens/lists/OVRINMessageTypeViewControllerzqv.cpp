@@ -76,7 +76,10 @@ void OVRINMessageTypeViewControllerzqv::viewDidLoad() {
     ovrin_displayLoadingView(table);
     OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
         OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { ovrin_handleResponseResult(result, {}); }));
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (ticket.isCurrent())
+                ovrin_handleResponseResult(result, {});
+        }));
     OVRINMessageNetServicezqv::getNoticeUnreadCountWithModelClass({}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
         m_noticeUnreadCount = unreadCountOf(result);
         if (platform::TableView* table = tableView())

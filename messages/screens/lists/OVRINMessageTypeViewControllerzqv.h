@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 // The older overview of the message types: the announcements row above one row per type,
@@ -28,4 +29,6 @@ protected:
 
 private:
     qint64 m_noticeUnreadCount = 0;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

@@ -5,6 +5,7 @@
 #include "chat/core/socket/OVRINChatSocketzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "messages/core/center/MessageUnread.h"
 #include "messages/screens/page/OVRINMessageEditPagerViewControllerzqv.h"
@@ -160,7 +161,6 @@ void OVRINMessageChildViewControllerzqv::ovrin_request() {
             // In edit mode the ticks stay on the chats still listed: a list answered after
             // the user ticked rows (the page coming back into sight asks again) keeps them.
             const QStringList ticked = isEdit ? selectedChatIds() : QStringList();
-            pageNo = 1;
             ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
             if (!ticked.isEmpty()) {
                 for (int i = 0; i < dataSourceArray().size(); ++i)
@@ -199,7 +199,7 @@ void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& c
         chatId, OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this, chatId](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the count is cleared again on the next visit
             for (int i = 0; i < dataSourceArray().size(); ++i)
                 if (chatAt(i).chatId == chatId.toLongLong()) {
                     chatAt(i).unreadCount = 0;
@@ -278,7 +278,7 @@ void OVRINMessageChildViewControllerzqv::chooseForwardTarget(int row) {
     OVRINChatNetServicezqv::ovrin_getBannedStatusWithGroupId(
         QString::number(chat.groupId), OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this, chat](const OVRINResponseResultzqv& result) {
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             if (result.responseJson().toBool()) {
                 showHUDMessage(view(), NSLocalizedString(QStringLiteral("Living_Banned")));

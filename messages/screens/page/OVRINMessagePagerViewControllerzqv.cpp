@@ -3,6 +3,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/core/warnings/PriceAlertsState.h"
@@ -595,7 +596,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_updateChatCategory(const QString&
     OVRINChatNetServicezqv::ovrin_updateChatCategoryWithChatCategoryId(
         QString::number(id), name, platform::guarded(this, [this, id, name](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             for (OVRINChatCategoryInfoModelzqv& group : m_groups)
                 if (!group.u_isAll && group.chatCategoryId == id)
@@ -700,7 +701,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_groupSendAction() {
         OVRINModelClass::of<OVRINChatMulitiSendModelzqv>(), QString::number(categoryId), currentImUserId(), 1, 20,
         platform::guarded(this, [this, categoryId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             const auto* records = result.responseDataAs<QList<OVRINChatMulitiSendModelzqv>>();
             if (records && !records->isEmpty()) {

@@ -67,7 +67,10 @@ void openFirstMatch(platform::ViewController* page, const QString& keywords, qin
 
 } // namespace chat_search_open
 
-OVRINChatSearchResultViewControllerzqv::OVRINChatSearchResultViewControllerzqv() = default;
+OVRINChatSearchResultViewControllerzqv::OVRINChatSearchResultViewControllerzqv()
+    : m_paging(*this, {.requestPage = [this](unsigned page, kit::PagedList::Answer answer) { requestPage(page, std::move(answer)); },
+                       .emptyConfig = [](std::function<void()> reload) { return OVRINPageLoadConfigzqv::emptyConfig(std::move(reload)); },
+                       .waiting = kit::PagedList::Waiting::Nothing}) {}
 
 unsigned OVRINChatSearchResultViewControllerzqv::ovrin_qzr_navigationBarStyle() const { return kSearchNavigationStyle; }
 
@@ -110,14 +113,7 @@ void OVRINChatSearchResultViewControllerzqv::viewDidLoad() {
     table->setSeparatorInset(QMargins(kSeparatorLeft, 0, kSeparatorRight, 0));
     table->setRowHeight(OVRINChatSearchResultCellzqv::rowHeight());
     if (mode() != Mode::Chats) {
-        ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                            pageNo = 1;
-                                            ovrin_request();
-                                        }));
-        ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                                  pageNo = pageNo + 1;
-                                                  ovrin_request();
-                                              }));
+        m_paging.installRefreshHandlers();
     }
     ovrin_request();
 }
@@ -128,22 +124,21 @@ bool OVRINChatSearchResultViewControllerzqv::shouldBeginEditing(platform::TextFi
     return false;
 }
 
-void OVRINChatSearchResultViewControllerzqv::ovrin_request() {
+void OVRINChatSearchResultViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
+
+void OVRINChatSearchResultViewControllerzqv::requestPage(unsigned page, kit::PagedList::Answer done) {
     const QString imUserId = OVRINUserManagerzqv::sharedManager().imUserId();
-    auto done = platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-        ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
-    });
     switch (mode()) {
     case Mode::Messages:
-        OVRINChatNetServicezqv::ovrin_searchHistoryWithKeywords(keywords, imUserId, QString::number(chatId), pageNo, kPageSize,
+        OVRINChatNetServicezqv::ovrin_searchHistoryWithKeywords(keywords, imUserId, QString::number(chatId), page, kPageSize,
                                                                OVRINModelClass::of<OVRINChatMessageDataModelzqv>(), done);
         break;
     case Mode::Users:
         OVRINChatNetServicezqv::ovrin_searchUserWithModelClass(OVRINModelClass::of<OVRINChatSearchListModelzqv>(), keywords,
-                                                              pageNo, kPageSize, done);
+                                                              page, kPageSize, done);
         break;
     case Mode::Groups:
-        OVRINChatNetServicezqv::ovrin_searchGroupsWithKeywords(keywords, imUserId, pageNo, kPageSize,
+        OVRINChatNetServicezqv::ovrin_searchGroupsWithKeywords(keywords, imUserId, page, kPageSize,
                                                               OVRINModelClass::of<OVRINChatSearchGroupListModelzqv>(), done);
         break;
     case Mode::Chats:

@@ -4,6 +4,7 @@
 #include "chat/core/model/OVRINChatSearchListModelzqv.h"
 #include "platform/ui/view/TextField.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 
 // All hits of one kind for a keyword (0 users, 1 groups, other chats with matches), or,
 // with a chat id, all matching messages of that chat. Touching the field goes back.
@@ -18,6 +19,7 @@ public:
     quint64 type = 0;
 
     platform::TextField* field() const { return m_field; }
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_request();
 
     unsigned ovrin_qzr_navigationBarStyle() const override;
@@ -35,8 +37,10 @@ protected:
 private:
     enum class Mode { Messages, Users, Groups, Chats };
     Mode mode() const;
+    void requestPage(unsigned page, kit::PagedList::Answer answer);
 
     platform::TextField* m_field = nullptr;
+    kit::PagedList m_paging;
 };
 
 // Openings from a search hit, shared by the search and results pages. Each shows the HUD

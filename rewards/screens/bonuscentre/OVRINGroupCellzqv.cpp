@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -136,7 +137,7 @@ void OVRINGroupCellzqv::ovrin_getJoin() {
         OVRINUserNetServicezqv::ovrin_addGroupWithGroupId(group->associationId, [group, page, overlay](const OVRINResponseResultzqv& result) {
             if (overlay)
                 dismissHUDLoading(overlay);
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, overlay))
                 return;
             group->status = QStringLiteral("JOINED");
             if (auto* list = qobject_cast<OVRINBaseTableViewControllerzqv*>(page.data()))

@@ -141,7 +141,7 @@ void OVRINMessageBonusCashbackHistoryViewControllerzqv::viewDidLoad() {
     ovrin_getListData();
 }
 
-void OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
+void OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo()); }
 
 int OVRINMessageBonusCashbackHistoryViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINMessageBonusCashbackHistoryViewControllerzqv::numberOfRows(platform::TableView&, int) {
@@ -181,7 +181,7 @@ void OVRINMessageBonusCashbackWithdrawViewControllerzqv::viewDidLoad() {
     ovrin_getListData();
 }
 
-void OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
+void OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo()); }
 
 int OVRINMessageBonusCashbackWithdrawViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINMessageBonusCashbackWithdrawViewControllerzqv::numberOfRows(platform::TableView&, int) {

@@ -175,7 +175,7 @@ void OVRINBonusHistroyListViewControllerzqv::viewDidLoad() {
     ovrin_getListData();
 }
 
-void OVRINBonusHistroyListViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
+void OVRINBonusHistroyListViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo()); }
 
 void OVRINBonusHistroyListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
     tableView()->setScrollEnabled(visible);
@@ -221,7 +221,7 @@ void OVRINBonusWithdrawalViewControllerzqv::viewDidLoad() {
     ovrin_getListData();
 }
 
-void OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
+void OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo()); }
 
 void OVRINBonusWithdrawalViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
     tableView()->setScrollEnabled(visible);

@@ -240,7 +240,16 @@ void OVRINBonusFriendsHelpTableViewCellzqv::setModel(const OVRINBonusFriendsRank
 
 // ---- page -----------------------------------------------------------------------------
 
-OVRINUserFriendsHelpViewControllerzqv::OVRINUserFriendsHelpViewControllerzqv() {
+OVRINUserFriendsHelpViewControllerzqv::OVRINUserFriendsHelpViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
+                               OVRINUserBonusNetServicezqv::ovrin_bonusFriendsHelpDetailWithPageNo(
+                                   page, lists::kPageSize, OVRINModelClass::of<OVRINBonusFriendsHelpDetailModelzqv>(),
+                                   std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { ovrin_show(page, result); }}) {
     setRowModel<OVRINBonusFriendsRankingModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -258,19 +267,7 @@ void OVRINUserFriendsHelpViewControllerzqv::viewDidLoad() {
     table->setEstimatedRowHeight(200);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINBonusFriendsHelpTableViewCellzqv>(table);
-    QPointer<OVRINUserFriendsHelpViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->ovrin_request();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->ovrin_request();
-    });
+    m_paging.installRefreshHandlers();
     ovrin_request();
     ovrin_requestConfig();
 }
@@ -302,45 +299,40 @@ void OVRINUserFriendsHelpViewControllerzqv::setModel(const std::optional<OVRINBo
     tableView()->reloadData();
 }
 
-void OVRINUserFriendsHelpViewControllerzqv::ovrin_request() {
-    ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
+void OVRINUserFriendsHelpViewControllerzqv::ovrin_request() { m_paging.reload(); }
+
+void OVRINUserFriendsHelpViewControllerzqv::ovrin_show(unsigned page, const OVRINResponseResultzqv& result) {
     QPointer<OVRINUserFriendsHelpViewControllerzqv> self(this);
-    OVRINUserBonusNetServicezqv::ovrin_bonusFriendsHelpDetailWithPageNo(
-        pageNo, lists::kPageSize, OVRINModelClass::of<OVRINBonusFriendsHelpDetailModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            platform::TableView* table = self->tableView();
-            ovrin_stopRefreshAndInfiniteScrolling(table);
-            const auto* detail = result.isSuccess() ? result.responseDataAs<OVRINBonusFriendsHelpDetailModelzqv>() : nullptr;
-            if (!detail) {
-                ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig([self] {
-                                             if (self)
-                                                 self->ovrin_request();
-                                         }));
-                return;
-            }
-            self->setModel(*detail);
-            if (self->pageNo == 1)
-                self->dataSourceArray().clear();
-            for (const OVRINBonusFriendsRankingModelzqv& friendEntry : detail->friendRankingListModel)
-                self->dataSourceArray().append(friendEntry);
-            ovrin_dismissLoadingView(self->view());
-            const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-            table->setBackgroundColor(self->dataSourceArray().isEmpty() ? theme.backgroundColor : theme.darkBackgroundColor);
-            if (self->dataSourceArray().isEmpty()) {
-                OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
-                empty->imageName = QStringLiteral("qzr_load_nodata");
-                empty->titleAttr = platform::AttributedString(
-                    NSLocalizedString(QStringLiteral("Load_Tip_Empty")),
-                    platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLoadTipEmptyFont)).withColor(OVRINThemeManagerzqv::sharedManager().rewards.friendsHelpEmptyTip));
-                empty->buttonTitle.clear();
-                ovrin_displayPageLoading(table, empty);
-            } else {
-                ovrin_dismissLoadingView(table);
-            }
-            table->reloadData();
-        });
+    platform::TableView* table = self->tableView();
+    ovrin_stopRefreshAndInfiniteScrolling(table);
+    const auto* detail = result.isSuccess() ? result.responseDataAs<OVRINBonusFriendsHelpDetailModelzqv>() : nullptr;
+    if (!detail) {
+        ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig([self, page] {
+                                     if (self)
+                                         self->m_paging.load(page);
+                                 }));
+        return;
+    }
+    self->setModel(*detail);
+    if (page == 1)
+        self->dataSourceArray().clear();
+    for (const OVRINBonusFriendsRankingModelzqv& friendEntry : detail->friendRankingListModel)
+        self->dataSourceArray().append(friendEntry);
+    ovrin_dismissLoadingView(self->view());
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    table->setBackgroundColor(self->dataSourceArray().isEmpty() ? theme.backgroundColor : theme.darkBackgroundColor);
+    if (self->dataSourceArray().isEmpty()) {
+        OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
+        empty->imageName = QStringLiteral("qzr_load_nodata");
+        empty->titleAttr = platform::AttributedString(
+            NSLocalizedString(QStringLiteral("Load_Tip_Empty")),
+            platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLoadTipEmptyFont)).withColor(OVRINThemeManagerzqv::sharedManager().rewards.friendsHelpEmptyTip));
+        empty->buttonTitle.clear();
+        ovrin_displayPageLoading(table, empty);
+    } else {
+        ovrin_dismissLoadingView(table);
+    }
+    table->reloadData();
 }
 
 void OVRINUserFriendsHelpViewControllerzqv::ovrin_requestConfig() {

@@ -8,6 +8,7 @@
 #include "rewards/core/bonus/OVRINBonusRuleModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QPointer>
@@ -79,6 +80,7 @@ public:
     OVRINBonusFirendsHelpHeaderzqv* header() const { return m_header; }
     QWidget* titleView() const { return m_titleView; }
 
+    // Asks for page 1 again.
     void ovrin_request();
     void ovrin_requestConfig();
     // Shows the rules in a tip; nothing without rules.
@@ -93,7 +95,9 @@ protected:
 
 private:
     void ovrin_setupTitleView();
+    void ovrin_show(unsigned page, const OVRINResponseResultzqv& result);
 
+    kit::PagedList m_paging;
     std::optional<OVRINBonusFriendsHelpDetailModelzqv> m_model;
     std::optional<OVRINBonusFriendsRuleModelzqv> m_friendsRulesModel;
     QPointer<OVRINBonusFirendsHelpHeaderzqv> m_header;

@@ -49,7 +49,7 @@ void OVRINCouponsArchiveViewControllerzqv::viewDidAppear(bool animated) {
         m_paging.reload();
 }
 
-void OVRINCouponsArchiveViewControllerzqv::getListData() { m_paging.load(pageNo); }
+void OVRINCouponsArchiveViewControllerzqv::getListData() { m_paging.load(pageNo()); }
 
 int OVRINCouponsArchiveViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINCouponsArchiveViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }

@@ -60,7 +60,7 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidAppear(bool animated) {
         m_paging.reload();
 }
 
-void OVRINCouponsAvailableViewControllerzqv::getListData() { m_paging.load(pageNo); }
+void OVRINCouponsAvailableViewControllerzqv::getListData() { m_paging.load(pageNo()); }
 
 void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
     showHUDLoading(view());

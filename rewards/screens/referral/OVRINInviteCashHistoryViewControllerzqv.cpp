@@ -241,7 +241,14 @@ void OVRINCashHistoryCellzqv::ovrin_fold() {
 
 // ---- page -------------------------------------------------------------------------------
 
-OVRINInviteCashHistoryViewControllerzqv::OVRINInviteCashHistoryViewControllerzqv() {
+OVRINInviteCashHistoryViewControllerzqv::OVRINInviteCashHistoryViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [](unsigned page, kit::PagedList::Answer answer) {
+                               OVRINInviteNetServicezqv::ovrin_getHistoryStatisticsWithModelClass(
+                                   OVRINModelClass::of<OVRINInviteCashHistoryModelzqv>(), page, 20, std::move(answer));
+                           },
+                       .emptyConfig = [](std::function<void()> reload) { return OVRINPageLoadConfigzqv::emptyConfig(std::move(reload)); },
+                       .waiting = kit::PagedList::Waiting::Nothing}) {
     setRowModel<OVRINInviteCashHistoryModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -260,30 +267,14 @@ void OVRINInviteCashHistoryViewControllerzqv::ovrin_setupViews() {
     table->setObjectName(QStringLiteral("cashHistoryList"));
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINCashHistoryCellzqv>(table);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_request();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_request();
-                                          }));
+    m_paging.installRefreshHandlers();
     m_header = new OVRINCashHistoryHeaderzqv;
     table->setTableHeaderView(m_header);
 }
 
-void OVRINInviteCashHistoryViewControllerzqv::ovrin_request() {
-    // A page that fails is asked for again, not skipped: the number goes back to the last
-    // page that arrived.
-    const unsigned asked = pageNo;
-    OVRINInviteNetServicezqv::ovrin_getHistoryStatisticsWithModelClass(
-        OVRINModelClass::of<OVRINInviteCashHistoryModelzqv>(), asked, 20,
-        platform::guarded(this, [this, asked](const OVRINResponseResultzqv& result) {
-            if (!result.isSuccess() && asked > 1 && pageNo == asked)
-                pageNo = asked - 1;
-            ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
-        }));
-}
+// A page that fails is asked for again, not skipped: the paged list goes on from the last
+// page that arrived.
+void OVRINInviteCashHistoryViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
 
 void OVRINInviteCashHistoryViewControllerzqv::ovrin_requestInviterData() {
     OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(

@@ -7,6 +7,7 @@
 
 #include "rewards/core/invite/OVRINInviteCashHistoryModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -67,6 +68,7 @@ class OVRINInviteCashHistoryViewControllerzqv : public OVRINCommonPagerChildView
     Q_OBJECT
 public:
     OVRINInviteCashHistoryViewControllerzqv();
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_request();
     void ovrin_requestInviterData();
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
@@ -85,5 +87,6 @@ protected:
 private:
     void ovrin_setupViews();
 
+    kit::PagedList m_paging;
     QPointer<OVRINCashHistoryHeaderzqv> m_header;
 };

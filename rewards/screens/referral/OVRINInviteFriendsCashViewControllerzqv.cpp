@@ -431,7 +431,16 @@ void OVRINFriendCashRulesViewzqv::setModel(const std::optional<OVRINInviterDataM
 
 // ---- page -------------------------------------------------------------------------------
 
-OVRINInviteFriendsCashViewControllerzqv::OVRINInviteFriendsCashViewControllerzqv() {
+OVRINInviteFriendsCashViewControllerzqv::OVRINInviteFriendsCashViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               OVRINFriendsCashHeaderzqv* header = sectionHeader();
+                               OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(
+                                   header->sortType(), header->yearMonth(), page, 20,
+                                   OVRINModelClass::of<OVRINInviterDataMonthModelzqv>(), std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { showInviteePage(page, result); }}) {
     setRowModel<OVRINInviterDataMonthModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -447,10 +456,7 @@ QList<OVRINInviterDataMonthModelzqv> OVRINInviteFriendsCashViewControllerzqv::fr
 OVRINFriendsCashHeaderzqv* OVRINInviteFriendsCashViewControllerzqv::sectionHeader() {
     if (!m_sectionHeader) {
         m_sectionHeader = new OVRINFriendsCashHeaderzqv;
-        m_sectionHeader->block = platform::guarded(this, [this] {
-            pageNo = 1;
-            ovrin_requestInviteeList();
-        });
+        m_sectionHeader->block = platform::guarded(this, [this] { m_paging.reload(); });
     }
     return m_sectionHeader;
 }
@@ -471,14 +477,7 @@ void OVRINInviteFriendsCashViewControllerzqv::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINInviteFriendsCashCellzqv>(table);
     ovrin_registeCellWithClass<OVRINEmptyTableViewCellzqv>(table);
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_requestInviteeList();
-                                          }));
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_requestInviteeList();
-                                    }));
+    m_paging.installRefreshHandlers();
     ovrin_request();
 }
 
@@ -549,32 +548,23 @@ void OVRINInviteFriendsCashViewControllerzqv::ovrin_setupTableHeader() {
     tableView()->setTableHeaderView(tableHeader);
 }
 
-void OVRINInviteFriendsCashViewControllerzqv::ovrin_requestInviteeList() {
-    OVRINFriendsCashHeaderzqv* header = sectionHeader();
-    const quint64 request = ++m_listRequest;
-    const unsigned asked = pageNo;
-    OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(
-        header->sortType(), header->yearMonth(), asked, 20, OVRINModelClass::of<OVRINInviterDataMonthModelzqv>(),
-        platform::guarded(this, [this, request, asked](const OVRINResponseResultzqv& result) {
-            // Only the newest request, for the month and order it was asked for, fills the list.
-            if (request != m_listRequest)
-                return;
-            platform::TableView* table = tableView();
-            ovrin_stopRefreshAndInfiniteScrolling(table);
-            if (!result.isSuccess()) {
-                if (asked > 1)
-                    pageNo = asked - 1;
-                ovrin_enableInfiniteScrollinginging(table, asked > 1);
-                return;
-            }
-            ovrin_enableInfiniteScrollinginging(table, result.haveNext);
-            if (asked == 1)
-                dataSourceArray().clear();
-            if (const auto* list = result.responseDataAs<QList<OVRINInviterDataMonthModelzqv>>())
-                for (const OVRINInviterDataMonthModelzqv& row : *list)
-                    dataSourceArray().append(row);
-            table->reloadData();
-        }));
+void OVRINInviteFriendsCashViewControllerzqv::ovrin_requestInviteeList() { m_paging.load(pageNo()); }
+
+void OVRINInviteFriendsCashViewControllerzqv::showInviteePage(unsigned page, const OVRINResponseResultzqv& result) {
+    platform::TableView* table = tableView();
+    ovrin_stopRefreshAndInfiniteScrolling(table);
+    if (!result.isSuccess()) {
+        // The page that failed is asked for again next time.
+        ovrin_enableInfiniteScrollinginging(table, page > 1);
+        return;
+    }
+    ovrin_enableInfiniteScrollinginging(table, result.haveNext);
+    if (page == 1)
+        dataSourceArray().clear();
+    if (const auto* list = result.responseDataAs<QList<OVRINInviterDataMonthModelzqv>>())
+        for (const OVRINInviterDataMonthModelzqv& row : *list)
+            dataSourceArray().append(row);
+    table->reloadData();
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_oneKeyReceive() {

@@ -9,6 +9,7 @@
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QDate>
@@ -172,13 +173,16 @@ private:
     void ovrin_request();
     void ovrin_requestInviterData(const std::function<void()>& done);
     void ovrin_setupTableHeader();
+    void showInviteePage(unsigned page, const OVRINResponseResultzqv& result);
 
+    // Only the answer to the newest request, for the month and order it was asked for,
+    // fills the list.
+    kit::PagedList m_paging;
     std::optional<OVRINInviterDataMonthModelzqv> m_model;
     QString m_htmlString1;
     QString m_htmlString2;
     QPointer<OVRINInviteProgressAvatarViewzqv> m_avatarView;
     QPointer<OVRINFriendCashRulesViewzqv> m_ruleView;
     QPointer<OVRINFriendsCashHeaderzqv> m_sectionHeader;
-    quint64 m_listRequest = 0;
     bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINFrontConfigManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
@@ -393,7 +394,15 @@ void OVRINInviteProgressCellzqv::setModel(const OVRINInviteeListModelzqv& model)
 
 // ---- page -------------------------------------------------------------------------------
 
-OVRINInviteProgressViewControllerzqv::OVRINInviteProgressViewControllerzqv() {
+OVRINInviteProgressViewControllerzqv::OVRINInviteProgressViewControllerzqv()
+    : m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(
+                                   m_inviteProgressType, page, 20, OVRINModelClass::of<OVRINInviteeListModelzqv>(),
+                                   std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { showProgressPage(page, result); }}) {
     setRowModel<OVRINInviteeListModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -403,8 +412,7 @@ OVRINInviteProgressHeaderViewzqv* OVRINInviteProgressViewControllerzqv::header()
         m_header = new OVRINInviteProgressHeaderViewzqv;
         m_header->filterBlock = platform::guarded(this, [this](const QString& code) {
             m_inviteProgressType = code;
-            pageNo = 1;
-            ovrin_requestProgressList();
+            m_paging.reload();
         });
     }
     return m_header;
@@ -429,14 +437,7 @@ void OVRINInviteProgressViewControllerzqv::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINInviteProgressCellzqv>(table);
     ovrin_registeCellWithClass<OVRINEmptyTableViewCellzqv>(table);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_requestProgressList();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_requestProgressList();
-                                          }));
+    m_paging.installRefreshHandlers();
     rewards_lists::askAgainOnReturnToFront(*this, [this] { askAgain(); });
     ovrin_request();
 }
@@ -459,8 +460,7 @@ void OVRINInviteProgressViewControllerzqv::askAgain() {
             if (m_ruleView)
                 m_ruleView->setDataModel(m_dataModel);
         }));
-    pageNo = 1;
-    ovrin_requestProgressList();
+    m_paging.reload();
 }
 
 void OVRINInviteProgressViewControllerzqv::ovrin_request() {
@@ -511,32 +511,23 @@ void OVRINInviteProgressViewControllerzqv::ovrin_setupViews() {
     m_loaded = true;
 }
 
-void OVRINInviteProgressViewControllerzqv::ovrin_requestProgressList() {
-    const quint64 request = ++m_listRequest;
-    const unsigned asked = pageNo;
-    OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(
-        m_inviteProgressType, asked, 20, OVRINModelClass::of<OVRINInviteeListModelzqv>(),
-        platform::guarded(this, [this, request, asked](const OVRINResponseResultzqv& result) {
-            // An answer overtaken by a newer request (another filter, a refresh) is dropped.
-            if (request != m_listRequest)
-                return;
-            platform::TableView* table = tableView();
-            ovrin_stopRefreshAndInfiniteScrolling(table);
-            if (!result.isSuccess()) {
-                // The page that failed is asked for again next time.
-                if (asked > 1)
-                    pageNo = asked - 1;
-                ovrin_enableInfiniteScrollinginging(table, asked > 1);
-                return;
-            }
-            ovrin_enableInfiniteScrollinginging(table, result.haveNext);
-            if (asked == 1)
-                dataSourceArray().clear();
-            if (const auto* list = result.responseDataAs<QList<OVRINInviteeListModelzqv>>())
-                for (const OVRINInviteeListModelzqv& invitee : *list)
-                    dataSourceArray().append(invitee);
-            table->reloadData();
-        }));
+void OVRINInviteProgressViewControllerzqv::ovrin_requestProgressList() { m_paging.load(pageNo()); }
+
+void OVRINInviteProgressViewControllerzqv::showProgressPage(unsigned page, const OVRINResponseResultzqv& result) {
+    platform::TableView* table = tableView();
+    ovrin_stopRefreshAndInfiniteScrolling(table);
+    if (!result.isSuccess()) {
+        // The page that failed is asked for again next time.
+        ovrin_enableInfiniteScrollinginging(table, page > 1);
+        return;
+    }
+    ovrin_enableInfiniteScrollinginging(table, result.haveNext);
+    if (page == 1)
+        dataSourceArray().clear();
+    if (const auto* list = result.responseDataAs<QList<OVRINInviteeListModelzqv>>())
+        for (const OVRINInviteeListModelzqv& invitee : *list)
+            dataSourceArray().append(invitee);
+    table->reloadData();
 }
 
 void OVRINInviteProgressViewControllerzqv::updateInvitee(const QString& inviteesId,
@@ -553,10 +544,8 @@ void OVRINInviteProgressViewControllerzqv::ovrin_remind(const QString& inviteesI
         inviteesId, QStringLiteral("INVITEES_FIRST_DEPOSIT"),
         platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) { model.firstDepositRemindStatus = true; });
         }));
 }
@@ -570,10 +559,8 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
     OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(
         inviteesId, packet, platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) {
                 model.kycRedPackageStatus = QStringLiteral("RECEIVE_PROCESSING");
             });

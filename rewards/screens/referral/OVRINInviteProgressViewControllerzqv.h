@@ -10,6 +10,7 @@
 #include "rewards/core/invite/OVRINInviterDataModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 
 #include <QPointer>
 #include <functional>
@@ -148,6 +149,7 @@ public:
     // refusal leaves the button and says why.
     void ovrin_remind(const QString& inviteesId);
     void ovrin_receive(const QString& inviteesId);
+    // Asks for the page last asked for again (page 1 at first).
     void ovrin_requestProgressList();
 
     QString inviteProgressType() const { return m_inviteProgressType; }
@@ -176,6 +178,10 @@ private:
     // without the loading view.
     void askAgain();
     void updateInvitee(const QString& inviteesId, const std::function<void(OVRINInviteeListModelzqv&)>& change);
+    void showProgressPage(unsigned page, const OVRINResponseResultzqv& result);
+
+    // Only the answer to the newest request (another filter, a refresh) fills the list.
+    kit::PagedList m_paging;
 
     QString m_inviteProgressType;
     QString m_htmlString;
@@ -183,8 +189,6 @@ private:
     QPointer<OVRINInviteProgressHeaderViewzqv> m_header;
     QPointer<OVRINInviteProgressAvatarViewzqv> m_avatarView;
     QPointer<OVRINInviteProgressRuleViewzqv> m_ruleView;
-    // Each list request is numbered; only the newest answer fills the list.
-    quint64 m_listRequest = 0;
     bool m_loaded = false;
     bool m_appeared = false;
 };

@@ -1,11 +1,15 @@
+#include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/screens/forward/OVRINChatForwardAlertzqv.h"
 #include "chat/screens/forward/OVRINChatForwardPickerViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatBoxViewControllerzqv.h"
 #include "chat/screens/input/OVRINChatBoxzqv.h"
+#include "foundation/util/NoticePresenter.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
 #include "tests/chat/ChatScreenSupport.h"
+#include "ui/popup/KitNoticePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +80,22 @@ TEST_F(ChatActions, ADeletedMessageIsGoneFromTheListTheStoreAndTheNextVisit) {
     ASSERT_TRUE(spinUntil([&] { return !shows(*screen, "mine"); }, 10000));
     EXPECT_FALSE(ChatMessageStore::shared().rowWithId(mine.id).has_value());
     const OVRINChatMessageDataModelzqv theirs = screen->dataSource()[rowOf(*screen, "theirs")];
+    kit::installNoticePresenter();
     screen->deleteMessage(theirs);
     ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/deleteMsg") == 2; }, 10000));
-    testing_support::spinFor(200);
+    const auto hudText = [&] {
+        platform::ProgressHUD* hud = platform::ProgressHUD::forView(screen->view());
+        return hud && hud->label() ? hud->label()->text() : QString();
+    };
+    EXPECT_TRUE(spinUntil([&] { return !hudText().isEmpty(); }, 10000)) << "the refusal is told";
     EXPECT_TRUE(shows(*screen, "theirs")) << "the server keeps the peer's message";
+    const OVRINResponseResultzqv refusal = await([&](auto done) {
+        OVRINChatNetServicezqv::deleteMsgWithId(theirs.id, QString::number(chat.chatId), done);
+    });
+    ASSERT_FALSE(refusal.isSuccess());
+    EXPECT_EQ(hudText(), refusal.responseMessage.isEmpty() ? NSLocalizedString("Net_Error") : refusal.responseMessage)
+        << "the server's own words";
+    NoticePresenter::install(nullptr);
 
     nav->popViewController(false);
     settle();

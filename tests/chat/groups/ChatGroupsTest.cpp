@@ -820,11 +820,18 @@ TEST_F(ChatGroups, AddingFindsByImIdSaysNoResultsAndConfirmGoesBack) {
         return -1;
     };
 
+    // A search overtaken by the next one: its late answer (the newcomer found) is not shown
+    // over the newer search's.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/searchUser"}, {"delayMs", 800}, {"count", 1}}));
+    invite->searchView()->field()->setText(QString::number(newcomer.imUserId));
+    invite->ovrin_request();
     invite->searchView()->field()->setText(QStringLiteral("999999999"));
     invite->ovrin_request();
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 2; }));
+    ASSERT_TRUE(testing_support::spinUntil([] { return platform::HttpClient::requestsInFlight() == 0; }));
     settle();
-    EXPECT_TRUE(invite->rows().isEmpty());
+    EXPECT_TRUE(invite->rows().isEmpty()) << "the late answer of the earlier search is not shown";
+    EXPECT_EQ(invite->completedLoads(), 2);
     EXPECT_TRUE(shownTexts().contains(tr("Chat_Search_No_Results"))) << "the list says it found no one";
     render(QStringLiteral("chat-group-invite-no-results.png"));
 

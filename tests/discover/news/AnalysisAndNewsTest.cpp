@@ -19,6 +19,7 @@
 #include "platform/ui/view/TextLayout.h"
 #include "tests/discover/DiscoverTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/screens/login/OVRINLoginViewControllerzqv.h"
 
@@ -104,8 +105,7 @@ TEST_F(NewsPages, AnalysesListByMarketCategoryUnderTheStripAndTheCacheKeepsTheFi
 
     // The next page is appended; the cache keeps the first.
     const QStringList firstPage = analysisIds(analysis->analyses());
-    analysis->pageNo = 2;
-    analysis->ovrin_requestMarketAnalyze();
+    ovrin_startInfiniteScrolling(analysis->tableView());
     waitFor([this] { return analysis->analyses().size() > 20; });
     EXPECT_EQ(analysisIds(discoverAnalysis(OVRINCacheManager::sharedManager())), firstPage);
 
@@ -195,7 +195,6 @@ TEST_F(NewsPages, ALikeCountsWhenTheServerTookItAndTheNextTapTakesItBack) {
     // The server keeps the like: a fresh list shows it.
     tap(row->likeB());
     waitFor([&] { return model->supportFlag; });
-    analysis->pageNo = 1;
     analysis->ovrin_requestMarketAnalyze();
     waitFor([&] { return analysis->analyses().first() != model && analysis->analyses().first()->supportFlag; });
     EXPECT_EQ(analysis->analyses().first()->support, before + 1);

@@ -107,7 +107,6 @@ TEST_F(Intelligence, AnEmptyFirstAnswerShowsTheEmptyStateAndALaterAnswerWithRows
     push(list);
     waitFor([&] { return ovrin_attachedPageLoadView(list->view()) != nullptr; });
     EXPECT_TRUE(list->rows().isEmpty());
-    list->pageNo = 1;
     list->getListData();
     waitFor([&] { return !list->rows().isEmpty(); });
     EXPECT_FALSE(ovrin_attachedPageLoadView(list->view())) << "rows came: the empty state is gone";

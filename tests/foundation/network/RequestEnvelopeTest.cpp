@@ -129,11 +129,11 @@ TEST_F(RequestEnvelope, FormTextOfTheParameters) {
         {"an empty pair alone", {{"", ""}}, "="},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OVRINNetworkConfig::requestArgumentText(c.parms, OVRINEncryptMethodForm), c.text) << c.name;
+        EXPECT_EQ(OVRINNetworkConfig::requestArgumentText(c.parms, OVRINEncryptMethod::Form), c.text) << c.name;
 
-    EXPECT_EQ(OVRINNetworkConfig::requestArgumentText({{"ids", QVariantList{1, 2}}, {"name", "x"}}, OVRINEncryptMethodJson),
+    EXPECT_EQ(OVRINNetworkConfig::requestArgumentText({{"ids", QVariantList{1, 2}}, {"name", "x"}}, OVRINEncryptMethod::Json),
               R"({"ids":[1,2],"name":"x"})");
-    EXPECT_EQ(OVRINNetworkConfig::requestArgumentText({{"a", "1"}}, 7), "");
+    EXPECT_EQ(OVRINNetworkConfig::requestArgumentText({{"a", "1"}}, OVRINEncryptMethod::None), "");
 }
 
 TEST_F(RequestEnvelope, EncryptedBodyCarriesTheTimeAsStampAndDecryptsToTheParameterText) {
@@ -143,7 +143,7 @@ TEST_F(RequestEnvelope, EncryptedBodyCarriesTheTimeAsStampAndDecryptsToTheParame
     EXPECT_EQ(body.value("stamp").toString(), "1716191234567");
     EXPECT_EQ(body.value("data").toString(), "zYtNh/z4Mpo=");
 
-    const QVariantMap json = OVRINNetworkConfig::encryptRequestArgument({{"a", "x y"}}, OVRINEncryptMethodJson);
+    const QVariantMap json = OVRINNetworkConfig::encryptRequestArgument({{"a", "x y"}}, OVRINEncryptMethod::Json);
     EXPECT_EQ(decrypt(json), QByteArray(R"({"a":"x y"})"));
     EXPECT_EQ(decrypt(OVRINNetworkConfig::encryptRequestArgumentString("raw text")), QByteArray("raw text"));
 }

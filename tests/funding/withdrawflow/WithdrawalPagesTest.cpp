@@ -1776,8 +1776,11 @@ TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndRelo
     EXPECT_TRUE(showsText("Amend"));
 
     // A reload after a proof starts at the first page: no order twice.
-    list->pageNo = 2;
-    const int answered = list->answeredPages();
+    int answered = list->answeredPages();
+    list->paging().loadMore();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
+    ASSERT_EQ(list->pageNo(), 2u);
+    answered = list->answeredPages();
     list->ovrin_refreshRecorredList();
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
     EXPECT_EQ(requestsTo("/pay/remittance/transferList").last().value("pageNo").toVariant().toInt(), 1);

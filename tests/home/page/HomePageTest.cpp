@@ -39,6 +39,7 @@
 #include "platform/ui/view/StarRatingView.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/pager/PagerView.h"
 
 namespace {
@@ -551,8 +552,7 @@ TEST_F(HomePage, RecentDealsPageTwentyAtATimeAndFadeTheirBarIn) {
     EXPECT_EQ(deals->titleLabel()->textColor(), QColor(Qt::white));
 
     // The next page is asked for by number.
-    ++deals->pageNo;
-    deals->ovrin_getListData();
+    ovrin_startInfiniteScrolling(deals->tableView());
     ASSERT_TRUE(testing_support::spinUntil([&] { return deals->dataSourceArray().size() > 20; }, 10000));
     EXPECT_EQ(requestsTo(QStringLiteral("/front/common/profitPost")).last().value("pageNo").toString(), "2");
 

@@ -105,12 +105,12 @@ TEST_F(LivePager, ARefreshOfThePageStartsThePlaybacksPagingAgain) {
     playbacks->loadViewIfNeeded();
     playbacks->loadMore();
     ASSERT_TRUE(testing_support::spinUntil([playbacks] { return playbacks->playbacks().size() == 40; }));
-    EXPECT_EQ(playbacks->pageNo, 2u);
+    EXPECT_EQ(playbacks->pageNo(), 2u);
     const QString firstOfPageTwo = playbacks->playbacks().at(20)->title;
 
     page->ovrin_request(false);
     ASSERT_TRUE(testing_support::spinUntil([playbacks] { return playbacks->playbacks().size() == 20; }, 15000));
-    EXPECT_EQ(playbacks->pageNo, 1u) << "the page counter starts again with the first page";
+    EXPECT_EQ(playbacks->pageNo(), 1u) << "the page counter starts again with the first page";
     sandbox().control("DELETE", "api/requests");
     playbacks->loadMore();
     ASSERT_TRUE(testing_support::spinUntil([playbacks] { return playbacks->playbacks().size() == 40; }));

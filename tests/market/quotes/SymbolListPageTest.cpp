@@ -153,7 +153,7 @@ TEST_F(SymbolListPage, NextPagesAppendAndAPullDownSupersedesALoadStillUnderWay) 
     ovrin_startInfiniteScrolling(table);
     ASSERT_TRUE(spinUntil([&] { return page->symbols().size() == 25; }));
     EXPECT_EQ(page->symbols().at(20)->symbolCode, "B0");
-    EXPECT_EQ(page->pageNo, 2u);
+    EXPECT_EQ(page->pageNo(), 2u);
 
     // A third page that answers late, and a pull-down while it is on its way.
     sandbox().addHttpFault({{"action", "body"}, {"path", "/market/symbol/page"}, {"body", pageBody("C", 5, false)},
@@ -162,7 +162,7 @@ TEST_F(SymbolListPage, NextPagesAppendAndAPullDownSupersedesALoadStillUnderWay) 
     ASSERT_TRUE(spinUntil([&] { return sandbox().control("GET", "faults").toArray().isEmpty(); }));
     ovrin_startPullDownRefresh(table);
     ASSERT_TRUE(spinUntil([&] { return loaded(*page, kForex); }));
-    EXPECT_EQ(page->pageNo, 1u);
+    EXPECT_EQ(page->pageNo(), 1u);
     // The late answer comes and changes nothing.
     testing_support::spinFor(900);
     EXPECT_EQ(markettest::codesOf(page->symbols()), kForex);
@@ -182,7 +182,7 @@ TEST_F(SymbolListPage, NoNextPageIsAskedForWhileTheFirstIsLoading) {
     ovrin_startPullDownRefresh(page->tableView());
     platform::RefreshFooter::of(page->tableView())->beginRefreshing();
     EXPECT_FALSE(platform::RefreshFooter::of(page->tableView())->isRefreshing());
-    EXPECT_EQ(page->pageNo, 1u);
+    EXPECT_EQ(page->pageNo(), 1u);
     ASSERT_TRUE(spinUntil([&] { return loaded(*page, kForex); }));
     testing_support::spinFor(100);
     const QList<QJsonObject> pages = requestsTo("/market/symbol/page");

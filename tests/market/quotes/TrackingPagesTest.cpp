@@ -15,6 +15,7 @@
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/screens/accountcards/OVRINDemoAccountLockedView.h"
 #include "trade/screens/route/OVRINTradeRegistration.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
 
 using testing_support::spinUntil;
 
@@ -116,8 +117,7 @@ TEST_F(TrackingPages, WithoutALiveAccountTheFiveNewestFluctuationsStayBehindTheL
 
     // The next page extends the list and clears the dot again; a pull-down asks for page 1.
     forgetRequests();
-    page->pageNo = 2;
-    page->ovrin_requestTrackingList();
+    ovrin_startInfiniteScrolling(page->tableView());
     ASSERT_TRUE(spinUntil([&] { return loaded(*page, 21); }));
     EXPECT_EQ(hidden, 2);
     EXPECT_EQ(requestsTo("/ai/statistics/marketFluctuationList").last().value("pageNo").toString(), "2");
@@ -203,7 +203,6 @@ TEST_F(TrackingPages, TheBellSubscribesSignedInAndPutsItselfBackWhenRefused) {
     first->subscribeButton()->sendActions(platform::ControlEvent::TouchUpInside);
     ASSERT_TRUE(spinUntil([&] { return announced == 1; }));
     EXPECT_TRUE(first->subscribeButton()->isSelected());
-    page->pageNo = 1;
     page->ovrin_requestTrackingList();
     ASSERT_TRUE(spinUntil([&] {
         const auto items = page->items();

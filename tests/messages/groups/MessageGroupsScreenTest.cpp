@@ -1,6 +1,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/screens/forward/OVRINChatForwardAlertzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/util/NoticePresenter.h"
 #include "messages/screens/groups/GroupSendOpener.h"
 #include "messages/screens/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/screens/groups/OVRINMessageAddGroupSelectCellzqv.h"
@@ -29,11 +30,13 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/pager/PagerView.h"
+#include "ui/popup/KitNoticePresenter.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/popup/OVRINCommonMenuViewzqv.h"
 
@@ -684,4 +687,50 @@ TEST(MessageGroupPickerRow, ANameIsAddedInBracketsOnlyWhenItSaysMore) {
         cell->setInfoModel(member);
         EXPECT_EQ(cell->nameLabel()->text(), c.shown) << c.nickname << " / " << c.name;
     }
+}
+
+// A delete or a send-again the user tapped on a group send record that the server refuses,
+// or that fails on the way, says why over the page and leaves the record listed.
+TEST_F(MessageGroups, AFailedDeleteOrSendAgainOfAGroupSendRecordSaysWhyAndKeepsTheRecord) {
+    signInChatUser();
+    kit::installNoticePresenter();
+    OVRINChatMulitiSendModelzqv record;
+    record.batchSendRecordId = 7001;
+    record.receiveCount = 2;
+    auto history = std::make_shared<OVRINMessageGroupSendListViewControllerzqv>();
+    history->setRecords({record});
+    push(history);
+    struct Case {
+        const char* name;
+        QString path;
+        QJsonObject fault;
+        QString told;
+        std::function<void()> tap;
+    };
+    const QList<Case> cases{
+        {"a refused delete", "/chat/batchMsgRecord",
+         {{"action", "body"}, {"body", R"({"code":500,"msg":"Try again later","data":null})"}}, "Try again later",
+         [&] { history->ovrin_deleteAction(record.batchSendRecordId); }},
+        {"a delete that failed on the way", "/chat/batchMsgRecord", {{"action", "status"}, {"status", 502}},
+         NSLocalizedString("Net_Error"), [&] { history->ovrin_deleteAction(record.batchSendRecordId); }},
+        {"a refused send again", "/chat/batchMsgRecord/againChat",
+         {{"action", "body"}, {"body", R"({"code":500,"msg":"Not now","data":null})"}}, "Not now",
+         [&] { history->ovrin_anotherAction(record.batchSendRecordId); }},
+    };
+    for (const Case& c : cases) {
+        QJsonObject fault = c.fault;
+        fault.insert("path", c.path);
+        fault.insert("count", 1);
+        ASSERT_TRUE(sandbox().addHttpFault(fault)) << c.name;
+        c.tap();
+        EXPECT_TRUE(spinUntil([&] {
+            platform::ProgressHUD* hud = platform::ProgressHUD::forView(history->view());
+            return hud && hud->label() && hud->label()->text() == c.told;
+        })) << c.name;
+        EXPECT_EQ(history->records().size(), 1) << c.name;
+        EXPECT_EQ(nav->topViewController(), history.get()) << c.name << ": nothing opens";
+        sandbox().clearHttpFaults();
+        settle();
+    }
+    NoticePresenter::install(nullptr);
 }

@@ -359,7 +359,7 @@ TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndDropsALateNextPage) {
         ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/front/message/list"}, {"delayMs", 600}, {"count", 1}}));
         list->loadNextPage();
         list->loadFirstPage();
-        ASSERT_TRUE(spinUntil([&] { return list->pageNo == 1 && list->messages().size() == 20; })) << name;
+        ASSERT_TRUE(spinUntil([&] { return list->pageNo() == 1 && list->messages().size() == 20; })) << name;
         EXPECT_FALSE(spinUntil([&] { return list->messages().size() != 20; }, 2000))
             << name << ": the late page changed the list to " << list->messages().size() << " rows";
         // Asked for now, the next page is added.

@@ -9,6 +9,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/network/HttpClient.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
@@ -37,6 +38,7 @@
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
 #include "trade/screens/opening/TradeAccountScreens.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
@@ -442,9 +444,16 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     EXPECT_FALSE(rules->cashButton()->isEnabled());
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/receiveCash")).size(), 1);
 
-    // A past month: ranks show, the list follows the month asked for.
+    // A past month chosen while this month's list is asked for again: this month's late
+    // answer is not shown over the past month's list.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"path", "/activity/invite/monthInviteesList"}, {"delayMs", 800}, {"count", 1}}));
+    ovrin_startPullDownRefresh(page->tableView());
     page->sectionHeader()->selectMonth(QDate::currentDate().addMonths(-1));
     waitFor([&] { return page->friends().isEmpty(); }, "last month's empty list");
+    waitFor([] { return platform::HttpClient::requestsInFlight() == 0; }, "this month's late answer");
+    settle();
+    EXPECT_TRUE(page->friends().isEmpty()) << "this month's late answer is not shown";
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/monthInviteesList")).last().value("yearMonth").toString(),
               QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM")));
 

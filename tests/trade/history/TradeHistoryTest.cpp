@@ -68,8 +68,7 @@ protected:
         std::shared_ptr<OVRINClosePositionViewControllerzqv> deals = history->closed();
         EXPECT_TRUE(deals);
         if (deals && deals->isViewLoaded()) {
-            deals->pageNo = 1;
-            deals->loadListData();
+            deals->loadFirstPage();
         }
         this->history = history;
         return deals;
@@ -174,8 +173,7 @@ TEST_F(TradeHistory, TheFundFlowShowsTheRowOfADealAStopClosedWithoutARelaunch) {
 
     // Its row books what the deal left on the account, as the closed deals' row shows it.
     std::shared_ptr<OVRINClosePositionViewControllerzqv> deals = history->closed();
-    deals->pageNo = 1;
-    deals->loadListData();
+    deals->loadFirstPage();
     ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 2; }, 10000));
     EXPECT_EQ(flow->flows().first().amount.toDouble(), deals->deals().first().u_profit().toDouble());
 }

@@ -21,6 +21,7 @@
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
@@ -42,6 +43,11 @@ struct KitRow {
 
 class RowsScreen : public OVRINBaseTableViewControllerzqv {
 public:
+    RowsScreen()
+        : m_paging(*this, {.requestPage = [this](unsigned page, kit::PagedList::Answer answer) { request(page, std::move(answer)); },
+                           .waiting = kit::PagedList::Waiting::Nothing,
+                           .show = [this](unsigned, const OVRINResponseResultzqv& result) { show(result); }}) {}
+
     int requests = 0;
     int answers = 0;
     int retries = 0;
@@ -53,14 +59,7 @@ protected:
         OVRINBaseTableViewControllerzqv::viewDidLoad();
         setRowModel<KitRow>();
         tableView()->setRowHeight(44);
-        ovrin_addPullDownResreshHandler(tableView(), [this] {
-            pageNo = 1;
-            request();
-        });
-        ovrin_addPullInfiniteScrollingHandler(tableView(), [this] {
-            pageNo += 1;
-            request();
-        });
+        m_paging.installRefreshHandlers();
     }
     int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView&, int) override { return int(dataSourceArray().size()); }
@@ -71,24 +70,25 @@ protected:
     }
 
 private:
-    void request() {
+    void request(unsigned page, kit::PagedList::Answer answer) {
         ++requests;
-        QPointer<RowsScreen> self(this);
         OVRINBaseNetServicezqv::doRequestWithUrl<KitRow>(
             OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/front/kit/rows")),
-            {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), 20}}, HttpMethod::Get,
-            [self](const OVRINResponseResultzqv& result) {
-                if (!self)
-                    return;
-                ++self->answers;
-                self->ovrin_handleResponseResult(result, [self] {
-                    if (!self)
-                        return;
-                    ++self->retries;
-                    self->load();
-                });
-            });
+            {{QStringLiteral("pageNo"), page}, {QStringLiteral("pageSize"), 20}}, HttpMethod::Get, std::move(answer));
     }
+    // The base's own handling of an answer, the page being the answer's.
+    void show(const OVRINResponseResultzqv& result) {
+        ++answers;
+        QPointer<RowsScreen> self(this);
+        ovrin_handleResponseResult(result, [self] {
+            if (!self)
+                return;
+            ++self->retries;
+            self->load();
+        });
+    }
+
+    kit::PagedList m_paging;
 };
 
 class BaseListScreen : public kittest::KitRowsScreenFixture<RowsScreen> {
@@ -118,7 +118,7 @@ TEST_F(BaseListScreen, PagesTwentyRowsUntilTheLastPageAndPullingDownStartsOver) 
     answered([&] {
         table->setContentOffset(QPointF(0, table->contentSize().height() - table->height() + 10));
     });
-    EXPECT_EQ(list->pageNo, 2u);
+    EXPECT_EQ(list->pageNo(), 2u);
     EXPECT_EQ(list->dataSourceArray().size(), 40);
     EXPECT_EQ(list->rowAt<KitRow>(39).title, "Row 40");
     EXPECT_EQ(footer(), RefreshComponent::State::Idle);
@@ -135,7 +135,7 @@ TEST_F(BaseListScreen, PagesTwentyRowsUntilTheLastPageAndPullingDownStartsOver) 
     EXPECT_EQ(list->requests, requests);
 
     answered([&] { list->load(); });
-    EXPECT_EQ(list->pageNo, 1u);
+    EXPECT_EQ(list->pageNo(), 1u);
     EXPECT_EQ(list->dataSourceArray().size(), 20);
     EXPECT_EQ(footer(), RefreshComponent::State::Idle);
     EXPECT_EQ(table->numberOfRows(0), 20);
@@ -207,7 +207,7 @@ TEST_F(BaseListScreen, AFailedLaterPageKeepsTheRowsAndShowsTheServersMessage) {
     EXPECT_EQ(hud->mode(), platform::ProgressHUD::Mode::Text);
     EXPECT_EQ(hud->label()->text(), "Please try again later");
     EXPECT_EQ(footer(), RefreshComponent::State::NoMoreData);
-    EXPECT_EQ(list->pageNo, 2u);
+    EXPECT_EQ(list->pageNo(), 1u) << "the page that failed is asked for again next time, not skipped";
 
     clock.advance(2000);
     EXPECT_EQ(platform::ProgressHUD::forView(list->view()), nullptr);

@@ -22,11 +22,25 @@
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
+#include <concepts>
 #include <gtest/gtest.h>
 
 using testing_support::spinUntil;
 
 namespace {
+
+// Only the paged list moves a list's page: a screen can read it but neither set the page
+// nor reach the field behind it, and the screen base holds no page at all.
+template <class List>
+concept PageSettable = requires(List& list) { list.pageNo = 2u; };
+template <class List>
+concept PageFieldSettable = requires(List& list) { list.m_pageNo = 2u; };
+template <class Screen>
+concept HoldsAPage = requires(Screen& screen) { screen.pageNo; };
+static_assert(requires(const OVRINBaseTableViewControllerzqv& list) { { list.pageNo() } -> std::same_as<unsigned>; });
+static_assert(!PageSettable<OVRINBaseTableViewControllerzqv>);
+static_assert(!PageFieldSettable<OVRINBaseTableViewControllerzqv>);
+static_assert(!HoldsAPage<OVRINBaseViewControllerzqv>);
 
 struct PagedRow {
     qint64 id = 0;
@@ -151,7 +165,7 @@ TEST_F(PagedListScreen, ALatePageTwoAnswerAfterPullingDownIsDropped) {
     EXPECT_EQ(list->applied, 2);
     EXPECT_EQ(titlesShown(), rowTitles(1, 20));
     EXPECT_EQ(list->paging().shownPage(), 1u);
-    EXPECT_EQ(list->pageNo, 1u);
+    EXPECT_EQ(list->pageNo(), 1u);
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(),
                                                 testing_support::renderPath(QStringLiteral("kit-paged-list.png"))));
     platform::TableViewCell* first = list->tableView()->cellForRow(platform::IndexPath(0, 0));

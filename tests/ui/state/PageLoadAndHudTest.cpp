@@ -81,7 +81,6 @@ TEST_F(PageStates, OffsetMovesTheGroupAndTheOverlayTakesTheHostsBackground) {
 TEST_F(PageStates, TheBaseScreenShowsTheLoadingOverlayWhenItHasNoListAndHidesIt) {
     auto base = std::make_shared<OVRINBaseViewControllerzqv>();
     showRoot(base);
-    EXPECT_EQ(base->pageNo, 1u);
     EXPECT_TRUE(base->skeletons().isEmpty());
     base->showSkeleton();
     ASSERT_NE(ovrin_attachedPageLoadView(base->view()), nullptr);

@@ -1,6 +1,7 @@
 #include "trade/bases/order/OVRINQuickTranscationManager.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -53,7 +54,7 @@ void OVRINQuickTranscationManager::quickTranscationWithSymbol(const QuickTransca
         OVRINModelClass::of<OVRINCouponsModelForTrade>(), [loading, order](const OVRINResponseResultzqv& result) {
             if (loading)
                 dismissHUDLoading(loading);
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, loading))
                 return;
             const OVRINSymbolModelPtr symbol = order.symbol ? order.symbol : std::make_shared<OVRINSymbolModelzqv>();
             const auto* coupons = result.responseDataAs<QList<OVRINCouponsModelForTrade>>();

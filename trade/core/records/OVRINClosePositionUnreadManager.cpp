@@ -90,7 +90,7 @@ void OVRINClosePositionUnreadManager::request() {
             if (!ticket.isCurrent() || accountId != closedUnreadAccountId())
                 return;
             if (!result.isSuccess())
-                return;
+                return; // background: the dot stays as it was
             const QJsonValue data = result.responseJson();
             if (!data.isObject())
                 return;

@@ -48,5 +48,10 @@ void HistoryPagedList::pullToRefresh() {
 
 void HistoryPagedList::loadListData() {
     if (isViewLoaded())
-        m_paging.load(pageNo);
+        m_paging.load(pageNo());
+}
+
+void HistoryPagedList::loadFirstPage() {
+    if (isViewLoaded())
+        m_paging.reload();
 }

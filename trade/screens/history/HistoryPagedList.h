@@ -17,8 +17,10 @@ class HistoryPagedList : public OVRINCommonPagerChildViewControllerzqv {
 public:
     HistoryPagedList();
 
-    // Asks for page `pageNo`.
+    // Asks for the page last asked for again (page 1 at first), once the view is loaded.
     void loadListData();
+    // Page 1 again, once the view is loaded.
+    void loadFirstPage();
     // What a pull does: page 1 again.
     virtual void pullToRefresh();
     // One section of every row loaded so far.

@@ -68,22 +68,19 @@ void OVRINClosePositionViewControllerzqv::ovrin_onMTAccountManagerPositionListCh
     const bool closed = !(m_heldOrders - held).isEmpty();
     m_heldOrders = held;
     if (closed && isViewLoaded()) {
-        pageNo = 1;
-        loadListData();
+        loadFirstPage();
     }
 }
 
 void OVRINClosePositionViewControllerzqv::viewDidAppear(bool animated) {
     HistoryPagedList::viewDidAppear(animated);
-    pageNo = 1;
-    loadListData();
+    loadFirstPage();
 }
 
 void OVRINClosePositionViewControllerzqv::listDidAppear() {
     if (!isViewLoaded())
         return;
-    pageNo = 1;
-    loadListData();
+    loadFirstPage();
 }
 
 void OVRINClosePositionViewControllerzqv::pullToRefresh() {
@@ -196,8 +193,7 @@ void OVRINCapitalFlowViewControllerzqv::viewDidAppear(bool animated) {
 }
 
 void OVRINCapitalFlowViewControllerzqv::reloadFirstPage() {
-    pageNo = 1;
-    loadListData();
+    loadFirstPage();
 }
 
 void OVRINCapitalFlowViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(

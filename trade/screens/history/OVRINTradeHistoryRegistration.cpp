@@ -37,8 +37,7 @@ void ovrin_installTradeHistoryHooks() {
         OVRINHistoryViewControllerzqv* history = shownTradeHistory();
         if (!history || !history->showsClosedDeals() || !history->closed())
             return false;
-        history->closed()->pageNo = 1;
-        history->closed()->loadListData();
+        history->closed()->loadFirstPage();
         return true;
     };
 }

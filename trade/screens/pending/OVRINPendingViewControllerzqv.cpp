@@ -49,7 +49,6 @@ void OVRINPendingViewControllerzqv::viewDidLoad() {
     ovrin_addPullDownResreshHandler(table, [self] {
         if (!self)
             return;
-        self->pageNo = 1;
         self->loadListData();
     });
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
@@ -63,9 +62,11 @@ void OVRINPendingViewControllerzqv::loadListData() {
         showSkeleton();
     QPointer<OVRINPendingViewControllerzqv> self(this);
     const QString owner = trade_cache::currentOwner();
-    OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList([self, owner](const OVRINResponseResultzqv& result) {
-        // The list of an account that is no longer current is not shown.
-        if (!self || owner != trade_cache::currentOwner())
+    OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList([self, owner, ticket = m_latest.next()](
+                                                                           const OVRINResponseResultzqv& result) {
+        // The list of an account that is no longer current is not shown, nor an answer
+        // overtaken by a newer request.
+        if (!self || !ticket.isCurrent() || owner != trade_cache::currentOwner())
             return;
         self->showAnswer(result);
     });
@@ -83,7 +84,6 @@ void OVRINPendingViewControllerzqv::showAnswer(const OVRINResponseResultzqv& res
         if (self)
             self->loadListData();
     });
-    pageNo = 1;
     ovrin_handleResponseResult(result, {}, empty, failed);
     closeSheetsOfEndedOrders();
 }

@@ -9,6 +9,7 @@
 // opens its detail page, the symbol's page, or a quick order on the same symbol and side.
 
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
+#include "platform/core/LatestRequest.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "trade/screens/tab/OVRINTradeBaseStatusViewControllerzqv.h"
 
@@ -55,4 +56,6 @@ private:
 
     QPointer<OVRINPendingCancelViewzqv> m_cancelSheet;
     QPointer<OVRINPendingEditViewzqv> m_editSheet;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

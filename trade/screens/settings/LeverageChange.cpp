@@ -48,7 +48,7 @@ void checkNoOpenPositions(platform::ViewController& page, std::function<void()> 
             if (!guard)
                 return;
             dismissHUDLoading(guard->view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, guard->view()))
                 return;
             const auto* positions = result.responseDataAs<QList<OVRINTradePositionModelPtr>>();
             if (positions && !positions->isEmpty()) {

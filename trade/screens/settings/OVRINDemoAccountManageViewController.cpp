@@ -340,7 +340,7 @@ void OVRINDemoAccountManageViewController::requestToResetCapital(bool retainHist
     OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(
         OVRINModelClass{}, retainHistory, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital(platform::guarded(this, [this] { rebuild(); }));
         }));

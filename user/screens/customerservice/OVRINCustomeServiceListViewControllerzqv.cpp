@@ -140,10 +140,12 @@ void OVRINCustomeServiceListViewControllerzqv::ovrin_getService() {
     setRowModel<OVRINServiceModelzqv>();
     OVRINCommonNetService::getServieSupportListWithModelClass(
         OVRINModelClass::of<OVRINServiceModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent())
+                return;
             ovrin_handleResponseResult(result, std::function<void()>());
             if (!result.isSuccess())
-                return;
+                return; // the list's failed state is shown above
             QList<OVRINServiceModelzqv> channels;
             for (qsizetype i = 0; i < dataSourceArray().size(); ++i)
                 channels.append(rowAt<OVRINServiceModelzqv>(int(i)));

@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouteParameters.h"
 #include "config/OVRINServiceModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -75,4 +76,6 @@ private:
     bool m_hiddenGroupFlag = false;
     OVRINUserAgentInfoModelPtr m_userAgentInfo;
     QList<QList<OVRINServiceModelzqv>> m_serviceListArray;
+    // Only the answer to the newest request is shown.
+    platform::LatestRequest m_latest;
 };

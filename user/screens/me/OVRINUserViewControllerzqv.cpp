@@ -234,7 +234,7 @@ void OVRINUserViewControllerzqv::ovrin_requestUserAgentInfo(std::function<void()
         OVRINModelClass::of<OVRINUserAgentInfoModelPtr>(),
         platform::guarded(this, [this, block](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
-                return;
+                return; // background: the agent entry stays as it was
             const auto* info = result.responseDataAs<OVRINUserAgentInfoModelPtr>();
             m_userAgentInfo = info ? *info : nullptr;
             if (block)

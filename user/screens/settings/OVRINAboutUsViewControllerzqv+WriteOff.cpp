@@ -83,10 +83,8 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff_request() {
                 return;
             }
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             if (result.responseJson().toString() == QLatin1String("SUBMIT")) {
                 auto* sheet = new OVRINWriteOffReviewSheetViewzqv;
                 sheet->showSheetViewStyleOnParentController(this);
@@ -243,10 +241,10 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeOff1(const QString& code, const Q
         if (!onPage)
             return;
         dismissHUDLoading(onPage->view());
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, onPage->view()))
+            return;
         if (!result.responseMessage.isEmpty())
             showHUDMessage(onPage->view(), result.responseMessage);
-        if (!result.isSuccess())
-            return;
         OVRINUserManagerzqv::sharedManager().logout();
         if (onPage && onPage->navigationController())
             onPage->navigationController()->popToRootViewController(true);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/view/AttributedString.h"
@@ -112,7 +113,7 @@ void OVRINDrawZotaFillCodeTableViewCellzqv::ovrin_fieldValueChanged(platform::Te
 
 void OVRINDrawZotaFillCodeTableViewCellzqv::sendAction() {
     OVRINUserNetServicezqv::sendCode(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-        if (!result.isSuccess())
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, this))
             return;
         m_sendButton->setEnabled(false);
         m_sendButton->setBackgroundColor(blackAt(0.2));

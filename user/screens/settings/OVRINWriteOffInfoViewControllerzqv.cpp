@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -255,7 +256,7 @@ void OVRINWriteOffInfoViewControllerzqv::ovrin_requestDocumentTypes() {
         OVRINModelClass::of<OVRINTradeDocumentTypeModelzqv>(),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             if (const auto* list = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>())
                 m_documentTypes = *list;

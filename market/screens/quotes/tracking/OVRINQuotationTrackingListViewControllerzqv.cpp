@@ -29,7 +29,20 @@ bool filtersByCategory(TrackingType type) { return type == TrackingType::RiseTop
 } // namespace
 
 OVRINQuotationTrackingListViewControllerzqv::OVRINQuotationTrackingListViewControllerzqv(const QString& type)
-    : m_type(type) {
+    : m_type(type),
+      m_paging(*this, {.requestPage =
+                           [this](unsigned page, kit::PagedList::Answer answer) {
+                               if (m_uType == TrackingType::MarketFluctuation) {
+                                   platform::NotificationCenter::defaultCenter().post(kMarketFluctuationHideNotification);
+                                   OVRINTrackingNetServicezqv::ovrin_getmarketFluctuationListWithPageNo<OVRINTrackingListModelPtr>(
+                                       page, tracking_metrics::kFluctuationPageSize, std::move(answer));
+                                   return;
+                               }
+                               OVRINTrackingNetServicezqv::ovrin_getAIListWithType<OVRINTrackingListModelPtr>(
+                                   m_type, filtersByCategory(m_uType) ? m_category : QString(), std::move(answer));
+                           },
+                       .waiting = kit::PagedList::Waiting::Nothing,
+                       .show = [this](unsigned, const OVRINResponseResultzqv& result) { applyList(result); }}) {
     setRowModel<OVRINTrackingListModelPtr>();
 }
 
@@ -58,7 +71,6 @@ void OVRINQuotationTrackingListViewControllerzqv::viewDidLoad() {
     m_headerView = new OVRINTrackingHeaderViewzqv(m_type);
     m_headerView->categoryBlock = [this](const QString& code) {
         m_category = code;
-        pageNo = 1;
         ovrin_requestTrackingList();
     };
     ovrin_add(view(), m_headerView);
@@ -79,15 +91,10 @@ void OVRINQuotationTrackingListViewControllerzqv::viewDidLoad() {
     SkeletonConfiguration skeleton;
     skeleton.rowHeights = {OVRINTrackingFluctuationListCellzqv::rowHeight()};
     SkeletonPlaceholder::configure(table, skeleton);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_requestTrackingList();
-                                    }));
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { m_paging.reload(); }));
     ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              if (m_uType != TrackingType::MarketFluctuation)
-                                                  return;
-                                              pageNo = pageNo + 1;
-                                              ovrin_requestTrackingList();
+                                              if (m_uType == TrackingType::MarketFluctuation)
+                                                  m_paging.loadMore();
                                           }));
     ovrin_enableInfiniteScrollinginging(table, m_uType == TrackingType::MarketFluctuation);
 
@@ -108,7 +115,7 @@ void OVRINQuotationTrackingListViewControllerzqv::ovrin_requestCategoryList() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             hiddenSkeleton();
             if (!result.isSuccess())
-                return;
+                return; // the chips stay as they were; the list shows its own state
             const auto* categories = result.responseDataAs<QList<OVRINCategoryModelzqv>>();
             setCategories(categories ? *categories : QList<OVRINCategoryModelzqv>{});
         }));
@@ -123,29 +130,10 @@ void OVRINQuotationTrackingListViewControllerzqv::setCategories(const QList<OVRI
     ovrin_requestTrackingList();
 }
 
-void OVRINQuotationTrackingListViewControllerzqv::ovrin_requestTrackingList() {
-    // Only the answer to the newest request is applied: a chip or a pull-down supersedes a
-    // request under way.
-    const quint64 request = ++m_listRequest;
-    auto done = platform::guarded(this, [this, request](const OVRINResponseResultzqv& result) {
-        if (request == m_listRequest)
-            applyList(result);
-    });
-    if (m_uType == TrackingType::MarketFluctuation) {
-        platform::NotificationCenter::defaultCenter().post(kMarketFluctuationHideNotification);
-        OVRINTrackingNetServicezqv::ovrin_getmarketFluctuationListWithPageNo<OVRINTrackingListModelPtr>(
-            pageNo, tracking_metrics::kFluctuationPageSize, std::move(done));
-        return;
-    }
-    OVRINTrackingNetServicezqv::ovrin_getAIListWithType<OVRINTrackingListModelPtr>(
-        m_type, filtersByCategory(m_uType) ? m_category : QString(), std::move(done));
-}
+void OVRINQuotationTrackingListViewControllerzqv::ovrin_requestTrackingList() { m_paging.reload(); }
 
 void OVRINQuotationTrackingListViewControllerzqv::applyList(const OVRINResponseResultzqv& result) {
-    ovrin_handleResponseResult(result, platform::guarded(this, [this] {
-                                   pageNo = 1;
-                                   ovrin_requestTrackingList();
-                               }));
+    ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_requestTrackingList(); }));
     const QList<OVRINTrackingListModelPtr> list = items();
     if (!list.isEmpty())
         OVRINCacheManager::sharedManager().get(kMarketsAITrackingListCache)->setCache(list, m_type);

@@ -6,6 +6,7 @@
 #include "market/core/aitracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/view/View.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -45,6 +46,7 @@ public:
     QList<OVRINTrackingListModelPtr> items() const;
 
     void ovrin_requestCategoryList();
+    // Page 1 of the list again.
     void ovrin_requestTrackingList();
     void setCategories(const QList<OVRINCategoryModelzqv>& categories);
     // Shows or hides the lock panel for the accounts the trading-account manager holds.
@@ -69,5 +71,7 @@ private:
     QList<OVRINCategoryModelzqv> m_categories;
     QPointer<OVRINTrackingHeaderViewzqv> m_headerView;
     QPointer<platform::View> m_lockView;
-    quint64 m_listRequest = 0;
+    // Only the answer to the newest request is applied: a chip or a pull-down supersedes a
+    // request under way.
+    kit::PagedList m_paging;
 };
