@@ -433,7 +433,18 @@ TEST_F(UserDeletion, AReviewIsKeptOverARestartAndDecidedByTheReviewer) {
     // Filed again after the rejection, then approved: the account is closed.
     ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity(token))), 200);
     ASSERT_EQ(decide(userId, "APPROVED"), 200);
-    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    // The device still holding the session is told why it ended, on every call, also after
+    // a restart of the back end.
+    for (bool restarted : {false, true}) {
+        if (restarted) {
+            m_server.reset();
+            startServer();
+        }
+        const QJsonObject ended = call("GET", "/user/info", {}, token);
+        EXPECT_EQ(code(ended), 401);
+        EXPECT_EQ(ended.value("data").toObject().value("reason").toString(), "ACCOUNT_CLOSED") << restarted;
+        EXPECT_TRUE(ended.value("msg").toString().contains("deleted")) << ended.value("msg").toString().toStdString();
+    }
     EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 603);
 }
 
@@ -448,7 +459,10 @@ TEST_F(UserDeletion, ADeletedOutsideAccountDoesNotSignInAgain) {
     ASSERT_FALSE(userId.isEmpty());
     const QJsonObject deleted = destruction(token, "ivy.deleted@example.com", "EMAIL", "DEMO");
     ASSERT_EQ(code(deleted), 200) << deleted.value("msg").toString().toStdString();
-    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    // Deleted by the user at once: the device that asked knows; its token is plainly gone.
+    const QJsonObject ended = call("GET", "/user/info", {}, token);
+    EXPECT_EQ(code(ended), 401);
+    EXPECT_TRUE(ended.value("data").isNull()) << QJsonDocument(ended).toJson().toStdString();
 
     // The same outside account no longer reaches the deleted user.
     const QJsonObject again = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}});
