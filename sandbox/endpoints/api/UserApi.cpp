@@ -175,6 +175,15 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         const std::optional<UserAccount> account = userAccountOf(request, &refusal, kUserCodeRefused);
         if (!account)
             return *refusal;
+        // A signed-in user asks for codes to bind or change a phone or address, or to prove
+        // one of their own: one that belongs to another account is refused before any code
+        // goes there.
+        const QString asker = ApiEnvelope::userId(request);
+        if (!asker.isEmpty())
+            if (const std::optional<UserStore::User> owner = state->store.findByAccount(account->kind, account->dest);
+                owner && owner->id != asker)
+                return HttpResponse::failure(kUserCodeRefused, QStringLiteral("This %1 belongs to another account")
+                                                                   .arg(userAccountWord(account->kind)));
         int wait = 0;
         if (state->store.issueCode(account->dest, nullptr, &wait, ApiEnvelope::userId(request))
             == UserStore::SendResult::TooSoon)

@@ -269,6 +269,17 @@ TEST_F(UserApi, BindingAndChangingProveTheNewDestinationAndKeepItUnique) {
     EXPECT_EQ(code(call("PUT", "/user/change/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}}, token)), 610);
     control("DELETE", "user/code", {{"dest", mine}});
     EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", someoneElses}, {"code", "0000"}}, token)), 608);
+    // No code goes to another account's number for a signed-in user (who could only mean to
+    // bind it); the same number signed out (to sign in by code) still gets one.
+    control("DELETE", "user/code", {{"dest", someoneElses}});
+    const QJsonObject refused = call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", someoneElses}}, token);
+    EXPECT_EQ(code(refused), 632);
+    EXPECT_EQ(refused.value("msg").toString(), "This phone number belongs to another account");
+    EXPECT_TRUE(lastCode(someoneElses).isEmpty());
+    control("DELETE", "user/code", {{"dest", email}});
+    EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "EMAIL"}, {"dest", email}}, token)), 200)
+        << "the user's own address";
+    EXPECT_FALSE(sendCode("PHONE", someoneElses).isEmpty());
     EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}})), 401);
     ASSERT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", lastCode(mine)}}, token)), 200);
     EXPECT_EQ(call("GET", "/user/info", {}, token).value("data").toObject().value("mobile").toString(), mine);
