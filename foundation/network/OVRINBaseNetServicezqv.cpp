@@ -125,7 +125,8 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
                               [token = tokenOnRelease ? OVRINNetworkHooks::currentToken() : token,
                                onCompletionBlock](const OVRINResponseResultzqv& result) {
                                   if (result.responseCode == kSessionRejectedCode && !token.isEmpty())
-                                      OVRINNetworkHooks::reportSessionRejected(token);
+                                      OVRINNetworkHooks::reportSessionRejected(
+                                          token, result.responseJson()[QStringLiteral("reason")].toString());
                                   if (onCompletionBlock)
                                       onCompletionBlock(result);
                               });

@@ -41,8 +41,8 @@ void OVRINNetworkHooks::presentAccountRestrictedAlert(const OVRINAccountRestrict
         platform::Log::warn(QStringLiteral("network"), alert.title + QStringLiteral(": ") + alert.content);
 }
 
-void OVRINNetworkHooks::reportSessionRejected(const QString& token) {
+void OVRINNetworkHooks::reportSessionRejected(const QString& token, const QString& reason) {
     const auto& h = shared();
     if (h.sessionRejected)
-        h.sessionRejected(token);
+        h.sessionRejected(token, reason);
 }

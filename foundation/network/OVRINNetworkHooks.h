@@ -26,7 +26,9 @@ struct OVRINAccountRestrictedAlertzqv {
 //   currentAccountId   the current trading account's identifier
 //   localizedString    the text of a key in the app's language
 //   showAccountRestrictedAlert  the standard alert over the top page
-//   sessionRejected    the server refused a request made with this token as signed out
+//   sessionRejected    the server refused a request made with this token as signed out,
+//                      with the reason it gave (empty, or "ACCOUNT_CLOSED" for an account
+//                      whose deletion was approved)
 // and for the upload helper, over the view it was given:
 //   selectImages       the photo picker (sender, most images, avatar mode, straight to
 //                      the album, result); a cancelled picker calls nothing
@@ -44,7 +46,7 @@ struct OVRINNetworkHooks {
     std::function<QString()> currentAccountId;
     std::function<QString(const QString& key)> localizedString;
     std::function<void(const OVRINAccountRestrictedAlertzqv&)> showAccountRestrictedAlert;
-    std::function<void(const QString& token)> sessionRejected;
+    std::function<void(const QString& token, const QString& reason)> sessionRejected;
 
     using ImagesCompletion = std::function<void(const QList<QImage>& images)>;
     std::function<void(QWidget* sender, int maxSelect, bool isAvatar, bool directToAlbum, ImagesCompletion)>
@@ -63,5 +65,5 @@ struct OVRINNetworkHooks {
     static QString currentAccountIdentifier();
     static QString localized(const QString& key);
     static void presentAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert);
-    static void reportSessionRejected(const QString& token);
+    static void reportSessionRejected(const QString& token, const QString& reason = QString());
 };

@@ -21,16 +21,13 @@ class QWidget;
 namespace platform {
 
 // What the chart draws: one line through the values, point i at x = i, with the y axis
-// from yMin to yMax in yIntervals steps, labelled through yLabelFormat (a printf format
-// of one double).
+// from yMin to yMax in yIntervals steps (grid lines, no labels: the view draws those on
+// the grid lines itself).
 struct LineChartPlot {
     QList<double> values;
     double yMin = 0;
     double yMax = 1;
     int yIntervals = 4;
-    QString yLabelFormat;
-    QFont yLabelFont;
-    QColor yLabelColor;
     bool showHorizontalGrid = false;
     QColor gridColor;
     double lineWidth = 1;

@@ -29,7 +29,10 @@ double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
 LineChartView::LineChartView(const QRect& frame, QWidget* parent) : QWidget(parent) {
     setGeometry(frame);
     if (LineChartModule* module = lineChartModule()) {
-        m_chart = module->createSurface(this, [this](QPainter& painter) { drawXLabels(painter); });
+        m_chart = module->createSurface(this, [this](QPainter& painter) {
+            drawXLabels(painter);
+            drawYLabels(painter);
+        });
         m_chart->widget()->setGeometry(rect());
     }
 }
@@ -70,9 +73,6 @@ void LineChartView::draw() {
         plot.yMin = m_yMin;
         plot.yMax = m_yMax;
         plot.yIntervals = yIntervals;
-        plot.yLabelFormat = yLabelFormat;
-        plot.yLabelFont = yLabelFont;
-        plot.yLabelColor = yLabelColor;
         plot.showHorizontalGrid = showHorizontalGrid;
         plot.gridColor = gridColor;
         plot.lineWidth = series.lineWidth;
@@ -130,6 +130,24 @@ void LineChartView::drawXLabels(QPainter& painter) const {
         painter.drawText(QRectF(centre - xSlotWidth / 2, top, xSlotWidth, m_bottom - kLabelGap),
                          Qt::AlignHCenter | Qt::AlignTop, xLabels.at(i));
     }
+}
+
+double LineChartView::gridLineY(int index) const {
+    const double plotHeight = std::max(1.0, height() - m_top - m_bottom);
+    return m_top + plotHeight * (1.0 - double(index) / std::max(1, yIntervals));
+}
+
+// Each y label right-aligned in the left strip, its middle on its grid line: the kit
+// places them, as Qt Charts' own labels keep to a plot area of its own layout, not to the
+// one the kit places.
+void LineChartView::drawYLabels(QPainter& painter) const {
+    painter.setFont(yLabelFont);
+    painter.setPen(yLabelColor);
+    const QStringList texts = yLabelTexts();
+    const double lineHeight = QFontMetricsF(yLabelFont).height();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        painter.drawText(QRectF(0, gridLineY(int(i)) - lineHeight / 2, m_left - kLabelGap, lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, texts.at(i));
 }
 
 void LineChartView::mousePressEvent(QMouseEvent* event) {

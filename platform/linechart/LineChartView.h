@@ -68,6 +68,9 @@ public:
     QPointF drawnPosition(int index) const;
     // The y labels as drawn, from the lowest to the highest.
     QStringList yLabelTexts() const;
+    // The height in the view of the grid line of y label i (0 the lowest), where the
+    // label's middle stands.
+    double gridLineY(int index) const;
     double yMinimum() const { return m_yMin; }
     double yMaximum() const { return m_yMax; }
 
@@ -80,6 +83,7 @@ private:
     QString yLabelText(double value) const;
     void placePlotArea();
     void drawXLabels(QPainter& painter) const;
+    void drawYLabels(QPainter& painter) const;
 
     // None when the module cannot be loaded: the view then draws nothing.
     std::unique_ptr<LineChartSurface> m_chart;

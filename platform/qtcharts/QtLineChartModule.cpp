@@ -63,9 +63,8 @@ public:
         auto* y = new QValueAxis;
         y->setRange(plot.yMin, plot.yMax);
         y->setTickCount(plot.yIntervals + 1);
-        y->setLabelFormat(plot.yLabelFormat);
-        y->setLabelsFont(plot.yLabelFont);
-        y->setLabelsColor(plot.yLabelColor);
+        // The view draws the y labels on its grid lines itself.
+        y->setLabelsVisible(false);
         y->setGridLineVisible(plot.showHorizontalGrid);
         y->setGridLineColor(plot.gridColor);
         y->setLineVisible(false);

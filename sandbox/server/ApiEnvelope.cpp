@@ -166,6 +166,11 @@ std::optional<HttpResponse> ApiEnvelope::before(HttpRequest& request, const Http
         request.context.insert(QStringLiteral("userId"), session->userId);
         request.context.insert(QStringLiteral("restricted"), session->restricted);
         request.context.insert(QStringLiteral("token"), token);
+    } else if (m_sessions) {
+        // A token the server ended for a reason: a call that needs the user says why.
+        const QString reason = m_sessions->endedReason(token);
+        if (!reason.isEmpty())
+            request.context.insert(QStringLiteral("sessionEnded"), reason);
     }
 
     const bool hasData = request.params.contains(QStringLiteral("data"));
@@ -209,8 +214,13 @@ std::optional<HttpResponse> ApiEnvelope::before(HttpRequest& request, const Http
 
 HttpHandler ApiEnvelope::signedIn(HttpHandler handler) {
     return [handler = std::move(handler)](HttpRequest& request) {
-        if (userId(request).isEmpty())
+        if (userId(request).isEmpty()) {
+            const QString ended = request.context.value(QStringLiteral("sessionEnded")).toString();
+            if (ended == QLatin1String(ApiSessions::kAccountClosedReason))
+                return HttpResponse::envelope(QJsonObject{{QStringLiteral("reason"), ended}}, 401,
+                                              QStringLiteral("Your account has been deleted as you asked"));
             return HttpResponse::failure(401, QStringLiteral("Please sign in"));
+        }
         if (request.context.value(QStringLiteral("restricted")).toBool())
             return HttpResponse::failure(540, QStringLiteral("Account restricted"));
         return handler(request);

@@ -43,7 +43,8 @@ public:
     void setSessions(ApiSessions* sessions) { m_sessions = sessions; }
 
     // Answers code 401 without a signed-in user (no token, or one the server no longer
-    // knows) and 540 for a restricted account.
+    // knows; one the server ended for a reason answers the reason in its data and a
+    // message that says it) and 540 for a restricted account.
     static HttpHandler signedIn(HttpHandler handler);
     static QString userId(const HttpRequest& request);
     // The bearer token of the signed-in session; empty without one.

@@ -28,8 +28,15 @@ OVRINSendCodeButton::OVRINSendCodeButton(const QString& title, const QColor& tit
 OVRINSendCodeButton::~OVRINSendCodeButton() = default;
 
 void OVRINSendCodeButton::updateDest(const QString& dest, AccountKind kind) {
+    const bool changed = dest != m_dest || kind != m_kind;
     m_dest = dest;
     m_kind = kind;
+    // The countdown was the old destination's.
+    if (changed && isCountingDown()) {
+        m_countdown->invalidate();
+        setEnabled(true);
+        showSendTitle(NSLocalizedString(QStringLiteral("Btn_ReSend")));
+    }
 }
 
 bool OVRINSendCodeButton::isCountingDown() const { return m_countdown && m_countdown->isValid(); }
@@ -40,6 +47,8 @@ void OVRINSendCodeButton::warn(const QString& message) {
 }
 
 void OVRINSendCodeButton::sendCode() {
+    if (m_destinationCheck && !m_destinationCheck())
+        return;
     if (m_kind == AccountKind::Phone) {
         const QStringList parts = m_dest.split(QLatin1Char('-'));
         const qint64 phoneLength = OVRINRunInfozqv::sharedManager().settingModel.phoneLength;
@@ -56,11 +65,17 @@ void OVRINSendCodeButton::sendCode() {
     if (page)
         showHUDLoading(page);
     OVRINUserNetServicezqv::sendCodeWithdest(
-        m_dest, m_kind, OVRINModelClass{}, [self = QPointer<OVRINSendCodeButton>(this), page](const OVRINResponseResultzqv& result) {
+        m_dest, m_kind, OVRINModelClass{},
+        [self = QPointer<OVRINSendCodeButton>(this), page, dest = m_dest, kind = m_kind](const OVRINResponseResultzqv& result) {
             if (page)
                 dismissHUDLoading(page);
             if (!self)
                 return;
+            // The destination changed while the code was asked for: the answer was the old one's.
+            if (self->m_dest != dest || self->m_kind != kind) {
+                self->setEnabled(true);
+                return;
+            }
             if (result.isSuccess()) {
                 self->startCountdown();
                 if (self->m_codeSentBlock)

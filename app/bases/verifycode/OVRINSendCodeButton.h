@@ -18,7 +18,8 @@ class Timer;
 // button waits under the page's spinner; a code sent, it counts a minute down ("59 s" ...)
 // and then offers to send again. A send the server refuses for its destination (632) is said
 // where the input says its warnings; another failure over the page. The typed code itself is
-// not checked here.
+// not checked here. A new destination ends the countdown of the old one: its code can be
+// asked for at once.
 class OVRINSendCodeButton : public platform::Button {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
 
     // Where a warning about the destination is said (under the input).
     void setWarningBlock(std::function<void(const QString& message)> block) { m_warningBlock = std::move(block); }
+    // Asked before a send: false sends nothing (the page has said why at its field).
+    void setDestinationCheck(std::function<bool()> check) { m_destinationCheck = std::move(check); }
     // Runs when a send goes out, after the destination was found sound.
     void setSendingBlock(std::function<void()> block) { m_sendingBlock = std::move(block); }
     // Runs after the server accepted to send a code.
@@ -56,6 +59,7 @@ private:
     int m_secondsLeft = 0;
     std::unique_ptr<platform::Timer> m_countdown;
     std::function<void(const QString&)> m_warningBlock;
+    std::function<bool()> m_destinationCheck;
     std::function<void()> m_sendingBlock;
     std::function<void()> m_codeSentBlock;
 };

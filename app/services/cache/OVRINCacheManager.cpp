@@ -4,6 +4,7 @@
 #include "config/ConfigNotifications.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/NotificationCenter.h"
+#include "config/OVRINWebRootLinks.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QStringList>
@@ -173,7 +174,7 @@ QString OVRINCacheManager::keyForType(unsigned type) {
 
 QString OVRINCacheManager::storedText(OVRINCacheType type) {
     const QString key = storageKeyForType(type);
-    return key.isEmpty() ? QString() : platform::UserDefaults::standard().object(key).toString();
+    return key.isEmpty() ? QString() : web_root_links::resolved(platform::UserDefaults::standard().object(key).toString());
 }
 
 void OVRINCacheManager::store(OVRINCacheType type, const QString& text) {
@@ -186,19 +187,27 @@ void OVRINCacheManager::store(OVRINCacheType type, const QString& text) {
     if (text.isEmpty())
         defaults.remove(key);
     else
-        defaults.set(key, text);
+        defaults.set(key, web_root_links::stored(text));
 }
 
 QStringList OVRINCacheManager::storedTexts(OVRINCacheType type) {
     const QString key = storageKeyForType(type);
-    return key.isEmpty() ? QStringList() : platform::UserDefaults::standard().object(key).toStringList();
+    if (key.isEmpty())
+        return {};
+    QStringList texts = platform::UserDefaults::standard().object(key).toStringList();
+    for (QString& text : texts)
+        text = web_root_links::resolved(text);
+    return texts;
 }
 
 void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts) {
     const QString key = storageKeyForType(type);
     if (key.isEmpty())
         return;
-    platform::UserDefaults::standard().set(key, texts);
+    QStringList stored = texts;
+    for (QString& text : stored)
+        text = web_root_links::stored(text);
+    platform::UserDefaults::standard().set(key, stored);
 }
 
 void OVRINCacheManager::dropHeldValues() {

@@ -1,5 +1,6 @@
 #include "app/services/menu/OVRINBannerModelzqv.h"
 
+#include "config/OVRINWebRootLinks.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -20,8 +21,8 @@ std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel(
     if (stored.isEmpty())
         return std::nullopt;
     OVRINBannerModelzqv model;
-    model.img = stored.value(QStringLiteral("img")).toString();
-    model.link = stored.value(QStringLiteral("link")).toString();
+    model.img = web_root_links::resolved(stored.value(QStringLiteral("img")).toString());
+    model.link = web_root_links::resolved(stored.value(QStringLiteral("link")).toString());
     return model;
 }
 
@@ -134,8 +135,9 @@ void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {
         }
         auto& defaults = platform::UserDefaults::standard();
         defaults.set(kLaunchBannerImageKey, address);
-        defaults.set(kLaunchBannerModelKey, QVariantMap{{QStringLiteral("img"), banner.img},
-                                                        {QStringLiteral("link"), banner.link}});
+        // Its addresses under the back end's web root are kept relative to it.
+        defaults.set(kLaunchBannerModelKey, QVariantMap{{QStringLiteral("img"), web_root_links::stored(banner.img)},
+                                                        {QStringLiteral("link"), web_root_links::stored(banner.link)}});
         keepScreenImage(address, result.image.firstFrame());
         if (done)
             done(true);

@@ -18,7 +18,8 @@ namespace {
 const QString kSocketCategory = QStringLiteral("market");
 // The types of messages on the user's topic that tell of a change rather than a trade
 // result, and show no toast: the user's trading accounts; the user's own change of an
-// order (from another screen or device); a deposit or withdrawal (its number the content).
+// order (from another screen or device); a deposit or withdrawal (its number the content);
+// the account closed (its deletion approved), which ends the session.
 constexpr const char* kAccountsChangedType = "ACCOUNT";
 constexpr const char* kOrdersChangedType = "ORDER";
 constexpr const char* kFundingChangedType = "FUNDING";
@@ -161,6 +162,12 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     const QString signedIn = ConfigHooks::currentIsLogin() ? ConfigHooks::currentUserId() : QString();
     if (signedIn.isEmpty() || (!record.userId.isEmpty() && record.userId != signedIn)) {
         platform::Log::warn(kSocketCategory, QStringLiteral("trade result for another user; dropped"));
+        return;
+    }
+    // The user's account was closed (its deletion approved): the session ends here, told why.
+    if (record.type == QLatin1String(OVRINUserManagerzqv::kAccountClosedReason)) {
+        auto& users = OVRINUserManagerzqv::sharedManager();
+        users.ovrin_sessionRejected(users.token(), record.type);
         return;
     }
     // Not a trade result: the user's accounts changed on the server.

@@ -19,6 +19,7 @@
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -159,6 +160,28 @@ void OVRINQuotationGuideViewzqv::ovrin_hidden(bool openSettings) {
     auto settings = std::make_shared<OVRINQuotationSettingViewControllerzqv>();
     settings->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(settings, true);
+}
+
+// The window hears the phone's back (its key events reach it from the focused view); the
+// guide takes it there before the navigation would.
+void OVRINQuotationGuideViewzqv::showEvent(QShowEvent* event) {
+    platform::View::showEvent(event);
+    if (QWidget* top = window(); top && top != this)
+        top->installEventFilter(this);
+}
+
+bool OVRINQuotationGuideViewzqv::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == window() && isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool altLeft = key->key() == Qt::Key_Left && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        if (escape || altLeft) {
+            if (isUserInteractionEnabled())
+                ovrin_hidden(false);
+            return true;
+        }
+    }
+    return platform::View::eventFilter(watched, event);
 }
 
 // The dimmed area takes every touch, so nothing under the guide can be used.

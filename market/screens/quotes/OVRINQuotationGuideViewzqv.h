@@ -11,7 +11,8 @@
 // with an Examine and a close button. Nothing under it takes a touch while it shows.
 // Either button fades it out and removes it; only then is it recorded as seen (the
 // user-defaults key kQuotationListFirstAppearKey). Examine also opens the quote display
-// settings, where the list style is chosen.
+// settings, where the list style is chosen. The phone's back (Escape, Alt+Left) closes it
+// as its close button does, and goes no further while it shows.
 class OVRINQuotationGuideViewzqv : public platform::View {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     platform::Button* closeButton() const { return m_closeButton; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

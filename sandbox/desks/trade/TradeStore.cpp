@@ -393,6 +393,18 @@ QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs,
                    tradeDealRow);
 }
 
+QList<TradeStore::ProfitableClose> TradeStore::profitableCloses(qint64 offset, int limit) {
+    // The sign decides: the text of a positive amount starts with a digit and holds one
+    // that is not zero.
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1, (SELECT user_id FROM trade_accounts"
+                                             " WHERE trade_accounts.id = trade_deals.account_id)"
+                                             " FROM trade_deals WHERE profit NOT LIKE '-%' AND profit GLOB '*[1-9]*'"
+                                             " ORDER BY close_time DESC, id DESC LIMIT ? OFFSET ?")
+                                  .arg(kTradeDealColumns),
+                              limit, offset),
+                   [](const SqlStatement& row) { return ProfitableClose{tradeDealRow(row), row.text(19)}; });
+}
+
 QList<TradeDeal> TradeStore::dealsOfOrder(qint64 orderId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns),
                               orderId),

@@ -49,6 +49,13 @@ public:
     qint64 newestDealId(qint64 accountId);
     // The closes of one position, oldest first.
     QList<TradeDeal> dealsOfOrder(qint64 orderId);
+    // Closing deals with a profit of every account, newest first, with the user whose
+    // account closed them.
+    struct ProfitableClose {
+        TradeDeal deal;
+        QString userId;
+    };
+    QList<ProfitableClose> profitableCloses(qint64 offset, int limit);
     // Whether a deal after the given id was closed by the broker (stop, take-profit or
     // stop-out).
     bool hasBrokerCloseAfter(qint64 accountId, qint64 dealId);

@@ -30,7 +30,10 @@ ApiSessions::ApiSessions(SandboxDatabase& database) : m_db(database) {
                                      // A refresh keeps the session: the new token joins the old one's
                                      // chain (named by the hash of its first token), which ends as a whole.
                                      {2, "ALTER TABLE sessions ADD COLUMN chain TEXT;"
-                                         "CREATE INDEX sessions_by_chain ON sessions (chain);"}});
+                                         "CREATE INDEX sessions_by_chain ON sessions (chain);"},
+                                     // A session the server ended for a reason keeps its row with
+                                     // the reason; it no longer signs anyone in.
+                                     {3, "ALTER TABLE sessions ADD COLUMN ended_reason TEXT;"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the sessions table is not ready"));
 }
@@ -54,11 +57,21 @@ std::optional<ApiSessions::Session> ApiSessions::find(const QString& token) cons
     if (token.isEmpty())
         return std::nullopt;
     SqlStatement read = m_db.query(QStringLiteral("SELECT user_id, restricted FROM sessions"
-                                                  " WHERE token_hash = ? AND expires_ms > ?"),
+                                                  " WHERE token_hash = ? AND expires_ms > ? AND ended_reason IS NULL"),
                                    sessionTokenHash(token), sessionNowMs());
     if (!read.next())
         return std::nullopt;
     return Session{read.text(0), read.integer(1) != 0};
+}
+
+QString ApiSessions::endedReason(const QString& token) const {
+    if (token.isEmpty())
+        return QString();
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ended_reason FROM sessions WHERE token_hash = ?"
+                                                 " AND ended_reason IS NOT NULL"),
+                                  sessionTokenHash(token)),
+                       [](const SqlStatement& row) { return row.text(0); })
+        .value_or(QString());
 }
 
 void ApiSessions::revoke(const QString& token) {
@@ -75,10 +88,16 @@ void ApiSessions::revoke(const QString& token) {
     ended();
 }
 
-void ApiSessions::revokeUser(const QString& userId, const QString& keep) {
-    (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token_hash IS NOT ?"), userId,
-                     keep.isEmpty() ? QString() : sessionTokenHash(keep))
-        .run();
+void ApiSessions::revokeUser(const QString& userId, const QString& keep, const QString& reason) {
+    const QString kept = keep.isEmpty() ? QString() : sessionTokenHash(keep);
+    if (reason.isEmpty())
+        (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token_hash IS NOT ?"), userId, kept)
+            .run();
+    else
+        (void)m_db.query(QStringLiteral("UPDATE sessions SET ended_reason = ? WHERE user_id = ? AND token_hash IS NOT ?"
+                                        " AND ended_reason IS NULL"),
+                         reason, userId, kept)
+            .run();
     ended();
 }
 

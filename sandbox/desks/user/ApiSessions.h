@@ -17,6 +17,8 @@ class ApiSessions {
 public:
     static constexpr qint64 kLifetimeMs = 30LL * 24 * 3600 * 1000;
     static constexpr qint64 kRefreshGraceMs = 2 * 60 * 1000;
+    // Why the server ended a user's sessions: the account was closed (its deletion approved).
+    static constexpr const char* kAccountClosedReason = "ACCOUNT_CLOSED";
 
     struct Session {
         QString userId;
@@ -33,8 +35,12 @@ public:
     // Ends the token's session: the token and every token a refresh chained to it.
     void revoke(const QString& token);
     // Ends every session of the user but the one of `keep` (a password change, a
-    // revocation by the server).
-    void revokeUser(const QString& userId, const QString& keep = QString());
+    // revocation by the server). With a `reason` ("ACCOUNT_CLOSED", ...) the ended tokens
+    // remember why they ended, so that the device still holding one can be told.
+    void revokeUser(const QString& userId, const QString& keep = QString(), const QString& reason = QString());
+    // Why the token's session was ended by the server; empty for a live, unknown or plainly
+    // ended token.
+    QString endedReason(const QString& token) const;
     // A new token in place of the old one, which ends after the grace; none when the old
     // one is not live.
     std::optional<QString> refresh(const QString& token);

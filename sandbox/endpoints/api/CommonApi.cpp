@@ -11,6 +11,11 @@
 #include "sandbox/desks/content/PngBytes.h"
 #include "sandbox/desks/content/StaticFiles.h"
 #include "sandbox/desks/content/UploadStore.h"
+#include "sandbox/desks/market/MarketSymbols.h"
+#include "sandbox/desks/trade/ProfitPlaza.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -30,7 +35,6 @@ namespace sandbox {
 namespace {
 
 constexpr qsizetype kMaxUploadBytes = 10 * 1024 * 1024;
-constexpr int kProfitPostCount = 45;
 constexpr const char* kLaunchBannerName = "launch-welcome";
 
 const QStringList& uploadTypes() {
@@ -109,49 +113,6 @@ QJsonArray menus(const QString& type, const QString& base, const QString& langua
                                {QStringLiteral("link"), QStringLiteral("ovrin://qvx") + QString::fromLatin1(e.path)}});
     }
     return out;
-}
-
-// The same posts on every run, dated by this run's clock: trades closed in the last hours,
-// the newest a quarter of an hour before the back end first answered, newest first.
-QJsonArray profitPosts() {
-    static const QJsonArray posts = [] {
-        struct Symbol {
-            const char* code;
-            double price;
-            double step;
-            int digits;
-            double perPoint; // US dollars per lot and step
-        };
-        const Symbol symbols[] = {{"EURUSD", 1.0842, 0.0001, 5, 10},  {"XAUUSD", 2331.45, 0.01, 2, 1},
-                                  {"GBPUSD", 1.2715, 0.0001, 5, 10},  {"USDJPY", 151.62, 0.01, 3, 6.6},
-                                  {"US30", 38950.5, 0.1, 1, 1},       {"BTCUSD", 67210.0, 1, 2, 1}};
-        const char* names[] = {"Kenji", "Maria S.", "Trader_88", "Aiko", "Lucas", "Noor", "Haruto", "Sofia",
-                               "Mateo", "Yui"};
-        constexpr qint64 kMinute = 60 * 1000;
-        const qint64 newest = (QDateTime::currentMSecsSinceEpoch() / kMinute - 15) * kMinute;
-        QJsonArray list;
-        for (int i = 0; i < kProfitPostCount; ++i) {
-            const Symbol& s = symbols[i % 6];
-            const bool buy = (i * 7) % 3 != 0;
-            const int points = 40 + (i * 37) % 260;
-            const double lots = 0.1 * (1 + (i * 3) % 10);
-            const double open = s.price + s.step * ((i * 13) % 50 - 25);
-            const double close = buy ? open + s.step * points : open - s.step * points;
-            list.append(QJsonObject{
-                {QStringLiteral("nickname"), QString::fromLatin1(names[i % 10])},
-                {QStringLiteral("profilePhoto"), QStringLiteral("/assets/avatar/%1.png").arg(i % 10)},
-                {QStringLiteral("symbol"), QString::fromLatin1(s.code)},
-                {QStringLiteral("openDirection"), buy ? QStringLiteral("BUY") : QStringLiteral("SELL")},
-                {QStringLiteral("volume"), QString::number(lots, 'f', 2)},
-                {QStringLiteral("openPrice"), QString::number(open, 'f', s.digits)},
-                {QStringLiteral("closePrice"), QString::number(close, 'f', s.digits)},
-                {QStringLiteral("closeTime"), QString::number(newest - qint64(i) * 17 * 60 * 1000)},
-                {QStringLiteral("profit"), QString::number(points * lots * s.perPoint, 'f', 2)},
-            });
-        }
-        return list;
-    }();
-    return posts;
 }
 
 // The asset drawn for its name, made once and kept as a file in the back end's folder:
@@ -233,23 +194,38 @@ void registerCommonApi(SandboxServer& server) {
             return HttpResponse::failure(500, QStringLiteral("The token could not be kept"));
         return HttpResponse::envelope(QJsonValue::Null);
     });
-    api.get(QStringLiteral("/front/common/profitPost"), [srv](HttpRequest& request) {
+    // The profit plaza: the ledger's profitable closes, newest first.
+    auto plaza = std::make_shared<ProfitPlaza>(server.trading().store(), server.tradingAccounts().users());
+    api.get(QStringLiteral("/front/common/profitPost"), [srv, plaza](HttpRequest& request) {
         bool pageOk = false, sizeOk = false;
         const int pageNo = intParam(request, QStringLiteral("pageNo"), 1, &pageOk);
         const int pageSize = intParam(request, QStringLiteral("pageSize"), 20, &sizeOk);
         if (!pageOk || !sizeOk || pageNo < 1 || pageSize < 1 || pageSize > 100)
             return HttpResponse::failure(400, QStringLiteral("pageNo and pageSize must be positive numbers"));
-        const QJsonArray all = profitPosts();
-        QJsonArray page;
-        const qint64 first = qint64(pageNo - 1) * pageSize;
+        bool haveNext = false;
         const QString base = requestBaseUrl(request, srv->port());
-        for (qint64 i = first; i < all.size() && i < first + pageSize; ++i) {
-            QJsonObject post = all.at(i).toObject();
-            post.insert(QStringLiteral("profilePhoto"), base + post.value(QStringLiteral("profilePhoto")).toString());
-            page.append(post);
+        QJsonArray page;
+        for (const ProfitPlaza::Post& post : plaza->page(pageNo, pageSize, &haveNext)) {
+            const TradeDeal& deal = post.deal;
+            const QString photo = post.profilePhoto.startsWith(u'/') ? base + post.profilePhoto : post.profilePhoto;
+            // Prices with the digits the symbol is quoted with.
+            const MarketSymbol* symbol = marketSymbol(deal.symbol);
+            const auto price = [symbol](const ExactDecimal& value) {
+                return symbol ? value.toString(symbol->digits) : value.toString();
+            };
+            page.append(QJsonObject{
+                {QStringLiteral("nickname"), post.nickname},
+                {QStringLiteral("profilePhoto"), photo},
+                {QStringLiteral("symbol"), deal.symbol},
+                {QStringLiteral("openDirection"), deal.buy ? QStringLiteral("BUY") : QStringLiteral("SELL")},
+                {QStringLiteral("volume"), deal.volume.toString(2)},
+                {QStringLiteral("openPrice"), price(deal.openPrice)},
+                {QStringLiteral("closePrice"), price(deal.closePrice)},
+                {QStringLiteral("closeTime"), QString::number(deal.closeTime)},
+                {QStringLiteral("profit"), deal.profit.toString(2)},
+            });
         }
-        return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), page},
-                                                  {QStringLiteral("haveNext"), first + pageSize < all.size()}});
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), page}, {QStringLiteral("haveNext"), haveNext}});
     });
     api.post(QStringLiteral("/front/survey/submit"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                  QJsonObject survey = QJsonObject::fromVariantMap(request.params);

@@ -15,7 +15,8 @@ struct HttpRequest;
 //   GET  /front/common/update      {currentVersion, minVersion, info, url}
 //   PUT  /front/common/start       counts the device's start; data null
 //   PUT  /front/common/fcmToken    token    keeps the push token of the device (and user)
-//   GET  /front/common/profitPost  pageNo, pageSize   {list: [profit post], haveNext}
+//   GET  /front/common/profitPost  pageNo, pageSize   {list: [profit post], haveNext}: the ledger's
+//                                  profitable closes, newest first (ProfitPlaza)
 //   POST /front/survey/submit      (signed in) the answers, as an encrypted JSON body
 //   POST /common/upload            (signed in) multipart: uploadType and the part "file";
 //                                  stored under the data folder with its owner: [address]

@@ -14,8 +14,10 @@
 #include "sandbox/desks/trade/TradeStore.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
 #include "sandbox/desks/trade/TradingEngine.h"
+#include "sandbox/desks/market/MarketSimulator.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <memory>
@@ -173,6 +175,15 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         const std::optional<UserAccount> account = userAccountOf(request, &refusal, kUserCodeRefused);
         if (!account)
             return *refusal;
+        // A signed-in user asks for codes to bind or change a phone or address, or to prove
+        // one of their own: one that belongs to another account is refused before any code
+        // goes there.
+        const QString asker = ApiEnvelope::userId(request);
+        if (!asker.isEmpty())
+            if (const std::optional<UserStore::User> owner = state->store.findByAccount(account->kind, account->dest);
+                owner && owner->id != asker)
+                return HttpResponse::failure(kUserCodeRefused, QStringLiteral("This %1 belongs to another account")
+                                                                   .arg(userAccountWord(account->kind)));
         int wait = 0;
         if (state->store.issueCode(account->dest, nullptr, &wait, ApiEnvelope::userId(request))
             == UserStore::SendResult::TooSoon)
@@ -591,8 +602,18 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
         });
         if (!ok)
             return userFailedWrite();
-        if (approved)
-            state->sessions.revokeUser(userId);
+        if (approved) {
+            // The user's devices hear why before their session ends: the user's topic first,
+            // then every request made with an ended token answers the reason.
+            const QJsonObject closed{{QStringLiteral("userId"), userId},
+                                     {QStringLiteral("type"), QLatin1String(ApiSessions::kAccountClosedReason)},
+                                     {QStringLiteral("title"), QStringLiteral("Account deleted")},
+                                     {QStringLiteral("content"), QStringLiteral("Your account has been deleted as you asked")},
+                                     {QStringLiteral("link"), QString()}};
+            state->server.market().publishToUser(userId, QJsonDocument(closed).toJson(QJsonDocument::Compact));
+            state->sessions.revokeUser(userId, QString(), QLatin1String(ApiSessions::kAccountClosedReason));
+            state->server.signedOut(userId);
+        }
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("revoke"), [state](HttpRequest& request) {

@@ -532,8 +532,8 @@ void deleteTheAccount(RoadApp& app, const RoadSandbox& sandbox, const HomeRoadLa
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(inReview); }));
     EXPECT_EQ(app.pageOnTopName(), QStringLiteral("OVRINAboutUsViewControllerzqv"));
 
-    // The reviewer approves: the account is closed and its sessions end; the app finds itself
-    // signed out at its next call, and the address no longer signs in.
+    // The reviewer approves: the account is closed and its sessions end; the app is told so
+    // at once and signs out, and the address no longer signs in.
     ASSERT_FALSE(sandbox
                      .control("POST", QStringLiteral("user/deletion"),
                               {{QStringLiteral("userId"), userId}, {QStringLiteral("result"), QStringLiteral("APPROVED")}})
@@ -541,6 +541,12 @@ void deleteTheAccount(RoadApp& app, const RoadSandbox& sandbox, const HomeRoadLa
     const QJsonObject decided = sandbox.control("GET", QStringLiteral("user/deletion?userId=") + userId).toObject();
     ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"))
         << QJsonDocument(decided).toJson().toStdString();
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Login_Account_Closed_Desc"))))
+        << "signed out without a word: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(app.showsText(german.text(QStringLiteral("Login_Account_Closed_Title"))));
+    app.screenshot(QStringLiteral("road-home-deleted-told.png"));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Confirm"))));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(german.text(QStringLiteral("Login_Account_Closed_Desc"))); }));
     app.goBack();
     app.goBack();
     app.tapTab(2);

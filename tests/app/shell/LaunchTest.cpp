@@ -2,6 +2,7 @@
 #include "app/services/menu/OVRINBannerModelzqv.h"
 #include "app/services/cache/OVRINCacheManager.h"
 #include "app/services/menu/MenuCaches.h"
+#include "platform/core/DeploymentConfig.h"
 #include "home/core/service/HomeCaches.h"
 #include "funding/core/payment/FundingOrderStatuses.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
@@ -39,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QUrl>
 #include <QSet>
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -512,6 +514,36 @@ TEST_F(LaunchTest, ABannerWithoutItsPictureShowsNothing) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
     ASSERT_TRUE(testing_support::spinUntil([&] { return servicesStarted(); }));
     EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The launch advertisement stored at one run opens its page on the back end of the run
+// that shows it: its addresses under the web root are stored relative to it.
+TEST_F(LaunchTest, TheStoredLaunchBannerLinksTheWebRootOfTheRunThatShowsIt) {
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.remove(kLaunchBannerModelKey);
+    defaults.remove(kLaunchBannerImageKey);
+    OVRINLoadViewControllerzqv::ovrin_requestLatestPage();
+    ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBannerModelzqv::ovrin_cachedLaunchModel().has_value(); }));
+    const QString root = platform::DeploymentConfig::string(QStringLiteral("webDomain"));
+    ASSERT_EQ(root, sandbox.frontDomain() + u'/');
+    EXPECT_EQ(OVRINBannerModelzqv::ovrin_cachedLaunchModel()->link, root + QStringLiteral("activity/welcome/"));
+    const QString port = QString::number(QUrl(root).port());
+    const QVariantMap stored = defaults.map(kLaunchBannerModelKey);
+    EXPECT_FALSE(stored.value("link").toString().contains(port)) << stored.value("link").toString().toStdString();
+    EXPECT_FALSE(stored.value("img").toString().contains(port)) << stored.value("img").toString().toStdString();
+
+    // The next run's back end listens elsewhere.
+    const QString next = QStringLiteral("http://127.0.0.1:%1/").arg(QUrl(root).port() + 1);
+    platform::DeploymentConfig::set(QStringLiteral("webDomain"), next);
+    const auto shown = OVRINBannerModelzqv::ovrin_cachedLaunchModel();
+    platform::DeploymentConfig::set(QStringLiteral("webDomain"), root);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->link, next + QStringLiteral("activity/welcome/"));
+    EXPECT_EQ(shown->img, next + QStringLiteral("assets/banner/launch-welcome.png"));
 }
 
 } // namespace

@@ -42,6 +42,8 @@
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/pager/PagerView.h"
 
+#include <QDateTime>
+
 namespace {
 
 using RowType = OVRINHomeViewControllerzqv::RowType;
@@ -498,10 +500,26 @@ TEST_F(HomePage, TheProfitTickerWritesSideSymbolLotsAndSignedProfitAndOpensTheRe
     settleScreens();
     auto* row = rowOf<OVRINHomeTranscationTableViewCellzqv>(*home);
     ASSERT_TRUE(row);
+    ASSERT_FALSE(row->profits().isEmpty());
+    const OVRINProfitPostModelzqv shown = row->profits().value(row->cycle()->currentIndex());
     tap(row->cycle());
     auto* deals = qobject_cast<OVRINHomeTranscationViewControllerzqv*>(nav->topViewController());
     ASSERT_TRUE(deals);
     EXPECT_TRUE(deals->hidesBottomBarWhenPushed());
+    // The deal the ticker showed is among the recent deals, as the ledger dates it.
+    const auto same = [&shown](const OVRINProfitPostModelzqv& post) {
+        return post.nickname == shown.nickname && post.symbol == shown.symbol && post.closeTime == shown.closeTime
+               && post.profit == shown.profit;
+    };
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        for (int i = 0; i < int(deals->dataSourceArray().size()); ++i)
+            if (same(deals->postAt(i)))
+                return true;
+        return false;
+    })) << "the ticker's deal of " << shown.nickname.toStdString() << " is not among the recent deals";
+    const qint64 closed = shown.closeTime.toLongLong();
+    EXPECT_LE(closed, QDateTime::currentMSecsSinceEpoch());
+    EXPECT_GT(closed, QDateTime::currentMSecsSinceEpoch() - 24LL * 3600 * 1000) << "dated by today's clock";
 }
 
 TEST_F(HomePage, ATickerFillsItsPageAgainOnlyForANewPageCountOrSize) {

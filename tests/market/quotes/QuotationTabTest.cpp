@@ -27,6 +27,8 @@
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 #include "ui/pager/PagerView.h"
 
+#include <QApplication>
+
 using testing_support::spinUntil;
 
 namespace {
@@ -246,6 +248,28 @@ TEST_F(QuotationTab, TheGuideCoversEverythingOnTheFirstVisitUntilDismissedOnce) 
     quotestest::settle();
     openInTabs(true);
     EXPECT_EQ(guide(), nullptr);
+}
+
+// The phone's back closes the guide as its close button does.
+TEST_F(QuotationTab, ThePhonesBackClosesTheGuide) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Left, Qt::AltModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        window->setRootViewController(nullptr);
+        quotestest::settle();
+        auto root = openInTabs(false);
+        OVRINQuotationGuideViewzqv* shown = guide();
+        ASSERT_NE(shown, nullptr);
+        QWidget* focused = QApplication::focusWidget();
+        driver->key(focused && focused->window() == window.get() ? focused : window.get(), k.key, k.modifiers);
+        quotestest::settle();
+        EXPECT_EQ(guide(), nullptr) << "Back left the guide in place";
+        EXPECT_TRUE(platform::UserDefaults::standard().boolean(kQuotationListFirstAppearKey));
+        EXPECT_EQ(nav->topViewController(), root.get());
+    }
 }
 
 // A tab bar made again (as after a language change) loads the quote page behind the tab

@@ -495,7 +495,7 @@ TEST_F(MarketSocket, ItsConnectionActsForTheSignedInSessionAndFollowsItsToken) {
 
 TEST_F(MarketSocket, ASessionTheServerRefusesIsReportedAndTheSocketGoesOnWithoutIt) {
     QStringList rejected;
-    OVRINNetworkHooks::shared().sessionRejected = [&](const QString& token) {
+    OVRINNetworkHooks::shared().sessionRejected = [&](const QString& token, const QString&) {
         rejected.append(token);
         signIn(QString()); // what the user session does with it: it signs out
     };

@@ -89,6 +89,50 @@ TEST(LineChartView, EachPointStandsInTheMiddleOfItsSlotWhereTheChartDrawsIt) {
     EXPECT_EQ(labels.first(), QString::asprintf("%.2f%%", chart.view.yMinimum()));
 }
 
+// Each y label stands level with its grid line, as drawn: the middle of the label's ink in
+// the left strip on the row of the grid line's ink across the plot.
+TEST(LineChartView, EachYLabelStandsOnItsGridLine) {
+    Chart chart({107900, 108400, 107300, 109100}, 60);
+    chart.view.resize(400, 268); // as tall as the calendar's trend, whose labels drifted
+    chart.view.showHorizontalGrid = true;
+    chart.view.gridColor = QColor(0, 200, 0);
+    chart.view.yLabelColor = QColor(200, 0, 0);
+    chart.view.yLabelFormat = QStringLiteral("%.2fK");
+    chart.view.draw();
+    QApplication::processEvents();
+    QImage image = chart.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = image.devicePixelRatio();
+    const auto isLabel = [](const QColor& c) { return c.red() - c.green() > 50 && c.red() - c.blue() > 50; };
+    const auto isGrid = [](const QColor& c) { return c.green() - c.red() > 50 && c.green() - c.blue() > 50; };
+    const int gridColumn = int((chart.view.leftMargin() + 3) * ratio);
+    const int labelRight = int((chart.view.leftMargin() - 1) * ratio);
+    const int intervals = chart.view.yIntervals;
+    for (int i = 0; i <= intervals; ++i) {
+        const double expected = chart.view.gridLineY(i) * ratio;
+        // The grid line's ink nearest to where the kit says it is.
+        int gridRow = -1;
+        for (int dy = 0; dy <= int(4 * ratio) && gridRow < 0; ++dy)
+            for (int row : {int(expected) - dy, int(expected) + dy})
+                if (row >= 0 && row < image.height() && isGrid(image.pixelColor(gridColumn, row)))
+                    gridRow = row;
+        ASSERT_GE(gridRow, 0) << "no grid line near " << expected << " for label " << i;
+        // The label's ink within half a gap between lines.
+        const double half = (chart.view.gridLineY(0) - chart.view.gridLineY(1)) * ratio / 2;
+        int top = -1, bottom = -1;
+        for (int row = std::max(0, int(gridRow - half)); row < std::min(image.height(), int(gridRow + half)); ++row)
+            for (int x = 0; x < labelRight; ++x)
+                if (isLabel(image.pixelColor(x, row))) {
+                    if (top < 0)
+                        top = row;
+                    bottom = row;
+                    break;
+                }
+        ASSERT_GE(top, 0) << "no label ink around the grid line of label " << i << " ("
+                          << chart.view.yLabelTexts().at(i).toStdString() << ")";
+        EXPECT_NEAR((top + bottom) / 2.0, gridRow, 3 * ratio) << "label " << chart.view.yLabelTexts().at(i).toStdString();
+    }
+}
+
 TEST(LineChartView, ATapOnAPointReportsItsIndexOneOnTheLineReportsTheLineAndADragNothing) {
     Chart chart({1.0, 4.0, 2.0});
     chart.tap(chart.view.pointPosition(2) + QPointF(3, -3));

@@ -1,8 +1,13 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
+#include "sandbox/desks/user/UserStore.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QHttpMultiPart>
 #include <QImage>
 #include <QSet>
@@ -238,6 +243,87 @@ TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {
     }
     for (const char* bad : {"pageNo=0", "pageNo=x", "pageSize=0", "pageSize=1000"})
         EXPECT_EQ(get(QStringLiteral("/front/common/profitPost?") + bad).json().value("code").toInt(), 400) << bad;
+}
+
+// The posts are the ledger's profitable closes: a deal closed with a profit comes first with
+// its trader's name, a loss or a close at nothing never shows, and what the ledger holds
+// (dates included) is the same after a restart, so a post kept from an earlier answer is
+// still among them.
+TEST_F(CommonEndpoints, ProfitPostsAreTheLedgersProfitableClosesAndKeepTheirDatesOverARestart) {
+    const auto pageOne = [&] {
+        return get(QStringLiteral("/front/common/profitPost?pageNo=1&pageSize=20")).json().value("data").toObject();
+    };
+    const QJsonArray before = pageOne().value("list").toArray();
+    ASSERT_EQ(before.size(), 20);
+
+    UserStore::User fields;
+    fields.email = QStringLiteral("plaza.tester@example.com");
+    fields.nickname = QStringLiteral("Plaza Tester");
+    const std::optional<UserStore::User> user = m_server->tradingAccounts().users().create(fields);
+    ASSERT_TRUE(user);
+    TradeStore& ledger = m_server->trading().store();
+    TradeAccount fieldsOfAccount;
+    fieldsOfAccount.userId = user->id;
+    fieldsOfAccount.type = AccountType::Demo;
+    fieldsOfAccount.groupId = QStringLiteral("DEMO");
+    fieldsOfAccount.leverage = 100;
+    fieldsOfAccount.balance = ExactDecimal::of("1000");
+    fieldsOfAccount.createdTime = QDateTime::currentMSecsSinceEpoch();
+    const std::optional<TradeAccount> account = ledger.insertAccount(fieldsOfAccount);
+    ASSERT_TRUE(account);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const struct {
+        const char* profit;
+        qint64 closedAgo;
+    } closes[] = {{"12.34", 2000}, {"-5.00", 1000}, {"0.00", 500}};
+    for (const auto& c : closes) {
+        TradeDeal deal;
+        deal.accountId = account->id;
+        deal.orderId = 1;
+        deal.symbol = QStringLiteral("EURUSD");
+        deal.volume = ExactDecimal::of("0.10");
+        deal.openPrice = ExactDecimal::of("1.08000");
+        deal.closePrice = ExactDecimal::of("1.09234");
+        deal.openTime = now - 60000;
+        deal.closeTime = now - c.closedAgo;
+        deal.closeType = QStringLiteral("MANUAL");
+        deal.profit = ExactDecimal::of(c.profit);
+        ASSERT_TRUE(ledger.insertDeal(deal));
+    }
+
+    const QJsonArray after = pageOne().value("list").toArray();
+    ASSERT_FALSE(after.isEmpty());
+    const QJsonObject top = after.first().toObject();
+    EXPECT_EQ(top.value("nickname").toString(), "Plaza Tester");
+    EXPECT_EQ(top.value("profit").toString(), "12.34");
+    EXPECT_EQ(top.value("symbol").toString(), "EURUSD");
+    EXPECT_EQ(top.value("closeTime").toString(), QString::number(now - 2000));
+    EXPECT_EQ(after.at(1).toObject(), before.first().toObject()) << "the earlier newest follows";
+
+    m_server.reset();
+    SandboxOptions options;
+    options.port = 0;
+    options.market = false;
+    options.dataDir = m_data.path();
+    m_server = std::make_unique<SandboxServer>(options);
+    ASSERT_TRUE(m_server->start());
+    const QJsonArray again = pageOne().value("list").toArray();
+    // The same posts; only the pictures' addresses name the new port.
+    const auto withoutPictures = [](QJsonArray list) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QJsonObject post = list.at(i).toObject();
+            post.remove("profilePhoto");
+            list[i] = post;
+        }
+        return list;
+    };
+    for (const QJsonValue& post : again) {
+        const QString photo = post.toObject().value("profilePhoto").toString();
+        // (The tester has no picture of his own.)
+        EXPECT_TRUE(post.toObject().value("nickname").toString() == "Plaza Tester" || photo.startsWith(base()))
+            << photo.toStdString();
+    }
+    EXPECT_EQ(withoutPictures(again), withoutPictures(after)) << "the posts changed over a restart";
 }
 
 TEST_F(CommonEndpoints, UploadsAreStoredUnderTheDataFolderAndServedBack) {

@@ -269,6 +269,17 @@ TEST_F(UserApi, BindingAndChangingProveTheNewDestinationAndKeepItUnique) {
     EXPECT_EQ(code(call("PUT", "/user/change/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}}, token)), 610);
     control("DELETE", "user/code", {{"dest", mine}});
     EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", someoneElses}, {"code", "0000"}}, token)), 608);
+    // No code goes to another account's number for a signed-in user (who could only mean to
+    // bind it); the same number signed out (to sign in by code) still gets one.
+    control("DELETE", "user/code", {{"dest", someoneElses}});
+    const QJsonObject refused = call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", someoneElses}}, token);
+    EXPECT_EQ(code(refused), 632);
+    EXPECT_EQ(refused.value("msg").toString(), "This phone number belongs to another account");
+    EXPECT_TRUE(lastCode(someoneElses).isEmpty());
+    control("DELETE", "user/code", {{"dest", email}});
+    EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "EMAIL"}, {"dest", email}}, token)), 200)
+        << "the user's own address";
+    EXPECT_FALSE(sendCode("PHONE", someoneElses).isEmpty());
     EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}})), 401);
     ASSERT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", lastCode(mine)}}, token)), 200);
     EXPECT_EQ(call("GET", "/user/info", {}, token).value("data").toObject().value("mobile").toString(), mine);
@@ -433,7 +444,18 @@ TEST_F(UserDeletion, AReviewIsKeptOverARestartAndDecidedByTheReviewer) {
     // Filed again after the rejection, then approved: the account is closed.
     ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity(token))), 200);
     ASSERT_EQ(decide(userId, "APPROVED"), 200);
-    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    // The device still holding the session is told why it ended, on every call, also after
+    // a restart of the back end.
+    for (bool restarted : {false, true}) {
+        if (restarted) {
+            m_server.reset();
+            startServer();
+        }
+        const QJsonObject ended = call("GET", "/user/info", {}, token);
+        EXPECT_EQ(code(ended), 401);
+        EXPECT_EQ(ended.value("data").toObject().value("reason").toString(), "ACCOUNT_CLOSED") << restarted;
+        EXPECT_TRUE(ended.value("msg").toString().contains("deleted")) << ended.value("msg").toString().toStdString();
+    }
     EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 603);
 }
 
@@ -448,7 +470,10 @@ TEST_F(UserDeletion, ADeletedOutsideAccountDoesNotSignInAgain) {
     ASSERT_FALSE(userId.isEmpty());
     const QJsonObject deleted = destruction(token, "ivy.deleted@example.com", "EMAIL", "DEMO");
     ASSERT_EQ(code(deleted), 200) << deleted.value("msg").toString().toStdString();
-    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    // Deleted by the user at once: the device that asked knows; its token is plainly gone.
+    const QJsonObject ended = call("GET", "/user/info", {}, token);
+    EXPECT_EQ(code(ended), 401);
+    EXPECT_TRUE(ended.value("data").isNull()) << QJsonDocument(ended).toJson().toStdString();
 
     // The same outside account no longer reaches the deleted user.
     const QJsonObject again = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}});

@@ -16,6 +16,7 @@
 #include "user/screens/login/UserRoutes.h"
 
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -155,6 +156,61 @@ TEST_F(AccountPages, TheBindPageChoosesItsKindByFlagAndStaysWhenTheCallerFinishe
     again->loadViewIfNeeded();
     EXPECT_EQ(again->pageKind(), AccountKind::Phone);
     EXPECT_TRUE(again->changesBoundAccount());
+}
+
+// The address is checked before a code goes out: its form at the field, and an address of
+// another account by the back end before it sends there. A new address ends the countdown
+// of the old one, so its own code can be asked for at once.
+TEST_F(AccountPages, BindingAnEmailChecksTheAddressBeforeAnyCodeAndANewAddressEndsTheOldCountdown) {
+    const QString taken = newEmail();
+    registerAccount(AccountKind::Email, taken);
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(taken)));
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto page = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
+    page->flag = OVRINBindMobileOrEmailViewControllerzqv::kForceEmail;
+    nav->pushViewController(page, false);
+    settle();
+    ASSERT_EQ(page->pageKind(), AccountKind::Email);
+    OVRINSendCodeButton* send = page->codeField()->sendButton();
+
+    type(page->emailField(), QStringLiteral("trader@example"));
+    tap(send);
+    EXPECT_EQ(page->emailField()->errorMsgLabel()->text(), NSLocalizedString(QStringLiteral("Login_Msg_Email_InValid")));
+    EXPECT_FALSE(page->codeField()->isCountingDown());
+    EXPECT_EQ(page->emailField()->text(), QStringLiteral("trader@example")) << "the typed address stays";
+
+    type(page->emailField(), taken);
+    tap(send);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("This e-mail address belongs to another account")); }));
+    EXPECT_TRUE(lastCode(taken).isEmpty()) << "a code went to the other account's address";
+    EXPECT_FALSE(page->codeField()->isCountingDown());
+    EXPECT_TRUE(send->isEnabled());
+
+    const QString first = newEmail();
+    type(page->emailField(), first);
+    tap(send);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->codeField()->isCountingDown(); }));
+    const QString firstCode = lastCode(first);
+    ASSERT_FALSE(firstCode.isEmpty());
+    const QString second = newEmail();
+    type(page->emailField(), second);
+    EXPECT_FALSE(page->codeField()->isCountingDown()) << "the countdown of the old address goes on";
+    EXPECT_TRUE(send->isEnabled());
+    tap(send);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->codeField()->isCountingDown(); }));
+    const QString secondCode = lastCode(second);
+    ASSERT_FALSE(secondCode.isEmpty());
+    if (firstCode != secondCode) {
+        // The old address's code does not bind the new one.
+        type(page->codeField(), firstCode);
+        tap(page->submitButton());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("The verification code is wrong")); }));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !showsText(QStringLiteral("The verification code is wrong")); }));
+    }
+    type(page->codeField(), secondCode);
+    tap(page->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return session().user()->email == second; }))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(AccountPages, ABindPageWhoseCallerMovesOnIsNotShownAgainByBack) {

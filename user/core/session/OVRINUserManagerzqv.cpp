@@ -176,11 +176,18 @@ void OVRINUserManagerzqv::logout() {
     tellUnreadChanged();
 }
 
-void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
+void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token, const QString& reason) {
     if (token.isEmpty() || token != m_token)
         return;
-    platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session; signing out"));
+    platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session (%1); signing out")
+                                                       .arg(reason.isEmpty() ? QStringLiteral("no reason") : reason));
     logout();
+    if (reason == QLatin1String(kAccountClosedReason)) {
+        notice::showAlert(NSLocalizedString(QStringLiteral("Login_Account_Closed_Title")),
+                          NSLocalizedString(QStringLiteral("Login_Account_Closed_Desc")),
+                          {NoticeAction{NSLocalizedString(QStringLiteral("Btn_Confirm")), true, {}}}, nullptr);
+        return;
+    }
     notice::showToast(ToastStyle::Error, NSLocalizedString(QStringLiteral("Login_Session_Ended")), QString());
 }
 

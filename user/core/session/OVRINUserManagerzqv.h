@@ -73,8 +73,11 @@ public:
     void logout();
     // The server refused a request made with `token` as no longer signed in. Signs out when
     // it is the session's token, with one notice; a later refusal of the same token is
-    // past history and does nothing.
-    void ovrin_sessionRejected(const QString& token);
+    // past history and does nothing. The notice says the server's reason: an account
+    // closed (`kAccountClosedReason`, its deletion approved) is told in an alert, any other
+    // end of the session in a toast.
+    static constexpr const char* kAccountClosedReason = "ACCOUNT_CLOSED";
+    void ovrin_sessionRejected(const QString& token, const QString& reason = QString());
 
     // ---- the user ------------------------------------------------------------------------
     // The signed-in user, shared: writers change it and hand it back to updateUserInfo.

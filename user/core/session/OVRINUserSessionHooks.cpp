@@ -7,8 +7,8 @@
 void ovrin_installUserSessionHooks() {
     auto& network = OVRINNetworkHooks::shared();
     network.token = [] { return OVRINUserManagerzqv::sharedManager().token(); };
-    network.sessionRejected = [](const QString& token) {
-        OVRINUserManagerzqv::sharedManager().ovrin_sessionRejected(token);
+    network.sessionRejected = [](const QString& token, const QString& reason) {
+        OVRINUserManagerzqv::sharedManager().ovrin_sessionRejected(token, reason);
     };
 
     auto& config = ConfigHooks::shared();

@@ -179,6 +179,12 @@ OVRINSmsCodeTextFieldView* UserFormPage::makeCodeField() {
     m_codeField->setObjectName(QStringLiteral("codeField"));
     m_codeField->setPlaceholder(NSLocalizedString(QStringLiteral("Login_Code_Placeholder")));
     m_codeField->setValueChangedBlock(platform::guarded(this, [this](const QString&) { formChanged(); }));
+    // A form with its own address field sends a code only to an address that reads right,
+    // and says so at that field (a phone number the code input checks itself).
+    if (m_phoneField)
+        m_codeField->sendButton()->setDestinationCheck([page = QPointer<UserFormPage>(this)] {
+            return page && (page->m_kind != AccountKind::Email || page->validatedAccount().has_value());
+        });
     m_inputs.append(m_codeField);
     accountEdited();
     return m_codeField;
