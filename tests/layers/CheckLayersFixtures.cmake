@@ -6,8 +6,13 @@
 # layers, a trading screen holding a hex colour and a font size of its own (a packed
 # colour and a font helper's first argument; a "#rrggbb" text and a named font's size on
 # the next line) and three colours written in decimal (a QColor of four numbers, a member's
-# braced three, a fromRgbF broken over two lines), and fails naming each; the decimal
-# points and margins beside them in both trees pass. Both trees hold the market reader's ASCII bound,
+# braced three, a fromRgbF broken over two lines) and four bare hex colours (a colour
+# argument "EEF1FA", a metrics constant "F5F9FF", a colour helper's argument of digits only
+# broken over two lines and a colour constant of digits only), and fails naming each; the
+# decimal points and margins beside them in both trees pass, and so do the lot limit, the
+# date of zeros and the request id of both trees, digits and hex texts that are no colour.
+# The planted theme names one tone twice (in another case) and gives a group a hex colour
+# of its own; the clean theme names each tone once and its group names the tones. Both trees hold the market reader's ASCII bound,
 # a hex text that is data and passes.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
@@ -41,7 +46,13 @@ set(expected
     "trade/screens/order/OrderPrice.cpp: an inline font size (ovrin_numberFontWithFontName(QStringLiteral(\"Roboto-Medium\"), 15))"
     "trade/screens/order/OrderDivider.cpp: a colour written in decimal (QColor(0, 0,"
     "trade/screens/order/OrderChart.h: a colour written in decimal (QColor m_grid{225, 225,"
-    "trade/screens/order/OrderSend.cpp: a colour written in decimal (QColor::fromRgbF(0.1f, 0.4f,")
+    "trade/screens/order/OrderSend.cpp: a colour written in decimal (QColor::fromRgbF(0.1f, 0.4f,"
+    "trade/screens/order/OrderBand.cpp: a bare hex colour (\"EEF1FA\")"
+    "trade/screens/order/OrderMetrics.h: a bare hex colour (\"F5F9FF\")"
+    "trade/screens/order/OrderCaption.cpp: a bare hex colour (colorWithHexString( QStringLiteral(\"333333\")"
+    "trade/screens/order/OrderNote.h: a bare hex colour (kNoteTextColor = \"666666\")"
+    "config/ThemeTones.h: 0xF2F2F2 is named twice (grey242, paleGrey)"
+    "config/ThemeColourGroups.h: a colour of its own (0xF2F2F2)")
 foreach(line IN LISTS expected)
   string(FIND "${planted_output}" "${line}" at)
   if(at EQUAL -1)
@@ -54,9 +65,9 @@ list(LENGTH named count)
 if(NOT count EQUAL 7)
   message(FATAL_ERROR "The check named ${count} includes, not 7:\n${planted_output}")
 endif()
-string(REGEX MATCHALL ": (a hex literal|a colour written in decimal|an inline font size) " literals "${planted_output}")
+string(REGEX MATCHALL ": (a hex literal|a bare hex colour|a colour written in decimal|an inline font size) " literals "${planted_output}")
 list(LENGTH literals count)
-if(NOT count EQUAL 7)
-  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 7:\n${planted_output}")
+if(NOT count EQUAL 11)
+  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 11:\n${planted_output}")
 endif()
 message(STATUS "The check passes the clean tree and names every planted fault")

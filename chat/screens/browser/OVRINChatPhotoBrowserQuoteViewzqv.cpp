@@ -18,7 +18,7 @@ void OVRINChatPhotoBrowserQuoteViewzqv::ovrin_setupViews() {
     setGeometry(0, 0, int(qj_shorterSide() - 2 * kSideInset), int(kQuoteBarHeight));
     setBackgroundColor(Qt::white);
     setCornerRadius(kQuoteBarHeight / 2);
-    setBorder(kQuoteBorder, colorWithHexString(QStringLiteral("C0C0C0")));
+    setBorder(kQuoteBorder, OVRINThemeManagerzqv::sharedManager().chat.browserQuoteBorder);
     setClipsToBounds(true);
 
     auto* left = new platform::View;

@@ -17,7 +17,7 @@ OVRINICChatMessageTextCellzqv::OVRINICChatMessageTextCellzqv(const QString& reus
     m_chatLabel = new platform::Label;
     m_chatLabel->setNumberOfLines(0);
     m_chatLabel->setFont(platform::Fonts::system(kTextFont));
-    m_chatLabel->setTextColor(colorWithHexString(QString::fromLatin1(kReceivedTextHex)));
+    m_chatLabel->setTextColor(kReceivedText);
     contentView()->addSubview(m_chatLabel);
 }
 

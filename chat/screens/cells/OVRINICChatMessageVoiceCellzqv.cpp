@@ -49,7 +49,7 @@ OVRINICChatMessageVoiceCellzqv::OVRINICChatMessageVoiceCellzqv(const QString& re
     m_voiceButton->addAction(platform::ControlEvent::TouchUpInside, [this] { voiceButtonClicked(); });
     contentView()->addSubview(m_voiceButton);
     m_redView = new platform::View;
-    m_redView->setBackgroundColor(colorWithHexString(QStringLiteral("f05e4b")));
+    m_redView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.voiceUnplayedDot);
     m_redView->setCornerRadius(4);
     m_redView->hide();
     contentView()->addSubview(m_redView);

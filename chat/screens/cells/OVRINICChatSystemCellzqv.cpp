@@ -13,7 +13,7 @@ OVRINICChatSystemCellzqv::OVRINICChatSystemCellzqv(const QString& reuseIdentifie
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(SelectionStyle::None);
     m_contentLabel = new platform::Label;
-    m_contentLabel->setTextColor(colorWithHexString(QString::fromLatin1(kSystemTextHex)));
+    m_contentLabel->setTextColor(kSystemText);
     m_contentLabel->setTextAlignment(Qt::AlignCenter);
     m_contentLabel->setFont(platform::Fonts::system(kSystemFont));
     m_contentLabel->setNumberOfLines(0);

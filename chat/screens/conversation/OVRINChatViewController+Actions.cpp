@@ -87,7 +87,7 @@ void OVRINChatViewControllerzqv::ovrin_showMenuSheetWithMessage(const OVRINChatM
                     (self.data()->*action)(message);
             });
         if (key == QLatin1String("Btn_Delete"))
-            model->textColor = colorWithHexString(QString::fromLatin1(kDeleteTitleHex));
+            model->textColor = kDeleteTitle;
         return model;
     };
     OVRINBottomSheetViewzqv::Actions actions;

@@ -15,7 +15,7 @@ using Kind = OVRINChatSettingCellModelzqv::Kind;
 
 ChatSettingsPage::ChatSettingsPage() : OVRINBaseTableViewControllerzqv(platform::TableView::Style::Plain) {}
 
-QColor ChatSettingsPage::pageColor() const { return colorWithHexString(QString::fromLatin1(kPageHex)); }
+QColor ChatSettingsPage::pageColor() const { return kPage; }
 
 void ChatSettingsPage::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();

@@ -33,7 +33,7 @@ constexpr qint64 kUnsetAdminLimit = 800;
 constexpr int kAdminGridInset = 20;
 constexpr int kAdminLineSpacing = 14;
 
-QColor adminPageColor() { return colorWithHexString(QString::fromLatin1(kPageHex)); }
+QColor adminPageColor() { return kPage; }
 
 PickedPerson pickedOf(const OVRINChatGroupMemberInfoModelzqv& member) {
     return PickedPerson{member.profilePhoto, chat_groups::nicknameWithName(member.nickname, member.name)};

@@ -37,7 +37,7 @@ void OVRINChatGroupMemberInfoViewControllerzqv::pushForMember(platform::ViewCont
 }
 
 QColor OVRINChatGroupMemberInfoViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QString::fromLatin1(kPageHex));
+    return kPage;
 }
 
 void OVRINChatGroupMemberInfoViewControllerzqv::viewDidLoad() {

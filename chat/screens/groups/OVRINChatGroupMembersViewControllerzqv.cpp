@@ -48,7 +48,7 @@ void OVRINChatGroupMemberListCellzqv::ovrin_onInitViews() {
     ownerLabel = new platform::Label(contentView());
     ownerLabel->setObjectName(QStringLiteral("ownerLabel"));
     ownerLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMembersPageOwnerLabelFont, platform::FontWeight::Medium));
-    ownerLabel->setTextColor(colorWithHexString(QString::fromLatin1(kMutedTextHex)));
+    ownerLabel->setTextColor(kMutedText);
     ownerLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ownerLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member_Owner")));
 }

@@ -127,7 +127,7 @@ void OVRINChatGroupSettingInfoCellzqv::ovrin_onInitViews() {
     seperator->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     groupMembersTextLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersTextLabelFont), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     groupMembersTextLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member")));
-    groupMembersLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersLabelFont), colorWithHexString(QString::fromLatin1(kMutedTextHex)),
+    groupMembersLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersLabelFont), kMutedText,
                                     Qt::AlignRight | Qt::AlignVCenter);
     groupMembersLabel->setObjectName(QStringLiteral("memberCount"));
     arrowImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));

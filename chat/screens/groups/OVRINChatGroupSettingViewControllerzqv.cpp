@@ -37,7 +37,7 @@ QString groupSettingText(const char* key) { return NSLocalizedString(QLatin1Stri
 } // namespace
 
 QColor OVRINChatGroupSettingViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QString::fromLatin1(kPageHex));
+    return kPage;
 }
 
 void OVRINChatGroupSettingViewControllerzqv::viewDidLoad() {

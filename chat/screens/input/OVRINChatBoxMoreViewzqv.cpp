@@ -16,7 +16,7 @@ OVRINChatBoxMoreViewzqv::OVRINChatBoxMoreViewzqv(const QRect& frame) {
     setGeometry(frame);
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     m_topLine = new platform::View;
-    m_topLine->setBackgroundColor(colorWithHexString(QString::fromLatin1(kMoreTopLineHex)));
+    m_topLine->setBackgroundColor(kMoreTopLineColour);
     m_topLine->setGeometry(0, 0, frame.width(), 1);
     addSubview(m_topLine);
     m_scrollView = new platform::ScrollView;

@@ -15,7 +15,7 @@ OVRINChatEmotionListViewzqv::OVRINChatEmotionListViewzqv(std::shared_ptr<ChatEmo
     : m_actions(std::move(actions)) {
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     m_topLine = new platform::View;
-    m_topLine->setBackgroundColor(colorWithHexString(QStringLiteral("BCBCBC")));
+    m_topLine->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.inputPanelLine);
     addSubview(m_topLine);
     m_scrollView = new platform::ScrollView;
     m_scrollView->setPagingEnabled(true);

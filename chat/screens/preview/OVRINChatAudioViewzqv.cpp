@@ -21,7 +21,6 @@ using namespace file_preview_metrics;
 
 namespace {
 
-QColor audioViewColor(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 
 } // namespace
 
@@ -52,7 +51,7 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
     m_nameLabel->setTextAlignment(Qt::AlignCenter);
     m_nameLabel->setLineBreakMode(platform::LineBreakMode::TruncateMiddle);
     m_nameLabel->setFont(platform::Fonts::system(kAudioNameFont));
-    m_nameLabel->setTextColor(audioViewColor(kAudioTextHex));
+    m_nameLabel->setTextColor(kAudioText);
     addSubview(m_nameLabel);
     m_playBtn = new platform::Button;
     m_playBtn->setBackgroundImage(platform::Images::named(QStringLiteral("iconfont-kaishianniu")));
@@ -66,7 +65,7 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
     m_progressV->setGeometry(QRectF(progressX, m_playBtn->geometry().center().y() - kAudioProgressHeight / 2,
                                     w - kAudioProgressRight - progressX, kAudioProgressHeight)
                                  .toAlignedRect());
-    m_progressV->setProgressTintColor(audioViewColor(kAudioProgressHex));
+    m_progressV->setProgressTintColor(kAudioProgress);
     addSubview(m_progressV);
     m_endTimeLabel = new platform::Label;
     m_endTimeLabel->setGeometry(QRectF(m_progressV->geometry().right() + 1 - kAudioTimeWidth,
@@ -75,7 +74,7 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
                                     .toAlignedRect());
     m_endTimeLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_endTimeLabel->setFont(platform::Fonts::system(kAudioTimeFont));
-    m_endTimeLabel->setTextColor(audioViewColor(kAudioTextHex));
+    m_endTimeLabel->setTextColor(kAudioText);
     addSubview(m_endTimeLabel);
 }
 

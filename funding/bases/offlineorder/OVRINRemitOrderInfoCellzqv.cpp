@@ -221,7 +221,7 @@ void OVRINRemitOrderInfoCellzqv::ovrin_handleTimer() {
     platform::AttributedString text(NSLocalizedString(QStringLiteral("Remit_RemaingPayTime")) + QStringLiteral(": "),
                                     offline_rows::attributes(font, theme.lightTitleColor));
     text.append(platform::AttributedString(remainingText(std::chrono::milliseconds(left)),
-                                           offline_rows::attributes(font, colorWithHexString(QLatin1String(offline_sizes::kCountdownHex)))));
+                                           offline_rows::attributes(font, offline_sizes::kCountdown)));
     m_tipLabel->setAttributedText(text);
 }
 

@@ -16,7 +16,7 @@ constexpr int kCustomInputTag = 10000;
 } // namespace
 
 OVRINFirstDepositCustomAmountViewzqv::OVRINFirstDepositCustomAmountViewzqv() {
-    setBackgroundColor(colorWithHexString(QLatin1String(kCustomHex)));
+    setBackgroundColor(kCustom);
     setCornerRadius(kCustomCorner);
     setClipsToBounds(true);
     m_inputCell = new OVRINQuickDepositInputGridCellNewzqv;

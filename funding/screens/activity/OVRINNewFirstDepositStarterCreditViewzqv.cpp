@@ -16,7 +16,7 @@
 OVRINNewFirstDepositStarterCreditViewzqv::OVRINNewFirstDepositStarterCreditViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    setBorder(activity_metrics::kLightTileBorder, colorWithHexString(QLatin1String(activity_metrics::kLightTileBorderHex)));
+    setBorder(activity_metrics::kLightTileBorder, activity_metrics::kLightTileBorderColour);
     setCornerRadius(activity_metrics::kTileCorner);
     m_amountL = ovrin_createLabelWithText(
         QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), activity_metrics::kLightTileAmountFont),
@@ -45,5 +45,5 @@ void OVRINNewFirstDepositStarterCreditViewzqv::setSelected(bool selected) {
         return;
     m_selected = selected;
     setBorderColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor
-                            : colorWithHexString(QLatin1String(activity_metrics::kLightTileBorderHex)));
+                            : activity_metrics::kLightTileBorderColour);
 }

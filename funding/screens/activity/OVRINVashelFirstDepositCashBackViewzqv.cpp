@@ -16,7 +16,7 @@
 using namespace activity_metrics;
 
 OVRINVashelFirstDepositCashBackViewzqv::OVRINVashelFirstDepositCashBackViewzqv() {
-    setBackgroundColor(colorWithHexString(QLatin1String(kModeStripHex)));
+    setBackgroundColor(kModeStrip);
     m_bgImageV = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_cashback_bg")));
     m_bgImageV->setContentMode(platform::ContentMode::ScaleToFill);
     m_firstDepositL = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("First_Deposit_Activity")),
@@ -26,7 +26,7 @@ OVRINVashelFirstDepositCashBackViewzqv::OVRINVashelFirstDepositCashBackViewzqv()
     m_firstDepositL->setAdjustsFontSizeToFitWidth(true);
     m_cashBackL =
         ovrin_createLabelWithText(QString(), platform::Fonts::system(kModeRewardFont, platform::FontWeight::Medium),
-                                  colorWithHexString(QLatin1String(kModeRewardHex)), Qt::AlignLeft);
+                                  kModeReward, Qt::AlignLeft);
     m_cashBackL->setObjectName(QStringLiteral("cashBackL"));
     m_cashBackL->setAdjustsFontSizeToFitWidth(true);
     ovrin_add(this, m_bgImageV);

@@ -33,7 +33,7 @@ AmountInputBox::AmountInputBox() {
 
     m_depositView = new platform::View;
     m_depositView->setObjectName(QStringLiteral("depositView"));
-    m_depositView->setBackgroundColor(colorWithHexString(QLatin1String(kInputPassBackHex)));
+    m_depositView->setBackgroundColor(kInputPassBack);
     m_depositView->hide();
     m_amountL =
         ovrin_createLabelWithText(QStringLiteral("$0"), QFont(), OVRINThemeManagerzqv::sharedManager().titleColor,
@@ -87,8 +87,8 @@ void AmountInputBox::reportError() {
 }
 
 void AmountInputBox::styleTyping(bool passing) {
-    setBackgroundColor(colorWithHexString(QLatin1String(passing ? kInputPassBackHex : kInputFailBackHex)));
-    m_inputView->setTextColor(colorWithHexString(QLatin1String(passing ? kInputPassHex : kInputFailHex)));
+    setBackgroundColor((passing ? kInputPassBack : kInputFailBack));
+    m_inputView->setTextColor((passing ? kInputPass : kInputFail));
 }
 
 bool AmountInputBox::shouldBeginEditing(platform::TextField&) {

@@ -56,7 +56,7 @@ void OVRINArriveDepositAlertzqv::ovrin_setupViews() {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setNumberOfLines(0);
     m_tipLine = new platform::View;
-    m_tipLine->setBackgroundColor(colorWithHexString(QLatin1String(kNeutralBorderHex)));
+    m_tipLine->setBackgroundColor(kNeutralBorder);
     m_tipLabel = OVRINLabelzqv::labelWithInset(
         QMarginsF(kArrivedCaptionPadding, kArrivedCaptionPadding, kArrivedCaptionPadding, kArrivedCaptionPadding),
         NSLocalizedString(QStringLiteral("Received_Deposit_Subtitle")), theme.subTitleColor,

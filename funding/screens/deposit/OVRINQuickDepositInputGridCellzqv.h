@@ -31,7 +31,7 @@ protected:
     void styleNeutral() override;
 
 private:
-    void setBorderHex(const char* hex);
+    void setBorderTint(const QColor& colour);
 
     platform::Button* m_customizeB = nullptr;
 };

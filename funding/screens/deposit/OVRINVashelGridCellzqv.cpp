@@ -28,7 +28,7 @@ void OVRINVashelGridCellzqv::setSelectFlag(bool selected) {
     ovrin_build();
     m_selectFlag = selected;
     m_textL->setBorderColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor
-                                     : colorWithHexString(QLatin1String(kNeutralBorderHex)));
+                                     : kNeutralBorder);
 }
 
 void OVRINVashelGridCellzqv::setAttr(const platform::AttributedString& text) {

@@ -86,7 +86,7 @@ void OVRINDrawAmountTableViewCellzqv::ovrin_onInitViews() {
 
     const auto box = [&](const QString& title, const QColor& valueColor, const char* name) {
         auto* back = new platform::View;
-        back->setBackgroundColor(colorWithHexString(QLatin1String(draw_metrics::kBoxBackHex)));
+        back->setBackgroundColor(draw_metrics::kBoxBack);
         back->setCornerRadius(draw_metrics::kBoxCorner);
         auto* pair = OVRINTTitleValueViewzqv::withDirection(
             1, title, platform::Fonts::system(draw_metrics::kBoxTitleFont), theme.lightTitleColor, Qt::AlignLeft,

@@ -112,7 +112,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
 
     platform::Button* rules = createButtonWithText(
         QStringLiteral("%1%2").arg(drawTextOf(QStringLiteral("Genius_Rules")), QStringLiteral(">>")),
-        colorWithHexString(QStringLiteral("0253B1")), platform::Fonts::system(draw_metrics::kRulesFont, platform::FontWeight::Medium));
+        OVRINThemeManagerzqv::sharedManager().funding.drawRulesLink, platform::Fonts::system(draw_metrics::kRulesFont, platform::FontWeight::Medium));
     rules->setObjectName(QStringLiteral("rulesButton"));
     addEvents(rules, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                   auto* sheet = OVRINCommonTextSheetViewzqv::viewWithTitle(

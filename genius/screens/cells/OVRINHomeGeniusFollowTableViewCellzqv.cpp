@@ -107,7 +107,7 @@ void OVRINHomeGeniusFollowTableViewCellzqv::ovrin_onInitViews() {
     });
 
     m_line = new platform::View;
-    m_line->setBackgroundColor(colorWithHexString(QLatin1String(style::kRowLineColor)));
+    m_line->setBackgroundColor(style::kRowLineColor);
     ovrin_add(content, m_line);
     ovrin_makeLayouts(m_line, [this, content, &theme](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kInset);

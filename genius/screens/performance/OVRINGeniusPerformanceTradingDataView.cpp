@@ -19,9 +19,9 @@ namespace {
 
 namespace style = performance_style;
 
-platform::View* figuresLine(const char* hex) {
+platform::View* figuresLine(const QColor& colour) {
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(hex)));
+    line->setBackgroundColor(colour);
     return line;
 }
 

@@ -24,13 +24,13 @@ OVRINGeniusPerformanceTradingPortfolioView::OVRINGeniusPerformanceTradingPortfol
 }
 
 QColor OVRINGeniusPerformanceTradingPortfolioView::colorWithCategoryCode(const QString& categoryCode) {
-    static const QList<std::pair<QString, const char*>> colours{
+    static const QList<std::pair<QString, QColor>> colours{
         {QStringLiteral("FOREX"), style::kForexColor},   {QStringLiteral("SHARE"), style::kShareColor},
         {QStringLiteral("METALS"), style::kMetalsColor}, {QStringLiteral("ENERGY"), style::kEnergyColor},
         {QStringLiteral("INDICES"), style::kIndicesColor}, {QStringLiteral("CRYPTO"), style::kCryptoColor}};
-    for (const auto& [code, hex] : colours)
+    for (const auto& [code, colour] : colours)
         if (code == categoryCode)
-            return colorWithHexString(QLatin1String(hex));
+            return colour;
     return Qt::white;
 }
 

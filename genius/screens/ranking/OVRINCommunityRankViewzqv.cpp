@@ -30,15 +30,15 @@ OVRINCommunityRankViewzqv::OVRINCommunityRankViewzqv(qint64 rank) : m_rank(rank)
 
 const QList<QColor>& OVRINCommunityRankViewzqv::bgColors() const {
     if (m_bgColors.isEmpty())
-        m_bgColors = {colorWithHexString(QStringLiteral("ECFBFB")), colorWithHexString(QStringLiteral("F6FBFF")),
-                      colorWithHexString(QStringLiteral("FFF9F0"))};
+        m_bgColors = {OVRINThemeManagerzqv::sharedManager().genius.podiumThirdBand, OVRINThemeManagerzqv::sharedManager().genius.podiumFirstBand,
+                      OVRINThemeManagerzqv::sharedManager().genius.podiumSecondBand};
     return m_bgColors;
 }
 
 const QList<QColor>& OVRINCommunityRankViewzqv::rankColors() const {
     if (m_rankColors.isEmpty())
-        m_rankColors = {colorWithHexString(QStringLiteral("26CECE")), colorWithHexString(QStringLiteral("2A6EFF")),
-                        colorWithHexString(QStringLiteral("F5A328"))};
+        m_rankColors = {OVRINThemeManagerzqv::sharedManager().genius.podiumThird, OVRINThemeManagerzqv::sharedManager().genius.podiumFirst,
+                        OVRINThemeManagerzqv::sharedManager().genius.podiumSecond};
     return m_rankColors;
 }
 

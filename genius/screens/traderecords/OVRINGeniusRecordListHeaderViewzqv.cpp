@@ -34,7 +34,7 @@ void OVRINGeniusRecordListHeaderViewzqv::ovrin_setupViews() {
         make.height().equalTo(style::kSectionTitleHeight);
     });
     m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kRecordSmallFont, platform::FontWeight::Medium),
-                                        colorWithHexString(QLatin1String(style::kMissingColor)), Qt::AlignLeft | Qt::AlignVCenter);
+                                        style::kMissingColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_timeL->setObjectName(QStringLiteral("timeL"));
     ovrin_add(content, m_timeL);
     ovrin_makeLayouts(m_timeL, [this](platform::ConstraintMaker& make) {

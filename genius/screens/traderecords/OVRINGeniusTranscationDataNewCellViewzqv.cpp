@@ -35,7 +35,7 @@ void OVRINGeniusTranscationDataNewCellViewzqv::setGray(bool gray) {
 void OVRINGeniusTranscationDataNewCellViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double span = qj_shorterSide() - kRowSpan;
-    const QColor valueColor = colorWithHexString(QLatin1String(style::kValueColor));
+    const QColor valueColor = style::kValueColor;
     m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kRowFont, platform::FontWeight::Medium),
                                          theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_titleL->setObjectName(QStringLiteral("titleL"));
@@ -64,7 +64,7 @@ void OVRINGeniusTranscationDataNewCellViewzqv::ovrin_setupViews() {
         make.width().centerY().equalTo(m_descL0);
         make.right().equalTo(this).offset(-style::kInset);
     });
-    const QColor lineColor = colorWithHexString(QLatin1String(style::kLineColor));
+    const QColor lineColor = style::kLineColor;
     for (QPointer<platform::View>* line : {&m_line1, &m_line2}) {
         *line = new platform::View;
         (*line)->setBackgroundColor(lineColor);

@@ -150,7 +150,7 @@ QWidget* OVRINGeniusTranscationDataViewControllerzqv::viewForHeader(platform::Ta
     const std::optional<OVRINGeniusRecordModelzqv> record = recordAt(section);
     auto* period = ovrin_createLabelWithText(record ? genius_performance::periodText(record->startTime, record->endTime) : QString(),
                                              platform::Fonts::system(style::kRowFont),
-                                             colorWithHexString(QLatin1String(style::kValueColor)), Qt::AlignLeft | Qt::AlignVCenter);
+                                             style::kValueColor, Qt::AlignLeft | Qt::AlignVCenter);
     period->setObjectName(QStringLiteral("periodLine"));
     ovrin_add(header, period);
     ovrin_makeLayouts(period, [title](platform::ConstraintMaker& make) {

@@ -71,7 +71,7 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     box->setBackgroundColor(theme.backgroundColor);
     box->setCornerRadius(kPbCorner);
     box->setBorderWidth(1);
-    box->setBorderColor(colorWithHexString(QStringLiteral("EBEBEB")));
+    box->setBorderColor(OVRINThemeManagerzqv::sharedManager().home.profitAlertBorder);
     auto* avatar = new platform::ImageView;
     avatar->setCornerRadius(kPbAvatar / 2.0);
     avatar->setClipsToBounds(true);
@@ -116,7 +116,7 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
         ovrin_changeWithText(bonus, reward,
                              platform::TextAttributes()
                                  .withFont(platform::Fonts::system(kPbBonusFont, platform::FontWeight::Semibold))
-                                 .withColor(colorWithHexString(QStringLiteral("BEFA36"))));
+                                 .withColor(OVRINThemeManagerzqv::sharedManager().home.profitAlertAmount));
         m_bonusLabel->setAttributedText(bonus);
     }
     m_tradeButton = new platform::Button;

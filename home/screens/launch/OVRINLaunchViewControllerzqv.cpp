@@ -32,7 +32,7 @@ void OVRINLaunchViewControllerzqv::viewDidLoad() {
     OVRINBaseViewControllerzqv::viewDidLoad();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* root = view();
-    root->setBackgroundColor(colorWithHexString(QStringLiteral("2A54FF")));
+    root->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().home.launchBackground);
 
     m_label2 = ovrin_createLabelWithText(QStringLiteral("Trade the world's markets with the people who know them."),
                                          platform::Fonts::system(home_launch_metrics::kLaunchPageLabel2Font), theme.themeTextColor, Qt::AlignCenter);

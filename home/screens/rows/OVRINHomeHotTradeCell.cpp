@@ -118,8 +118,8 @@ void OVRINHomeHotTradeCell::ovrin_onInitViews() {
     m_pageControl = new platform::PageControl;
     m_pageControl->setObjectName(QStringLiteral("hotDots"));
     m_pageControl->setHidesForSinglePage(true);
-    m_pageControl->setPageIndicatorTintColor(colorWithHexString(QLatin1String(kHotDotColor)));
-    m_pageControl->setCurrentPageIndicatorTintColor(colorWithHexString(QLatin1String(kHotCurrentDotColor)));
+    m_pageControl->setPageIndicatorTintColor(kHotDotColor);
+    m_pageControl->setCurrentPageIndicatorTintColor(kHotCurrentDotColor);
     ovrin_add(content, m_pageControl);
     ovrin_makeLayouts(m_pageControl, [this](platform::ConstraintMaker& make) {
         make.centerX().equalTo(m_cycle);

@@ -35,7 +35,7 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
     addSubview(m_likeB);
     m_likeNumL = new platform::Label(QStringLiteral("0"));
     m_likeNumL->setFont(platform::Fonts::system(live_playback_metrics::kLivingChatroomInputViewLikeNumLFont, platform::FontWeight::Semibold));
-    m_likeNumL->setTextColor(colorWithHexString(QStringLiteral("0057FF")));
+    m_likeNumL->setTextColor(OVRINThemeManagerzqv::sharedManager().live.playbackLink);
     m_likeNumL->setTextAlignment(Qt::AlignCenter);
     m_likeNumL->setGeometry(m_likeB->x() - 10, kPlaybackInputMargin + 2 - 16, kPlaybackInputButton + 20, 16);
     addSubview(m_likeNumL);
@@ -48,7 +48,7 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
     });
     addSubview(m_answerB);
     auto* box = new platform::View;
-    box->setBackgroundColor(colorWithHexString(QStringLiteral("F8F8F8")));
+    box->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     box->setCornerRadius(16);
     box->setClipsToBounds(true);
     box->setGeometry(kPlaybackInputMargin, kPlaybackInputMargin, m_answerB->x() - kPlaybackInputMargin - kPlaybackInputMargin, kPlaybackInputButton);

@@ -51,7 +51,7 @@ OVRINLivingTitleViewzqv::OVRINLivingTitleViewzqv(const OVRINLivingPlaybackModelP
     m_subscribeButton->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
     m_subscribeButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingTitleViewSubscribeButtonFont, platform::FontWeight::Medium));
     m_subscribeButton->setBackgroundColor(theme.themeAuxiliaryColor);
-    m_subscribeButton->setBackgroundColor(colorWithHexString(QStringLiteral("DEDEDE")), platform::ControlState::Selected);
+    m_subscribeButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.subscribedSelected, platform::ControlState::Selected);
     m_subscribeButton->setCornerRadius(4);
     m_subscribeButton->setSelected(m_model && m_model->subscribeFlag);
     m_subscribeButton->setHidden(!m_model || m_model->u_status() != 0);

@@ -27,7 +27,7 @@ FeedbackFormData OVRINFeedbackViewControllerzqv::formData() const {
     data.tipHeight = m::kTipHeight;
     data.faintColor = faded;
     data.pictureTipMarkColor = theme.themeAuxiliaryColor;
-    data.fieldBackground = colorWithHexString(QLatin1String(m::kFieldBackground));
+    data.fieldBackground = m::kFieldBackground;
     data.textFont = m::kTextFont;
     data.textHeight = m::kTextHeight;
     data.textCorner = m::kTextCorner;

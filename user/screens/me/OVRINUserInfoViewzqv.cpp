@@ -25,7 +25,7 @@ OVRINUserInfoVipViewzqv::OVRINUserInfoVipViewzqv(QWidget* parent) : platform::Vi
 void OVRINUserInfoVipViewzqv::ovrin_setupViews() {
     using namespace me_metrics;
     setObjectName(QStringLiteral("vipBadge"));
-    setBackgroundColor(colorWithHexString(QLatin1String(kVipBadgeFill)));
+    setBackgroundColor(kVipBadgeFill);
     setCorner(this, kBadgeCorner);
     m_vipImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_vip_false")));
     m_titleLabel = new platform::Label;
@@ -58,13 +58,13 @@ void OVRINUserInfoVipViewzqv::setVip(bool vip) {
 void OVRINUserInfoVipViewzqv::ovrin_vipStyle() {
     m_vipImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_vip_true")));
     m_titleLabel->setText(NSLocalizedString(QStringLiteral("Vip_Already_For_Ovrin")) + QStringLiteral(">"));
-    m_titleLabel->setTextColor(colorWithHexString(QLatin1String(me_metrics::kVipOnText)));
+    m_titleLabel->setTextColor(me_metrics::kVipOnText);
 }
 
 void OVRINUserInfoVipViewzqv::ovrin_normalStyle() {
     m_vipImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_vip_false")));
     m_titleLabel->setText(NSLocalizedString(QStringLiteral("Vip_Deposit_Enjoy_For_Ovrin")) + QStringLiteral(">"));
-    m_titleLabel->setTextColor(colorWithHexString(QLatin1String(me_metrics::kVipOffText)));
+    m_titleLabel->setTextColor(me_metrics::kVipOffText);
 }
 
 OVRINUserInfoViewzqv::OVRINUserInfoViewzqv(QWidget* parent) : platform::View(parent) {
@@ -81,7 +81,7 @@ void OVRINUserInfoViewzqv::setupViews() {
     using namespace me_metrics;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setObjectName(QStringLiteral("userInfoHeader"));
-    setBackgroundColor(colorWithHexString(QLatin1String(kDarkHeader)));
+    setBackgroundColor(kDarkHeader);
 
     m_avatarImageView = new platform::ImageView(platform::Images::named(QStringLiteral("qzr_avatar_default")));
     m_avatarImageView->setObjectName(QStringLiteral("avatar"));

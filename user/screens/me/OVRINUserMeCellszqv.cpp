@@ -36,7 +36,7 @@ QString meRoute(const char* path) {
     return OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QLatin1String(path));
 }
 
-QColor darkHeader() { return colorWithHexString(QLatin1String(kDarkHeader)); }
+QColor darkHeader() { return kDarkHeader; }
 
 } // namespace
 

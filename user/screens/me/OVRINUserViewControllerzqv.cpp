@@ -77,7 +77,7 @@ void OVRINUserViewControllerzqv::viewDidLoad() {
 
 void OVRINUserViewControllerzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor dark = colorWithHexString(QLatin1String(kDarkHeader));
+    const QColor dark = kDarkHeader;
     view()->setBackgroundColor(dark);
 
     m_userView = new OVRINUserInfoViewzqv;
