@@ -59,25 +59,25 @@ public:
     // Colours of the kit's own views that the built-in table does not hold; the same in
     // every theme.
     struct KitColours {
-        QColor disabledAccentButton{tone::greyBlue87};   // a disabled accent-filled button
-        QColor disabledMainButton{tone::grey211};     // a disabled title-coloured button
-        QColor helpPillBackground{tone::blue98};     // the "need help" pill
-        QColor sheetHandle{tone::greyBlue64};            // the grip on a bottom sheet's top
+        QColor disabledAccentButton{tone::greyBlue87};  // a disabled accent-filled button
+        QColor disabledMainButton{tone::grey211};       // a disabled title-coloured button
+        QColor helpPillBackground{tone::blue98};        // the "need help" pill
+        QColor sheetHandle{tone::greyBlue64};           // the grip on a bottom sheet's top
         QColor toastBorder{tone::nearGrey86};
         QColor toastDetailBackground{tone::grey250};
         QColor toastShadow = tone::withAlpha(tone::black, 20);
-        QColor noteText{tone::greyBlue67};               // the small notes of rule texts
+        QColor noteText{tone::greyBlue67};              // the small notes of rule texts
         QColor darkMenuBackground{tone::mutedBlue33};
         QColor darkMenuSeparator{tone::greyBlue53};
         QColor onlineDot{tone::green41};
-        QColor softButtonBackground{tone::mutedBlue95};   // the text-field alert's confirm button
-        QColor selectedRowBackground{tone::azure98d};  // the chosen row of a bottom sheet
-        QColor importantText{tone::red50c};               // the phrase marked in a message alert
+        QColor softButtonBackground{tone::mutedBlue95};  // the text-field alert's confirm button
+        QColor selectedRowBackground{tone::azure98d};   // the chosen row of a bottom sheet
+        QColor importantText{tone::red50c};             // the phrase marked in a message alert
         QColor hudBackground = tone::withAlpha(tone::black, 204);
         QColor skeletonBar{tone::nearGrey94};
         QColor skeletonShine = tone::withAlpha(tone::white, 150);
         QColor tabBarHairline{tone::nearGrey92a};
-        QColor onPictureButtonBackground = tone::withAlpha(tone::black, 100);   // buttons laid over a picture
+        QColor onPictureButtonBackground = tone::withAlpha(tone::black, 100);  // buttons laid over a picture
     };
     KitColours kit;
     // The subsystems' own colours (config/ThemeColourGroups.h).

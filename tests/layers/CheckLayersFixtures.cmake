@@ -12,8 +12,8 @@
 # decimal points and margins beside them in both trees pass, and so do the lot limit, the
 # date of zeros and the request id of both trees, digits and hex texts that are no colour.
 # The planted theme names one tone twice (in another case) and gives a group a hex colour
-# of its own; the clean theme names each tone once and its group names the tones. Both trees hold the market reader's ASCII bound,
-# a hex text that is data and passes.
+# of its own; the clean theme names each tone once and its group names the tones. Both
+# trees hold the market reader's ASCII bound, a hex text that is data and passes.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)

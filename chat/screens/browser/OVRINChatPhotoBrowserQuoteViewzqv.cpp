@@ -3,7 +3,6 @@
 #include "chat/screens/browser/PhotoBrowserMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -1,7 +1,6 @@
 #include "chat/screens/cells/OVRINChatHeadImageViewzqv.h"
 
 #include "chat/screens/cells/ChatCellMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/ImageView.h"
 
 OVRINChatHeadImageViewzqv::OVRINChatHeadImageViewzqv() {

@@ -2,7 +2,6 @@
 
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/core/media/OVRINMediaManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"

@@ -7,7 +7,6 @@
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "chat/core/media/OVRINMediaManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/AnimatedImage.h"
 #include "platform/ui/image/ImageView.h"
@@ -122,7 +121,7 @@ void OVRINICChatMessageQuoteCellzqv::setDataModel(const OVRINChatMessageDataMode
     }
     m_titleLabel->setText(m_quoted ? m_quoted->imUserFromNickname : QString());
 
-    const QColor quoteText = (own ? kQuoteOwnText : kQuoteReceivedText);
+    const QColor quoteText = own ? kQuoteOwnText : kQuoteReceivedText;
     for (platform::Label* label : {m_titleLabel, m_contentLabel, m_audioTimeLabel})
         label->setTextColor(quoteText);
     m_lineView->setBackgroundColor(own ? QColor(Qt::white) : theme.themeAuxiliaryColor);

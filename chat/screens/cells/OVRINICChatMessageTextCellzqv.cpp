@@ -4,7 +4,6 @@
 #include "chat/core/emoji/OVRINFaceManagerzqv.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 

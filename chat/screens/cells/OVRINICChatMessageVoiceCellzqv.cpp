@@ -4,7 +4,6 @@
 #include "chat/screens/cells/ChatVoicePlayback.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/AnimatedImage.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -2,7 +2,6 @@
 
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 

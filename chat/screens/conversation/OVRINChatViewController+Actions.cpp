@@ -14,7 +14,6 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/core/store/ChatMessageStore.h"
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/gesture/LongPressGestureRecognizer.h"

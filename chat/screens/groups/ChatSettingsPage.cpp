@@ -3,7 +3,6 @@
 #include "chat/screens/groups/GroupMetrics.h"
 #include "chat/screens/groups/OVRINChatSettingCellszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/View.h"
 #include "foundation/util/UIScreen+Adaptive.h"

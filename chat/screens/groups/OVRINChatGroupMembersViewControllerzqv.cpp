@@ -7,7 +7,6 @@
 #include "chat/screens/groups/OVRINChatStartGroupChatViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"

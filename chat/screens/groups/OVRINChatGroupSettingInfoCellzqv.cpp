@@ -4,7 +4,6 @@
 #include "chat/screens/groups/OVRINChatGroupMemberInfoViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageView.h"

@@ -16,7 +16,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"

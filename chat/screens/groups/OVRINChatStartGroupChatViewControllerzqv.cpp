@@ -9,7 +9,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/ModelJson.h"

@@ -6,7 +6,6 @@
 #include "chat/screens/input/OVRINChatEmotionButtonzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"

@@ -3,7 +3,6 @@
 #include "chat/screens/input/ChatInputMetrics.h"
 #include "chat/screens/input/OVRINChatEmotionPageViewzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/PageControl.h"
 

@@ -5,7 +5,6 @@
 #include "chat/core/media/OVRINRecordManagerzqv.h"
 #include "chat/core/media/OVRINVoiceConverterzqv.h"
 #include "chat/screens/preview/FilePreviewMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -2,7 +2,6 @@
 
 #include "chat/screens/preview/FilePreviewMetrics.h"
 #include "chat/screens/preview/OVRINChatAudioViewzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/document/OfficeConverter.h"

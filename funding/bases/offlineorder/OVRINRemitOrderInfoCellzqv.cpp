@@ -4,7 +4,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/bases/offlineorder/OfflineOrderMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -1,7 +1,6 @@
 #include "funding/screens/activity/OVRINFirstDepositCustomAmountViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/activity/ActivityMetrics.h"
 #include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
 #include "funding/screens/activity/OVRINQuickDepositInputGridCellNewzqv.h"

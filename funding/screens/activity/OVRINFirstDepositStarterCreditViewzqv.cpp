@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "funding/screens/activity/ActivityMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -1,7 +1,6 @@
 #include "funding/screens/activity/OVRINNewFirstDepositStarterCreditViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/activity/ActivityMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Label.h"

@@ -1,7 +1,6 @@
 #include "funding/screens/activity/OVRINQuickDepositCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/screens/activity/ActivityMetrics.h"
 #include "platform/ui/image/ImageView.h"

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/activity/ActivityMetrics.h"
 #include "funding/screens/deposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/DecimalOperations.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/activity/ActivityMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "platform/ui/image/ImageView.h"

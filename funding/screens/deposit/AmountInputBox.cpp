@@ -1,7 +1,6 @@
 #include "funding/screens/deposit/AmountInputBox.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/deposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
@@ -87,8 +86,8 @@ void AmountInputBox::reportError() {
 }
 
 void AmountInputBox::styleTyping(bool passing) {
-    setBackgroundColor((passing ? kInputPassBack : kInputFailBack));
-    m_inputView->setTextColor((passing ? kInputPass : kInputFail));
+    setBackgroundColor(passing ? kInputPassBack : kInputFailBack);
+    m_inputView->setTextColor(passing ? kInputPass : kInputFail);
 }
 
 bool AmountInputBox::shouldBeginEditing(platform::TextField&) {

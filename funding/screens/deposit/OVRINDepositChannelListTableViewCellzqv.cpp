@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "funding/screens/deposit/DepositMetrics.h"
 #include "funding/core/payment/ChannelReward.h"
@@ -236,7 +235,7 @@ void OVRINDepositChannelListTableViewCellzqv::setChannelModel(const OVRINChannel
         return;
     }
     const bool bonus = reward->kind == channel_reward::Kind::CashBonus;
-    const QColor countdownColor = (bonus ? kRowBonus : kRowCashback);
+    const QColor countdownColor = bonus ? kRowBonus : kRowCashback;
     m_cashBonusL->setText(channel_reward::badgeText(*reward));
     m_cashBonusL->show();
     bool countdownShown = false;

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/deposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "platform/ui/image/Images.h"
@@ -73,19 +72,17 @@ bool OVRINQuickDepositInputGridCellzqv::passes(const QString& value) const {
 
 void OVRINQuickDepositInputGridCellzqv::showPrompt(bool shown) { m_customizeB->setVisible(shown); }
 
-void OVRINQuickDepositInputGridCellzqv::setBorderTint(const QColor& colour) { setBorderColor(colour); }
-
 void OVRINQuickDepositInputGridCellzqv::styleTyping(bool passing) {
     AmountInputBox::styleTyping(passing);
-    setBorderTint(passing ? kInputPass : kInputFail);
+    setBorderColor(passing ? kInputPass : kInputFail);
 }
 
 void OVRINQuickDepositInputGridCellzqv::styleCommitted() {
     m_depositView->setBackgroundColor(kInputPassBack);
     m_amountL->setTextColor(kInputAmount);
-    setBorderTint(kInputCommitted);
+    setBorderColor(kInputCommitted);
 }
 
-void OVRINQuickDepositInputGridCellzqv::styleFailed() { setBorderTint(kInputFail); }
+void OVRINQuickDepositInputGridCellzqv::styleFailed() { setBorderColor(kInputFail); }
 
-void OVRINQuickDepositInputGridCellzqv::styleNeutral() { setBorderTint(kNeutralBorder); }
+void OVRINQuickDepositInputGridCellzqv::styleNeutral() { setBorderColor(kNeutralBorder); }

@@ -31,7 +31,5 @@ protected:
     void styleNeutral() override;
 
 private:
-    void setBorderTint(const QColor& colour);
-
     platform::Button* m_customizeB = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/deposit/DepositMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

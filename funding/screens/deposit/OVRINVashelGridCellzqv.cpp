@@ -1,7 +1,6 @@
 #include "funding/screens/deposit/OVRINVashelGridCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/screens/deposit/DepositMetrics.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"

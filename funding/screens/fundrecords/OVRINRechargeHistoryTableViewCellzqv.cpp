@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/core/payment/OVRINVashelHelperzqv.h"
 #include "funding/core/payment/OVRINAuditStepModelzqv.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"

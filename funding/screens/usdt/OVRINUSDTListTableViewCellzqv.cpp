@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/core/util/OVRINSymbolManagerzqv.h"
 #include "platform/ui/view/Font.h"

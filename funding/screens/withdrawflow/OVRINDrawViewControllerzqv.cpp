@@ -5,7 +5,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"

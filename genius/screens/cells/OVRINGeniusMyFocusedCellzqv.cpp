@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/cells/GeniusStyle.h"
 #include "platform/ui/image/ImageView.h"

@@ -1,7 +1,6 @@
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioItemView.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/performance/PerformanceStyle.h"
 #include "platform/ui/view/Font.h"

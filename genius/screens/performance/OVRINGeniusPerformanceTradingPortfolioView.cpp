@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioItemView.h"
 #include "genius/screens/performance/OVRINPieChart.h"
 #include "genius/screens/performance/PerformanceStyle.h"

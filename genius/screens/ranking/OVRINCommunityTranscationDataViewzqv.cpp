@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/orders/OVRINGeniusMyFocusedViewControllerzqv.h"
 #include "genius/screens/orders/OVRINGeniusMyFollowedViewControllerzqv.h"
 #include "genius/screens/ranking/RankingParts.h"

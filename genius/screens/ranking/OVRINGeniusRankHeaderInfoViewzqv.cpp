@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"

@@ -11,7 +11,6 @@
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataViewControllerzqv.h"

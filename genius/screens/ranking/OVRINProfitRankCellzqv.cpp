@@ -1,7 +1,6 @@
 #include "genius/screens/ranking/OVRINProfitRankCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"

@@ -9,7 +9,6 @@
 #include "foundation/util/UIView+Snapshot.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "platform/core/ModelJson.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"

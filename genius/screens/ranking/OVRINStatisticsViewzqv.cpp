@@ -7,7 +7,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
 #include "ui/helpers/CommonKit.h"

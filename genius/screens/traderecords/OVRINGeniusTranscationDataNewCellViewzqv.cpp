@@ -1,7 +1,6 @@
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/traderecords/RecordsStyle.h"
 #include "platform/ui/view/Font.h"

@@ -1,7 +1,6 @@
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/performance/PerformanceTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
 #include "genius/screens/traderecords/RecordsStyle.h"
@@ -20,7 +19,7 @@ void recordFillRow(OVRINGeniusTranscationDataNewCellViewzqv* row, const QString&
     row->titleL()->setText(NSLocalizedString(titleKey));
     row->descL0()->setText(reached);
     row->descL1()->setText(missing ? missingText : NSLocalizedString(QStringLiteral("Deposit_H5_Complete")));
-    row->descL1()->setTextColor((missing ? style::kMissingColor : style::kMetColor));
+    row->descL1()->setTextColor(missing ? style::kMissingColor : style::kMetColor);
 }
 
 } // namespace

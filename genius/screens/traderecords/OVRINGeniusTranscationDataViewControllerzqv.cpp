@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/performance/PerformanceTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataHeaderViewzqv.h"

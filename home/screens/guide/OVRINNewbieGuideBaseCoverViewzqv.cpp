@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "home/screens/guide/OVRINNewbieGuideTextLabelzqv.h"
 #include "home/screens/guide/OVRINNewbieGuideToolzqv.h"

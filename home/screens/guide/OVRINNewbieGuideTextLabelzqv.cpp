@@ -2,7 +2,6 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "home/screens/guide/OVRINNewbieGuideToolzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIColor+Alpha.h"

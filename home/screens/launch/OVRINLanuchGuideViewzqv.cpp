@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"

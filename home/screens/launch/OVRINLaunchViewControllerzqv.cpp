@@ -1,7 +1,6 @@
 #include "home/screens/launch/OVRINLaunchViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "home/screens/launch/LaunchMetrics.h"
 #include "platform/core/Guarded.h"

@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/rows/OVRINHomeHotTradeSymbolCell.h"

@@ -1,7 +1,6 @@
 #include "home/screens/rows/OVRINHomeNoticeTableViewCellzqv.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/rows/HomeTickerView.h"
 #include "platform/ui/image/ImageView.h"

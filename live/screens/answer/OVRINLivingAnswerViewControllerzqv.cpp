@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/answer/AnswerMetrics.h"
 #include "live/screens/answer/OVRINLivingAnswerResultViewControllerzqv.h"
@@ -104,7 +103,7 @@ OVRINLivingAnswerCellzqv::OVRINLivingAnswerCellzqv(Style style, const QString& r
     m_optionLabel->setTextColor(theme.subTitleColor);
     m_optionLabel->setTextAlignment(Qt::AlignCenter);
     m_optionLabel->setCornerRadius(kAnswerCircle / 2);
-    m_optionLabel->setBorder(std::max(1.0, theme.separatorHeight), OVRINThemeManagerzqv::sharedManager().live.answerOptionBorder);
+    m_optionLabel->setBorder(std::max(1.0, theme.separatorHeight), theme.live.answerOptionBorder);
     m_container->addSubview(m_optionLabel);
     m_statusImageView = new platform::ImageView;
     m_container->addSubview(m_statusImageView);

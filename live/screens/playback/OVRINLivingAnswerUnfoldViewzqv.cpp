@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/playback/OVRINLivingViewControllerzqv.h"
 #include "live/screens/playback/PlaybackMetrics.h"

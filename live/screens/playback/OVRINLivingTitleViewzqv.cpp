@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "live/screens/playback/PlaybackMetrics.h"
 #include "live/screens/room/OVRINZegoLiveNavigationView.h"

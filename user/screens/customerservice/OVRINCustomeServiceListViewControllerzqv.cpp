@@ -4,7 +4,6 @@
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"

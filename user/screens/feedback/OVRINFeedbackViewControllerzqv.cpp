@@ -1,7 +1,6 @@
 #include "user/screens/feedback/OVRINFeedbackViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "user/screens/feedback/FeedbackMetrics.h"
 

@@ -4,7 +4,6 @@
 #include "app/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"

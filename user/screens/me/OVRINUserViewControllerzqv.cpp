@@ -12,7 +12,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
