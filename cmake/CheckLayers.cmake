@@ -243,7 +243,7 @@ set(font_size_second "${font_call}[^(),;]*(\\([^();]*\\))?[^(),;]*,${number}")
 # The theme names each tone once: config/ThemeTones.h gives every value one name, and the
 # colour groups, the kit's colours, the rise/fall schemes and the built-in table
 # (config/ThemeColourGroups.h, the theme manager, the general config) name tones, never a
-# hex value of their own.
+# hex value or a colour in decimal of their own (a tone with an alpha is tone::withAlpha).
 if(EXISTS ${ROOT}/config/ThemeTones.h)
   file(STRINGS ${ROOT}/config/ThemeTones.h tone_lines REGEX "QRgb[ \t]+[A-Za-z_0-9]+[ \t]*=[ \t]*0[xX]")
   set(tone_values "")
@@ -268,6 +268,11 @@ foreach(theme_file config/ThemeColourGroups.h config/OVRINThemeManagerzqv.h conf
     string(REGEX MATCH "0[xX][0-9A-Fa-f]+|\"#?[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([0-9A-Fa-f][0-9A-Fa-f])?\"" hex "${text}")
     if(hex)
       string(APPEND failures "\n  ${theme_file}: a colour of its own (${hex}); it names a tone of config/ThemeTones.h")
+    endif()
+    string(REGEX MATCH "${decimal_colour}" decimal "${text}")
+    if(decimal)
+      string(REGEX REPLACE "[ \t\r\n]+" " " decimal "${decimal}")
+      string(APPEND failures "\n  ${theme_file}: a colour written in decimal (${decimal}...); it names a tone of config/ThemeTones.h")
     endif()
   endif()
 endforeach()

@@ -34,7 +34,7 @@ struct MarketColours {
     QColor tradeBarDisabled{tone::grey200};       // the trade bar's buttons while the market is closed
     QColor tradeBarSpread{tone::mutedBlue96};
     QColor foldOutHeader{tone::azure97a};         // the watch list's open-position fold-out
-    QColor foldOutTitle{tone::azure45};
+    QColor foldOutTitle{tone::azure45a};
     QColor foldOutRows{tone::azure99};
 };
 
@@ -148,7 +148,7 @@ struct AppColours {
 
 struct ChatColours {
     QColor groupNoticeText{tone::greyAzure49b};   // a group's creation and invitation lines
-    QColor emojiSend = QColor::fromRgbF(0.1f, 0.4f, 0.8f);  // the emoji menu's send button
+    QColor emojiSend{tone::azure45b};             // the emoji menu's send button
     QColor ownQuoteSeparator = tone::withAlpha(tone::white, 64);  // a quote's rule in the user's own bubble
     QColor hairline = tone::withAlpha(tone::black, 26);  // separators of the settings pages and of a quote, at 10 %
     QColor cardTitle{tone::grey38};               // the share and file cards in a conversation

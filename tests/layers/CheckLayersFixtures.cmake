@@ -12,8 +12,9 @@
 # decimal points and margins beside them in both trees pass, and so do the lot limit, the
 # date of zeros and the request id of both trees, digits and hex texts that are no colour.
 # The planted theme names one tone twice (in another case) and gives a group a hex colour
-# of its own; the clean theme names each tone once and its group names the tones. Both
-# trees hold the market reader's ASCII bound, a hex text that is data and passes.
+# and a colour in decimal of its own; the clean theme names each tone once and its group
+# names the tones. Both trees hold the market reader's ASCII bound, a hex text that is
+# data and passes.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -52,7 +53,8 @@ set(expected
     "trade/screens/order/OrderCaption.cpp: a bare hex colour (colorWithHexString( QStringLiteral(\"333333\")"
     "trade/screens/order/OrderNote.h: a bare hex colour (kNoteTextColor = \"666666\")"
     "config/ThemeTones.h: 0xF2F2F2 is named twice (grey242, paleGrey)"
-    "config/ThemeColourGroups.h: a colour of its own (0xF2F2F2)")
+    "config/ThemeColourGroups.h: a colour of its own (0xF2F2F2)"
+    "config/ThemeColourGroups.h: a colour written in decimal (QColor hairline{0, 0,")
 foreach(line IN LISTS expected)
   string(FIND "${planted_output}" "${line}" at)
   if(at EQUAL -1)
@@ -67,7 +69,7 @@ if(NOT count EQUAL 7)
 endif()
 string(REGEX MATCHALL ": (a hex literal|a bare hex colour|a colour written in decimal|an inline font size) " literals "${planted_output}")
 list(LENGTH literals count)
-if(NOT count EQUAL 11)
-  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 11:\n${planted_output}")
+if(NOT count EQUAL 12)
+  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 12:\n${planted_output}")
 endif()
 message(STATUS "The check passes the clean tree and names every planted fault")
