@@ -7,7 +7,6 @@
 #include "config/OVRINScreenBrightManagerzqv.h"
 #include "config/ThemeTones.h"
 #include "foundation/util/AppDelegate.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UUIDManager.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/AppState.h"
