@@ -232,9 +232,16 @@ endwhile()
 
 # Colours come from the theme's colour groups and font sizes from the folder's metrics
 # header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb"), a
-# colour written in decimal (QColor(0, 0, 0, 26), QColor::fromRgbF(0.1f, 0.4f, 0.8f), a
-# member's QColor m_line{125, 125, 125}) or calls a font helper with a number. The few
-# files whose hex texts are data, not colours:
+# bare hex colour text, a colour written in decimal (QColor(0, 0, 0, 26),
+# QColor::fromRgbF(0.1f, 0.4f, 0.8f), a member's QColor m_line{125, 125, 125}) or calls a
+# font helper with a number. A bare hex colour text is a quoted text of six or eight hex
+# digits ("EEF1FA", "80FF3CBB"): one holding a letter A to F is a colour wherever it
+# stands (a colour argument, a colour constant, a table of colours); one of digits only
+# ("333333") is a colour where it is used as one: the argument of a colour helper
+# (colorWithHexString, QColor, any ...Hex(, ...Color( or ...Colour( call) or the value of
+# a constant named ...Hex, ...Color or ...Colour. Digits alone anywhere else are a number
+# or a date ("10000000", "00000000"), and longer or shorter hex texts are ids and hashes.
+# The few files whose hex texts are data, not colours:
 set(hex_data_files
     chat/core/emoji/NSString+emotion.h             # an emoji's code point ("0x1f603")
     chat/core/emoji/NSString+emotion.cpp           # code points and their UTF-8 bytes
@@ -250,6 +257,10 @@ set(hex_data_files
 # such as an animation's backdrop opacity, takes its shade from the theme and its alpha
 # from the data):
 set(decimal_colour_data_files)
+set(hex_digit "[0-9A-Fa-f]")
+set(six_digits "\"[0-9][0-9][0-9][0-9][0-9][0-9]([0-9][0-9])?\"")
+set(digits_colour_use
+    "((colorWithHexString|QColor|[A-Za-z_]*(Hex|Colou?r))[ \t\r\n]*\\([ \t\r\n]*((QStringLiteral|QLatin1String|QString::fromLatin1|QString)[ \t\r\n]*\\([ \t\r\n]*)?|k[A-Za-z0-9_]*(Hex|Colou?r)[ \t\r\n]*(\\[\\])?[ \t\r\n]*=[ \t\r\n]*)${six_digits}")
 set(decimal_part "[ \t\r\n]*[0-9.]+f?[ \t\r\n]*")
 set(decimal_colour "QColor([ \t]+[A-Za-z_][A-Za-z_0-9]*|::fromRgbF?)?[ \t]*[({]${decimal_part},${decimal_part},")
 set(number "[ \t\r\n]*[0-9]+(\\.[0-9]+)?[ \t\r\n]*[,)]")
@@ -257,6 +268,42 @@ set(font_call "(Fonts::[A-Za-z]+|[A-Za-z_]*Font[A-Za-z_]*|QFont|set(Pixel|Point)
 # The number is the first argument, or the second after a name such as QStringLiteral("...").
 set(font_size_first "${font_call}${number}")
 set(font_size_second "${font_call}[^(),;]*(\\([^();]*\\))?[^(),;]*,${number}")
+# The theme names each tone once: config/ThemeTones.h gives every value one name, and the
+# colour groups, the kit's colours, the rise/fall schemes and the built-in table
+# (config/ThemeColourGroups.h, the theme manager, the general config) name tones, never a
+# hex value or a colour in decimal of their own (a tone with an alpha is tone::withAlpha).
+if(EXISTS ${ROOT}/config/ThemeTones.h)
+  file(STRINGS ${ROOT}/config/ThemeTones.h tone_lines REGEX "QRgb[ \t]+[A-Za-z_0-9]+[ \t]*=[ \t]*0[xX]")
+  set(tone_values "")
+  set(tone_names "")
+  foreach(line IN LISTS tone_lines)
+    string(REGEX REPLACE ".*QRgb[ \t]+([A-Za-z_0-9]+)[ \t]*=[ \t]*0[xX]([0-9A-Fa-f]+).*" "\\1" tone_name "${line}")
+    string(REGEX REPLACE ".*QRgb[ \t]+([A-Za-z_0-9]+)[ \t]*=[ \t]*0[xX]([0-9A-Fa-f]+).*" "\\2" tone_value "${line}")
+    string(TOUPPER "${tone_value}" tone_value)
+    list(FIND tone_values "${tone_value}" seen)
+    if(seen GREATER -1)
+      list(GET tone_names ${seen} first_name)
+      string(APPEND failures "\n  config/ThemeTones.h: 0x${tone_value} is named twice (${first_name}, ${tone_name})")
+    endif()
+    list(APPEND tone_values "${tone_value}")
+    list(APPEND tone_names "${tone_name}")
+  endforeach()
+endif()
+foreach(theme_file config/ThemeColourGroups.h config/OVRINThemeManagerzqv.h config/OVRINThemeManagerzqv.cpp
+                   config/OVRINGeneralConfigSettingzqv.cpp)
+  if(EXISTS ${ROOT}/${theme_file})
+    file(READ ${ROOT}/${theme_file} text)
+    string(REGEX MATCH "0[xX][0-9A-Fa-f]+|\"#?[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([0-9A-Fa-f][0-9A-Fa-f])?\"" hex "${text}")
+    if(hex)
+      string(APPEND failures "\n  ${theme_file}: a colour of its own (${hex}); it names a tone of config/ThemeTones.h")
+    endif()
+    string(REGEX MATCH "${decimal_colour}" decimal "${text}")
+    if(decimal)
+      string(REGEX REPLACE "[ \t\r\n]+" " " decimal "${decimal}")
+      string(APPEND failures "\n  ${theme_file}: a colour written in decimal (${decimal}...); it names a tone of config/ThemeTones.h")
+    endif()
+  endif()
+endforeach()
 foreach(top IN LISTS tops)
   file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(file IN LISTS files)
@@ -267,6 +314,20 @@ foreach(top IN LISTS tops)
       if(hex)
         string(APPEND failures "\n  ${relative}: a hex literal (${hex}); its colour belongs in the theme")
       endif()
+    endif()
+    # Also in the files above: their data is written 0x..., never as a bare colour text.
+    string(REGEX MATCHALL "\"${hex_digit}+\"" quoted "${text}")
+    foreach(candidate IN LISTS quoted)
+      string(LENGTH "${candidate}" length)
+      if((length EQUAL 8 OR length EQUAL 10) AND candidate MATCHES "[A-Fa-f]")
+        string(APPEND failures "\n  ${relative}: a bare hex colour (${candidate}); it belongs in the theme")
+        break()
+      endif()
+    endforeach()
+    string(REGEX MATCH "${digits_colour_use}" digits "${text}")
+    if(digits)
+      string(REGEX REPLACE "[ \t\r\n]+" " " digits "${digits}")
+      string(APPEND failures "\n  ${relative}: a bare hex colour (${digits}); it belongs in the theme")
     endif()
     if(NOT relative IN_LIST decimal_colour_data_files)
       string(REGEX MATCH "${decimal_colour}" decimal "${text}")

@@ -5,8 +5,8 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINScreenBrightManagerzqv.h"
+#include "config/ThemeTones.h"
 #include "foundation/util/AppDelegate.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UUIDManager.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/AppState.h"
@@ -45,45 +45,45 @@ QVariantMap OVRINGeneralConfigSettingzqv::defaultRegionConfig() {
 }
 
 QVariantMap OVRINGeneralConfigSettingzqv::themeConfig() {
-    static const std::pair<const char*, const char*> colours[] = {
-        {"themeMainColor", "121212"},
-        {"themeAuxiliaryColor", "006EFF"},
-        {"themeTextColor", "FFFFFF"},
-        {"redColor", "E83861"},
-        {"blueColor", "4479FC"},
-        {"greenColor", "22B759"},
-        {"blackColor", "22242A"},
-        {"darkColor", "808080"},
-        {"goldenColor", "f3bd4f"},
-        {"backgroundColor", "ffffff"},
-        {"lightBackgroundColor", "F8F8F8"},
-        {"darkBackgroundColor", "f5f6f8"},
-        {"disableColor", "C0C0C0"},
-        {"titleColor", "121212"},
-        {"subTitleColor", "6F6F6F"},
-        {"lightTitleColor", "A6A6A6"},
-        {"navigationBackgroundColor", "FFFFFF"},
-        {"navigationBackgroundColor_gray", "F4F9FF"},
-        {"navigationTitleColor", "2c2e3a"},
-        {"tabbarBackgroundColor", "FFFFFF"},
-        {"tabbarTitleColor", "A6A6A6"},
-        {"tabbarTitleSelectColor", "121212"},
-        {"increasePriceColor", "22B759"},
-        {"decreasePriceColor", "E83861"},
-        {"zeroPriceColor", "22242A"},
-        {"separatorColor_new", "EEEEEE"},
-        {"errorTipColor", "E83861"},
-        {"btn_normal_backgroundColor", "2A54FF"},
-        {"btn_select_backgroundColor", "2A54FF"},
-        {"btn_normal_titleColor", "ffffff"},
-        {"btn_select_titleColor", "ffffff"},
+    static const std::pair<const char*, QRgb> colours[] = {
+        {"themeMainColor", tone::grey18},
+        {"themeAuxiliaryColor", tone::azure50c},
+        {"themeTextColor", tone::white},
+        {"redColor", tone::red56},
+        {"blueColor", tone::blue63b},
+        {"greenColor", tone::green43b},
+        {"blackColor", tone::greyBlue15},
+        {"darkColor", tone::grey128},
+        {"goldenColor", tone::amber63a},
+        {"backgroundColor", tone::white},
+        {"lightBackgroundColor", tone::grey248},
+        {"darkBackgroundColor", tone::nearGrey97a},
+        {"disableColor", tone::grey192},
+        {"titleColor", tone::grey18},
+        {"subTitleColor", tone::grey111},
+        {"lightTitleColor", tone::grey166},
+        {"navigationBackgroundColor", tone::white},
+        {"navigationBackgroundColor_gray", tone::azure98b},
+        {"navigationTitleColor", tone::greyBlue20},
+        {"tabbarBackgroundColor", tone::white},
+        {"tabbarTitleColor", tone::grey166},
+        {"tabbarTitleSelectColor", tone::grey18},
+        {"increasePriceColor", tone::green43b},
+        {"decreasePriceColor", tone::red56},
+        {"zeroPriceColor", tone::greyBlue15},
+        {"separatorColor_new", tone::grey238},
+        {"errorTipColor", tone::red56},
+        {"btn_normal_backgroundColor", tone::blue58a},
+        {"btn_select_backgroundColor", tone::blue58a},
+        {"btn_normal_titleColor", tone::white},
+        {"btn_select_titleColor", tone::white},
     };
     QVariantMap table;
     table.insert(QStringLiteral("xPadding"), 15.0);
     table.insert(QStringLiteral("separatorHeight"), 1.0 / platform::DeviceProfile::current().scale);
-    for (const auto& [name, hex] : colours)
-        table.insert(QString::fromLatin1(name), colorWithHexString(QString::fromLatin1(hex)));
-    table.insert(QStringLiteral("separatorColor"), QColor::fromRgbF(0, 0, 0, 0.1f));
+    for (const auto& [name, colour] : colours)
+        table.insert(QString::fromLatin1(name), QColor(colour));
+    table.insert(QStringLiteral("separatorColor"), tone::withAlphaF(tone::black, 0.1f));
     return table;
 }
 

@@ -59,9 +59,9 @@ struct RiseFallColour {
     QRgb colour;
     QRgb tint;
 };
-constexpr RiseFallColour kGreen{0x22B759, 0xEEF9F4};
-constexpr RiseFallColour kRed{0xE83861, 0xF9EFEF};
-constexpr RiseFallColour kBlue{0x4479FC, 0xD9E3FF};
+constexpr RiseFallColour kGreen{tone::green43b, tone::mutedTeal95};
+constexpr RiseFallColour kRed{tone::red56, tone::mutedRed96};
+constexpr RiseFallColour kBlue{tone::blue63b, tone::blue93};
 const QString kDecrease = QStringLiteral("decreasePriceColor");
 
 std::unique_ptr<Theme>& sharedTheme() {

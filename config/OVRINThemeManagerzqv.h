@@ -59,25 +59,25 @@ public:
     // Colours of the kit's own views that the built-in table does not hold; the same in
     // every theme.
     struct KitColours {
-        QColor disabledAccentButton{QRgb(0xDBDCE0)};   // a disabled accent-filled button
-        QColor disabledMainButton{QRgb(0xD3D3D3)};     // a disabled title-coloured button
-        QColor helpPillBackground{QRgb(0xF6F8FF)};     // the "need help" pill
-        QColor sheetHandle{QRgb(0x9B9FA9)};            // the grip on a bottom sheet's top
-        QColor toastBorder{QRgb(0xDBDADA)};
-        QColor toastDetailBackground{QRgb(0xFAFAFA)};
-        QColor toastShadow{0, 0, 0, 20};
-        QColor noteText{QRgb(0xA4A5B0)};               // the small notes of rule texts
-        QColor darkMenuBackground{QRgb(0x414969)};
-        QColor darkMenuSeparator{QRgb(0x7A8096)};
-        QColor onlineDot{QRgb(0x04CF66)};
-        QColor softButtonBackground{QRgb(0xECF0FA)};   // the text-field alert's confirm button
-        QColor selectedRowBackground{QRgb(0xF5FBFF)};  // the chosen row of a bottom sheet
-        QColor importantText{255, 0, 0};               // the phrase marked in a message alert
-        QColor hudBackground{0, 0, 0, 204};
-        QColor skeletonBar{QRgb(0xEEEFF2)};
-        QColor skeletonShine{255, 255, 255, 150};
-        QColor tabBarHairline{QRgb(0xE9EAEC)};
-        QColor onPictureButtonBackground{0, 0, 0, 100};   // buttons laid over a picture
+        QColor disabledAccentButton{tone::greyBlue87};  // a disabled accent-filled button
+        QColor disabledMainButton{tone::grey211};       // a disabled title-coloured button
+        QColor helpPillBackground{tone::blue98};        // the "need help" pill
+        QColor sheetHandle{tone::greyBlue64};           // the grip on a bottom sheet's top
+        QColor toastBorder{tone::nearGrey86};
+        QColor toastDetailBackground{tone::grey250};
+        QColor toastShadow = tone::withAlpha(tone::black, 20);
+        QColor noteText{tone::greyBlue67};              // the small notes of rule texts
+        QColor darkMenuBackground{tone::mutedBlue33};
+        QColor darkMenuSeparator{tone::greyBlue53};
+        QColor onlineDot{tone::green41};
+        QColor softButtonBackground{tone::mutedBlue95};  // the text-field alert's confirm button
+        QColor selectedRowBackground{tone::azure98d};   // the chosen row of a bottom sheet
+        QColor importantText{tone::red50c};             // the phrase marked in a message alert
+        QColor hudBackground = tone::withAlpha(tone::black, 204);
+        QColor skeletonBar{tone::nearGrey94};
+        QColor skeletonShine = tone::withAlpha(tone::white, 150);
+        QColor tabBarHairline{tone::nearGrey92a};
+        QColor onPictureButtonBackground = tone::withAlpha(tone::black, 100);  // buttons laid over a picture
     };
     KitColours kit;
     // The subsystems' own colours (config/ThemeColourGroups.h).
@@ -92,6 +92,8 @@ public:
     RewardsColours rewards;
     MessagesColours messages;
     GeniusColours genius;
+    HomeColours home;
+    UserColours user;
 
     quint64 selectIndex = 0;
 

@@ -1,334 +1,476 @@
 #pragma once
 
 // The colours of the subsystems' screens that the built-in theme table does not hold, one
-// group a subsystem, the same in every theme. Views name them through
+// group a subsystem, the same in every theme; each names its tone (config/ThemeTones.h). Views name them through
 // OVRINThemeManagerzqv (theme.market.alertBand); no view holds a colour literal. A metrics
 // header's colour made before the theme (at namespace scope) reads its group's own value
 // (RewardsColours().bonusPageBackground), which is the theme's.
 
+#include "config/ThemeTones.h"
+
 #include <QColor>
 
 struct MarketColours {
-    QColor unmovedPrice{QRgb(0xBEBEBE)};          // a price that has not moved yet, closed boxes
-    QColor spreadBackground{QRgb(0xF2F2F2)};      // the spread box of a default row
-    QColor spreadText{QRgb(0x010612)};
-    QColor stockFilterButton{QRgb(0xF1F1F1)};     // the stock header's sort and industry buttons
-    QColor segmentText{QRgb(0x2E354B)};           // the quote tab's segment titles
-    QColor guideDim{0, 0, 0, 191};                // behind the first-visit guide
-    QColor fluctuationLine{QRgb(0xF1F1F1)};       // the AI tracking rows' rule
-    QColor trackingChipSelected{QRgb(0xF1F1F1)};
-    QColor alertBand{QRgb(0xEEF1FA)};             // price alerts: bands, section labels, the tip bar
-    QColor alertRadioOff{QRgb(0x999999)};
-    QColor switcherSearchIcon{QRgb(0x3E536C)};
-    QColor vipGradientFrom{QRgb(0xEBD2B9)};       // the symbol page's VIP spread banner
-    QColor vipGradientTo{QRgb(0xEED5BB)};
-    QColor vipButtonTitle{QRgb(0xECD3BA)};
-    QColor vipButtonBackground{QRgb(0x1C1C1C)};
-    QColor priceRangeTitle{QRgb(0xEBEFFF)};       // the price range block's title
-    QColor symbolTabLine{QRgb(0xD8D8D8)};         // under the symbol page's tabs
-    QColor closedBanner{QRgb(0xEEF1FA)};          // the market-closed banner
-    QColor symbolCover{0, 0, 0, 153};             // over the symbol page while a sheet shows
-    QColor dataBand{QRgb(0xF9F9F9)};              // the detail data block's band
-    QColor tradeBarDisabled{QRgb(0xC8C8C8)};      // the trade bar's buttons while the market is closed
-    QColor tradeBarSpread{QRgb(0xEEF1FA)};
-    QColor foldOutHeader{QRgb(0xF0F6FD)};         // the watch list's open-position fold-out
-    QColor foldOutTitle{QRgb(0x0273E5)};
-    QColor foldOutRows{QRgb(0xFAFCFF)};
+    QColor unmovedPrice{tone::grey190};           // a price that has not moved yet, closed boxes
+    QColor spreadBackground{tone::grey242};       // the spread box of a default row
+    QColor spreadText{tone::blue4b};
+    QColor stockFilterButton{tone::grey241};      // the stock header's sort and industry buttons
+    QColor segmentText{tone::mutedBlue24};        // the quote tab's segment titles
+    QColor guideDim = tone::withAlpha(tone::black, 191);  // behind the first-visit guide
+    QColor fluctuationLine{tone::grey241};        // the AI tracking rows' rule
+    QColor trackingChipSelected{tone::grey241};
+    QColor alertBand{tone::mutedBlue96};          // price alerts: bands, section labels, the tip bar
+    QColor alertRadioOff{tone::grey153};
+    QColor switcherSearchIcon{tone::mutedAzure33};
+    QColor vipGradientFrom{tone::mutedOrange82};  // the symbol page's VIP spread banner
+    QColor vipGradientTo{tone::orange83};
+    QColor vipButtonTitle{tone::mutedOrange83};
+    QColor vipButtonBackground{tone::grey28};
+    QColor priceRangeTitle{tone::blue96c};        // the price range block's title
+    QColor symbolTabLine{tone::grey216};          // under the symbol page's tabs
+    QColor closedBanner{tone::mutedBlue96};       // the market-closed banner
+    QColor symbolCover = tone::withAlpha(tone::black, 153);  // over the symbol page while a sheet shows
+    QColor dataBand{tone::grey249};               // the detail data block's band
+    QColor tradeBarDisabled{tone::grey200};       // the trade bar's buttons while the market is closed
+    QColor tradeBarSpread{tone::mutedBlue96};
+    QColor foldOutHeader{tone::azure97a};         // the watch list's open-position fold-out
+    QColor foldOutTitle{tone::azure45a};
+    QColor foldOutRows{tone::azure99};
 };
 
 struct ChartColours {
-    QColor klineRise{QRgb(0xDD294D)};             // the K-line query's rising and falling values
-    QColor klineFall{QRgb(0x21BC41)};
-    QColor queryKey{QRgb(0xB6C5D3)};
-    QColor queryTime{QRgb(0x959595)};
-    QColor queryValue{QRgb(0x2E345B)};
-    QColor minuteLine{QRgb(0xC5D3EA)};            // the time line
-    QColor minuteAverage{QRgb(0xCC9C65)};
-    QColor minuteGrid{QRgb(0xE1E1E1)};
-    QColor minuteAxisText{QRgb(0xAEB1B6)};
-    QColor minuteGradient{QRgb(0xBECEFF)};
-    QColor containerGrid{QRgb(0xE5E5E5)};         // the chart container's time line
-    QColor containerLine{QRgb(0x006EFF)};
-    QColor axisLabelFill{QRgb(0xECECEC)};         // the crosshair's axis labels
-    QColor verticalLabel{QRgb(0xE9E9E9)};
-    QColor crosshairText{QRgb(0x2E354B)};
-    QColor indicatorCard{QRgb(0xEEF1FA)};         // the indicator settings page
-    QColor indicatorField{QRgb(0xDBDBDB)};
-    QColor indicatorRangeText{QRgb(0xAFAFAF)};
-    QColor indicatorList{223, 223, 223};          // the landscape indicator list
-    QColor indicatorLine0{QRgb(0xD7A168)};        // the indicator lines, in the settings' order
-    QColor indicatorLine1{QRgb(0x73BEDE)};
-    QColor indicatorLine2{QRgb(0x3E79CA)};
-    QColor indicatorLine3{QRgb(0x6EE279)};
-    QColor indicatorCyan{QRgb(0x76FBFD)};
-    QColor indicatorGrey{QRgb(0x808080)};
-    QColor indicatorRise{QRgb(0xEA5253)};         // an indicator's rising and falling bars and marks
-    QColor indicatorFall{QRgb(0x4DA649)};
-    QColor crosshairLine{125, 125, 125};          // the crosshair's lines until the chart sets them
-    QColor klineDefaultRise{234, 82, 83};         // a K-line chart's colours until the theme's are set
-    QColor klineDefaultFall{77, 166, 73};
-    QColor klineDefaultGrid{225, 225, 225};
-    QColor klineDefaultAxisText{132, 132, 132};
-    QColor crosshairLabelFill{68, 68, 68};        // the crosshair's axis labels on the landscape chart
+    QColor klineRise{tone::red51};                // the K-line query's rising and falling values
+    QColor klineFall{tone::green43a};
+    QColor queryKey{tone::mutedAzure77};
+    QColor queryTime{tone::grey149};
+    QColor queryValue{tone::mutedBlue27};
+    QColor minuteLine{tone::mutedAzure85a};       // the time line
+    QColor minuteAverage{tone::mutedOrange60};
+    QColor minuteGrid{tone::grey225};
+    QColor minuteAxisText{tone::greyAzure70};
+    QColor minuteGradient{tone::blue87};
+    QColor containerGrid{tone::grey229};          // the chart container's time line
+    QColor containerLine{tone::azure50c};
+    QColor axisLabelFill{tone::grey236};          // the crosshair's axis labels
+    QColor verticalLabel{tone::grey233};
+    QColor crosshairText{tone::mutedBlue24};
+    QColor indicatorCard{tone::mutedBlue96};      // the indicator settings page
+    QColor indicatorField{tone::grey219};
+    QColor indicatorRangeText{tone::grey175};
+    QColor indicatorList{tone::grey223};          // the landscape indicator list
+    QColor indicatorLine0{tone::mutedOrange63};   // the indicator lines, in the settings' order
+    QColor indicatorLine1{tone::azure66};
+    QColor indicatorLine2{tone::mutedAzure52};
+    QColor indicatorLine3{tone::green66};
+    QColor indicatorCyan{tone::cyan73};
+    QColor indicatorGrey{tone::grey128};
+    QColor indicatorRise{tone::red62a};           // an indicator's rising and falling bars and marks
+    QColor indicatorFall{tone::mutedGreen47};
+    QColor crosshairLine{tone::grey125};          // the crosshair's lines until the chart sets them
+    QColor klineDefaultRise{tone::red62a};        // a K-line chart's colours until the theme's are set
+    QColor klineDefaultFall{tone::mutedGreen47};
+    QColor klineDefaultGrid{tone::grey225};
+    QColor klineDefaultAxisText{tone::grey132};
+    QColor crosshairLabelFill{tone::grey68};      // the crosshair's axis labels on the landscape chart
 };
 
 struct TradeColours {
-    QColor cardButton{QRgb(0xF2F2F2)};            // the trade cards' buttons
-    QColor voucher{QRgb(0xF9F9F9)};               // a position's coupon mark
-    QColor publishTip{QRgb(0xEDF3FF)};            // the strip inviting to publish a position
-    QColor closeInfo{QRgb(0xE9EEFC)};             // the close sheet's summary
-    QColor stopSheetRule{QRgb(0xEEEEEE)};
-    QColor profitAlertTop{QRgb(0x00227D)};        // the trading-profit alert
-    QColor profitAlertTitle{QRgb(0x0434B6)};
-    QColor accentGradientFrom{QRgb(0x2A54FF)};    // the blue gradient of the alerts' main buttons
-    QColor accentGradientTo{QRgb(0x2A9DFF)};
-    QColor detailFoot{QRgb(0xF2F2F2)};            // the detail pages
-    QColor detailCard{QRgb(0xF7F7F7)};
-    QColor detailProtection{QRgb(0xF5F9FF)};
-    QColor stopOut{QRgb(0xFF3B30)};
-    QColor capitalCaption{QRgb(0xA0A0A0)};        // the trade tab's capital card
-    QColor capitalRule = QColor::fromRgbF(0xEE / 255.f, 0xEE / 255.f, 0xEE / 255.f, 0.2f);
-    QColor tabCover{0, 0, 0, 153};                // over the trade tab while the switcher is open
-    QColor demoLiveTag{QRgb(0x05AA3B)};           // the demo/live switcher
-    QColor accountRow{QRgb(0xF3F3F3)};
-    QColor accountRowSelected{QRgb(0xF5F9FF)};
-    QColor accountRowSelectedBorder{QRgb(0x006EFF)};
-    QColor extendButton{QRgb(0x006EFF)};
-    QColor sideButtonIdle{QRgb(0xCACACA)};        // order entry: a side button not chosen
-    QColor spreadBadge{QRgb(0xF2F2F2)};
-    QColor lotOption{QRgb(0xF9F9F9)};             // the lots quick picks, and their border
-    QColor depositShortcut{QRgb(0xF6F6F6)};
-    QColor confirmSummary{QRgb(0xE9EEFC)};
-    QColor publishedTitle{QRgb(0x999999)};
-    QColor successSubtitle{QRgb(0x9B9B9B)};
-    QColor couponBand{QRgb(0xF5F9FF)};
-    QColor couponSheet{QRgb(0xF7F7F7)};
-    QColor demoNote{QRgb(0xF8F8F8)};              // account opening
-    QColor progressTrack{QRgb(0xDBDCE0)};
-    QColor stepNote{QRgb(0xF5F5F5)};
-    QColor stepCellText{QRgb(0x758391)};
-    QColor stepCellSelected{QRgb(0xECF0FA)};
-    QColor agreementCancel{QRgb(0xF5F5F5)};
-    QColor agreementAccept{QRgb(0xFFBB17)};
-    QColor accountCard{QRgb(0x0D0D0D)};           // the account cards
-    QColor accountCardBorder = QColor::fromRgbF(0xE2 / 255.f, 0xE2 / 255.f, 0xE2 / 255.f, 0.4f);
-    QColor accountCardCaption{QRgb(0xA4A4A4)};
-    QColor accountNotice{QRgb(0x2B2B2B)};
-    QColor demoExpiryBox{QRgb(0xF3F3F3)};
-    QColor demoCardFace{255, 255, 255, 25};
-    QColor demoCardPill{255, 255, 255, 239};
-    QColor demoLockVeil{255, 255, 255, 204};
-    QColor keypad{QRgb(0xC5CACF)};                // the number keypad, and a digit key while pressed
-    QColor keypadFunctionKey{QRgb(0xAFBAB6)};     // hide, point and delete
-    QColor leverageOption{QRgb(0xDDDDDD)};        // trade settings
-    QColor leverageOptionText{QRgb(0x999999)};
-    QColor settingLeverageOption{QRgb(0xEEF1FA)};
-    QColor settingLeverageOptionText{QRgb(0x9296B9)};
-    QColor settingSectionHeader{QRgb(0xEEF1FA)};
-    QColor demoManageCard{QRgb(0xF9F9F9)};        // the demo account page
-    QColor demoManageCardBorder{QRgb(0xEFEFEF)};
-    QColor demoManageBand{QRgb(0xF7F7F7)};
-    QColor demoManageAction{QRgb(0x006EFF)};
-    QColor demoManageActionBorder{QRgb(0x77B2FF)};
-    QColor resetWarning{QRgb(0xFFD7D7)};
-    QColor resetOption{QRgb(0xF7F7F7)};
-    QColor resetOptionSelected{QRgb(0xF5F9FF)};
+    QColor cardButton{tone::grey242};             // the trade cards' buttons
+    QColor voucher{tone::grey249};                // a position's coupon mark
+    QColor publishTip{tone::blue96d};             // the strip inviting to publish a position
+    QColor closeInfo{tone::blue95b};              // the close sheet's summary
+    QColor stopSheetRule{tone::grey238};
+    QColor profitAlertTop{tone::blue25};          // the trading-profit alert
+    QColor profitAlertTitle{tone::blue36};
+    QColor accentGradientFrom{tone::blue58a};     // the blue gradient of the alerts' main buttons
+    QColor accentGradientTo{tone::azure58};
+    QColor detailFoot{tone::grey242};             // the detail pages
+    QColor detailCard{tone::grey247};
+    QColor detailProtection{tone::azure98c};
+    QColor stopOut{tone::red59b};
+    QColor capitalCaption{tone::grey160};         // the trade tab's capital card
+    QColor capitalRule = tone::withAlphaF(tone::grey238, 0.2f);
+    QColor tabCover = tone::withAlpha(tone::black, 153);  // over the trade tab while the switcher is open
+    QColor demoLiveTag{tone::green34};            // the demo/live switcher
+    QColor accountRow{tone::grey243};
+    QColor accountRowSelected{tone::azure98c};
+    QColor accountRowSelectedBorder{tone::azure50c};
+    QColor extendButton{tone::azure50c};
+    QColor sideButtonIdle{tone::grey202};         // order entry: a side button not chosen
+    QColor spreadBadge{tone::grey242};
+    QColor lotOption{tone::grey249};              // the lots quick picks, and their border
+    QColor depositShortcut{tone::grey246};
+    QColor confirmSummary{tone::blue95b};
+    QColor publishedTitle{tone::grey153};
+    QColor successSubtitle{tone::grey155};
+    QColor couponBand{tone::azure98c};
+    QColor couponSheet{tone::grey247};
+    QColor demoNote{tone::grey248};               // account opening
+    QColor progressTrack{tone::greyBlue87};
+    QColor stepNote{tone::grey245};
+    QColor stepCellText{tone::greyAzure51};
+    QColor stepCellSelected{tone::mutedBlue95};
+    QColor agreementCancel{tone::grey245};
+    QColor agreementAccept{tone::amber55a};
+    QColor accountCard{tone::grey13};             // the account cards
+    QColor accountCardBorder = tone::withAlphaF(tone::grey226, 0.4f);
+    QColor accountCardCaption{tone::grey164};
+    QColor accountNotice{tone::grey43};
+    QColor demoExpiryBox{tone::grey243};
+    QColor demoCardFace = tone::withAlpha(tone::white, 25);
+    QColor demoCardPill = tone::withAlpha(tone::white, 239);
+    QColor demoLockVeil = tone::withAlpha(tone::white, 204);
+    QColor keypad{tone::greyAzure79b};            // the number keypad, and a digit key while pressed
+    QColor keypadFunctionKey{tone::greyTeal71};   // hide, point and delete
+    QColor leverageOption{tone::grey221};         // trade settings
+    QColor leverageOptionText{tone::grey153};
+    QColor settingLeverageOption{tone::mutedBlue96};
+    QColor settingLeverageOptionText{tone::mutedBlue65b};
+    QColor settingSectionHeader{tone::mutedBlue96};
+    QColor demoManageCard{tone::grey249};         // the demo account page
+    QColor demoManageCardBorder{tone::grey239};
+    QColor demoManageBand{tone::grey247};
+    QColor demoManageAction{tone::azure50c};
+    QColor demoManageActionBorder{tone::azure73};
+    QColor resetWarning{tone::red92};
+    QColor resetOption{tone::grey247};
+    QColor resetOptionSelected{tone::azure98c};
 };
 
 struct AppColours {
-    QColor shareDim{0, 0, 0, 153};                // behind the share panels
-    QColor shareTitle{QRgb(0x000613)};
-    QColor shareLink{QRgb(0x8F9198)};
-    QColor shareItemTitle{QRgb(0x010612)};
-    QColor floatingDeleteHighlighted{QRgb(0xFF1911)};   // the floating window's delete area
-    QColor floatingBackground{QRgb(0xDDDEEF)};
+    QColor shareDim = tone::withAlpha(tone::black, 153);  // behind the share panels
+    QColor shareTitle{tone::blue4a};
+    QColor shareLink{tone::greyBlue58};
+    QColor shareItemTitle{tone::blue4b};
+    QColor floatingDeleteHighlighted{tone::red53c};  // the floating window's delete area
+    QColor floatingBackground{tone::mutedBlue90};
 };
 
 struct ChatColours {
-    QColor groupNoticeText{QRgb(0x767B84)};       // a group's creation and invitation lines
-    QColor emojiSend = QColor::fromRgbF(0.1f, 0.4f, 0.8f);  // the emoji menu's send button
-    QColor ownQuoteSeparator{255, 255, 255, 64};  // a quote's rule in the user's own bubble
-    QColor hairline{0, 0, 0, 26};                 // separators of the settings pages and of a quote, at 10 %
+    QColor groupNoticeText{tone::greyAzure49b};   // a group's creation and invitation lines
+    QColor emojiSend{tone::azure45b};             // the emoji menu's send button
+    QColor ownQuoteSeparator = tone::withAlpha(tone::white, 64);  // a quote's rule in the user's own bubble
+    QColor hairline = tone::withAlpha(tone::black, 26);  // separators of the settings pages and of a quote, at 10 %
+    QColor cardTitle{tone::grey38};               // the share and file cards in a conversation
+    QColor cardDetail{tone::grey112};
+    QColor cardSource{tone::grey157};
+    QColor cardLine{tone::grey196};
+    QColor cardBorder{tone::grey226};
+    QColor fileProgress{tone::green47};
+    QColor receivedText{tone::nearGrey15};        // a received message's text
+    QColor avatarBackground{tone::grey240};       // behind a picture that has not loaded
+    QColor quoteOwnText{tone::blue90};            // a quote's text in the user's own bubble
+    QColor quoteText{tone::greyAzure49b};         // a quote's text in a received bubble and above the input
+    QColor inputQuoteBackground{tone::grey244};   // the quote above the input
+    QColor destructiveTitle{tone::red53a};        // a delete, leave or dissolve action
+    QColor groupPage{tone::grey239};              // the group pages
+    QColor groupGreyText{tone::greyAzure49a};
+    QColor groupMutedText{tone::greyAzure49b};
+    QColor groupLink{tone::blue55};
+    QColor groupCamera{tone::mutedBlue48};        // the new group's picture button
+    QColor inputPanelLine{tone::grey188};         // the rule over the input's panels
+    QColor inputPlaceholder{tone::greyAzure65};
+    QColor documentBackdrop{tone::grey238};       // the file preview
+    QColor audioText{tone::greyCyan35b};
+    QColor audioProgress{tone::azure29};
+    QColor otherFileName{tone::greyCyan35a};
+    QColor otherFileTip{tone::grey190};
+    QColor browserQuoteBorder{tone::grey192};     // the photo browser's quote
+    QColor voiceUnplayedDot{tone::red62b};        // a voice message not played yet
+    QColor emojiMenu{tone::grey241};              // the emoji menu's ground
 };
 
 struct DiscoverColours {
-    QColor chip{QRgb(0xF6F8FA)};                  // the calendar's day strip, chips, buttons and event blocks
-    QColor resetText{QRgb(0x9FA3AB)};             // the filter sheet's reset button
-    QColor filterBorder{QRgb(0xDADADA)};          // the filter bar's button
-    QColor timeLine{QRgb(0xD6E6FF)};              // the line of the time now on today's list
-    QColor historyStripe{QRgb(0xFAFBFF)};         // every other row of an event's history
-    QColor detailBand{QRgb(0xF4F9FF)};            // under the event detail's header
-    QColor chartPopup{QRgb(0xE8ECEF)};            // the trend chart's point popup, at 65 %
-    QColor chartMarker{QRgb(0x9FA3AB)};           // the dashed line through the tapped point
-    QColor stripChipSelected{QRgb(0xEFEFEF)};     // the news and analysis category strip
-    QColor subscribedFill{QRgb(0xEDEDED)};        // an analysis row's subscribed button
-    QColor subscribeAlertButton{QRgb(0x0046F5)};  // the subscription alert's buttons
+    QColor chip{tone::nearGrey97b};               // the calendar's day strip, chips, buttons and event blocks
+    QColor resetText{tone::greyBlue65};           // the filter sheet's reset button
+    QColor filterBorder{tone::grey218};           // the filter bar's button
+    QColor timeLine{tone::azure92b};              // the line of the time now on today's list
+    QColor historyStripe{tone::blue99};           // every other row of an event's history
+    QColor detailBand{tone::azure98b};            // under the event detail's header
+    QColor chartPopup{tone::greyAzure92};         // the trend chart's point popup, at 65 %
+    QColor chartMarker{tone::greyBlue65};         // the dashed line through the tapped point
+    QColor stripChipSelected{tone::grey239};      // the news and analysis category strip
+    QColor subscribedFill{tone::grey237};         // an analysis row's subscribed button
+    QColor subscribeAlertButton{tone::blue48};    // the subscription alert's buttons
 };
 
 struct LiveColours {
-    QColor tagLiveNow{QRgb(0x00E489)};            // the live cards' kind tags
-    QColor tagBroadcast{QRgb(0xFE9110)};
-    QColor tagPlayback = QColor::fromRgbF(0, 0, 0, 0.7f);
-    QColor accentLime{QRgb(0xBEFA36)};            // the follow and request buttons
-    QColor darkSheet{QRgb(0x211E1E)};             // the co-host sheet and voice card's ground
-    QColor waitingYellow{QRgb(0xF7C900)};
-    QColor endRed{QRgb(0xE02020)};
-    QColor tipButton{QRgb(0xF7F7F7)};             // the double-tap tip's button
-    QColor spreadBackground{QRgb(0xEEF1FA)};      // the market card's spread and pending button
-    QColor spreadText{QRgb(0x8E9DBC)};
-    QColor pendingButton{QRgb(0x414B6E)};
-    QColor rowTagText{QRgb(0x006EFF)};            // the list rows' kind tag and subscribed button
-    QColor rowTagBackground{QRgb(0xEBF4FF)};
-    QColor subscribedBackground{QRgb(0xEDEDED)};
-    QColor chatHostName{QRgb(0xBEFA36)};          // the room chat list and its sheets
-    QColor chatViewerName{QRgb(0x00ABFF)};
-    QColor chatNotice{QRgb(0xEBB838)};
-    QColor chatSheet{QRgb(0x211E1E)};
-    QColor chatSelectedCell{QRgb(0x413E3E)};
-    QColor chatCellName{QRgb(0xFAFAFA)};
-    QColor chatDeposit{QRgb(0x005BFF)};
-    QColor chatSend{QRgb(0xBEFA36)};
-    QColor chatCancelButton{QRgb(0xF7F7F7)};
-    QColor chatGreyButton{QRgb(0xB8B8B8)};
-    QColor expressionTabSelected{QRgb(0xECECEC)}; // the expression keyboard's chosen tab
-    QColor voiceBorder{255, 255, 255, 128};       // the voice card's border
-    QColor toolBarInput{0, 0, 0, int(0.25 * 255)};  // the room tool bar's input pill
-    QColor overlayPlayer{0, 0, 0, int(0.8 * 255)};  // behind the room's player
-    QColor endDarken{0, 0, 0, int(0.15 * 255)};   // the ended room's cover
-    QColor endTime{255, 255, 255, int(0.6 * 255)};
-    QColor doubleClickTip{0, 0, 0, int(0.75 * 255)};  // the double-tap tip
-    QColor hostInfo{0, 0, 0, int(0.14 * 255)};    // the room's host pill
-    QColor chatBubble{0, 0, 0, int(0.25 * 255)};  // a room chat line's bubble
-    QColor giftSeparator{255, 255, 255, int(0.16 * 255)};  // the gift sheet
-    QColor giftPrice{255, 255, 255, int(0.6 * 255)};
-    QColor giftBackdrop{0, 0, 0};                 // behind a gift's animation, at the opacity its file gives
-    QColor playbackTime{0, 0, 0, 178};            // the playback's time box and its rule
-    QColor playbackLine{0, 0, 0, 25};
-    QColor answerCardShadow{0, 0, 0, 23};         // the quiz cards' shadows
-    QColor answerUnfoldShadow{0, 0, 0, 20};
-    QColor listTime{0, 0, 0, int(0.65 * 255)};    // the list cards' time box
-    QColor cardShade{0, 0, 0, int(0.5 * 255)};    // the Home room cards' shade under their texts
-    QColor answerLine{0, 0, 0, 25};               // the quiz page's rules
+    QColor tagLiveNow{tone::teal45b};             // the live cards' kind tags
+    QColor tagBroadcast{tone::orange53};
+    QColor tagPlayback = tone::withAlphaF(tone::black, 0.7f);
+    QColor accentLime{tone::lime60};              // the follow and request buttons
+    QColor darkSheet{tone::nearGrey12};           // the co-host sheet and voice card's ground
+    QColor waitingYellow{tone::amber48};
+    QColor endRed{tone::red50a};
+    QColor tipButton{tone::grey247};              // the double-tap tip's button
+    QColor spreadBackground{tone::mutedBlue96};   // the market card's spread and pending button
+    QColor spreadText{tone::mutedBlue65a};
+    QColor pendingButton{tone::mutedBlue34};
+    QColor rowTagText{tone::azure50c};            // the list rows' kind tag and subscribed button
+    QColor rowTagBackground{tone::azure96};
+    QColor subscribedBackground{tone::grey237};
+    QColor chatHostName{tone::lime60};            // the room chat list and its sheets
+    QColor chatViewerName{tone::azure50d};
+    QColor chatNotice{tone::amber57};
+    QColor chatSheet{tone::nearGrey12};
+    QColor chatSelectedCell{tone::nearGrey25};
+    QColor chatCellName{tone::grey250};
+    QColor chatDeposit{tone::azure50b};
+    QColor chatSend{tone::lime60};
+    QColor chatCancelButton{tone::grey247};
+    QColor chatGreyButton{tone::grey184};
+    QColor expressionTabSelected{tone::grey236};  // the expression keyboard's chosen tab
+    QColor voiceBorder = tone::withAlpha(tone::white, 128);  // the voice card's border
+    QColor toolBarInput = tone::withAlpha(tone::black, int(0.25 * 255));  // the room tool bar's input pill
+    QColor overlayPlayer = tone::withAlpha(tone::black, int(0.8 * 255));  // behind the room's player
+    QColor endDarken = tone::withAlpha(tone::black, int(0.15 * 255));  // the ended room's cover
+    QColor endTime = tone::withAlpha(tone::white, int(0.6 * 255));
+    QColor doubleClickTip = tone::withAlpha(tone::black, int(0.75 * 255));  // the double-tap tip
+    QColor hostInfo = tone::withAlpha(tone::black, int(0.14 * 255));  // the room's host pill
+    QColor chatBubble = tone::withAlpha(tone::black, int(0.25 * 255));  // a room chat line's bubble
+    QColor giftSeparator = tone::withAlpha(tone::white, int(0.16 * 255));  // the gift sheet
+    QColor giftPrice = tone::withAlpha(tone::white, int(0.6 * 255));
+    QColor giftBackdrop{tone::black};             // behind a gift's animation, at the opacity its file gives
+    QColor playbackTime = tone::withAlpha(tone::black, 178);  // the playback's time box and its rule
+    QColor playbackLine = tone::withAlpha(tone::black, 25);
+    QColor answerCardShadow = tone::withAlpha(tone::black, 23);  // the quiz cards' shadows
+    QColor answerUnfoldShadow = tone::withAlpha(tone::black, 20);
+    QColor listTime = tone::withAlpha(tone::black, int(0.65 * 255));  // the list cards' time box
+    QColor cardShade = tone::withAlpha(tone::black, int(0.5 * 255));  // the Home room cards' shade under their texts
+    QColor answerLine = tone::withAlpha(tone::black, 25);  // the quiz page's rules
+    QColor playbackLink{tone::azure50a};          // the playback's reward link and likes
+    QColor answerOptionBorder{tone::grey151};     // the quiz page: an option's border
+    QColor answerSoftFill{tone::blue97a};         // the quiz's note and review button
+    QColor answerAnalysis{tone::greyIndigo90};    // the quiz's analysis box
+    QColor answerMarkRight{tone::azure98a};       // a right or chosen option, a wrong chosen one
+    QColor answerMarkWrong{tone::red95b};
+    QColor answerPopupButton{tone::blue96b};      // the playback quiz popup's button
+    QColor unfoldTrack{tone::grey219};            // the playback reward steps' track and amounts not reached
+    QColor unfoldBubble{tone::orange50c};
+    QColor subscribedSelected{tone::grey222};     // the playback title's subscribe button once subscribed
 };
 
 struct FundingColours {
-    QColor kycBannerTitle{QRgb(0x0253B1)};        // the trade tab's verification banner
-    QColor kycBannerButton{QRgb(0xECF0FA)};
-    QColor kycBannerRejectText{QRgb(0xFE0008)};
-    QColor kycBannerRejectBackground{QRgb(0xFDEBEB)};
-    QColor kycBannerBonus{QRgb(0xFF902A)};
-    QColor kycBannerInviteCard{QRgb(0xCEF5F5)};
-    QColor kycBannerInviteText{QRgb(0x009B98)};
-    QColor countrySearchIcon{QRgb(0x3E536C)};     // the country list's search icon
-    QColor zotaModifyBorder{QRgb(0xD3D3D3)};      // the withdrawal account page's modify button
-    QColor zotaTypeSheet{QRgb(0xDDDDDD)};         // the account-type sheet
-    QColor zotaTypeText{QRgb(0x666666)};
-    QColor beneficiaryTip{QRgb(0xF5F9FF)};        // the beneficiary form's note on the account holder
-    QColor hairline{0, 0, 0, 26};                 // separators and field borders at 10 %
-    QColor countrySectionHeader{0, 0, 0, 20};     // the country list's letter headers
-    QColor recordOrderDone{0, 177, 95};           // a deposit record's status: under way or done, failed
-    QColor recordOrderFailed{243, 0, 11};
+    QColor kycBannerTitle{tone::azure35};         // the trade tab's verification banner
+    QColor kycBannerButton{tone::mutedBlue95};
+    QColor kycBannerRejectText{tone::red50b};
+    QColor kycBannerRejectBackground{tone::red96};
+    QColor kycBannerBonus{tone::orange58};
+    QColor kycBannerInviteCard{tone::cyan88};
+    QColor kycBannerInviteText{tone::cyan30};
+    QColor countrySearchIcon{tone::mutedAzure33};  // the country list's search icon
+    QColor zotaModifyBorder{tone::grey211};       // the withdrawal account page's modify button
+    QColor zotaTypeSheet{tone::grey221};          // the account-type sheet
+    QColor zotaTypeText{tone::grey102};
+    QColor beneficiaryTip{tone::azure98c};        // the beneficiary form's note on the account holder
+    QColor hairline = tone::withAlpha(tone::black, 26);  // separators and field borders at 10 %
+    QColor countrySectionHeader = tone::withAlpha(tone::black, 20);  // the country list's letter headers
+    QColor recordOrderDone{tone::teal35};         // a deposit record's status: under way or done, failed
+    QColor recordOrderFailed{tone::red48};
+    QColor offlineCountdown{tone::orange49a};     // the offline order's countdown
+    QColor activityPage{tone::grey245};           // the deposit activity screens
+    QColor activityModeStrip{tone::mutedBlue96};
+    QColor activityModeReward{tone::mutedBlue65a};
+    QColor activitySectionTitle{tone::blue14};
+    QColor activityTip{tone::greyBlue66};
+    QColor activityAgreement{tone::azure98c};
+    QColor activityHeaderTip{tone::cyan48a};
+    QColor activityHeaderCountdown{tone::orange49b};
+    QColor activityTile{tone::grey39};
+    QColor activityTileCash{tone::grey164};
+    QColor activityTileBadge{tone::lime60};
+    QColor activityLightTileBorder{tone::grey238};
+    QColor activityQuickSelected{tone::azure50c};
+    QColor activityQuickBand{tone::grey249};
+    QColor bonusGreen{tone::green34};             // a deposit's bonus, on the activity and the channel list
+    QColor rewardStrip{tone::mutedGreen96};       // the reward strip of a pay row and a channel row
+    QColor rewardStripBorder{tone::mutedGreen69};
+    QColor activityPayLine{tone::grey227};
+    QColor activityCustom{tone::grey52};
+    QColor amountFieldActive{tone::blue64};       // an amount field being typed in
+    QColor amountPlaceholder{tone::greyAzure79a};  // the deposit amount fields
+    QColor amountFieldBorder{tone::grey229};
+    QColor channelCashback{tone::amber63b};       // the channel list
+    QColor channelOpenTime{tone::orange58};
+    QColor coinBackground{tone::amber97b};
+    QColor coinBorder{tone::amber56b};
+    QColor coinButton{tone::amber56c};
+    QColor amountPassBackground{tone::blue95a};
+    QColor amountPass{tone::blue62};
+    QColor amountFailBackground{tone::red95a};
+    QColor amountFail{tone::red53b};
+    QColor amountText{tone::blue63c};
+    QColor listLine{tone::grey222};               // the rules of the deposit records and the USDT networks
+    QColor drawBox{tone::grey248};                // the withdrawal page's boxes
+    QColor drawRulesLink{tone::azure35};          // the withdrawal rules link
 };
 
 struct RewardsColours {
-    QColor introducerFill{QRgb(0xEAEAEA)};        // the introducer view's box
-    QColor introducerAmount{QRgb(0x006EFF)};      // the amount in the introducer's text
-    QColor broadcastAmount{QRgb(0xFFD118)};       // the amount in the reward broadcast
-    QColor bonusPageBackground{QRgb(0xF9F9F9)};   // the bonus centre
-    QColor bonusHeaderBackground{QRgb(0x1A1A1A)};
-    QColor bonusTileBackground{QRgb(0x242424)};
-    QColor bonusTaskBorder{QRgb(0xE5E5E5)};
-    QColor bonusTaskBadgeText{QRgb(0x6677FF)};
-    QColor bonusTaskBadgeBackground{QRgb(0xE1E9FF)};
-    QColor bonusColumnTitle{QRgb(0x666666)};
-    QColor bonusExpireText{QRgb(0x999999)};
-    QColor bonusExpiredAmount{QRgb(0x91A4BD)};
-    QColor bonusRulesTop{QRgb(0x4251FF)};
-    QColor bonusRulesBottom{QRgb(0x6677FF)};
-    QColor bonusJoinedFill{QRgb(0xECF0FA)};
-    QColor bonusFriendsTitle{QRgb(0x2E3459)};
-    QColor bonusMessageColumns{QRgb(0xFAFAFA)};
-    QColor bonusMessageText{QRgb(0x000613)};
-    QColor bonusMessageHeader{QRgb(0xF1F1F1)};
-    QColor bonusMessageTabs{QRgb(0x62676D)};
-    QColor bonusGroupTint{QRgb(0xC0D2DE)};
-    QColor bonusExchanged{QRgb(0x05AA3B)};
-    QColor bonusFriendsCaption{QRgb(0x9296B9)};
-    QColor bonusFriendsRanking{QRgb(0x484A57)};
-    QColor bonusFriendsBand{QRgb(0xEEF1FA)};
-    QColor inviteDarkPage{QRgb(0x212121)};        // the invitation pages
-    QColor inviteStepsBox{QRgb(0x111111)};
-    QColor inviteLime{QRgb(0xBEFA36)};
-    QColor inviteStepText{QRgb(0xAFAFAF)};
-    QColor inviteLine{QRgb(0xD9D9D9)};
-    QColor inviteFriendsCash{QRgb(0xFF902A)};
-    QColor inviteNewTag{QRgb(0xFF8900)};
-    QColor inviteBroadcastPill{QRgb(0x000000)};
-    QColor inviteAlertTitle{QRgb(0x010612)};
-    QColor invitePhone{QRgb(0x1337F3)};
-    QColor inviteGreen{QRgb(0x00E37D)};
-    QColor invitePosterAmount{QRgb(0x37E852)};
-    QColor invitePosterSubtitle{QRgb(0xCCD6E8)};
-    QColor invitePosterGift{QRgb(0xCCCCCC)};
-    QColor inviteDisabledFill{QRgb(0xD3D3D3)};
-    QColor invitePale{QRgb(0xFAFAFA)};
-    QColor invitePageGrey{QRgb(0xF2F2F2)};
-    QColor inviteHistoryTop{QRgb(0xDDDDDD)};
-    QColor inviteProgressTop{QRgb(0xD4EDFF)};
-    QColor inviteRulesBox{QRgb(0xF1F8FF)};
-    QColor inviteBorder{QRgb(0xE5E5E5)};
-    QColor inviteRemind{QRgb(0x144CFD)};
-    QColor inviteDaysText{QRgb(0x006EFF)};
-    QColor inviteDaysFill{QRgb(0xDCEDFF)};
-    QColor inviteHistoryGrey{QRgb(0x91A4BD)};
-    QColor couponListBackground{QRgb(0xF7F7F7)};  // the coupon pages
-    QColor couponStubEnabled{QRgb(0xFF6A3D)};
-    QColor couponStubDisabled{QRgb(0xB4B9C2)};
-    QColor couponActionDisabled{QRgb(0xDCDCDC)};
-    QColor couponTipHeaderBackground{QRgb(0xF1F1F1)};
-    QColor couponTipHeading{QRgb(0x333333)};
-    QColor couponTipBody{QRgb(0x666666)};
-    QColor friendsHelpEmptyTip{0, 0, 0, 128};     // the friends' help list's empty tip
-    QColor rulesNavigation{255, 255, 255};        // the rules page's bar, clear at the top and white once scrolled
-    QColor posterDim{0, 0, 0, 153};               // behind the share poster
+    QColor introducerFill{tone::grey234};         // the introducer view's box
+    QColor introducerAmount{tone::azure50c};      // the amount in the introducer's text
+    QColor broadcastAmount{tone::amber55b};       // the amount in the reward broadcast
+    QColor bonusPageBackground{tone::grey249};    // the bonus centre
+    QColor bonusHeaderBackground{tone::grey26};
+    QColor bonusTileBackground{tone::grey36};
+    QColor bonusTaskBorder{tone::grey229};
+    QColor bonusTaskBadgeText{tone::blue70};
+    QColor bonusTaskBadgeBackground{tone::blue94};
+    QColor bonusColumnTitle{tone::grey102};
+    QColor bonusExpireText{tone::grey153};
+    QColor bonusExpiredAmount{tone::mutedAzure65};
+    QColor bonusRulesTop{tone::blue63a};
+    QColor bonusRulesBottom{tone::blue70};
+    QColor bonusJoinedFill{tone::mutedBlue95};
+    QColor bonusFriendsTitle{tone::mutedBlue26};
+    QColor bonusMessageColumns{tone::grey250};
+    QColor bonusMessageText{tone::blue4a};
+    QColor bonusMessageHeader{tone::grey241};
+    QColor bonusMessageTabs{tone::greyAzure41};
+    QColor bonusGroupTint{tone::mutedAzure81};
+    QColor bonusExchanged{tone::green34};
+    QColor bonusFriendsCaption{tone::mutedBlue65b};
+    QColor bonusFriendsRanking{tone::greyBlue31};
+    QColor bonusFriendsBand{tone::mutedBlue96};
+    QColor inviteDarkPage{tone::grey33};          // the invitation pages
+    QColor inviteStepsBox{tone::grey17};
+    QColor inviteLime{tone::lime60};
+    QColor inviteStepText{tone::grey175};
+    QColor inviteLine{tone::grey217};
+    QColor inviteFriendsCash{tone::orange58};
+    QColor inviteNewTag{tone::orange50b};
+    QColor inviteBroadcastPill{tone::black};
+    QColor inviteAlertTitle{tone::blue4b};
+    QColor invitePhone{tone::blue51};
+    QColor inviteGreen{tone::teal45a};
+    QColor invitePosterAmount{tone::green56};
+    QColor invitePosterSubtitle{tone::mutedAzure85b};
+    QColor invitePosterGift{tone::grey204};
+    QColor inviteDisabledFill{tone::grey211};
+    QColor invitePale{tone::grey250};
+    QColor invitePageGrey{tone::grey242};
+    QColor inviteHistoryTop{tone::grey221};
+    QColor inviteProgressTop{tone::azure92a};
+    QColor inviteRulesBox{tone::azure97b};
+    QColor inviteBorder{tone::grey229};
+    QColor inviteRemind{tone::blue54};
+    QColor inviteDaysText{tone::azure50c};
+    QColor inviteDaysFill{tone::azure93};
+    QColor inviteHistoryGrey{tone::mutedAzure65};
+    QColor couponListBackground{tone::grey247};   // the coupon pages
+    QColor couponStubEnabled{tone::orange62a};
+    QColor couponStubDisabled{tone::greyAzure73};
+    QColor couponActionDisabled{tone::grey220};
+    QColor couponTipHeaderBackground{tone::grey241};
+    QColor couponTipHeading{tone::grey51};
+    QColor couponTipBody{tone::grey102};
+    QColor friendsHelpEmptyTip = tone::withAlpha(tone::black, 128);  // the friends' help list's empty tip
+    QColor rulesNavigation{tone::white};          // the rules page's bar, clear at the top and white once scrolled
+    QColor posterDim = tone::withAlpha(tone::black, 153);  // behind the share poster
 };
 
 struct MessagesColours {
-    QColor pageSubtitle{QRgb(0x777B83)};          // the Messages page
-    QColor pageBadge{QRgb(0xEF3D3D)};
-    QColor pageTitle{QRgb(0x767B84)};
-    QColor pageBadgeBackground{QRgb(0xEBEBEC)};
-    QColor pageFlash{QRgb(0xF3F3F3)};
-    QColor pageSearchField{QRgb(0xEFEFEF)};
-    QColor searchPage{QRgb(0xEFEFEF)};            // the search pages
-    QColor searchPlaceholder{QRgb(0xA5ABB4)};
-    QColor searchHeaderText{QRgb(0x757B85)};
-    QColor accountDot{QRgb(0x04CF66)};            // the chat account rows
-    QColor accountBadge{QRgb(0xEF3D3D)};
-    QColor listPage{QRgb(0xF1F1F1)};              // the message lists
-    QColor listText{QRgb(0x777B83)};
-    QColor listLink{QRgb(0x000613)};
-    QColor listBonusPage{QRgb(0xEFEFEF)};         // the bonus cards
-    QColor listCard{QRgb(0xF2F5FD)};
-    QColor groupPage{QRgb(0xEFEFEF)};             // the group pages
-    QColor groupFlash{QRgb(0xFAFAFA)};
-    QColor groupDisabled{QRgb(0x777B83)};
-    QColor groupDivider{QRgb(0xD8D8D8)};
-    QColor groupText{QRgb(0x777B83)};
-    QColor groupBorder{QRgb(0xC0C0C0)};
-    QColor groupHistoryBox{QRgb(0xF8F8F8)};
-    QColor developerCancel{QRgb(0xFF6B00)};       // the developer chat title's cancel button
-    QColor notifyTip{QRgb(0xEEF1FA)};             // the notification-off tip
-    QColor addGroupCount{QRgb(0x757B85)};         // the add-group page's selected count
-    QColor chatRowCover{255, 255, 255, int(255 * 0.45)};  // over a chat row's picture while the row is not chosen
-    QColor hairline{0, 0, 0, 25};                 // separators of the pages, lists and group pages, at 10 %
-    QColor categoryCount{241, 147, 95};           // a category title's count
+    QColor pageSubtitle{tone::greyAzure49c};      // the Messages page
+    QColor pageBadge{tone::red59a};
+    QColor pageTitle{tone::greyAzure49b};
+    QColor pageBadgeBackground{tone::nearGrey92b};
+    QColor pageFlash{tone::grey243};
+    QColor pageSearchField{tone::grey239};
+    QColor searchPage{tone::grey239};             // the search pages
+    QColor searchPlaceholder{tone::greyAzure68};
+    QColor searchHeaderText{tone::greyAzure49a};
+    QColor accountDot{tone::green41};             // the chat account rows
+    QColor accountBadge{tone::red59a};
+    QColor listPage{tone::grey241};               // the message lists
+    QColor listText{tone::greyAzure49c};
+    QColor listLink{tone::blue4a};
+    QColor listBonusPage{tone::grey239};          // the bonus cards
+    QColor listCard{tone::blue97c};
+    QColor groupPage{tone::grey239};              // the group pages
+    QColor groupFlash{tone::grey250};
+    QColor groupDisabled{tone::greyAzure49c};
+    QColor groupDivider{tone::grey216};
+    QColor groupText{tone::greyAzure49c};
+    QColor groupBorder{tone::grey192};
+    QColor groupHistoryBox{tone::grey248};
+    QColor developerCancel{tone::orange50a};      // the developer chat title's cancel button
+    QColor notifyTip{tone::mutedBlue96};          // the notification-off tip
+    QColor addGroupCount{tone::greyAzure49a};     // the add-group page's selected count
+    QColor chatRowCover = tone::withAlpha(tone::white, int(255 * 0.45));  // over a chat row's picture while the row is not chosen
+    QColor hairline = tone::withAlpha(tone::black, 25);  // separators of the pages, lists and group pages, at 10 %
+    QColor categoryCount{tone::orange66};         // a category title's count
 };
 
 struct GeniusColours {
-    QColor chartLine{QRgb(0x8CEAFF)};             // the performance charts' default line and circles
-    QColor chartGrid{0xA0, 0xA0, 0xA0, 0x80};
-    QColor rankCover{0, 0, 0, 153};               // over the ranking while its sheet shows
-    QColor feedCover{0, 0, 0, int(255 * 0.6)};    // over the feed while its sheet shows
-    QColor chartHighlight{255, 187, 115};         // a performance chart's highlighted value
+    QColor chartLine{tone::cyan77};               // the performance charts' default line and circles
+    QColor chartGrid = tone::withAlpha(tone::grey160, 128);
+    QColor rankCover = tone::withAlpha(tone::black, 153);  // over the ranking while its sheet shows
+    QColor feedCover = tone::withAlpha(tone::black, int(255 * 0.6));  // over the feed while its sheet shows
+    QColor chartHighlight{tone::orange73};        // a performance chart's highlighted value
+    QColor rowLine{tone::greyBlue84};             // the genius rows
+    QColor focusedTitle{tone::grey180};
+    QColor focusedFill{tone::grey242};
+    QColor shareDivider{tone::grey66};            // the share card
+    QColor profilePill{tone::grey35};             // the profile's pills
+    QColor performanceSeparator{tone::grey238};   // the performance page
+    QColor loseBar{tone::grey232};
+    QColor portfolioForex{tone::blue61};          // the portfolio's categories
+    QColor portfolioShare{tone::cyan59};
+    QColor portfolioMetals{tone::mutedGreen50};
+    QColor portfolioEnergy{tone::amber59};
+    QColor portfolioIndices{tone::orange62b};
+    QColor portfolioCrypto{tone::teal41};
+    QColor cardBorder{tone::grey235};             // the ranking's cards and bars
+    QColor dataCardCheck{tone::grey13};
+    QColor targetMet{tone::orange58};             // a target reached
+    QColor recordValue{tone::grey60};             // the trade records
+    QColor recordLine{tone::grey227};
+    QColor recordMissing{tone::mutedBlue65b};
+    QColor recordCard{tone::grey31};
+    QColor recordCardText{tone::grey164};
+    QColor currentRankBackground{tone::azure98c};  // the user's own place on the profit ranking
+    QColor rankTabFade{tone::grey236};            // where the ranking tabs' fade starts
+    QColor podiumFirstBand{tone::azure98e};       // the first three places' bands and colours on the rankings
+    QColor podiumSecondBand{tone::amber97a};
+    QColor podiumThirdBand{tone::cyan95};
+    QColor podiumFirst{tone::blue58b};
+    QColor podiumSecond{tone::amber56a};
+    QColor podiumThird{tone::cyan48b};
+    QColor profitFirstBand{tone::blue96a};        // where the profit ranking's first three bands start
+    QColor profitSecondBand{tone::amber96};
+    QColor profitThirdBand{tone::teal97};
+};
+
+struct HomeColours {
+    QColor noticeBackground{tone::azure98c};      // the notice row
+    QColor noticeTitle{tone::azure50c};
+    QColor hotDot{tone::grey216};                 // the hot trades' page dots
+    QColor hotCurrentDot{tone::mutedAzure5};
+    QColor profitAlertAmount{tone::lime60};       // the profit alert
+    QColor profitAlertBorder{tone::grey235};
+    QColor guidePale{tone::blue97b};              // the first-visit guide's bubbles and buttons
+    QColor guideText{tone::grey1};
+    QColor launchGuideBackground{tone::azure9};   // the launch guide
+    QColor launchGuideText{tone::mutedAzure55};
+    QColor launchBackground{tone::blue58a};       // the launch screen
+    QColor transactionCaption{tone::grey102};     // the transaction rows
+    QColor transactionDivider{tone::greyBlue84};
+};
+
+struct UserColours {
+    QColor servicePillText{tone::azure50c};       // the customer service list's reward pill
+    QColor servicePillFill{tone::grey242};
+    QColor agentPage{tone::grey247};              // the agent and evaluation pages
+    QColor agentGrey{tone::mutedBlue65b};
+    QColor agentField{tone::grey248};
+    QColor agentLine{tone::grey237};
+    QColor agentValue{tone::azure50c};
+    QColor feedbackField{tone::grey248};          // the feedback form's fields
+    QColor meDarkHeader{tone::grey13};            // the Me tab's dark header and the band behind its list
+    QColor meVipBadge{tone::grey43};
+    QColor meVipOnText{tone::amber84};
+    QColor meVipOffText{tone::grey164};
+    QColor logoutTitle{tone::red56};              // the settings page's log-out row
+    QColor agentPlaceholder{tone::grey169};
+    QColor codeFieldText{tone::grey51};           // the withdrawal code field
+    QColor codeFieldPlaceholder{tone::grey178};
 };

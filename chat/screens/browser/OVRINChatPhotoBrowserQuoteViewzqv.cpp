@@ -3,7 +3,6 @@
 #include "chat/screens/browser/PhotoBrowserMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -18,7 +17,7 @@ void OVRINChatPhotoBrowserQuoteViewzqv::ovrin_setupViews() {
     setGeometry(0, 0, int(qj_shorterSide() - 2 * kSideInset), int(kQuoteBarHeight));
     setBackgroundColor(Qt::white);
     setCornerRadius(kQuoteBarHeight / 2);
-    setBorder(kQuoteBorder, colorWithHexString(QStringLiteral("C0C0C0")));
+    setBorder(kQuoteBorder, OVRINThemeManagerzqv::sharedManager().chat.browserQuoteBorder);
     setClipsToBounds(true);
 
     auto* left = new platform::View;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes and fixed colours of the conversation's message rows, in points.
 namespace chat_cell_metrics {
 constexpr int kLongPressMs = 500;
@@ -55,15 +57,15 @@ constexpr double kShareLineHeight = 0.5;
 constexpr double kShareNameFont = 15;
 constexpr double kShareDescFont = 11;
 constexpr double kShareFromFont = 10;
-inline constexpr const char* kCardTitleHex = "262626";
-inline constexpr const char* kCardDetailHex = "707070";
-inline constexpr const char* kCardSourceHex = "9d9d9d";
-inline constexpr const char* kCardLineHex = "c4c4c4";
-inline constexpr const char* kCardBorderHex = "e2e2e2";
-inline constexpr const char* kFileProgressHex = "2fbf71";
-inline constexpr const char* kReceivedTextHex = "282724";
-inline constexpr const char* kSystemTextHex = "767B84";
-inline constexpr const char* kAvatarBackgroundHex = "f0f0f0";
-inline constexpr const char* kQuoteOwnTextHex = "CAD4FF";
-inline constexpr const char* kQuoteReceivedTextHex = "767B84";
+inline const QColor kCardTitle = ChatColours().cardTitle;
+inline const QColor kCardDetail = ChatColours().cardDetail;
+inline const QColor kCardSource = ChatColours().cardSource;
+inline const QColor kCardLine = ChatColours().cardLine;
+inline const QColor kCardBorder = ChatColours().cardBorder;
+inline const QColor kFileProgress = ChatColours().fileProgress;
+inline const QColor kReceivedText = ChatColours().receivedText;
+inline const QColor kSystemText = ChatColours().groupNoticeText;
+inline const QColor kAvatarBackground = ChatColours().avatarBackground;
+inline const QColor kQuoteOwnText = ChatColours().quoteOwnText;
+inline const QColor kQuoteReceivedText = ChatColours().quoteText;
 } // namespace chat_cell_metrics

@@ -2,7 +2,6 @@
 
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/core/layout/OVRINMessageHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -15,7 +14,6 @@ using namespace chat_cell_metrics;
 
 namespace {
 
-QColor fileCardColor(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 
 } // namespace
 
@@ -23,7 +21,7 @@ OVRINChatFileButtonzqv::OVRINChatFileButtonzqv() {
     setBackgroundColor(Qt::white);
     setCornerRadius(kCardRadius);
     setClipsToBounds(true);
-    setBorder(0.5, fileCardColor(kCardBorderHex));
+    setBorder(0.5, kCardBorder);
     setAdjustsImageWhenHighlighted(false);
     m_imageV = new platform::ImageView;
     m_imageV->setUserInteractionEnabled(false);
@@ -31,20 +29,20 @@ OVRINChatFileButtonzqv::OVRINChatFileButtonzqv() {
     m_nameLabel = new platform::Label;
     m_nameLabel->setNumberOfLines(2);
     m_nameLabel->setFont(platform::Fonts::system(kFileNameFont));
-    m_nameLabel->setTextColor(fileCardColor(kCardTitleHex));
+    m_nameLabel->setTextColor(kCardTitle);
     m_nameLabel->setLineBreakMode(platform::LineBreakMode::TruncateMiddle);
     addSubview(m_nameLabel);
     m_sizeLabel = new platform::Label;
     m_sizeLabel->setFont(platform::Fonts::system(kFileSmallFont));
-    m_sizeLabel->setTextColor(fileCardColor(kCardDetailHex));
+    m_sizeLabel->setTextColor(kCardDetail);
     addSubview(m_sizeLabel);
     m_progressView = new platform::ProgressBar;
-    m_progressView->setProgressTintColor(fileCardColor(kFileProgressHex));
+    m_progressView->setProgressTintColor(kFileProgress);
     m_progressView->hide();
     addSubview(m_progressView);
     m_identLabel = new platform::Label;
     m_identLabel->setFont(platform::Fonts::system(kFileSmallFont));
-    m_identLabel->setTextColor(fileCardColor(kCardDetailHex));
+    m_identLabel->setTextColor(kCardDetail);
     m_identLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addSubview(m_identLabel);
     for (QWidget* label : {static_cast<QWidget*>(m_nameLabel), static_cast<QWidget*>(m_sizeLabel),

@@ -1,7 +1,6 @@
 #include "chat/screens/cells/OVRINChatHeadImageViewzqv.h"
 
 #include "chat/screens/cells/ChatCellMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/ImageView.h"
 
 OVRINChatHeadImageViewzqv::OVRINChatHeadImageViewzqv() {
@@ -13,7 +12,7 @@ OVRINChatHeadImageViewzqv::OVRINChatHeadImageViewzqv() {
     // The frame draws its grey as a disc and the picture clips itself to its own circle
     // inside it: nothing of either reaches past the frame's outline, so the frame does not
     // clip (a clipping view with a subview is drawn through an offscreen pass each frame).
-    setBackgroundColor(colorWithHexString(QString::fromLatin1(chat_cell_metrics::kAvatarBackgroundHex)));
+    setBackgroundColor(chat_cell_metrics::kAvatarBackground);
 }
 
 void OVRINChatHeadImageViewzqv::setBordering(double bordering) {

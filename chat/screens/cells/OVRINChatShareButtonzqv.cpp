@@ -2,7 +2,6 @@
 
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/core/media/OVRINMediaManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -16,7 +15,6 @@ using namespace chat_cell_metrics;
 
 namespace {
 
-QColor shareCardColor(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 
 } // namespace
 
@@ -24,7 +22,7 @@ OVRINChatShareButtonzqv::OVRINChatShareButtonzqv() {
     setBackgroundColor(Qt::white);
     setCornerRadius(kCardRadius);
     setClipsToBounds(true);
-    setBorder(0.5, shareCardColor(kCardBorderHex));
+    setBorder(0.5, kCardBorder);
     setAdjustsImageWhenHighlighted(false);
     m_imageV = new platform::ImageView;
     m_imageV->setContentMode(platform::ContentMode::ScaleAspectFill);
@@ -32,20 +30,20 @@ OVRINChatShareButtonzqv::OVRINChatShareButtonzqv() {
     addSubview(m_imageV);
     m_nameLabel = new platform::Label;
     m_nameLabel->setFont(platform::Fonts::system(kShareNameFont));
-    m_nameLabel->setTextColor(shareCardColor(kCardTitleHex));
+    m_nameLabel->setTextColor(kCardTitle);
     addSubview(m_nameLabel);
     m_descLabel = new platform::Label;
     m_descLabel->setFont(platform::Fonts::system(kShareDescFont));
-    m_descLabel->setTextColor(shareCardColor(kCardDetailHex));
+    m_descLabel->setTextColor(kCardDetail);
     m_descLabel->setNumberOfLines(0);
     m_descLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     addSubview(m_descLabel);
     m_fromLabel = new platform::Label;
     m_fromLabel->setFont(platform::Fonts::system(kShareFromFont));
-    m_fromLabel->setTextColor(shareCardColor(kCardSourceHex));
+    m_fromLabel->setTextColor(kCardSource);
     addSubview(m_fromLabel);
     m_lineView = new platform::View;
-    m_lineView->setBackgroundColor(shareCardColor(kCardLineHex));
+    m_lineView->setBackgroundColor(kCardLine);
     addSubview(m_lineView);
     for (QWidget* part : {static_cast<QWidget*>(m_imageV), static_cast<QWidget*>(m_nameLabel),
                           static_cast<QWidget*>(m_descLabel), static_cast<QWidget*>(m_fromLabel),

@@ -7,7 +7,6 @@
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "chat/core/media/OVRINMediaManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/AnimatedImage.h"
 #include "platform/ui/image/ImageView.h"
@@ -57,7 +56,7 @@ OVRINICChatMessageQuoteCellzqv::OVRINICChatMessageQuoteCellzqv(const QString& re
     m_chatLabel = new platform::Label;
     m_chatLabel->setNumberOfLines(0);
     m_chatLabel->setFont(platform::Fonts::system(kTextFont));
-    m_chatLabel->setTextColor(colorWithHexString(QString::fromLatin1(kReceivedTextHex)));
+    m_chatLabel->setTextColor(kReceivedText);
     contentView()->addSubview(m_chatLabel);
 }
 
@@ -122,7 +121,7 @@ void OVRINICChatMessageQuoteCellzqv::setDataModel(const OVRINChatMessageDataMode
     }
     m_titleLabel->setText(m_quoted ? m_quoted->imUserFromNickname : QString());
 
-    const QColor quoteText = colorWithHexString(QString::fromLatin1(own ? kQuoteOwnTextHex : kQuoteReceivedTextHex));
+    const QColor quoteText = own ? kQuoteOwnText : kQuoteReceivedText;
     for (platform::Label* label : {m_titleLabel, m_contentLabel, m_audioTimeLabel})
         label->setTextColor(quoteText);
     m_lineView->setBackgroundColor(own ? QColor(Qt::white) : theme.themeAuxiliaryColor);

@@ -4,7 +4,6 @@
 #include "chat/core/emoji/OVRINFaceManagerzqv.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 
@@ -17,7 +16,7 @@ OVRINICChatMessageTextCellzqv::OVRINICChatMessageTextCellzqv(const QString& reus
     m_chatLabel = new platform::Label;
     m_chatLabel->setNumberOfLines(0);
     m_chatLabel->setFont(platform::Fonts::system(kTextFont));
-    m_chatLabel->setTextColor(colorWithHexString(QString::fromLatin1(kReceivedTextHex)));
+    m_chatLabel->setTextColor(kReceivedText);
     contentView()->addSubview(m_chatLabel);
 }
 

@@ -4,7 +4,6 @@
 #include "chat/screens/cells/ChatVoicePlayback.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/AnimatedImage.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -49,7 +48,7 @@ OVRINICChatMessageVoiceCellzqv::OVRINICChatMessageVoiceCellzqv(const QString& re
     m_voiceButton->addAction(platform::ControlEvent::TouchUpInside, [this] { voiceButtonClicked(); });
     contentView()->addSubview(m_voiceButton);
     m_redView = new platform::View;
-    m_redView->setBackgroundColor(colorWithHexString(QStringLiteral("f05e4b")));
+    m_redView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.voiceUnplayedDot);
     m_redView->setCornerRadius(4);
     m_redView->hide();
     contentView()->addSubview(m_redView);

@@ -2,7 +2,6 @@
 
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 
@@ -13,7 +12,7 @@ OVRINICChatSystemCellzqv::OVRINICChatSystemCellzqv(const QString& reuseIdentifie
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(SelectionStyle::None);
     m_contentLabel = new platform::Label;
-    m_contentLabel->setTextColor(colorWithHexString(QString::fromLatin1(kSystemTextHex)));
+    m_contentLabel->setTextColor(kSystemText);
     m_contentLabel->setTextAlignment(Qt::AlignCenter);
     m_contentLabel->setFont(platform::Fonts::system(kSystemFont));
     m_contentLabel->setNumberOfLines(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes and fixed colours of the conversation screen, in points.
 namespace chat_conversation_metrics {
 constexpr double kTopBarBase = 64;
@@ -26,9 +28,9 @@ constexpr int kFirstPage = 20;
 constexpr int kCatchUpPage = 10000;
 constexpr int kOlderServerPage = 100;
 constexpr int kLocatedPage = 20;
-inline constexpr const char* kQuoteTextHex = "767B84";
-inline constexpr const char* kQuoteLabelBackgroundHex = "F4F4F4";
-inline constexpr const char* kDeleteTitleHex = "E92B25";
+inline const QColor kQuoteText = ChatColours().quoteText;
+inline const QColor kQuoteLabelBackground = ChatColours().inputQuoteBackground;
+inline const QColor kDeleteTitle = ChatColours().destructiveTitle;
 } // namespace chat_conversation_metrics
 
 // Font sizes of the folder's views.

@@ -15,7 +15,6 @@
 #include "chat/core/store/ChatMessageStore.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/gesture/LongPressGestureRecognizer.h"
@@ -88,7 +87,7 @@ void OVRINChatViewControllerzqv::ovrin_showMenuSheetWithMessage(const OVRINChatM
                     (self.data()->*action)(message);
             });
         if (key == QLatin1String("Btn_Delete"))
-            model->textColor = colorWithHexString(QString::fromLatin1(kDeleteTitleHex));
+            model->textColor = kDeleteTitle;
         return model;
     };
     OVRINBottomSheetViewzqv::Actions actions;

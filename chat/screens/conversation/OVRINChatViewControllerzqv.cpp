@@ -23,7 +23,6 @@
 #include "chat/core/socket/OVRINChatSocketzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/ModelJson.h"
@@ -234,10 +233,10 @@ void OVRINChatViewControllerzqv::setupQuoteView() {
 
     m_quoteLabel = new platform::Label;
     m_quoteLabel->setEdgeInsets(QMarginsF(kQuoteLabelPadding, 0, kQuoteLabelPadding, 0));
-    m_quoteLabel->setTextColor(colorWithHexString(QString::fromLatin1(kQuoteTextHex)));
+    m_quoteLabel->setTextColor(kQuoteText);
     m_quoteLabel->setFont(platform::Fonts::system(chat_conversation_metrics::kChatPageQuoteLabelFont));
     m_quoteLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_quoteLabel->setBackgroundColor(colorWithHexString(QString::fromLatin1(kQuoteLabelBackgroundHex)));
+    m_quoteLabel->setBackgroundColor(kQuoteLabelBackground);
     m_quoteLabel->setCornerRadius(kQuoteLabelRadius);
     m_quoteLabel->setGeometry(int(kQuoteLabelInset), int(kQuoteLabelInset),
                               int(m_quoteView->width() - kQuoteLabelInset - kQuoteLabelRight), int(kQuoteLabelHeight));

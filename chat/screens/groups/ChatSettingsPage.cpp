@@ -3,7 +3,6 @@
 #include "chat/screens/groups/GroupMetrics.h"
 #include "chat/screens/groups/OVRINChatSettingCellszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/View.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -15,7 +14,7 @@ using Kind = OVRINChatSettingCellModelzqv::Kind;
 
 ChatSettingsPage::ChatSettingsPage() : OVRINBaseTableViewControllerzqv(platform::TableView::Style::Plain) {}
 
-QColor ChatSettingsPage::pageColor() const { return colorWithHexString(QString::fromLatin1(kPageHex)); }
+QColor ChatSettingsPage::pageColor() const { return kPage; }
 
 void ChatSettingsPage::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes and colours of the chat settings pages, the group pages and their cells.
 namespace chat_group_metrics {
 // Settings rows.
@@ -54,12 +56,12 @@ constexpr int kAdminGridHeader = 51;
 constexpr int kEditorHeight = 270;
 constexpr int kEditorInset = 15;
 
-constexpr const char* kPageHex = "efefef";
-constexpr const char* kGreyTextHex = "757B85";
-constexpr const char* kMutedTextHex = "767B84";
-constexpr const char* kRedHex = "E92B25";
-constexpr const char* kLinkHex = "1755FF";
-constexpr const char* kCameraHex = "3F57B6";
+const QColor kPage = ChatColours().groupPage;
+const QColor kGreyText = ChatColours().groupGreyText;
+const QColor kMutedText = ChatColours().groupMutedText;
+const QColor kRed = ChatColours().destructiveTitle;
+const QColor kLink = ChatColours().groupLink;
+const QColor kCamera = ChatColours().groupCamera;
 } // namespace chat_group_metrics
 
 // Font sizes of the folder's views.

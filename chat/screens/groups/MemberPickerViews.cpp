@@ -3,7 +3,6 @@
 #include "chat/screens/groups/GroupMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -132,7 +131,7 @@ MemberSearchStrip::MemberSearchStrip() {
     m_field = new platform::TextField(this);
     m_field->setObjectName(QStringLiteral("searchField"));
     m_field->setGeometry(kTitleLeft, (kSearchStripHeight - 34) / 2, width() - 2 * kTitleLeft, 34);
-    m_field->setBackgroundColor(colorWithHexString(QString::fromLatin1(kPageHex)));
+    m_field->setBackgroundColor(kPage);
     m_field->setCornerRadius(17);
     m_field->setFont(platform::Fonts::system(chat_group_metrics::kMemberPickerViewsFieldFont));
     m_field->setPlaceholder(QStringLiteral("ID/Name/Group"));

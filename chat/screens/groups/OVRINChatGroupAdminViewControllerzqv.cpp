@@ -8,7 +8,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"
@@ -33,7 +32,7 @@ constexpr qint64 kUnsetAdminLimit = 800;
 constexpr int kAdminGridInset = 20;
 constexpr int kAdminLineSpacing = 14;
 
-QColor adminPageColor() { return colorWithHexString(QString::fromLatin1(kPageHex)); }
+QColor adminPageColor() { return kPage; }
 
 PickedPerson pickedOf(const OVRINChatGroupMemberInfoModelzqv& member) {
     return PickedPerson{member.profilePhoto, chat_groups::nicknameWithName(member.nickname, member.name)};

@@ -6,7 +6,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/BarButtonItem.h"
@@ -34,7 +33,7 @@ void OVRINChatGroupSettingIntroductionCellzqv::ovrin_onInitViews() {
     contentLabel = new platform::Label;
     contentLabel->setObjectName(QStringLiteral("introduction"));
     contentLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupIntroducePageContentLabelFont));
-    contentLabel->setTextColor(colorWithHexString(QString::fromLatin1(kMutedTextHex)));
+    contentLabel->setTextColor(kMutedText);
     contentLabel->setNumberOfLines(1);
     contentLabel->setLineBreakMode(platform::LineBreakMode::TruncateTail);
     arrowImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));
@@ -57,14 +56,14 @@ void OVRINChatGroupSettingIntroductionCellzqv::setIntroduce(const QString& text)
 // ---- editor --------------------------------------------------------------------------------
 
 QColor OVRINChatGroupIntroduceViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QString::fromLatin1(kPageHex));
+    return kPage;
 }
 
 void OVRINChatGroupIntroduceViewControllerzqv::viewDidLoad() {
     OVRINBaseViewControllerzqv::viewDidLoad();
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     setTitle(NSLocalizedString(QStringLiteral("Chat_Group_Introduction")));
-    view()->setBackgroundColor(colorWithHexString(QString::fromLatin1(kPageHex)));
+    view()->setBackgroundColor(kPage);
     textView = new platform::TextView;
     textView->setObjectName(QStringLiteral("introductionEditor"));
     textView->setGeometry(kCardInset, kCardInset, int(qj_shorterSide()) - 2 * kCardInset, kEditorHeight);

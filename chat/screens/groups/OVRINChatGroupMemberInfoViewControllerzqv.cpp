@@ -8,7 +8,6 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -37,7 +36,7 @@ void OVRINChatGroupMemberInfoViewControllerzqv::pushForMember(platform::ViewCont
 }
 
 QColor OVRINChatGroupMemberInfoViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QString::fromLatin1(kPageHex));
+    return kPage;
 }
 
 void OVRINChatGroupMemberInfoViewControllerzqv::viewDidLoad() {

@@ -7,7 +7,6 @@
 #include "chat/screens/groups/OVRINChatStartGroupChatViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"
@@ -48,7 +47,7 @@ void OVRINChatGroupMemberListCellzqv::ovrin_onInitViews() {
     ownerLabel = new platform::Label(contentView());
     ownerLabel->setObjectName(QStringLiteral("ownerLabel"));
     ownerLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMembersPageOwnerLabelFont, platform::FontWeight::Medium));
-    ownerLabel->setTextColor(colorWithHexString(QString::fromLatin1(kMutedTextHex)));
+    ownerLabel->setTextColor(kMutedText);
     ownerLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ownerLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member_Owner")));
 }

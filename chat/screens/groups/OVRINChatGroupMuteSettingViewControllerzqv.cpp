@@ -6,7 +6,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
@@ -23,7 +22,6 @@
 using namespace chat_group_metrics;
 
 namespace {
-QColor muteHex(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 QImage mutePlaceholder() { return platform::Images::named(QStringLiteral("qzr_avatar_default")); }
 } // namespace
 
@@ -41,7 +39,7 @@ OVRINChatGroupMuteSettingHeaderzqv::OVRINChatGroupMuteSettingHeaderzqv() {
     subtitleLabel = new platform::Label(this);
     subtitleLabel->setObjectName(QStringLiteral("muteTip"));
     subtitleLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMuteSettingPageSubtitleLabelFont));
-    subtitleLabel->setTextColor(muteHex(kMutedTextHex));
+    subtitleLabel->setTextColor(kMutedText);
     subtitleLabel->setNumberOfLines(0);
     subtitleLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Mute_All_Tip")));
     const int tipWidth = w - 2 * kTitleLeft;
@@ -83,7 +81,7 @@ void OVRINChatGroupMuteSettingCellzqv::ovrin_onInitViews() {
     unmuteButton = new platform::Button(contentView());
     unmuteButton->setObjectName(QStringLiteral("unmuteButton"));
     unmuteButton->setTitle(NSLocalizedString(QStringLiteral("Chat_Group_Unmute")));
-    unmuteButton->setTitleColor(muteHex(kLinkHex));
+    unmuteButton->setTitleColor(kLink);
     unmuteButton->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMuteSettingPageUnmuteButtonFont));
     unmuteButton->addAction(platform::ControlEvent::TouchUpInside, [this] {
         if (unmuteBlock)
@@ -116,15 +114,15 @@ void OVRINChatGroupMuteSettingCellzqv::setModel(const OVRINChatGroupMemberInfoMo
 OVRINChatGroupMuteSettingViewControllerzqv::OVRINChatGroupMuteSettingViewControllerzqv()
     : OVRINBaseTableViewControllerzqv(platform::TableView::Style::Plain) {}
 
-QColor OVRINChatGroupMuteSettingViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const { return muteHex(kPageHex); }
+QColor OVRINChatGroupMuteSettingViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const { return kPage; }
 
 void OVRINChatGroupMuteSettingViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     ovrin_request();
     setTitle(NSLocalizedString(QStringLiteral("Chat_Group_Mute_Preference")));
-    view()->setBackgroundColor(muteHex(kPageHex));
+    view()->setBackgroundColor(kPage);
     platform::TableView* table = tableView();
-    table->setBackgroundColor(muteHex(kPageHex));
+    table->setBackgroundColor(kPage);
     ovrin_registeCellWithClass<OVRINChatGroupMuteSettingCellzqv>(table);
     table->setRowHeight(kMemberRowHeight);
     table->setSeparatorInset(QMargins(kTitleLeft, 0, kTitleLeft, 0));

@@ -4,7 +4,6 @@
 #include "chat/screens/groups/OVRINChatGroupMemberInfoViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageView.h"
@@ -127,7 +126,7 @@ void OVRINChatGroupSettingInfoCellzqv::ovrin_onInitViews() {
     seperator->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     groupMembersTextLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersTextLabelFont), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     groupMembersTextLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member")));
-    groupMembersLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersLabelFont), colorWithHexString(QString::fromLatin1(kMutedTextHex)),
+    groupMembersLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersLabelFont), kMutedText,
                                     Qt::AlignRight | Qt::AlignVCenter);
     groupMembersLabel->setObjectName(QStringLiteral("memberCount"));
     arrowImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));

@@ -16,7 +16,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -37,7 +36,7 @@ QString groupSettingText(const char* key) { return NSLocalizedString(QLatin1Stri
 } // namespace
 
 QColor OVRINChatGroupSettingViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QString::fromLatin1(kPageHex));
+    return kPage;
 }
 
 void OVRINChatGroupSettingViewControllerzqv::viewDidLoad() {

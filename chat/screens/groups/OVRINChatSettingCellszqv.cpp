@@ -3,7 +3,6 @@
 #include "chat/screens/groups/GroupMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -20,7 +19,6 @@ using namespace chat_group_metrics;
 
 namespace {
 
-QColor settingHex(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 
 platform::Label* settingLabel(const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new platform::Label;
@@ -49,8 +47,8 @@ QString detailLine(const QString& label, const QString& value) { return QStringL
 
 void ChatSettingCardCell::ovrin_onInitViews() {
     OVRINBaseContainerTableViewCellzqv::ovrin_onInitViews();
-    setOvrin_background(this, settingHex(kPageHex));
-    setOvrin_background(contentView(), settingHex(kPageHex));
+    setOvrin_background(this, kPage);
+    setOvrin_background(contentView(), kPage);
 }
 
 void ChatSettingCardCell::layoutSubviews() {
@@ -75,7 +73,7 @@ void OVRINChatSettingIndicatorCellzqv::ovrin_onInitViews() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), theme.titleColor);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
-    contentLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsContentLabelFont), settingHex(kGreyTextHex), Qt::AlignRight | Qt::AlignVCenter);
+    contentLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsContentLabelFont), kGreyText, Qt::AlignRight | Qt::AlignVCenter);
     contentLabel->setObjectName(QStringLiteral("rowContent"));
     arrow = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));
     for (QWidget* view : std::initializer_list<QWidget*>{titleLabel, contentLabel, arrow})
@@ -129,7 +127,7 @@ void OVRINChatSettingSwitchCellzqv::setModel(const OVRINChatSettingCellModelzqv&
 
 void OVRINChatSettingDeleteCellzqv::ovrin_onInitViews() {
     ChatSettingCardCell::ovrin_onInitViews();
-    titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), settingHex(kRedHex), Qt::AlignCenter);
+    titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), kRed, Qt::AlignCenter);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
     ovrin_add(container, titleLabel);
 }
@@ -227,7 +225,7 @@ void OVRINChatGroupMemberInfoNormalCellzqv::showPerson(const QString& photo, con
                                                     .withColor(theme.titleColor)
                                                     .withParagraph(paragraph));
         text.append(QStringLiteral("\n") + chat_setting_rows::detailLine(NSLocalizedString(QStringLiteral("Me_Edit_UserName")), nickname),
-                    platform::TextAttributes().withFont(platform::Fonts::system(chat_group_metrics::kChatSettingCellsMeEditUserNameFont)).withColor(settingHex(kGreyTextHex)).withParagraph(paragraph));
+                    platform::TextAttributes().withFont(platform::Fonts::system(chat_group_metrics::kChatSettingCellsMeEditUserNameFont)).withColor(kGreyText).withParagraph(paragraph));
         nameLabel->setAttributedText(text);
     } else {
         nameLabel->setText(nickname);
@@ -247,11 +245,11 @@ void OVRINChatGroupMemberInfoCellzqv::ovrin_onInitViews() {
     seperator->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.hairline);
     ovrin_add(container, seperator);
     const QFont font = platform::Fonts::system(chat_group_metrics::kChatSettingCellsFont);
-    realNameLabel = settingLabel(font, settingHex(kGreyTextHex));
+    realNameLabel = settingLabel(font, kGreyText);
     realNameLabel->setObjectName(QStringLiteral("realName"));
-    phoneLabel = settingLabel(font, settingHex(kGreyTextHex));
+    phoneLabel = settingLabel(font, kGreyText);
     phoneLabel->setObjectName(QStringLiteral("phone"));
-    userIdLabel = settingLabel(font, settingHex(kGreyTextHex));
+    userIdLabel = settingLabel(font, kGreyText);
     userIdLabel->setObjectName(QStringLiteral("userId"));
     for (QWidget* view : std::initializer_list<QWidget*>{realNameLabel, phoneLabel, userIdLabel})
         ovrin_add(container, view);

@@ -9,7 +9,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/ModelJson.h"
@@ -58,7 +57,7 @@ OVRINChatStartGroupChatViewControllerzqv::OVRINChatStartGroupChatViewControllerz
 void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor page = colorWithHexString(QString::fromLatin1(kPageHex));
+    const QColor page = kPage;
     setTitle(NSLocalizedString(isAddToGroup ? QStringLiteral("Chat_Group_Member_Invite") : QStringLiteral("Message_Start_Group")));
     view()->setBackgroundColor(page);
     platform::TableView* table = tableView();
@@ -79,7 +78,7 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
         view()->addSubview(m_topView);
         imageButton = new platform::Button(m_topView);
         imageButton->setObjectName(QStringLiteral("groupAvatarButton"));
-        imageButton->setBackgroundColor(colorWithHexString(QString::fromLatin1(kCameraHex)), platform::ControlState::Normal);
+        imageButton->setBackgroundColor(kCamera, platform::ControlState::Normal);
         imageButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_chat_camera_white")));
         imageButton->setCornerRadius(kSmallAvatar / 2.0);
         imageButton->setClipsToBounds(true);
@@ -97,7 +96,7 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
         field->setFont(platform::Fonts::system(chat_group_metrics::kChatStartGroupChatPageFieldFont));
         field->setAttributedPlaceholder(platform::AttributedString(
             NSLocalizedString(QStringLiteral("Chat_Input_Group_Name")),
-            platform::TextAttributes().withFont(platform::Fonts::system(chat_group_metrics::kChatStartGroupChatPageInputGroupNameFont)).withColor(colorWithHexString(QString::fromLatin1(kGreyTextHex)))));
+            platform::TextAttributes().withFont(platform::Fonts::system(chat_group_metrics::kChatStartGroupChatPageInputGroupNameFont)).withColor(kGreyText)));
     }
     ovrin_request();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes of the conversation's input area, in points.
 namespace chat_input_metrics {
 constexpr double kBoxHeightWithSafeArea = 80;
@@ -33,7 +35,7 @@ constexpr double kMoreTitleTop = 64;
 constexpr double kMoreTitleOverhang = 5;
 constexpr double kMoreTitleHeight = 15;
 constexpr double kMoreTitleFont = 12;
-inline constexpr const char* kMoreTopLineHex = "BCBCBC";
+inline const QColor kMoreTopLineColour = ChatColours().inputPanelLine;
 // Emoji panel.
 constexpr double kMenuHeight = 36;
 constexpr double kMenuTabWidth = 60;
@@ -55,7 +57,7 @@ constexpr double kRecordingImageGap = 5;
 constexpr double kRecordingSend = 32;
 constexpr double kRecordingSendRight = 15;
 constexpr int kRecordingLimitSeconds = 60;
-inline constexpr const char* kPlaceholderHex = "9EA3AC";
+inline const QColor kPlaceholder = ChatColours().inputPlaceholder;
 } // namespace chat_input_metrics
 
 // Font sizes of the folder's views.

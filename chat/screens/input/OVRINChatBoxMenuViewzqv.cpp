@@ -6,7 +6,6 @@
 #include "chat/screens/input/OVRINChatEmotionButtonzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"
@@ -46,7 +45,7 @@ void OVRINChatBoxMenuViewzqv::setupBtn(const QString& title, int tag) {
         button->setFont(platform::Fonts::system(kEmojiTabFont));
     }
     button->setStateBackgrounds(platform::Images::solid(Qt::white),
-                                platform::Images::solid(colorWithHexString(QStringLiteral("F1F1F1"))));
+                                platform::Images::solid(OVRINThemeManagerzqv::sharedManager().chat.emojiMenu));
     button->addAction(platform::ControlEvent::TouchDown, [this, button] { btnClicked(button); });
     m_scrollView->contentView()->addSubview(button);
     m_tabs.append(button);

@@ -3,7 +3,6 @@
 #include "chat/screens/input/ChatInputMetrics.h"
 #include "chat/screens/input/OVRINChatBoxMoreViewItemzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/PageControl.h"
@@ -16,7 +15,7 @@ OVRINChatBoxMoreViewzqv::OVRINChatBoxMoreViewzqv(const QRect& frame) {
     setGeometry(frame);
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     m_topLine = new platform::View;
-    m_topLine->setBackgroundColor(colorWithHexString(QString::fromLatin1(kMoreTopLineHex)));
+    m_topLine->setBackgroundColor(kMoreTopLineColour);
     m_topLine->setGeometry(0, 0, frame.width(), 1);
     addSubview(m_topLine);
     m_scrollView = new platform::ScrollView;

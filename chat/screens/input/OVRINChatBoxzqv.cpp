@@ -5,7 +5,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/ui/controller/ViewController.h"
@@ -70,7 +69,7 @@ OVRINChatBoxzqv::OVRINChatBoxzqv() {
     m_textView->setReturnKeyType(platform::ReturnKeyType::Send);
     m_textView->setTextContainerInset(QMarginsF(4, 11, 4, 8));
     m_textView->setPlaceholder(NSLocalizedString(QStringLiteral("Message")));
-    m_textView->setPlaceholderColor(colorWithHexString(QString::fromLatin1(kPlaceholderHex)));
+    m_textView->setPlaceholderColor(kPlaceholder);
     m_textView->setDelegate(this);
     m_container->addSubview(m_textView);
 

@@ -3,7 +3,6 @@
 #include "chat/screens/input/ChatInputMetrics.h"
 #include "chat/screens/input/OVRINChatEmotionPageViewzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/PageControl.h"
 
@@ -15,7 +14,7 @@ OVRINChatEmotionListViewzqv::OVRINChatEmotionListViewzqv(std::shared_ptr<ChatEmo
     : m_actions(std::move(actions)) {
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     m_topLine = new platform::View;
-    m_topLine->setBackgroundColor(colorWithHexString(QStringLiteral("BCBCBC")));
+    m_topLine->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.inputPanelLine);
     addSubview(m_topLine);
     m_scrollView = new platform::ScrollView;
     m_scrollView->setPagingEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 #include <QtGlobal>
 
 // Sizes of the chat's file preview and its audio player, in points.
@@ -44,9 +46,9 @@ constexpr double kDocumentInset = 10;
 constexpr double kDocumentPageGap = 10;
 constexpr double kDocumentScale = 2; // pixels of a drawn page per point
 constexpr int kDocumentMaxPages = 30;
-inline constexpr const char* kDocumentBackdropHex = "eeeeee";
-inline constexpr const char* kAudioTextHex = "535f62";
-inline constexpr const char* kAudioProgressHex = "0d6787";
-inline constexpr const char* kOtherNameHex = "505f62";
-inline constexpr const char* kOtherTipHex = "bebebe";
+inline const QColor kDocumentBackdrop = ChatColours().documentBackdrop;
+inline const QColor kAudioText = ChatColours().audioText;
+inline const QColor kAudioProgress = ChatColours().audioProgress;
+inline const QColor kOtherName = ChatColours().otherFileName;
+inline const QColor kOtherTip = ChatColours().otherFileTip;
 } // namespace file_preview_metrics

@@ -5,7 +5,6 @@
 #include "chat/core/media/OVRINRecordManagerzqv.h"
 #include "chat/core/media/OVRINVoiceConverterzqv.h"
 #include "chat/screens/preview/FilePreviewMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -21,7 +20,6 @@ using namespace file_preview_metrics;
 
 namespace {
 
-QColor audioViewColor(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 
 } // namespace
 
@@ -52,7 +50,7 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
     m_nameLabel->setTextAlignment(Qt::AlignCenter);
     m_nameLabel->setLineBreakMode(platform::LineBreakMode::TruncateMiddle);
     m_nameLabel->setFont(platform::Fonts::system(kAudioNameFont));
-    m_nameLabel->setTextColor(audioViewColor(kAudioTextHex));
+    m_nameLabel->setTextColor(kAudioText);
     addSubview(m_nameLabel);
     m_playBtn = new platform::Button;
     m_playBtn->setBackgroundImage(platform::Images::named(QStringLiteral("iconfont-kaishianniu")));
@@ -66,7 +64,7 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
     m_progressV->setGeometry(QRectF(progressX, m_playBtn->geometry().center().y() - kAudioProgressHeight / 2,
                                     w - kAudioProgressRight - progressX, kAudioProgressHeight)
                                  .toAlignedRect());
-    m_progressV->setProgressTintColor(audioViewColor(kAudioProgressHex));
+    m_progressV->setProgressTintColor(kAudioProgress);
     addSubview(m_progressV);
     m_endTimeLabel = new platform::Label;
     m_endTimeLabel->setGeometry(QRectF(m_progressV->geometry().right() + 1 - kAudioTimeWidth,
@@ -75,7 +73,7 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
                                     .toAlignedRect());
     m_endTimeLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_endTimeLabel->setFont(platform::Fonts::system(kAudioTimeFont));
-    m_endTimeLabel->setTextColor(audioViewColor(kAudioTextHex));
+    m_endTimeLabel->setTextColor(kAudioText);
     addSubview(m_endTimeLabel);
 }
 

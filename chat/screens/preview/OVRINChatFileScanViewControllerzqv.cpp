@@ -2,7 +2,6 @@
 
 #include "chat/screens/preview/FilePreviewMetrics.h"
 #include "chat/screens/preview/OVRINChatAudioViewzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/document/OfficeConverter.h"
@@ -24,7 +23,6 @@ using namespace file_preview_metrics;
 
 namespace {
 
-QColor filePreviewColor(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
 
 } // namespace
 
@@ -171,7 +169,7 @@ void OVRINChatFileScanViewControllerzqv::showDocument(const QString& pdfPath) {
     }
     m_documentScroll = new platform::ScrollView;
     m_documentScroll->setShowsHorizontalScrollIndicator(false);
-    m_documentScroll->setBackgroundColor(colorWithHexString(QString::fromLatin1(kDocumentBackdropHex)));
+    m_documentScroll->setBackgroundColor(kDocumentBackdrop);
     m_content->addSubview(m_documentScroll);
     // The pages are drawn once, for the screen's width at twice its points (a page is read
     // as the phone's preview shows it, without zooming); a long document shows its first
@@ -242,7 +240,7 @@ void OVRINChatFileScanViewControllerzqv::makeOtherView() {
                                  .toAlignedRect());
     m_otherName->setText(QFileInfo(m_filePath).fileName());
     m_otherName->setFont(platform::Fonts::system(kOtherNameFont));
-    m_otherName->setTextColor(filePreviewColor(kOtherNameHex));
+    m_otherName->setTextColor(kOtherName);
     m_otherName->setNumberOfLines(0);
     m_otherName->setTextAlignment(Qt::AlignCenter);
     m_otherName->setPreferredMaxLayoutWidth(kOtherNameWidth);
@@ -256,7 +254,7 @@ void OVRINChatFileScanViewControllerzqv::makeOtherView() {
                                 .toAlignedRect());
     m_otherTip->setNumberOfLines(0);
     m_otherTip->setFont(platform::Fonts::system(kOtherTipFont));
-    m_otherTip->setTextColor(filePreviewColor(kOtherTipHex));
+    m_otherTip->setTextColor(kOtherTip);
     m_otherTip->setTextAlignment(Qt::AlignCenter);
     m_otherTip->setText(QStringLiteral("该文件暂不支持本地浏览，请使用其他应用打开"));
     m_otherTip->setPreferredMaxLayoutWidth(kOtherTipWidth);

@@ -1,7 +1,9 @@
 #pragma once
 
-// Sizes, fonts and the fixed colours of the deposit activity screens. Colours that follow
-// the theme come from OVRINThemeManagerzqv; these are the screens' own.
+// Sizes, fonts and the fixed colours of the deposit activity screens. Every colour comes
+// from OVRINThemeManagerzqv; the fixed ones below read the theme's funding group.
+
+#include "config/ThemeColourGroups.h"
 
 #include <chrono>
 
@@ -10,7 +12,7 @@ namespace activity_metrics {
 inline constexpr int kSide = 15;
 // The tick of the countdowns.
 inline constexpr std::chrono::seconds kCountdownTick{1};
-inline constexpr const char* kPageBackgroundHex = "F5F5F5";
+inline const QColor kPageBackground = FundingColours().activityPage;
 
 // Activity-mode amount cell.
 inline constexpr int kModeTitleTop = 12, kModeFieldHeight = 35, kModeStripGap = 15, kModeStripHeight = 21,
@@ -19,8 +21,8 @@ inline constexpr int kModeTitleTop = 12, kModeFieldHeight = 35, kModeStripGap = 
 inline constexpr double kModeTagLabelWidth = 101.5;
 inline constexpr int kModeTitleFont = 15, kModeFieldFont = 18, kModePrefixFont = 20, kModeTagFont = 14,
                      kModeRewardFont = 12, kModeNameFont = 13, kModeInfoFont = 11;
-inline constexpr const char* kModeStripHex = "EEF1FA";
-inline constexpr const char* kModeRewardHex = "8E9DBC";
+inline const QColor kModeStrip = FundingColours().activityModeStrip;
+inline const QColor kModeReward = FundingColours().activityModeReward;
 
 // Leave-activity alert.
 inline constexpr int kQuitWidth = 280, kQuitClose = 15, kQuitCloseRight = 15, kQuitCloseTop = 13, kQuitTitleTop = 28,
@@ -33,9 +35,9 @@ inline constexpr int kQuitTitleFont = 18, kQuitContentFont = 14, kQuitGiveupFont
 inline constexpr int kTitleFont = 16, kSectionTitleFont = 14, kSectionTitleBottom = 15, kQuickHeader = 31,
                      kPayHeader = 51, kTipFont = 11, kTipExtra = 26, kAgreementFont = 13, kAgreementBox = 17,
                      kAgreementTextLeft = 38, kAgreementTop = 8, kEstimatedQuickRow = 170;
-inline constexpr const char* kSectionTitleHex = "0B183C";
-inline constexpr const char* kTipHex = "9EA3B2";
-inline constexpr const char* kAgreementHex = "F5F9FF";
+inline const QColor kSectionTitle = FundingColours().activitySectionTitle;
+inline const QColor kTip = FundingColours().activityTip;
+inline const QColor kAgreement = FundingColours().activityAgreement;
 
 // Header.
 inline constexpr int kHeaderTipTop = 12, kHeaderTipCorner = 9, kHeaderShield = 16, kHeaderTipInset = 4,
@@ -44,8 +46,8 @@ inline constexpr int kHeaderTipTop = 12, kHeaderTipCorner = 9, kHeaderShield = 1
                      kHeaderInfoIcon = 18, kHeaderStripGap = 15, kHeaderStripHeight = 20, kHeaderStripCorner = 13,
                      kHeaderGridCorner = 10;
 inline constexpr int kHeaderTipFont = 11, kHeaderTitleFont = 24, kHeaderInfoFont = 13;
-inline constexpr const char* kHeaderTipHex = "00F3EA";
-inline constexpr const char* kHeaderCountdownHex = "FA8400";
+inline const QColor kHeaderTip = FundingColours().activityHeaderTip;
+inline const QColor kHeaderCountdown = FundingColours().activityHeaderCountdown;
 
 // Ticker cell.
 inline constexpr int kTickerHeight = 50, kTickerAvatar = 24, kTickerNameGap = 8, kTickerNameWidth = 70,
@@ -55,12 +57,12 @@ inline constexpr int kTickerHeight = 50, kTickerAvatar = 24, kTickerNameGap = 8,
 inline constexpr int kTileAmountLeft = 10, kTileAmountTop = 8, kTileAmountHeight = 25, kTileCashGap = 2,
                      kTileCashHeight = 17, kTileBadgeHeight = 16, kTileCorner = 5, kTileAmountFont = 21,
                      kTileCashFont = 13, kTileBadgeFont = 12;
-inline constexpr const char* kTileHex = "272727";
-inline constexpr const char* kTileCashHex = "A4A4A4";
-inline constexpr const char* kTileBadgeHex = "BEFA36";
+inline const QColor kTile = FundingColours().activityTile;
+inline const QColor kTileCash = FundingColours().activityTileCash;
+inline const QColor kTileBadge = FundingColours().activityTileBadge;
 // The light tile that shows the amount alone.
 inline constexpr int kLightTileAmountFont = 18, kLightTileBorder = 1;
-inline constexpr const char* kLightTileBorderHex = "EEEEEE";
+inline const QColor kLightTileBorderColour = FundingColours().activityLightTileBorder;
 
 // Footer.
 inline constexpr int kFooterHeight = 89, kFooterButtonWidth = 120, kFooterButtonHeight = 48, kFooterAmountTop = 20,
@@ -71,22 +73,22 @@ inline constexpr int kFooterHeight = 89, kFooterButtonWidth = 120, kFooterButton
 inline constexpr int kQuickTileHeight = 48, kQuickTileGap = 12, kQuickRowGap = 15, kQuickPillHeight = 24,
                      kQuickPillGap = 15, kQuickBandGap = 12, kQuickBandHeight = 8, kQuickIconWidth = 24,
                      kQuickTileFont = 18, kQuickPillFont = 13;
-inline constexpr const char* kQuickSelectedHex = "006EFF";
-inline constexpr const char* kQuickBandHex = "F9F9F9";
+inline const QColor kQuickSelected = FundingColours().activityQuickSelected;
+inline const QColor kQuickBand = FundingColours().activityQuickBand;
 
 // Pay-method row.
 inline constexpr int kPayRowHeight = 76, kPayLogo = 35, kPayNameGap = 12, kPayNameHeight = 20, kPayLimitGap = 2,
                      kPayCheck = 18, kPayBadgeGap = 8, kPayNameFont = 15, kPayLimitFont = 13, kPayBadgeFont = 10;
-inline constexpr const char* kPayBadgeHex = "05AA3B";
-inline constexpr const char* kPayRewardBackHex = "F0FAF4";
-inline constexpr const char* kPayRewardBorderHex = "8AD7A4";
-inline constexpr const char* kPayLineHex = "E3E3E3";
+inline const QColor kPayBadge = FundingColours().bonusGreen;
+inline const QColor kPayRewardBack = FundingColours().rewardStrip;
+inline const QColor kPayRewardBorder = FundingColours().rewardStripBorder;
+inline const QColor kPayLine = FundingColours().activityPayLine;
 
 // Custom amount.
 inline constexpr int kCustomCorner = 4, kCustomIcon = 15, kCustomIconInset = 12, kCustomTextGap = 8,
                      kCustomFieldFont = 17, kCustomPromptFont = 13, kCustomAmountFont = 21, kCustomPreviewFont = 13,
                      kCustomPlaceholderFont = 13;
-inline constexpr const char* kCustomHex = "343434";
-inline constexpr const char* kCustomCursorHex = "4775FF";
+inline const QColor kCustom = FundingColours().activityCustom;
+inline const QColor kCustomCursor = FundingColours().amountFieldActive;
 
 } // namespace activity_metrics

@@ -1,7 +1,9 @@
 #pragma once
 
-// Sizes, fonts and the fixed colours of the deposit screens. Colours that follow the
-// theme come from OVRINThemeManagerzqv; these are the screens' own.
+// Sizes, fonts and the fixed colours of the deposit screens. Every colour comes from
+// OVRINThemeManagerzqv; the fixed ones below read the theme's funding group.
+
+#include "config/ThemeColourGroups.h"
 
 #include <chrono>
 
@@ -12,7 +14,7 @@ namespace deposit_metrics {
 inline constexpr std::chrono::seconds kCountdownTick{1};
 inline constexpr int kSide = 15;
 inline constexpr int kCardCorner = 8;
-inline constexpr const char* kNeutralBorderHex = "E5E5E5";
+inline const QColor kNeutralBorder = FundingColours().amountFieldBorder;
 
 // Channel list and amount page.
 inline constexpr int kNextHeight = 44, kNextSide = 25, kNextBottom = 34, kNextCorner = 4, kListNextGap = 5,
@@ -24,11 +26,11 @@ inline constexpr int kRowSide = 12, kRowTop = 10, kRowLogo = 36, kRowTitleGap = 
                      kRowTagHeight = 12, kRowInner = 15, kRowRaise = 10, kRowStripHeight = 15, kRowStripBottom = 2,
                      kRowBadgeHeight = 18, kRowLineGap = 10, kRowLimitGap = 10, kRowRemarkGap = 6, kRowBottom = 15;
 inline constexpr int kRowTitleFont = 16, kRowFeeFont = 13, kRowLimitFont = 12, kRowStripFont = 10, kRowBadgeFont = 10;
-inline constexpr const char* kRowStripHex = "F0FAF4";
-inline constexpr const char* kRowStripBorderHex = "8AD7A4";
-inline constexpr const char* kRowBonusHex = "05AA3B";
-inline constexpr const char* kRowCashbackHex = "F8B347";
-inline constexpr const char* kRowOpenTimeHex = "FF902A";
+inline const QColor kRowStrip = FundingColours().rewardStrip;
+inline const QColor kRowStripBorderColour = FundingColours().rewardStripBorder;
+inline const QColor kRowBonus = FundingColours().bonusGreen;
+inline const QColor kRowCashback = FundingColours().channelCashback;
+inline const QColor kRowOpenTime = FundingColours().channelOpenTime;
 inline constexpr double kRowStripBorder = 0.5, kRowStripCorner = 2, kRowSelectedBorder = 1, kRowPlainBorder = 0.5;
 
 // Channel switch sheet.
@@ -51,9 +53,9 @@ inline constexpr int kCapitalTitleFont = 16, kCapitalBadgeFont = 12, kCapitalVal
 inline constexpr int kCoinIcon = 40, kCoinInner = 13, kCoinTitleGap = 4, kCoinButtonExtra = 20, kCoinButtonHeight = 25,
                      kCoinVideoHeight = 36, kCoinVideoGap = 10, kCoinSeparatorGap = 8;
 inline constexpr int kCoinTitleFont = 13, kCoinDescFont = 12, kCoinButtonFont = 13;
-inline constexpr const char* kCoinBackgroundHex = "FFFCF2";
-inline constexpr const char* kCoinBorderHex = "FDCA1F";
-inline constexpr const char* kCoinButtonHex = "FFCA21";
+inline const QColor kCoinBackground = FundingColours().coinBackground;
+inline const QColor kCoinBorder = FundingColours().coinBorder;
+inline const QColor kCoinButton = FundingColours().coinButton;
 
 // Trading safety sheet and strip.
 inline constexpr int kSafeCorner = 9, kSafeTitleLeft = 18, kSafeTitleRight = 104, kSafeTitleVertical = 25,
@@ -91,13 +93,13 @@ inline constexpr double kAmountLineSpacing = 8;
 inline constexpr int kInputLeftPad = 15, kInputFont = 20, kInputPlaceholderFont = 13, kInputButtonFont = 14,
                      kInputImageLeft = 15, kInputTitleLeft = 25, kInputAmountFont = 15, kInputCorner = 5;
 inline constexpr double kInputBorder = 0.5;
-inline constexpr const char* kInputPassBackHex = "E8EDFF";
-inline constexpr const char* kInputPassHex = "4673F8";
-inline constexpr const char* kInputFailBackHex = "FFE5E5";
-inline constexpr const char* kInputFailHex = "F41A33";
-inline constexpr const char* kInputCommittedHex = "4775FF";
-inline constexpr const char* kInputAmountHex = "4673FB";
-inline constexpr const char* kInputPlaceholderHex = "C5C8CD";
+inline const QColor kInputPassBack = FundingColours().amountPassBackground;
+inline const QColor kInputPass = FundingColours().amountPass;
+inline const QColor kInputFailBack = FundingColours().amountFailBackground;
+inline const QColor kInputFail = FundingColours().amountFail;
+inline const QColor kInputCommitted = FundingColours().amountFieldActive;
+inline const QColor kInputAmount = FundingColours().amountText;
+inline const QColor kInputPlaceholder = FundingColours().amountPlaceholder;
 
 // Payment problem form.
 inline constexpr int kProblemTitleTop = 18, kProblemGridGap = 12, kProblemTitleTipGap = 4, kProblemDescriptionGap = 30,

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/DecimalOperations.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "platform/ui/image/ImageView.h"
@@ -16,7 +15,7 @@
 using namespace activity_metrics;
 
 OVRINVashelFirstDepositCashBackViewzqv::OVRINVashelFirstDepositCashBackViewzqv() {
-    setBackgroundColor(colorWithHexString(QLatin1String(kModeStripHex)));
+    setBackgroundColor(kModeStrip);
     m_bgImageV = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_cashback_bg")));
     m_bgImageV->setContentMode(platform::ContentMode::ScaleToFill);
     m_firstDepositL = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("First_Deposit_Activity")),
@@ -26,7 +25,7 @@ OVRINVashelFirstDepositCashBackViewzqv::OVRINVashelFirstDepositCashBackViewzqv()
     m_firstDepositL->setAdjustsFontSizeToFitWidth(true);
     m_cashBackL =
         ovrin_createLabelWithText(QString(), platform::Fonts::system(kModeRewardFont, platform::FontWeight::Medium),
-                                  colorWithHexString(QLatin1String(kModeRewardHex)), Qt::AlignLeft);
+                                  kModeReward, Qt::AlignLeft);
     m_cashBackL->setObjectName(QStringLiteral("cashBackL"));
     m_cashBackL->setAdjustsFontSizeToFitWidth(true);
     ovrin_add(this, m_bgImageV);

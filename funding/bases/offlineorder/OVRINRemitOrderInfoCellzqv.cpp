@@ -4,7 +4,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/bases/offlineorder/OfflineOrderMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -221,7 +220,7 @@ void OVRINRemitOrderInfoCellzqv::ovrin_handleTimer() {
     platform::AttributedString text(NSLocalizedString(QStringLiteral("Remit_RemaingPayTime")) + QStringLiteral(": "),
                                     offline_rows::attributes(font, theme.lightTitleColor));
     text.append(platform::AttributedString(remainingText(std::chrono::milliseconds(left)),
-                                           offline_rows::attributes(font, colorWithHexString(QLatin1String(offline_sizes::kCountdownHex)))));
+                                           offline_rows::attributes(font, offline_sizes::kCountdown)));
     m_tipLabel->setAttributedText(text);
 }
 

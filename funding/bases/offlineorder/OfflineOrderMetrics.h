@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 #include <chrono>
 
 // Sizes and fixed colours of the offline order pages' shared parts: the summary row with its
@@ -7,7 +9,7 @@
 namespace offline_order_metrics {
 
 inline constexpr std::chrono::seconds kPayTick{1};
-inline constexpr const char* kCountdownHex = "FA6400";
+inline const QColor kCountdown = FundingColours().offlineCountdown;
 // Summary row.
 inline constexpr int kCardSide = 13, kCardTop = 10, kCardCorner = 5, kAmountTop = 30, kAmountFont = 22,
                      kCopySize = 20, kCopyGap = 15, kCountdownGap = 5, kCountdownFont = 14, kLineTop = 16,

@@ -1,7 +1,6 @@
 #include "funding/screens/activity/OVRINFirstDepositCustomAmountViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
 #include "funding/screens/activity/OVRINQuickDepositInputGridCellNewzqv.h"
@@ -16,7 +15,7 @@ constexpr int kCustomInputTag = 10000;
 } // namespace
 
 OVRINFirstDepositCustomAmountViewzqv::OVRINFirstDepositCustomAmountViewzqv() {
-    setBackgroundColor(colorWithHexString(QLatin1String(kCustomHex)));
+    setBackgroundColor(kCustom);
     setCornerRadius(kCustomCorner);
     setClipsToBounds(true);
     m_inputCell = new OVRINQuickDepositInputGridCellNewzqv;

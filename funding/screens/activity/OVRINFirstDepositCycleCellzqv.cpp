@@ -1,12 +1,13 @@
 #include "funding/screens/activity/OVRINFirstDepositCycleCellzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/DepositText.h"
-#include "platform/ui/image/ImageView.h"
+#include "funding/screens/activity/ActivityMetrics.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"
@@ -20,7 +21,7 @@ QSize OVRINFirstDepositCycleCellzqv::itemSize() { return QSize(int(qj_shorterSid
 
 void OVRINFirstDepositCycleCellzqv::ovrin_onInitViews() {
     m_avatarImageV = new platform::ImageView;
-    m_avatarImageV->setBackgroundColor(colorWithHexString(QStringLiteral("f5f5f5")));
+    m_avatarImageV->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.activityPage);
     m_avatarImageV->setCornerRadius(kTickerAvatar / 2.0);
     m_avatarImageV->setClipsToBounds(true);
     m_nickL = ovrin_createLabelWithText(QString(), platform::Fonts::system(kTickerFont, platform::FontWeight::Medium),

@@ -6,7 +6,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
@@ -111,7 +110,7 @@ void OVRINFirstDepositHeaderViewzqv::ovrin_setupViews() {
     auto* shield = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_safe_shield")));
     platform::Label* tipLabel = ovrin_createLabelWithText(
         NSLocalizedString(QStringLiteral("Activity_Deposit_Safe_Tip")).replace(QLatin1Char('\n'), QLatin1Char(' ')),
-        platform::Fonts::system(kHeaderTipFont), colorWithHexString(QLatin1String(kHeaderTipHex)), Qt::AlignLeft);
+        platform::Fonts::system(kHeaderTipFont), kHeaderTip, Qt::AlignLeft);
     tipLabel->setNumberOfLines(0);
     ::addAction(static_cast<QWidget*>(tip), [] { OVRINRouterzqv::openURLString(OVRINH5Url::tradixUrl(), nullptr); });
     auto* logo = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_logo")));
@@ -442,7 +441,7 @@ void OVRINFirstDepositHeaderViewzqv::handleBototmInfoLabelText() {
     platform::AttributedString text(line);
     if (timed) {
         const qsizetype at = line.indexOf(time);
-        text.addAttributes(platform::TextAttributes().withColor(colorWithHexString(QLatin1String(kHeaderCountdownHex))),
+        text.addAttributes(platform::TextAttributes().withColor(kHeaderCountdown),
                            int(at), int(time.size()));
     }
     m_bottomTextLabel->setAttributedText(text);

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -22,7 +21,6 @@ using namespace activity_metrics;
 
 namespace {
 
-QColor tileHex(const char* hex) { return colorWithHexString(QLatin1String(hex)); }
 
 } // namespace
 
@@ -30,14 +28,14 @@ OVRINFirstDepositStarterCreditViewzqv::OVRINFirstDepositStarterCreditViewzqv() {
 
 void OVRINFirstDepositStarterCreditViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBackgroundColor(tileHex(kTileHex));
+    setBackgroundColor(kTile);
     setCornerRadius(kTileCorner);
     setClipsToBounds(true);
     m_amountL = ovrin_createLabelWithText(
         QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), kTileAmountFont), Qt::white,
         Qt::AlignCenter);
     m_amountL->setObjectName(QStringLiteral("amountL"));
-    m_cashL = ovrin_createLabelWithText(QString(), platform::Fonts::system(kTileCashFont), tileHex(kTileCashHex),
+    m_cashL = ovrin_createLabelWithText(QString(), platform::Fonts::system(kTileCashFont), kTileCash,
                                         Qt::AlignCenter);
     m_cashL->setObjectName(QStringLiteral("cashL"));
     m_cashL->setAdjustsFontSizeToFitWidth(true);
@@ -45,7 +43,7 @@ void OVRINFirstDepositStarterCreditViewzqv::ovrin_setupViews() {
                                                platform::Fonts::system(kTileBadgeFont, platform::FontWeight::Medium),
                                                Qt::AlignCenter);
     m_percentL->setObjectName(QStringLiteral("percentL"));
-    m_percentL->setBackgroundColor(tileHex(kTileBadgeHex));
+    m_percentL->setBackgroundColor(kTileBadge);
     for (QWidget* child :
          {static_cast<QWidget*>(m_amountL), static_cast<QWidget*>(m_cashL), static_cast<QWidget*>(m_percentL)})
         ovrin_add(this, child);
@@ -99,7 +97,7 @@ void OVRINFirstDepositStarterCreditViewzqv::setSelected(bool selected) {
 
 void OVRINFirstDepositStarterCreditViewzqv::applySelection() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBackgroundColor(m_selected ? theme.backgroundColor : tileHex(kTileHex));
+    setBackgroundColor(m_selected ? theme.backgroundColor : kTile);
     m_amountL->setTextColor(m_selected ? theme.titleColor : QColor(Qt::white));
-    m_cashL->setTextColor(m_selected ? theme.titleColor : tileHex(kTileCashHex));
+    m_cashL->setTextColor(m_selected ? theme.titleColor : kTileCash);
 }

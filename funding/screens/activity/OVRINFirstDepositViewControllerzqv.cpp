@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/screens/activity/OVRINFirstDepositBottomViewzqv.h"
@@ -75,7 +74,7 @@ void OVRINFirstDepositViewControllerzqv::viewDidLoad() {
 
 void OVRINFirstDepositViewControllerzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    view()->setBackgroundColor(colorWithHexString(QLatin1String(kPageBackgroundHex)));
+    view()->setBackgroundColor(kPageBackground);
     auto* titleView = new platform::View;
     titleView->setObjectName(QStringLiteral("activityTitle"));
     platform::Label* titleLabel = ovrin_createLabelWithText(
@@ -128,7 +127,7 @@ void OVRINFirstDepositViewControllerzqv::ovrin_setupViews() {
 void OVRINFirstDepositViewControllerzqv::buildAgreement() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_agreementRow = new platform::View;
-    m_agreementRow->setBackgroundColor(colorWithHexString(QLatin1String(kAgreementHex)));
+    m_agreementRow->setBackgroundColor(kAgreement);
     m_privacyButton = new platform::Button;
     m_privacyButton->setObjectName(QStringLiteral("privacyButton"));
     m_privacyButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_checkbox_1_normal")),
@@ -445,7 +444,7 @@ QWidget* OVRINFirstDepositViewControllerzqv::viewForHeader(platform::TableView&,
         payMethodSection(section) ? QStringLiteral("First_Deposit_PayBy") : QStringLiteral("First_Deposit_Quick");
     platform::Label* title =
         ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::bold(kSectionTitleFont),
-                                  colorWithHexString(QLatin1String(kSectionTitleHex)), Qt::AlignLeft);
+                                  kSectionTitle, Qt::AlignLeft);
     ovrin_add(header, title);
     ovrin_makeLayouts(title, [header](platform::ConstraintMaker& make) {
         make.left().equalTo(header).offset(kSide);
@@ -465,7 +464,7 @@ QWidget* OVRINFirstDepositViewControllerzqv::viewForFooter(platform::TableView&,
     footer->setBackgroundColor(Qt::white);
     platform::Label* tip = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Activity_Deposit_Channel_Tip")),
                                                      platform::Fonts::system(kTipFont),
-                                                     colorWithHexString(QLatin1String(kTipHex)), Qt::AlignLeft);
+                                                     kTip, Qt::AlignLeft);
     tip->setNumberOfLines(0);
     ovrin_add(footer, tip);
     ovrin_makeLayouts(

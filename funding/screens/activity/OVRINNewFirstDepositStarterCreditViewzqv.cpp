@@ -1,7 +1,6 @@
 #include "funding/screens/activity/OVRINNewFirstDepositStarterCreditViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Label.h"
@@ -16,7 +15,7 @@
 OVRINNewFirstDepositStarterCreditViewzqv::OVRINNewFirstDepositStarterCreditViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    setBorder(activity_metrics::kLightTileBorder, colorWithHexString(QLatin1String(activity_metrics::kLightTileBorderHex)));
+    setBorder(activity_metrics::kLightTileBorder, activity_metrics::kLightTileBorderColour);
     setCornerRadius(activity_metrics::kTileCorner);
     m_amountL = ovrin_createLabelWithText(
         QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), activity_metrics::kLightTileAmountFont),
@@ -45,5 +44,5 @@ void OVRINNewFirstDepositStarterCreditViewzqv::setSelected(bool selected) {
         return;
     m_selected = selected;
     setBorderColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor
-                            : colorWithHexString(QLatin1String(activity_metrics::kLightTileBorderHex)));
+                            : activity_metrics::kLightTileBorderColour);
 }

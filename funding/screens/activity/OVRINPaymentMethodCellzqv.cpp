@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/ChannelReward.h"
 #include "platform/core/Clock.h"
@@ -40,19 +39,19 @@ void OVRINPaymentMethodCellzqv::ovrin_onInitViews() {
     m_countdownL = OVRINLabelzqv::labelWithInset(QMarginsF(4, 2, 4, 2), QString(), theme.themeTextColor,
                                                  platform::Fonts::system(kPayBadgeFont), Qt::AlignCenter);
     m_countdownL->setObjectName(QStringLiteral("countdownL"));
-    m_countdownL->setBackgroundColor(colorWithHexString(QLatin1String(kPayBadgeHex)));
+    m_countdownL->setBackgroundColor(kPayBadge);
     m_cashBonusL =
-        OVRINLabelzqv::labelWithInset(QMarginsF(4, 2, 4, 2), QString(), colorWithHexString(QLatin1String(kPayBadgeHex)),
+        OVRINLabelzqv::labelWithInset(QMarginsF(4, 2, 4, 2), QString(), kPayBadge,
                                       platform::Fonts::system(kPayBadgeFont), Qt::AlignCenter);
     m_cashBonusL->setObjectName(QStringLiteral("cashBonusL"));
-    m_cashBonusL->setBackgroundColor(colorWithHexString(QLatin1String(kPayRewardBackHex)));
-    m_cashBonusL->setBorder(0.5, colorWithHexString(QLatin1String(kPayRewardBorderHex)));
+    m_cashBonusL->setBackgroundColor(kPayRewardBack);
+    m_cashBonusL->setBorder(0.5, kPayRewardBorder);
     m_cashBonusL->setCornerRadius(1);
     huggingLow(m_cashBonusL);
     m_countdownL->hide();
     m_cashBonusL->hide();
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(kPayLineHex)));
+    line->setBackgroundColor(kPayLine);
     for (QWidget* child :
          {static_cast<QWidget*>(m_logoImageV), static_cast<QWidget*>(m_titleL), static_cast<QWidget*>(m_limitL),
           static_cast<QWidget*>(m_selectedImageV), static_cast<QWidget*>(m_countdownL),

@@ -1,7 +1,6 @@
 #include "funding/screens/activity/OVRINQuickDepositCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "platform/ui/image/ImageView.h"
@@ -22,7 +21,6 @@ using namespace activity_metrics;
 
 namespace {
 
-QColor quickHex(const char* hex) { return colorWithHexString(QLatin1String(hex)); }
 
 } // namespace
 
@@ -56,11 +54,11 @@ void OVRINQuickDepositGirdCellzqv::setSelected(bool selected) {
     m_selected = selected;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     if (selected) {
-        QColor fill = quickHex(kQuickSelectedHex);
+        QColor fill = kQuickSelected;
         fill.setAlphaF(0.1);
         setBackgroundColor(fill);
-        setBorderColor(quickHex(kQuickSelectedHex));
-        m_amountL->setTextColor(quickHex(kQuickSelectedHex));
+        setBorderColor(kQuickSelected);
+        m_amountL->setTextColor(kQuickSelected);
     } else {
         setBackgroundColor(theme.lightBackgroundColor);
         setBorderColor(theme.lightBackgroundColor);
@@ -74,14 +72,14 @@ void OVRINQuickDepositCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setSelectionStyle(SelectionStyle::None);
     m_amountContainer = new platform::View;
-    m_label = OVRINLabelzqv::labelWithInset(QMarginsF(32, 0, 12, 0), QString(), quickHex(kQuickSelectedHex),
+    m_label = OVRINLabelzqv::labelWithInset(QMarginsF(32, 0, 12, 0), QString(), kQuickSelected,
                                             platform::Fonts::system(kQuickPillFont), Qt::AlignCenter);
     m_label->setObjectName(QStringLiteral("conversionPill"));
     m_label->setBackgroundColor(theme.lightBackgroundColor);
     m_label->setCornerRadius(kQuickPillHeight / 2.0);
     m_labelImageView = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_currency")));
     m_grayView = new platform::View;
-    m_grayView->setBackgroundColor(quickHex(kQuickBandHex));
+    m_grayView->setBackgroundColor(kQuickBand);
     ovrin_add(contentView(), m_amountContainer);
     ovrin_add(contentView(), m_label);
     ovrin_add(m_label, m_labelImageView);

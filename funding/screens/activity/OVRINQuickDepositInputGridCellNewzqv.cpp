@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
@@ -21,7 +20,6 @@ using namespace activity_metrics;
 
 namespace {
 
-QColor customHex(const char* hex) { return colorWithHexString(QLatin1String(hex)); }
 
 } // namespace
 
@@ -34,7 +32,7 @@ OVRINQuickDepositInputGridCellNewzqv::OVRINQuickDepositInputGridCellNewzqv() {
 
     m_customizeButtonView = new platform::View;
     m_customizeButtonView->setObjectName(QStringLiteral("customizeButtonView"));
-    m_customizeButtonView->setBackgroundColor(customHex(kCustomHex));
+    m_customizeButtonView->setBackgroundColor(kCustom);
     auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_edit_new")),
                                          m_customizeButtonView);
     icon->setGeometry(kCustomIconInset, kCustomIconInset, kCustomIcon, kCustomIcon);
@@ -65,7 +63,7 @@ void OVRINQuickDepositInputGridCellNewzqv::writePlaceholder() {
         platform::AttributedString(QStringLiteral("%1-%2").arg(m_minDeposit, m_maxDeposit),
                                    platform::TextAttributes()
                                        .withFont(platform::Fonts::system(kCustomPlaceholderFont))
-                                       .withColor(customHex(deposit_metrics::kInputPlaceholderHex))));
+                                       .withColor(deposit_metrics::kInputPlaceholder)));
 }
 
 void OVRINQuickDepositInputGridCellNewzqv::ovrin_handlePlaceholder(const QString& placeholder) {

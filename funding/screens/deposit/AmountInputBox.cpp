@@ -1,7 +1,6 @@
 #include "funding/screens/deposit/AmountInputBox.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
@@ -33,7 +32,7 @@ AmountInputBox::AmountInputBox() {
 
     m_depositView = new platform::View;
     m_depositView->setObjectName(QStringLiteral("depositView"));
-    m_depositView->setBackgroundColor(colorWithHexString(QLatin1String(kInputPassBackHex)));
+    m_depositView->setBackgroundColor(kInputPassBack);
     m_depositView->hide();
     m_amountL =
         ovrin_createLabelWithText(QStringLiteral("$0"), QFont(), OVRINThemeManagerzqv::sharedManager().titleColor,
@@ -87,8 +86,8 @@ void AmountInputBox::reportError() {
 }
 
 void AmountInputBox::styleTyping(bool passing) {
-    setBackgroundColor(colorWithHexString(QLatin1String(passing ? kInputPassBackHex : kInputFailBackHex)));
-    m_inputView->setTextColor(colorWithHexString(QLatin1String(passing ? kInputPassHex : kInputFailHex)));
+    setBackgroundColor(passing ? kInputPassBack : kInputFailBack);
+    m_inputView->setTextColor(passing ? kInputPass : kInputFail);
 }
 
 bool AmountInputBox::shouldBeginEditing(platform::TextField&) {

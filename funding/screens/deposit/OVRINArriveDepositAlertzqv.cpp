@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/image/ImageView.h"
@@ -56,7 +55,7 @@ void OVRINArriveDepositAlertzqv::ovrin_setupViews() {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setNumberOfLines(0);
     m_tipLine = new platform::View;
-    m_tipLine->setBackgroundColor(colorWithHexString(QLatin1String(kNeutralBorderHex)));
+    m_tipLine->setBackgroundColor(kNeutralBorder);
     m_tipLabel = OVRINLabelzqv::labelWithInset(
         QMarginsF(kArrivedCaptionPadding, kArrivedCaptionPadding, kArrivedCaptionPadding, kArrivedCaptionPadding),
         NSLocalizedString(QStringLiteral("Received_Deposit_Subtitle")), theme.subTitleColor,

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/ChannelReward.h"
@@ -48,7 +47,7 @@ void OVRINDepositChannelListTableViewCellzqv::ovrin_onInitViews() {
     m_container = new platform::View;
     m_container->setBackgroundColor(theme.backgroundColor);
     m_container->setCornerRadius(kCardCorner);
-    m_container->setBorder(1.0 / devicePixelRatioF(), colorWithHexString(QLatin1String(kNeutralBorderHex)));
+    m_container->setBorder(1.0 / devicePixelRatioF(), kNeutralBorder);
     m_logoImageView = new platform::ImageView;
     m_logoImageView->setObjectName(QStringLiteral("logoImageView"));
     m_titleLabel =
@@ -73,8 +72,8 @@ void OVRINDepositChannelListTableViewCellzqv::ovrin_onInitViews() {
     m_descriptionLabel->setNumberOfLines(0);
     m_cashContainer = new platform::View;
     m_cashContainer->setObjectName(QStringLiteral("cashContainer"));
-    m_cashContainer->setBackgroundColor(colorWithHexString(QLatin1String(kRowStripHex)));
-    m_cashContainer->setBorder(kRowStripBorder, colorWithHexString(QLatin1String(kRowStripBorderHex)));
+    m_cashContainer->setBackgroundColor(kRowStrip);
+    m_cashContainer->setBorder(kRowStripBorder, kRowStripBorderColour);
     m_cashContainer->setCornerRadius(kRowStripCorner);
     m_cashContainer->setClipsToBounds(true);
     m_countdownLabel = OVRINLabelzqv::labelWithInset(
@@ -82,7 +81,7 @@ void OVRINDepositChannelListTableViewCellzqv::ovrin_onInitViews() {
         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), kRowStripFont), Qt::AlignCenter);
     m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
     m_cashBonusL = OVRINLabelzqv::labelWithInset(
-        QMarginsF(4, 0, 4, 0), QString(), colorWithHexString(QLatin1String(kRowBonusHex)),
+        QMarginsF(4, 0, 4, 0), QString(), kRowBonus,
         platform::Fonts::system(kRowStripFont, platform::FontWeight::Medium), Qt::AlignLeft | Qt::AlignVCenter);
     m_cashBonusL->setObjectName(QStringLiteral("cashBonusL"));
     compressionRequired(m_countdownLabel);
@@ -90,7 +89,7 @@ void OVRINDepositChannelListTableViewCellzqv::ovrin_onInitViews() {
     m_openTimeLabel = OVRINLabelzqv::labelWithInset(QMarginsF(8, 0, 8, 0), QString(), theme.themeTextColor,
                                                     platform::Fonts::system(kRowBadgeFont), Qt::AlignCenter);
     m_openTimeLabel->setObjectName(QStringLiteral("openTimeLabel"));
-    m_openTimeLabel->setBackgroundColor(colorWithHexString(QLatin1String(kRowOpenTimeHex)));
+    m_openTimeLabel->setBackgroundColor(kRowOpenTime);
 
     ovrin_add(contentView(), m_container);
     for (QWidget* child :
@@ -236,7 +235,7 @@ void OVRINDepositChannelListTableViewCellzqv::setChannelModel(const OVRINChannel
         return;
     }
     const bool bonus = reward->kind == channel_reward::Kind::CashBonus;
-    const QColor countdownColor = colorWithHexString(QLatin1String(bonus ? kRowBonusHex : kRowCashbackHex));
+    const QColor countdownColor = bonus ? kRowBonus : kRowCashback;
     m_cashBonusL->setText(channel_reward::badgeText(*reward));
     m_cashBonusL->show();
     bool countdownShown = false;

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "platform/ui/image/Images.h"
@@ -17,19 +16,18 @@ using namespace deposit_metrics;
 
 namespace {
 
-QColor inputHex(const char* hex) { return colorWithHexString(QLatin1String(hex)); }
 
 } // namespace
 
 OVRINQuickDepositInputGridCellzqv::OVRINQuickDepositInputGridCellzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBorder(kInputBorder, inputHex(kNeutralBorderHex));
+    setBorder(kInputBorder, kNeutralBorder);
     setCornerRadius(kInputCorner);
     setClipsToBounds(true);
     m_inputView->setFont(platform::Fonts::system(kInputFont, platform::FontWeight::Semibold));
     m_inputView->setTextColor(theme.titleColor);
     m_amountL->setFont(platform::Fonts::bold(kInputAmountFont));
-    m_amountL->setTextColor(inputHex(kInputAmountHex));
+    m_amountL->setTextColor(kInputAmount);
 
     m_customizeB = new platform::Button;
     m_customizeB->setObjectName(QStringLiteral("customizeB"));
@@ -60,7 +58,7 @@ void OVRINQuickDepositInputGridCellzqv::ovrin_handlePlaceholder(const QString& p
     m_inputView->setAttributedPlaceholder(
         platform::AttributedString(placeholder, platform::TextAttributes()
                                                     .withFont(platform::Fonts::system(kInputPlaceholderFont))
-                                                    .withColor(inputHex(kInputPlaceholderHex))));
+                                                    .withColor(kInputPlaceholder)));
 }
 
 bool OVRINQuickDepositInputGridCellzqv::passes(const QString& value) const {
@@ -74,19 +72,17 @@ bool OVRINQuickDepositInputGridCellzqv::passes(const QString& value) const {
 
 void OVRINQuickDepositInputGridCellzqv::showPrompt(bool shown) { m_customizeB->setVisible(shown); }
 
-void OVRINQuickDepositInputGridCellzqv::setBorderHex(const char* hex) { setBorderColor(inputHex(hex)); }
-
 void OVRINQuickDepositInputGridCellzqv::styleTyping(bool passing) {
     AmountInputBox::styleTyping(passing);
-    setBorderHex(passing ? kInputPassHex : kInputFailHex);
+    setBorderColor(passing ? kInputPass : kInputFail);
 }
 
 void OVRINQuickDepositInputGridCellzqv::styleCommitted() {
-    m_depositView->setBackgroundColor(inputHex(kInputPassBackHex));
-    m_amountL->setTextColor(inputHex(kInputAmountHex));
-    setBorderHex(kInputCommittedHex);
+    m_depositView->setBackgroundColor(kInputPassBack);
+    m_amountL->setTextColor(kInputAmount);
+    setBorderColor(kInputCommitted);
 }
 
-void OVRINQuickDepositInputGridCellzqv::styleFailed() { setBorderHex(kInputFailHex); }
+void OVRINQuickDepositInputGridCellzqv::styleFailed() { setBorderColor(kInputFail); }
 
-void OVRINQuickDepositInputGridCellzqv::styleNeutral() { setBorderHex(kNeutralBorderHex); }
+void OVRINQuickDepositInputGridCellzqv::styleNeutral() { setBorderColor(kNeutralBorder); }

@@ -31,7 +31,5 @@ protected:
     void styleNeutral() override;
 
 private:
-    void setBorderHex(const char* hex);
-
     platform::Button* m_customizeB = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -30,8 +29,8 @@ void OVRINVashelCoinTableViewCellzqv::ovrin_onInitViews() {
     setSelectionStyle(SelectionStyle::None);
     contentView()->setBackgroundColor(theme.lightBackgroundColor);
     m_container = new platform::View;
-    m_container->setBackgroundColor(colorWithHexString(QLatin1String(kCoinBackgroundHex)));
-    m_container->setBorder(1, colorWithHexString(QLatin1String(kCoinBorderHex)));
+    m_container->setBackgroundColor(kCoinBackground);
+    m_container->setBorder(1, kCoinBorder);
     m_container->setCornerRadius(5);
     auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_vashel_coin")));
     m_titleLabel = ovrin_createLabelWithText(base64DecodeThenReversed(encodedTitle()),
@@ -51,7 +50,7 @@ void OVRINVashelCoinTableViewCellzqv::ovrin_onInitViews() {
                 self->buyBlock();
         });
     m_buyButton->setObjectName(QStringLiteral("buyButton"));
-    m_buyButton->setBackgroundColor(colorWithHexString(QLatin1String(kCoinButtonHex)));
+    m_buyButton->setBackgroundColor(kCoinButton);
     m_buyButton->setCornerRadius(3);
     auto* line = new platform::View;
     line->setBackgroundColor(theme.separatorColor);

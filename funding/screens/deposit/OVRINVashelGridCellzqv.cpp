@@ -1,7 +1,6 @@
 #include "funding/screens/deposit/OVRINVashelGridCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/firstdeposit/DepositMetrics.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -28,7 +27,7 @@ void OVRINVashelGridCellzqv::setSelectFlag(bool selected) {
     ovrin_build();
     m_selectFlag = selected;
     m_textL->setBorderColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor
-                                     : colorWithHexString(QLatin1String(kNeutralBorderHex)));
+                                     : kNeutralBorder);
 }
 
 void OVRINVashelGridCellzqv::setAttr(const platform::AttributedString& text) {

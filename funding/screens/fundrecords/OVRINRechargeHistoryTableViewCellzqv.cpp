@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/core/payment/OVRINVashelHelperzqv.h"
 #include "funding/core/payment/OVRINAuditStepModelzqv.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
@@ -66,7 +65,7 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
     auto* line = new platform::View;
     m_seperator = line;
     line->setObjectName(QStringLiteral("seperator"));
-    line->setBackgroundColor(colorWithHexString(QStringLiteral("DEDEDE")));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.listLine);
     ovrin_add(contentView(), line);
     ovrin_makeLayouts(line, [this, above](platform::ConstraintMaker& make) {
         make.left().equalTo(contentView()).offset(kRecordSide);
@@ -124,7 +123,7 @@ void OVRINRechargeHistoryTableViewCellzqv::fill(const QString& name, const QStri
     m_statusLabel->setText(silent ? QString() : statusText);
     QColor color = theme.subTitleColor;
     if (code == 4)
-        color = colorWithHexString(QStringLiteral("22B759"));
+        color = theme.greenColor;
     else if (code >= 5 && code <= 7)
         color = QColor(Qt::red);
     m_statusLabel->setTextColor(color);

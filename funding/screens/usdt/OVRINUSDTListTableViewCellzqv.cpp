@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/core/util/OVRINSymbolManagerzqv.h"
 #include "platform/ui/view/Font.h"
@@ -14,7 +13,7 @@
 namespace {
 constexpr int kNetSide = 12, kNetTop = 10, kNetInner = 15, kNetTitleTop = 21, kNetLineGap = 15, kNetLimitGap = 8, kNetBottom = 21,
               kNetTitleFont = 16, kNetFeeFont = 13, kNetLimitFont = 12, kNetMark = 12, kNetMarkFont = 14, kNetMarkGap = 10;
-constexpr const char* kNetLineHex = "DEDEDE";
+const QColor kNetLine = FundingColours().listLine;
 } // namespace
 
 QString OVRINUSDTListTableViewCellzqv::limitText(const OVRINChannelModelzqv& network) {
@@ -42,7 +41,7 @@ void OVRINUSDTListTableViewCellzqv::ovrin_onInitViews() {
         ovrin_createLabelWithText(QString(), platform::Fonts::system(kNetFeeFont), theme.titleColor, Qt::AlignRight);
     m_infoLabel->setObjectName(QStringLiteral("infoLabel"));
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(kNetLineHex)));
+    line->setBackgroundColor(kNetLine);
     QWidget* lead = limitsLead();
     m_markLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(kNetLimitFont),
                                             lead ? QColor(Qt::red) : theme.titleColor, Qt::AlignLeft);

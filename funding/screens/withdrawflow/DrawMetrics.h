@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes of the withdrawal amount page and its amount card, in points.
 namespace draw_metrics {
 
@@ -16,6 +18,6 @@ inline constexpr int kTipFont = 11, kTipSide = 25;
 inline constexpr int kBoxHeight = 50, kBoxCorner = 5, kBoxGap = 10, kBoxPadding = 15;
 inline constexpr int kBoxTitleFont = 11, kBoxValueFont = 15;
 inline constexpr int kBonusFont = 13, kBonusBottom = 18;
-inline constexpr const char* kBoxBackHex = "F8F8F8";
+inline const QColor kBoxBack = FundingColours().drawBox;
 
 } // namespace draw_metrics

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/core/payment/DepositText.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
@@ -86,7 +85,7 @@ void OVRINDrawAmountTableViewCellzqv::ovrin_onInitViews() {
 
     const auto box = [&](const QString& title, const QColor& valueColor, const char* name) {
         auto* back = new platform::View;
-        back->setBackgroundColor(colorWithHexString(QLatin1String(draw_metrics::kBoxBackHex)));
+        back->setBackgroundColor(draw_metrics::kBoxBack);
         back->setCornerRadius(draw_metrics::kBoxCorner);
         auto* pair = OVRINTTitleValueViewzqv::withDirection(
             1, title, platform::Fonts::system(draw_metrics::kBoxTitleFont), theme.lightTitleColor, Qt::AlignLeft,

@@ -5,7 +5,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
@@ -112,7 +111,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
 
     platform::Button* rules = createButtonWithText(
         QStringLiteral("%1%2").arg(drawTextOf(QStringLiteral("Genius_Rules")), QStringLiteral(">>")),
-        colorWithHexString(QStringLiteral("0253B1")), platform::Fonts::system(draw_metrics::kRulesFont, platform::FontWeight::Medium));
+        OVRINThemeManagerzqv::sharedManager().funding.drawRulesLink, platform::Fonts::system(draw_metrics::kRulesFont, platform::FontWeight::Medium));
     rules->setObjectName(QStringLiteral("rulesButton"));
     addEvents(rules, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                   auto* sheet = OVRINCommonTextSheetViewzqv::viewWithTitle(

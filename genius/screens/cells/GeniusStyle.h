@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes and fonts of the copy-trading screens; colours come from the theme.
 namespace genius_style {
 
@@ -72,7 +74,7 @@ constexpr double kRowCopyHeight = 28;
 constexpr double kRowCopyExtraWidth = 32;
 constexpr double kRowCopyTop = 12;
 constexpr double kRowFollowerSpacing = 3;
-inline constexpr const char* kRowLineColor = "CFD3DB";
+inline const QColor kRowLineColor = GeniusColours().rowLine;
 
 // The watched-genius row.
 constexpr double kFocusRowHeight = 54;
@@ -90,7 +92,7 @@ constexpr double kFocusButtonHeight = 19;
 constexpr double kFocusButtonRight = 9.5;
 constexpr double kFocusButtonFont = 11;
 constexpr double kFocusButtonSpacing = 4;
-inline constexpr const char* kFocusedTitleColor = "B4B4B4";
-inline constexpr const char* kFocusedFillColor = "F2F2F2";
+inline const QColor kFocusedTitleColor = GeniusColours().focusedTitle;
+inline const QColor kFocusedFillColor = GeniusColours().focusedFill;
 
 } // namespace genius_style

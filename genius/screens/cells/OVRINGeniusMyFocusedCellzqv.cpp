@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/cells/GeniusStyle.h"
 #include "platform/ui/image/ImageView.h"
@@ -88,8 +87,8 @@ void OVRINGeniusMyFocusedCellzqv::ovrin_onInitViews() {
     m_watch->setObjectName(QStringLiteral("watchButton"));
     m_watch->setImage(platform::Images::named(QStringLiteral("ovrin_image_add_white")));
     m_watch->setImagePosition(platform::Button::ImagePosition::Left, style::kFocusButtonSpacing);
-    m_watched = focusButton(QStringLiteral("Genius_Info_Focused"), colorWithHexString(QLatin1String(style::kFocusedTitleColor)),
-                            colorWithHexString(QLatin1String(style::kFocusedFillColor)));
+    m_watched = focusButton(QStringLiteral("Genius_Info_Focused"), style::kFocusedTitleColor,
+                            style::kFocusedFillColor);
     m_watched->setObjectName(QStringLiteral("watchedButton"));
     for (platform::Button* button : {m_watch, m_watched}) {
         const bool watches = button == m_watch;

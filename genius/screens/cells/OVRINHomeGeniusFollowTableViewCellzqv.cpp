@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/cells/GeniusStyle.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -107,7 +106,7 @@ void OVRINHomeGeniusFollowTableViewCellzqv::ovrin_onInitViews() {
     });
 
     m_line = new platform::View;
-    m_line->setBackgroundColor(colorWithHexString(QLatin1String(style::kRowLineColor)));
+    m_line->setBackgroundColor(style::kRowLineColor);
     ovrin_add(content, m_line);
     ovrin_makeLayouts(m_line, [this, content, &theme](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kInset);

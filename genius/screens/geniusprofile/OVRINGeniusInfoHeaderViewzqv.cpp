@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
@@ -67,7 +66,7 @@ void OVRINGeniusInfoHeaderViewzqv::ovrin_setupViews() {
     m_becomeGeniusL->setFont(platform::Fonts::system(style::kPillFont));
     m_becomeGeniusL->setTextColor(theme.themeTextColor);
     m_becomeGeniusL->setTextAlignment(Qt::AlignCenter);
-    m_becomeGeniusL->setBackgroundColor(colorWithHexString(QLatin1String(style::kPillColor)));
+    m_becomeGeniusL->setBackgroundColor(style::kPillColor);
     m_becomeGeniusL->setCornerRadius(style::kPillHeight / 2);
     m_becomeGeniusL->setClipsToBounds(true);
     ovrin_add(this, m_becomeGeniusL);

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+NEAQRCode.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/cells/GeniusStyle.h"
@@ -55,11 +54,11 @@ constexpr double kShareQrRight = 20;
 constexpr double kShareQrTop = 8;
 constexpr double kShareQrBottom = 12;
 constexpr double kShareTextFont = 14;
-inline constexpr const char* kShareDividerColor = "424242";
+inline const QColor kShareDividerColor = GeniusColours().shareDivider;
 
 platform::View* shareDivider() {
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(kShareDividerColor)));
+    line->setBackgroundColor(kShareDividerColor);
     return line;
 }
 

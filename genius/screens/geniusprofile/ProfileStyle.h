@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes of the genius profile page, its header and its navigation bar.
 namespace profile_style {
 
@@ -29,7 +31,7 @@ constexpr double kWatchRight = 15;
 constexpr double kWatchTop = 20;
 constexpr double kWatchFont = 14;
 constexpr double kHeaderBottom = 30;
-inline constexpr const char* kPillColor = "232323";
+inline const QColor kPillColor = GeniusColours().profilePill;
 
 // The navigation bar.
 constexpr double kBarHeight = 64;

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/performance/PerformanceStyle.h"
 #include "genius/screens/performance/PerformanceTexts.h"
@@ -19,9 +18,9 @@ namespace {
 
 namespace style = performance_style;
 
-platform::View* figuresLine(const char* hex) {
+platform::View* figuresLine(const QColor& colour) {
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(hex)));
+    line->setBackgroundColor(colour);
     return line;
 }
 

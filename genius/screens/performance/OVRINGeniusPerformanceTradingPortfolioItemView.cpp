@@ -1,7 +1,6 @@
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioItemView.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/performance/PerformanceStyle.h"
 #include "platform/ui/view/Font.h"
@@ -62,7 +61,7 @@ void OVRINGeniusPerformanceTradingPortfolioItemView::setupViews() {
     });
     m_lossView = new platform::View;
     m_lossView->setObjectName(QStringLiteral("lossView"));
-    m_lossView->setBackgroundColor(colorWithHexString(QLatin1String(style::kLoseBarColor)));
+    m_lossView->setBackgroundColor(style::kLoseBarColor);
     ovrin_add(this, m_lossView);
     ovrin_makeLayouts(m_lossView, [this](platform::ConstraintMaker& make) {
         make.centerY().height().equalTo(m_winView);

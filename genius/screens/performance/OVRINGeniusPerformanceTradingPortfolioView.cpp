@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioItemView.h"
 #include "genius/screens/performance/OVRINPieChart.h"
 #include "genius/screens/performance/PerformanceStyle.h"
@@ -24,13 +23,13 @@ OVRINGeniusPerformanceTradingPortfolioView::OVRINGeniusPerformanceTradingPortfol
 }
 
 QColor OVRINGeniusPerformanceTradingPortfolioView::colorWithCategoryCode(const QString& categoryCode) {
-    static const QList<std::pair<QString, const char*>> colours{
+    static const QList<std::pair<QString, QColor>> colours{
         {QStringLiteral("FOREX"), style::kForexColor},   {QStringLiteral("SHARE"), style::kShareColor},
         {QStringLiteral("METALS"), style::kMetalsColor}, {QStringLiteral("ENERGY"), style::kEnergyColor},
         {QStringLiteral("INDICES"), style::kIndicesColor}, {QStringLiteral("CRYPTO"), style::kCryptoColor}};
-    for (const auto& [code, hex] : colours)
+    for (const auto& [code, colour] : colours)
         if (code == categoryCode)
-            return colorWithHexString(QLatin1String(hex));
+            return colour;
     return Qt::white;
 }
 

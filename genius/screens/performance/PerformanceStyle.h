@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes, fonts and the fixed colours of the genius profile and performance screens; theme
 // colours come from the theme manager.
 namespace performance_style {
@@ -23,8 +25,8 @@ constexpr double kFiguresRowsTop = 4;
 constexpr double kFiguresRowHeight = 32;
 constexpr double kFiguresRowFont = 14;
 constexpr double kHairline = 0.5;
-inline constexpr const char* kSeparatorColor = "EEEEEE";
-inline constexpr const char* kLoseBarColor = "E8E8E8";
+inline const QColor kSeparatorColor = GeniusColours().performanceSeparator;
+inline const QColor kLoseBarColor = GeniusColours().loseBar;
 
 // The portfolio.
 constexpr int kPieSide = 155;
@@ -45,12 +47,12 @@ constexpr double kLegendTextGap = 10;
 constexpr double kLegendBarHeight = 5;
 constexpr double kLegendBarGap = 4;
 constexpr double kLegendBottom = 15;
-inline constexpr const char* kForexColor = "3876FF";
-inline constexpr const char* kShareColor = "4BC6E0";
-inline constexpr const char* kMetalsColor = "36C86E";
-inline constexpr const char* kEnergyColor = "F9C934";
-inline constexpr const char* kIndicesColor = "FF963D";
-inline constexpr const char* kCryptoColor = "13BC9E";
+inline const QColor kForexColor = GeniusColours().portfolioForex;
+inline const QColor kShareColor = GeniusColours().portfolioShare;
+inline const QColor kMetalsColor = GeniusColours().portfolioMetals;
+inline const QColor kEnergyColor = GeniusColours().portfolioEnergy;
+inline const QColor kIndicesColor = GeniusColours().portfolioIndices;
+inline const QColor kCryptoColor = GeniusColours().portfolioCrypto;
 
 // The profit chart.
 constexpr double kRateAmountFont = 20;

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/ranking/RankingMetrics.h"
@@ -29,16 +28,16 @@ constexpr double kCardBadgeRadius = 12;
 OVRINCommunityRankViewzqv::OVRINCommunityRankViewzqv(qint64 rank) : m_rank(rank) { ovrin_setupViews(); }
 
 const QList<QColor>& OVRINCommunityRankViewzqv::bgColors() const {
+    const GeniusColours& colours = OVRINThemeManagerzqv::sharedManager().genius;
     if (m_bgColors.isEmpty())
-        m_bgColors = {colorWithHexString(QStringLiteral("ECFBFB")), colorWithHexString(QStringLiteral("F6FBFF")),
-                      colorWithHexString(QStringLiteral("FFF9F0"))};
+        m_bgColors = {colours.podiumThirdBand, colours.podiumFirstBand, colours.podiumSecondBand};
     return m_bgColors;
 }
 
 const QList<QColor>& OVRINCommunityRankViewzqv::rankColors() const {
+    const GeniusColours& colours = OVRINThemeManagerzqv::sharedManager().genius;
     if (m_rankColors.isEmpty())
-        m_rankColors = {colorWithHexString(QStringLiteral("26CECE")), colorWithHexString(QStringLiteral("2A6EFF")),
-                        colorWithHexString(QStringLiteral("F5A328"))};
+        m_rankColors = {colours.podiumThird, colours.podiumFirst, colours.podiumSecond};
     return m_rankColors;
 }
 

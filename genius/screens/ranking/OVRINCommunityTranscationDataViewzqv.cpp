@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/orders/OVRINGeniusMyFocusedViewControllerzqv.h"
 #include "genius/screens/orders/OVRINGeniusMyFollowedViewControllerzqv.h"
 #include "genius/screens/ranking/RankingParts.h"
@@ -35,8 +34,8 @@ constexpr int kDataCardEntryGap = 4;
 constexpr int kDataCardBottomRoom = 4;
 constexpr double kDataCardTitleFont = 15;
 constexpr double kDataCardButtonFont = 13;
-const char* const kDataCardBorder = "EBEBEB";
-const char* const kDataCardCheckFill = "0D0D0D";
+const QColor kDataCardBorder = GeniusColours().cardBorder;
+const QColor kDataCardCheckFill = GeniusColours().dataCardCheck;
 
 // A new page of the user's own copy trading, without the tab bar, pushed on the
 // navigation controller shown.
@@ -62,7 +61,7 @@ OVRINCommunityTranscationDataViewzqv::OVRINCommunityTranscationDataViewzqv() {
     m_container->setBackgroundColor(theme.backgroundColor);
     m_container->setCornerRadius(kDataCardRadius);
     m_container->setClipsToBounds(true);
-    m_container->setBorder(std::max(0.5, theme.separatorHeight), colorWithHexString(QLatin1String(kDataCardBorder)));
+    m_container->setBorder(std::max(0.5, theme.separatorHeight), kDataCardBorder);
     addSubview(m_container);
 
     m_topGrayView = new platform::View;
@@ -79,7 +78,7 @@ OVRINCommunityTranscationDataViewzqv::OVRINCommunityTranscationDataViewzqv() {
     m_checkButton->setObjectName(QStringLiteral("dataCardCheck"));
     m_checkButton->setFont(platform::Fonts::system(kDataCardButtonFont, platform::FontWeight::Semibold));
     m_checkButton->setTitleColor(theme.themeTextColor);
-    m_checkButton->setBackgroundColor(colorWithHexString(QLatin1String(kDataCardCheckFill)));
+    m_checkButton->setBackgroundColor(kDataCardCheckFill);
     m_checkButton->setCornerRadius(kDataCardCheckRadius);
     m_checkButton->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) { checkTapped(); });
     m_topGrayView->addSubview(m_checkButton);

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
@@ -48,13 +47,13 @@ struct PodiumPlace {
     const char* rank;
     const char* medal;
     const char* background;
-    const char* color;
+    QColor color;
 };
 
-constexpr PodiumPlace kPodiumPlaces[] = {
-    {"1", "ovrin_image_rank_1", "ovrin_image_rank_bg_1", "2A6EFF"},
-    {"2", "ovrin_image_rank_2", "ovrin_image_rank_bg_2", "F5A328"},
-    {"3", "ovrin_image_rank_3", "ovrin_image_rank_bg_3", "26CECE"},
+const PodiumPlace kPodiumPlaces[] = {
+    {"1", "ovrin_image_rank_1", "ovrin_image_rank_bg_1", GeniusColours().podiumFirst},
+    {"2", "ovrin_image_rank_2", "ovrin_image_rank_bg_2", GeniusColours().podiumSecond},
+    {"3", "ovrin_image_rank_3", "ovrin_image_rank_bg_3", GeniusColours().podiumThird},
 };
 
 } // namespace
@@ -149,6 +148,6 @@ void OVRINGeniusRankHeaderInfoViewzqv::setModel(const OVRINGeniusRankInfoModelzq
             continue;
         m_medal->setImage(platform::Images::named(QLatin1String(place.medal)));
         m_background->setImage(platform::Images::named(QLatin1String(place.background)));
-        m_avatar->setBorderColor(colorWithHexString(QLatin1String(place.color)));
+        m_avatar->setBorderColor(place.color);
     }
 }

@@ -11,7 +11,6 @@
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataViewControllerzqv.h"
@@ -45,7 +44,7 @@ constexpr int kRankBarButtonExtra = 44;
 constexpr int kRankBarButtonHeight = 32;
 constexpr int kRankBarButtonRadius = 16;
 constexpr double kRankBarLabelFont = 15;
-const char* const kRankBarBorder = "EBEBEB";
+const QColor kRankBarBorder = GeniusColours().cardBorder;
 } // namespace
 
 OVRINGeniusRankListViewControllerzqv::OVRINGeniusRankListViewControllerzqv() = default;
@@ -102,7 +101,7 @@ void OVRINGeniusRankListViewControllerzqv::ovrin_setupBottom() {
     m_bottomBar->setObjectName(QStringLiteral("geniusRankBottomBar"));
     m_bottomBar->setBackgroundColor(theme.lightBackgroundColor);
     m_bottomBar->setCornerRadius(kRankBarRadius);
-    m_bottomBar->setBorder(1, colorWithHexString(QLatin1String(kRankBarBorder)));
+    m_bottomBar->setBorder(1, kRankBarBorder);
     view()->addSubview(m_bottomBar);
 
     m_bottomAvatar = new platform::ImageView;

@@ -1,7 +1,6 @@
 #include "genius/screens/ranking/OVRINProfitRankCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
@@ -23,7 +22,7 @@ constexpr int kProfitRankAvatar = 36;
 constexpr int kProfitRankInset = 15;
 constexpr double kProfitRankProfitShare = 0.62;
 // The colour each of the first three places' band starts from.
-const char* const kProfitRankBands[] = {"E9EDFF", "FFFAEA", "EEFFF8"};
+const QColor kProfitRankBands[] = {GeniusColours().profitFirstBand, GeniusColours().profitSecondBand, GeniusColours().profitThirdBand};
 
 } // namespace
 
@@ -103,7 +102,7 @@ void OVRINProfitRankCellzqv::setModel(const OVRINProfitRankListModelzqv& model) 
     if (podium) {
         m_medal->setImage(platform::Images::named(QStringLiteral("ovrin_image_profit_rank_%1").arg(place)));
         m_band = addGradientLayerWithFrame(contentView(), QRectF(0, 0, parts::portraitWidth(), rowHeight()), 0,
-                                           colorWithHexString(QLatin1String(kProfitRankBands[place - 1])),
+                                           kProfitRankBands[place - 1],
                                            theme.backgroundColor);
     } else {
         m_rank->setText(ranked ? QString::asprintf("%02d", place) : QString());

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
@@ -30,7 +29,7 @@ OVRINProfitRankCurrentViewzqv::OVRINProfitRankCurrentViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double width = parts::portraitWidth();
     setFrame(QRect(0, 0, int(width - 2 * theme.xPadding), kOwnHeight));
-    setBackgroundColor(colorWithHexString(QStringLiteral("F5F9FF")));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().genius.currentRankBackground);
     setCornerRadius(3);
 
     m_meImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_me")));
@@ -52,7 +51,7 @@ OVRINProfitRankCurrentViewzqv::OVRINProfitRankCurrentViewzqv() {
     });
 
     const int column = int((width - 213) / 2);
-    const QColor valueColor = colorWithHexString(QStringLiteral("006EFF"));
+    const QColor valueColor = OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor;
     const auto makeColumn = [&](const QString& captionKey, const char* name, platform::Label*& value) {
         auto* box = new platform::View;
         ovrin_add(this, box);

@@ -9,7 +9,6 @@
 #include "foundation/util/UIView+Snapshot.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "platform/core/ModelJson.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
@@ -170,7 +169,7 @@ platform::Button* OVRINRankPagerViewControllerzqv::customCategoryButtonWithTitle
     button->setFont(platform::Fonts::system(kRankTabFont, platform::FontWeight::Semibold));
     // The normal look fades from grey to the page's background; the chosen one is plain.
     const QSize size(width / 2 + kRankTabOverlap / 2, kRankTabRowHeight);
-    button->setBackgroundImage(CommonKit::generateGradientImageWith(QRectF(QPointF(0, 0), size), colorWithHexString(QStringLiteral("ECECEC")),
+    button->setBackgroundImage(CommonKit::generateGradientImageWith(QRectF(QPointF(0, 0), size), theme.genius.rankTabFade,
                                                                     theme.backgroundColor, true),
                                platform::ControlState::Normal);
     button->setBackgroundImage(qj_imageWithPureColor(theme.backgroundColor), platform::ControlState::Selected);

@@ -7,7 +7,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
 #include "ui/helpers/CommonKit.h"
@@ -41,7 +40,7 @@ constexpr double kStatGreetingFont = 12;
 const QString kStatPlaceholder = QStringLiteral("--");
 const QString kStatDate = QStringLiteral("dd MMM yyyy");
 const QString kStatShortDate = QStringLiteral("dd MMM");
-const char* const kStatReached = "FF902A";
+const QColor kStatReached = GeniusColours().targetMet;
 
 QString statDate(double ms, const QString& format) {
     return OVRINDateFormatterzqv::stringFromTimeInteval(ms, format, true);
@@ -143,7 +142,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     });
     // The greeting over the days.
     m_welcome = parts::label(parts::filled(QStringLiteral("Statistics_Title"), CommonKit::ovrin_appName()),
-                             platform::Fonts::system(kStatGreetingFont), colorWithHexString(QStringLiteral("A6A6A6")),
+                             platform::Fonts::system(kStatGreetingFont), OVRINThemeManagerzqv::sharedManager().lightTitleColor,
                              Qt::AlignLeft);
     m_welcome->setObjectName(QStringLiteral("statWelcome"));
     ovrin_add(band, m_welcome);
@@ -328,7 +327,7 @@ void OVRINStatisticsViewzqv::showGenius(bool month) {
         const bool reached = missing.toDouble() <= 0;
         m_geniusMade.at(row)->setText(made);
         m_geniusRows.at(row)->setText(reached ? NSLocalizedString(QStringLiteral("Deposit_H5_Complete")) : shown);
-        m_geniusRows.at(row)->setTextColor(reached ? colorWithHexString(QLatin1String(kStatReached)) : theme.lightTitleColor);
+        m_geniusRows.at(row)->setTextColor(reached ? kStatReached : theme.lightTitleColor);
     };
     // What was made, and what is still missing to become a genius, worded as such: "3 more
     // to go", "0.5 lots to go", "100.00 USD to go", "5% to go".

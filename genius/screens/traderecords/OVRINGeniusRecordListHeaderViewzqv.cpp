@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/performance/PerformanceTexts.h"
 #include "genius/screens/traderecords/RecordsStyle.h"
@@ -34,7 +33,7 @@ void OVRINGeniusRecordListHeaderViewzqv::ovrin_setupViews() {
         make.height().equalTo(style::kSectionTitleHeight);
     });
     m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kRecordSmallFont, platform::FontWeight::Medium),
-                                        colorWithHexString(QLatin1String(style::kMissingColor)), Qt::AlignLeft | Qt::AlignVCenter);
+                                        style::kMissingColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_timeL->setObjectName(QStringLiteral("timeL"));
     ovrin_add(content, m_timeL);
     ovrin_makeLayouts(m_timeL, [this](platform::ConstraintMaker& make) {

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/cells/GeniusStyle.h"
@@ -53,11 +52,11 @@ void OVRINGeniusTranscationDataHeaderViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     const double width = qj_shorterSide();
-    const QColor grey = colorWithHexString(QLatin1String(style::kCardTextColor));
+    const QColor grey = style::kCardTextColor;
 
     auto* card = new platform::View;
     card->setObjectName(QStringLiteral("profileCard"));
-    card->setBackgroundColor(colorWithHexString(QLatin1String(style::kCardColor)));
+    card->setBackgroundColor(style::kCardColor);
     card->setCornerRadius(style::kCardCorner);
     ovrin_add(this, card);
 

@@ -1,7 +1,6 @@
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/traderecords/RecordsStyle.h"
 #include "platform/ui/view/Font.h"
@@ -35,7 +34,7 @@ void OVRINGeniusTranscationDataNewCellViewzqv::setGray(bool gray) {
 void OVRINGeniusTranscationDataNewCellViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double span = qj_shorterSide() - kRowSpan;
-    const QColor valueColor = colorWithHexString(QLatin1String(style::kValueColor));
+    const QColor valueColor = style::kValueColor;
     m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kRowFont, platform::FontWeight::Medium),
                                          theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_titleL->setObjectName(QStringLiteral("titleL"));
@@ -64,7 +63,7 @@ void OVRINGeniusTranscationDataNewCellViewzqv::ovrin_setupViews() {
         make.width().centerY().equalTo(m_descL0);
         make.right().equalTo(this).offset(-style::kInset);
     });
-    const QColor lineColor = colorWithHexString(QLatin1String(style::kLineColor));
+    const QColor lineColor = style::kLineColor;
     for (QPointer<platform::View>* line : {&m_line1, &m_line2}) {
         *line = new platform::View;
         (*line)->setBackgroundColor(lineColor);

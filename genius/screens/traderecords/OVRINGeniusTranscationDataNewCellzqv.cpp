@@ -1,7 +1,6 @@
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/performance/PerformanceTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataNewCellViewzqv.h"
 #include "genius/screens/traderecords/RecordsStyle.h"
@@ -20,7 +19,7 @@ void recordFillRow(OVRINGeniusTranscationDataNewCellViewzqv* row, const QString&
     row->titleL()->setText(NSLocalizedString(titleKey));
     row->descL0()->setText(reached);
     row->descL1()->setText(missing ? missingText : NSLocalizedString(QStringLiteral("Deposit_H5_Complete")));
-    row->descL1()->setTextColor(colorWithHexString(QLatin1String(missing ? style::kMissingColor : style::kMetColor)));
+    row->descL1()->setTextColor(missing ? style::kMissingColor : style::kMetColor);
 }
 
 } // namespace
@@ -49,7 +48,7 @@ void OVRINGeniusTranscationDataNewCellzqv::ovrin_onInitViews() {
         ++index;
     }
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(style::kLineColor)));
+    line->setBackgroundColor(style::kLineColor);
     ovrin_add(content, line);
     ovrin_makeLayouts(line, [content, above](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kInset);

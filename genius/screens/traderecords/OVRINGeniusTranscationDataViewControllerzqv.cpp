@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/performance/PerformanceTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataHeaderViewzqv.h"
@@ -150,7 +149,7 @@ QWidget* OVRINGeniusTranscationDataViewControllerzqv::viewForHeader(platform::Ta
     const std::optional<OVRINGeniusRecordModelzqv> record = recordAt(section);
     auto* period = ovrin_createLabelWithText(record ? genius_performance::periodText(record->startTime, record->endTime) : QString(),
                                              platform::Fonts::system(style::kRowFont),
-                                             colorWithHexString(QLatin1String(style::kValueColor)), Qt::AlignLeft | Qt::AlignVCenter);
+                                             style::kValueColor, Qt::AlignLeft | Qt::AlignVCenter);
     period->setObjectName(QStringLiteral("periodLine"));
     ovrin_add(header, period);
     ovrin_makeLayouts(period, [title](platform::ConstraintMaker& make) {

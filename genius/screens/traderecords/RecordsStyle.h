@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes and fixed colours of the user's own copy-trading data, progress rows and records.
 namespace records_style {
 
@@ -8,10 +10,10 @@ constexpr double kRowHeight = 40;
 constexpr double kRowTop = 10;
 constexpr double kRowFont = 14;
 constexpr double kHairline = 0.5;
-inline constexpr const char* kValueColor = "3C3C3C";
-inline constexpr const char* kLineColor = "E3E3E3";
-inline constexpr const char* kMissingColor = "9296B9";
-inline constexpr const char* kMetColor = "FF902A";
+inline const QColor kValueColor = GeniusColours().recordValue;
+inline const QColor kLineColor = GeniusColours().recordLine;
+inline const QColor kMissingColor = GeniusColours().recordMissing;
+inline const QColor kMetColor = GeniusColours().targetMet;
 
 // The section headers.
 constexpr double kSectionHeight = 44;
@@ -54,7 +56,7 @@ constexpr double kShortcutFont = 13;
 constexpr double kBandTop = 15;
 constexpr double kBand = 8;
 constexpr double kLineAlpha = 0.09;
-inline constexpr const char* kCardColor = "1F1F1F";
-inline constexpr const char* kCardTextColor = "A4A4A4";
+inline const QColor kCardColor = GeniusColours().recordCard;
+inline const QColor kCardTextColor = GeniusColours().recordCardText;
 
 } // namespace records_style

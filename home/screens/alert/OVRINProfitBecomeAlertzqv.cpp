@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/MainQueue.h"
@@ -71,7 +70,7 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     box->setBackgroundColor(theme.backgroundColor);
     box->setCornerRadius(kPbCorner);
     box->setBorderWidth(1);
-    box->setBorderColor(colorWithHexString(QStringLiteral("EBEBEB")));
+    box->setBorderColor(OVRINThemeManagerzqv::sharedManager().home.profitAlertBorder);
     auto* avatar = new platform::ImageView;
     avatar->setCornerRadius(kPbAvatar / 2.0);
     avatar->setClipsToBounds(true);
@@ -116,7 +115,7 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
         ovrin_changeWithText(bonus, reward,
                              platform::TextAttributes()
                                  .withFont(platform::Fonts::system(kPbBonusFont, platform::FontWeight::Semibold))
-                                 .withColor(colorWithHexString(QStringLiteral("BEFA36"))));
+                                 .withColor(OVRINThemeManagerzqv::sharedManager().home.profitAlertAmount));
         m_bonusLabel->setAttributedText(bonus);
     }
     m_tradeButton = new platform::Button;

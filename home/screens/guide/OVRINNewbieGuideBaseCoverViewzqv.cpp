@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "home/screens/guide/OVRINNewbieGuideTextLabelzqv.h"
 #include "home/screens/guide/OVRINNewbieGuideToolzqv.h"
@@ -29,7 +28,7 @@ OVRINNewbieGuideBaseCoverViewzqv::OVRINNewbieGuideBaseCoverViewzqv(const QRect& 
     setGeometry(frame);
     setBackgroundColor(Qt::transparent);
     const double s = OVRINNewbieGuideToolzqv::scale();
-    const QColor pale = colorWithHexString(QStringLiteral("f1f5ff"));
+    const QColor pale = OVRINThemeManagerzqv::sharedManager().home.guidePale;
     m_skipButton = new platform::Button(this);
     m_skipButton->setObjectName(QStringLiteral("guideSkip"));
     m_skipButton->setTitle(NSLocalizedString(QStringLiteral("LaunchGuide_Skip")));
@@ -90,7 +89,7 @@ platform::Button* OVRINNewbieGuideBaseCoverViewzqv::addButton(const QString& key
         QColor title(Qt::black);
         title.setAlphaF(kSeeAgainAlpha);
         button->setTitleColor(title);
-        button->setBackgroundColor(colorWithHexString(QStringLiteral("f1f5ff")));
+        button->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().home.guidePale);
     }
     button->setCornerRadius(kButtonRadius);
     button->setClipsToBounds(true);

@@ -1,9 +1,10 @@
 #include "home/screens/guide/OVRINNewbieGuideTextLabelzqv.h"
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "home/screens/guide/OVRINNewbieGuideToolzqv.h"
 #include "platform/ui/view/Font.h"
+#include "ui/helpers/UIColor+Alpha.h"
 
 #include <cmath>
 #include <limits>
@@ -20,11 +21,11 @@ OVRINNewbieGuideTextLabelzqv::OVRINNewbieGuideTextLabelzqv(const QString& text, 
     setObjectName(QStringLiteral("guideBubble"));
     setText(text);
     setContentEdgeInset(QMarginsF(kMargin, kMargin, kMargin, kMargin));
-    setTextColor(colorWithHexString(QStringLiteral("010101"), kTextAlpha));
+    setTextColor(::alpha(OVRINThemeManagerzqv::sharedManager().home.guideText, kTextAlpha));
     setFont(platform::Fonts::system(kFont * OVRINNewbieGuideToolzqv::scale()));
     setNumberOfLines(0);
     setTextAlignment(Qt::AlignCenter);
-    setBackgroundColor(colorWithHexString(QStringLiteral("f1f5ff")));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().home.guidePale);
     setCornerRadius(kRadius);
     setClipsToBounds(true);
     constexpr double unbounded = std::numeric_limits<double>::max();

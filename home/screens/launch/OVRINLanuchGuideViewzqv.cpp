@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"
@@ -51,7 +50,7 @@ OVRINLanuchGuideItemControllerzqv::OVRINLanuchGuideItemControllerzqv(const QImag
 void OVRINLanuchGuideItemControllerzqv::viewDidLoad() {
     OVRINBaseViewControllerzqv::viewDidLoad();
     platform::View* root = view();
-    root->setBackgroundColor(colorWithHexString(QStringLiteral("081724")));
+    root->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().home.launchGuideBackground);
     auto* container = new platform::View;
     ovrin_add(root, container);
     ovrin_makeLayouts(container, [root](platform::ConstraintMaker& make) {
@@ -75,7 +74,7 @@ void OVRINLanuchGuideItemControllerzqv::viewDidLoad() {
         make.top().equalTo(platform::anchors(m_aImageView).bottom).offset(kTitleGap);
     });
     m_subLable = ovrin_createLabelWithText(m_subTitle, platform::Fonts::system(kSubFont),
-                                           colorWithHexString(QStringLiteral("6E88A9")), Qt::AlignCenter);
+                                           OVRINThemeManagerzqv::sharedManager().home.launchGuideText, Qt::AlignCenter);
     m_subLable->setObjectName(QStringLiteral("guideSubtitle"));
     m_subLable->setAdjustsFontSizeToFitWidth(true);
     ovrin_add(container, m_subLable);

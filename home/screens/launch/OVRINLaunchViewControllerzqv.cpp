@@ -1,7 +1,6 @@
 #include "home/screens/launch/OVRINLaunchViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "home/screens/launch/LaunchMetrics.h"
 #include "platform/core/Guarded.h"
@@ -32,7 +31,7 @@ void OVRINLaunchViewControllerzqv::viewDidLoad() {
     OVRINBaseViewControllerzqv::viewDidLoad();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* root = view();
-    root->setBackgroundColor(colorWithHexString(QStringLiteral("2A54FF")));
+    root->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().home.launchBackground);
 
     m_label2 = ovrin_createLabelWithText(QStringLiteral("Trade the world's markets with the people who know them."),
                                          platform::Fonts::system(home_launch_metrics::kLaunchPageLabel2Font), theme.themeTextColor, Qt::AlignCenter);

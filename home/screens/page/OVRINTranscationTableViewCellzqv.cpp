@@ -2,11 +2,10 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "home/screens/page/HomePageMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
-#include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -16,6 +15,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINSymbolSideModelzqv.h"
+#include "ui/helpers/UIColor+Alpha.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/input/NSString+Extension.h"
@@ -72,7 +72,7 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.centerY().equalTo(m_avatar);
     });
     m_lineView = new platform::View;
-    m_lineView->setBackgroundColor(colorWithHexString(QStringLiteral("CFD3DB"), kDividerAlpha));
+    m_lineView->setBackgroundColor(::alpha(OVRINThemeManagerzqv::sharedManager().home.transactionDivider, kDividerAlpha));
     ovrin_add(content, m_lineView);
     const double padding = theme.xPadding;
     ovrin_makeLayouts(m_lineView, [this, content, padding](platform::ConstraintMaker& make) {
@@ -180,7 +180,7 @@ void OVRINTranscationTableViewCellzqv::setModel(const OVRINProfitPostModelzqv& m
     base.foregroundColor = theme.subTitleColor;
     base.paragraphStyle = paragraph;
     platform::AttributedString prices(text, base);
-    const QColor caption = colorWithHexString(QStringLiteral("666666"));
+    const QColor caption = OVRINThemeManagerzqv::sharedManager().home.transactionCaption;
     for (const QString& label : {open, close}) {
         const qsizetype at = text.indexOf(label);
         if (at >= 0 && !label.isEmpty())

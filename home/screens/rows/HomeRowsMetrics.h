@@ -2,6 +2,8 @@
 
 // Sizes, fonts and colours of the home page's rows.
 
+#include "config/ThemeColourGroups.h"
+
 #include <chrono>
 
 namespace home_rows {
@@ -17,8 +19,8 @@ constexpr int kNoticeIconLeft = 25;
 constexpr int kNoticeTitleGap = 12;
 constexpr int kNoticeTitleHeight = 17;
 constexpr int kNoticeFont = 13;
-constexpr const char* kNoticeBackground = "F5F9FF";
-constexpr const char* kNoticeTitleColor = "006EFF";
+const QColor kNoticeBackground = HomeColours().noticeBackground;
+const QColor kNoticeTitleColor = HomeColours().noticeTitle;
 
 // Function grid.
 constexpr int kFunctionLineHeight = 100;
@@ -65,8 +67,8 @@ constexpr int kHotCarouselRadius = 5;
 constexpr int kHotPerPage = 3;
 constexpr int kHotLineHeight = 64;
 constexpr int kHotDot = 5;
-constexpr const char* kHotDotColor = "D8D8D8";
-constexpr const char* kHotCurrentDotColor = "0B0E11";
+const QColor kHotDotColor = HomeColours().hotDot;
+const QColor kHotCurrentDotColor = HomeColours().hotCurrentDot;
 constexpr int kHotCodeFont = 14;
 constexpr int kHotCodeHeight = 16;
 constexpr int kHotStars = 3;

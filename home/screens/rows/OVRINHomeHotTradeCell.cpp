@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/rows/OVRINHomeHotTradeSymbolCell.h"
@@ -118,8 +117,8 @@ void OVRINHomeHotTradeCell::ovrin_onInitViews() {
     m_pageControl = new platform::PageControl;
     m_pageControl->setObjectName(QStringLiteral("hotDots"));
     m_pageControl->setHidesForSinglePage(true);
-    m_pageControl->setPageIndicatorTintColor(colorWithHexString(QLatin1String(kHotDotColor)));
-    m_pageControl->setCurrentPageIndicatorTintColor(colorWithHexString(QLatin1String(kHotCurrentDotColor)));
+    m_pageControl->setPageIndicatorTintColor(kHotDotColor);
+    m_pageControl->setCurrentPageIndicatorTintColor(kHotCurrentDotColor);
     ovrin_add(content, m_pageControl);
     ovrin_makeLayouts(m_pageControl, [this](platform::ConstraintMaker& make) {
         make.centerX().equalTo(m_cycle);

@@ -1,7 +1,6 @@
 #include "home/screens/rows/OVRINHomeNoticeTableViewCellzqv.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/rows/HomeTickerView.h"
 #include "platform/ui/image/ImageView.h"
@@ -18,7 +17,7 @@ using namespace home_rows;
 
 void OVRINHomeNoticeTableViewCellzqv::ovrin_onInitViews() {
     platform::View* content = contentView();
-    const QColor background = colorWithHexString(QLatin1String(kNoticeBackground));
+    const QColor background = kNoticeBackground;
     setOvrin_background(content, background);
 
     auto* bell = new platform::ImageView(platform::Images::named(QStringLiteral("home_notice")));
@@ -34,7 +33,7 @@ void OVRINHomeNoticeTableViewCellzqv::ovrin_onInitViews() {
     m_noticeView = new HomeTickerView(
         [background] {
             auto* label = ovrin_createLabelWithText(QString(), platform::Fonts::system(kNoticeFont),
-                                                    colorWithHexString(QLatin1String(kNoticeTitleColor)),
+                                                    kNoticeTitleColor,
                                                     Qt::AlignLeft | Qt::AlignVCenter);
             label->setObjectName(QStringLiteral("noticeTitle"));
             label->setBackgroundColor(background);

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/answer/AnswerMetrics.h"
 #include "live/screens/answer/OVRINLivingAnswerViewControllerzqv.h"
@@ -93,7 +92,7 @@ void OVRINLivingAnswerResultViewControllerzqv::ovrin_setupViews() {
     m_reviewButton->setTitle(NSLocalizedString(QStringLiteral("Living_Answer_View_All")));
     m_reviewButton->setTitleColor(theme.themeAuxiliaryColor);
     m_reviewButton->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerResultPageReviewButtonFont, platform::FontWeight::Semibold));
-    m_reviewButton->setBackgroundColor(colorWithHexString(QStringLiteral("EEF2FF")));
+    m_reviewButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.answerSoftFill);
     m_reviewButton->setBorder(std::max(1.0, theme.separatorHeight), theme.themeAuxiliaryColor);
     m_reviewButton->setCornerRadius(4);
     m_reviewButton->setGeometry(kResultButtonInset, y, cardWidth - 2 * kResultButtonInset, kResultButtonHeight);

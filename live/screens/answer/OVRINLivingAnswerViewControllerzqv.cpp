@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/answer/AnswerMetrics.h"
 #include "live/screens/answer/OVRINLivingAnswerResultViewControllerzqv.h"
@@ -99,7 +98,7 @@ OVRINLivingAnswerCellzqv::OVRINLivingAnswerCellzqv(Style style, const QString& r
     m_optionLabel->setTextColor(theme.subTitleColor);
     m_optionLabel->setTextAlignment(Qt::AlignCenter);
     m_optionLabel->setCornerRadius(kAnswerCircle / 2);
-    m_optionLabel->setBorder(std::max(1.0, theme.separatorHeight), colorWithHexString(QStringLiteral("979797")));
+    m_optionLabel->setBorder(std::max(1.0, theme.separatorHeight), theme.live.answerOptionBorder);
     m_container->addSubview(m_optionLabel);
     m_statusImageView = new platform::ImageView;
     m_container->addSubview(m_statusImageView);
@@ -141,8 +140,8 @@ void OVRINLivingAnswerCellzqv::handle(const OVRINLivingAnswerModelzqv& question,
     m_statusImageView->setHidden(false);
     m_container->setBackgroundColor(theme.backgroundColor);
     m_statusImageName.clear();
-    auto mark = [this](const char* colour, const char* image) {
-        m_container->setBackgroundColor(colorWithHexString(QString::fromLatin1(colour)));
+    auto mark = [this](const QColor& colour, const char* image) {
+        m_container->setBackgroundColor(colour);
         m_optionLabel->setHidden(true);
         m_statusImageName = QString::fromLatin1(image);
         m_statusImageView->setImage(platform::Images::named(m_statusImageName));
@@ -151,14 +150,14 @@ void OVRINLivingAnswerCellzqv::handle(const OVRINLivingAnswerModelzqv& question,
         m_statusImageView->setHidden(true);
     } else if (type == 2) {
         if (question.isCorrect(option))
-            mark("F3F7FF", "ovrin_image_answer_complete");
+            mark(theme.live.answerMarkRight, "ovrin_image_answer_complete");
         else if (question.isChosen(option))
-            mark("FFE8E8", "ovrin_image_answer_error");
+            mark(theme.live.answerMarkWrong, "ovrin_image_answer_error");
         else
             m_statusImageView->setHidden(true);
     } else if (type == 0) {
         if (!question.userAnswer.isEmpty() && question.isChosen(option))
-            mark("F3F7FF", "ovrin_image_answer_selected");
+            mark(theme.live.answerMarkRight, "ovrin_image_answer_selected");
         else
             m_statusImageView->setHidden(true);
     }
@@ -211,7 +210,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     m_noteLabel = new platform::Label;
     m_noteLabel->setFont(noteFont);
     m_noteLabel->setTextColor(theme.themeAuxiliaryColor);
-    m_noteLabel->setBackgroundColor(colorWithHexString(QStringLiteral("EEF2FF")));
+    m_noteLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.answerSoftFill);
     m_noteLabel->setNumberOfLines(0);
     m_noteLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
     m_noteLabel->setEdgeInsets(QMarginsF(15, inset, 15, inset));
@@ -415,7 +414,7 @@ QWidget* OVRINLivingAnswerViewControllerzqv::viewForFooter(platform::TableView& 
         analysis->setTextColor(theme.subTitleColor);
         analysis->setNumberOfLines(0);
         analysis->setLineBreakMode(platform::LineBreakMode::WordWrap);
-        analysis->setBackgroundColor(colorWithHexString(QStringLiteral("E5E4E9")));
+        analysis->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.answerAnalysis);
         analysis->setCornerRadius(4);
         analysis->setEdgeInsets(QMarginsF(12, 12, 12, 12));
         analysis->setGeometry(kAnswerInner, 12, container->width() - 2 * kAnswerInner, height - 24);

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/playback/PlaybackMetrics.h"
 #include "platform/ui/image/ImageView.h"
@@ -79,7 +78,7 @@ void OVRINLivingAnswerPopupzqv::setupViews() {
     m_viewButton->setTitle(NSLocalizedString(QStringLiteral("Living_Answer_View_All")));
     m_viewButton->setTitleColor(theme.themeAuxiliaryColor);
     m_viewButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerPopupViewButtonFont, platform::FontWeight::Semibold));
-    m_viewButton->setBackgroundColor(colorWithHexString(QStringLiteral("EAEEFF")));
+    m_viewButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.answerPopupButton);
     m_viewButton->setBorder(std::max(1.0, theme.separatorHeight), theme.themeAuxiliaryColor);
     m_viewButton->setCornerRadius(4);
     const int viewTop = keepTop + kAnswerPopupButtonHeight + 15;

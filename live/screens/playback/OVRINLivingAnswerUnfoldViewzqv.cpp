@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/playback/OVRINLivingViewControllerzqv.h"
 #include "live/screens/playback/PlaybackMetrics.h"
@@ -35,7 +34,7 @@ constexpr int kRewardContainerHeight = 69;
 constexpr int kRewardSide = 15;
 constexpr int kRewardArrow = 20;
 constexpr int kRewardBubbleHeight = 18;
-const char* const kRewardLink = "0057FF";
+const QColor kRewardLink = LiveColours().playbackLink;
 
 QString rewardNowPrefix(double answerTime) {
     const double seconds = answerTime / 1000.0;
@@ -51,9 +50,9 @@ QString rewardNowPrefix(double answerTime) {
 // ---- bar ---------------------------------------------------------------------------------
 
 OVRINLivingAnswerProgressViewzqv::OVRINLivingAnswerProgressViewzqv(QWidget* parent) : platform::View(parent) {
-    setBackgroundColor(colorWithHexString(QStringLiteral("dbdbdb")));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.unfoldTrack);
     m_progressView = new platform::View;
-    m_progressView->setBackgroundColor(colorWithHexString(QString::fromLatin1(kRewardLink)));
+    m_progressView->setBackgroundColor(kRewardLink);
     addSubview(m_progressView);
     m_progressView->setGeometry(0, 0, 0, height());
 }
@@ -82,7 +81,7 @@ OVRINLivingAnswerItemViewzqv::OVRINLivingAnswerItemViewzqv(const QString& amount
     m_amountLabel = OVRINLabelzqv::labelWithInset(QMarginsF(26, 0, 4, 0), QString(), Qt::white,
                                                   platform::Fonts::named(QStringLiteral("Roboto-Medium"), live_playback_metrics::kLivingAnswerUnfoldViewAmountLabelFont),
                                                   Qt::AlignLeft | Qt::AlignVCenter);
-    m_amountLabel->setBackgroundColor(colorWithHexString(QStringLiteral("DBDBDB")));
+    m_amountLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.unfoldTrack);
     m_amountLabel->setCornerRadius(8);
     addSubview(m_amountLabel);
     m_imageView = new platform::ImageView(platform::Images::named(
@@ -131,7 +130,7 @@ void OVRINLivingAnswerItemViewzqv::ovrin_updateProgressModel(const OVRINLivingRe
     time = QString::number(step.time);
     showAmount();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_amountLabel->setBackgroundColor(watched < 60 * step.time ? colorWithHexString(QStringLiteral("dbdbdb"))
+    m_amountLabel->setBackgroundColor(watched < 60 * step.time ? OVRINThemeManagerzqv::sharedManager().live.unfoldTrack
                                                                : theme.themeAuxiliaryColor);
     if (step.status == live_reward_status::kUnReceive) {
         m_button->setTitle(time + QStringLiteral("min"));
@@ -146,7 +145,7 @@ void OVRINLivingAnswerItemViewzqv::ovrin_updateProgressModel(const OVRINLivingRe
                    + NSLocalizedString(QStringLiteral("Living_Answer")) + QStringLiteral(">>");
         else
             link = NSLocalizedString(QStringLiteral("Coupons_Status_Receive"));
-        const QColor linkColour = colorWithHexString(QString::fromLatin1(kRewardLink));
+        const QColor linkColour = kRewardLink;
         platform::TextAttributes attributes = platform::TextAttributes()
                                                   .withFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerUnfoldViewAttributesFont, platform::FontWeight::Medium))
                                                   .withColor(linkColour);
@@ -206,7 +205,7 @@ OVRINLivingAnswerUnfoldViewzqv::OVRINLivingAnswerUnfoldViewzqv(QWidget* parent) 
     m_bubbleLabel->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerUnfoldViewBubbleLabelFont, platform::FontWeight::Medium));
     m_bubbleLabel->setTextColor(Qt::white);
     m_bubbleLabel->setTextAlignment(Qt::AlignCenter);
-    m_bubbleLabel->setBackgroundColor(colorWithHexString(QStringLiteral("FF8A00")));
+    m_bubbleLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.unfoldBubble);
     m_bubbleLabel->setCornerRadius(9);
     addSubview(m_bubbleLabel);
     m_bubbleImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_answer_bubble")));

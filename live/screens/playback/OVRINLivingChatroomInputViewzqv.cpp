@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/input/OVRINExpressionKeyboardzqv.h"
 #include "live/screens/playback/PlaybackMetrics.h"
@@ -35,7 +34,7 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
     addSubview(m_likeB);
     m_likeNumL = new platform::Label(QStringLiteral("0"));
     m_likeNumL->setFont(platform::Fonts::system(live_playback_metrics::kLivingChatroomInputViewLikeNumLFont, platform::FontWeight::Semibold));
-    m_likeNumL->setTextColor(colorWithHexString(QStringLiteral("0057FF")));
+    m_likeNumL->setTextColor(OVRINThemeManagerzqv::sharedManager().live.playbackLink);
     m_likeNumL->setTextAlignment(Qt::AlignCenter);
     m_likeNumL->setGeometry(m_likeB->x() - 10, kPlaybackInputMargin + 2 - 16, kPlaybackInputButton + 20, 16);
     addSubview(m_likeNumL);
@@ -48,7 +47,7 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
     });
     addSubview(m_answerB);
     auto* box = new platform::View;
-    box->setBackgroundColor(colorWithHexString(QStringLiteral("F8F8F8")));
+    box->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     box->setCornerRadius(16);
     box->setClipsToBounds(true);
     box->setGeometry(kPlaybackInputMargin, kPlaybackInputMargin, m_answerB->x() - kPlaybackInputMargin - kPlaybackInputMargin, kPlaybackInputButton);

@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "live/screens/playback/PlaybackMetrics.h"
 #include "live/screens/room/OVRINZegoLiveNavigationView.h"
@@ -51,7 +50,7 @@ OVRINLivingTitleViewzqv::OVRINLivingTitleViewzqv(const OVRINLivingPlaybackModelP
     m_subscribeButton->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
     m_subscribeButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingTitleViewSubscribeButtonFont, platform::FontWeight::Medium));
     m_subscribeButton->setBackgroundColor(theme.themeAuxiliaryColor);
-    m_subscribeButton->setBackgroundColor(colorWithHexString(QStringLiteral("DEDEDE")), platform::ControlState::Selected);
+    m_subscribeButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.subscribedSelected, platform::ControlState::Selected);
     m_subscribeButton->setCornerRadius(4);
     m_subscribeButton->setSelected(m_model && m_model->subscribeFlag);
     m_subscribeButton->setHidden(!m_model || m_model->u_status() != 0);

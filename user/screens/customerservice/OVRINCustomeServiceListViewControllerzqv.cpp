@@ -4,7 +4,6 @@
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -28,8 +27,8 @@ enum ServiceType : qint64 {
 
 constexpr int kIcon = 48, kIconLeft = 13, kIconInset = 10, kNameGap = 10, kNameFont = 15, kPillGap = 6, kPillHeight = 20,
               kPillFont = 12, kPillInset = 10, kInfoGap = 3, kInfoRight = 25, kInfoFont = 12, kSectionGap = 10;
-constexpr const char* kPillText = "006EFF";
-constexpr const char* kPillFill = "F2F2F2";
+const QColor kPillText = UserColours().servicePillText;
+const QColor kPillFill = UserColours().servicePillFill;
 
 } // namespace service_list
 
@@ -49,11 +48,11 @@ void OVRINServiceListTableViewCellzqv::ovrin_onInitViews() {
     m_infoLabel->setFont(platform::Fonts::system(kInfoFont));
     m_infoLabel->setTextColor(theme.subTitleColor);
     m_rewardView = OVRINLabelzqv::labelWithInset(QMarginsF(kPillInset, 0, kPillInset, 0), QString(),
-                                                colorWithHexString(QLatin1String(kPillText)),
+                                                kPillText,
                                                 platform::Fonts::system(kPillFont, platform::FontWeight::Medium),
                                                 Qt::AlignCenter);
     m_rewardView->setObjectName(QStringLiteral("rewardPill"));
-    m_rewardView->setBackgroundColor(colorWithHexString(QLatin1String(kPillFill)));
+    m_rewardView->setBackgroundColor(kPillFill);
     m_rewardView->setCornerRadius(kPillHeight / 2.0);
     m_rewardView->setClipsToBounds(true);
     for (QWidget* view : {static_cast<QWidget*>(m_iconImageView), static_cast<QWidget*>(m_nameLabel),

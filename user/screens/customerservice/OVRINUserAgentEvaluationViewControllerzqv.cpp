@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
@@ -30,9 +29,9 @@
 
 namespace evaluation_page {
 
-constexpr const char* kEvalBackground = "F7F7F7";
-constexpr const char* kEvalGrey = "9296B9";
-constexpr const char* kEvalField = "f8f8f8";
+const QColor kEvalBackground = UserColours().agentPage;
+const QColor kEvalGrey = UserColours().agentGrey;
+const QColor kEvalField = UserColours().agentField;
 constexpr int kEvalInset = 15, kEvalCorner = 8, kEvalNameFont = 15, kCommentHeight = 150, kCommentFont = 12,
               kCommentTitleHeight = 16, kCommentGap = 4, kEvalRatingGap = 24, kSubmitHeight = 39, kSubmitSide = 35,
               kSubmitFont = 17, kExchangeBox = 13, kExchangeFont = 13, kExchangeNoteFont = 11, kExchangeGap = 10;
@@ -50,7 +49,7 @@ using namespace evaluation_page;
 OVRINUserAgentEvaluationViewControllerzqv::OVRINUserAgentEvaluationViewControllerzqv() = default;
 
 QColor OVRINUserAgentEvaluationViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QLatin1String(kEvalBackground));
+    return kEvalBackground;
 }
 
 void OVRINUserAgentEvaluationViewControllerzqv::viewDidLoad() {
@@ -81,9 +80,9 @@ void OVRINUserAgentEvaluationViewControllerzqv::viewDidLoad() {
 void OVRINUserAgentEvaluationViewControllerzqv::ovrin_setupHeader() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const int s = int(qj_shorterSide());
-    const QColor grey = colorWithHexString(QLatin1String(kEvalGrey));
+    const QColor grey = kEvalGrey;
     auto* container = new platform::View;
-    container->setBackgroundColor(colorWithHexString(QLatin1String(kEvalBackground)));
+    container->setBackgroundColor(kEvalBackground);
     auto* card = new platform::View;
     card->setBackgroundColor(theme.backgroundColor);
     card->setCornerRadius(kEvalCorner);
@@ -110,8 +109,8 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_setupHeader() {
     m_textView->setTextColor(theme.titleColor);
     m_textView->setTextContainerInset(QMarginsF(5, 10, 5, 10));
     m_textView->setPlaceholder(evaluationText("User_Agent_Evaluation_Placeholder"));
-    m_textView->setPlaceholderColor(colorWithHexString(QStringLiteral("A9A9A9")));
-    m_textView->setBackgroundColor(colorWithHexString(QLatin1String(kEvalField)));
+    m_textView->setPlaceholderColor(OVRINThemeManagerzqv::sharedManager().user.agentPlaceholder);
+    m_textView->setBackgroundColor(kEvalField);
     m_textView->setCornerRadius(6);
     m_textView->setClipsToBounds(true);
     m_textView->setDelegate(this);

@@ -3,7 +3,6 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/AutoLayout.h"
@@ -18,8 +17,8 @@ namespace agent_images {
 constexpr int kAgentImageTop = 12, kAgentImageFont = 12, kAgentImageTitleFont = 13, kAgentImageGap = 8,
               kAgentSlotExtraWidth = 15, kAgentSlotExtraHeight = 20, kAgentSlotCorner = 6;
 constexpr double kAgentSlotInset = 4.5;
-constexpr const char* kAgentImageGrey = "9296B9";
-constexpr const char* kAgentSlotBackground = "f8f8f8";
+const QColor kAgentImageGrey = UserColours().agentGrey;
+const QColor kAgentSlotBackground = UserColours().agentField;
 
 } // namespace agent_images
 
@@ -35,7 +34,7 @@ void OVRINUserAgentImageViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     const double padding = theme.xPadding;
-    const QColor grey = colorWithHexString(QLatin1String(kAgentImageGrey));
+    const QColor grey = kAgentImageGrey;
     const QString photo = NSLocalizedString(QStringLiteral("User_Agent_Photo"));
     const QString line = QStringLiteral("%1(%2)").arg(photo, NSLocalizedString(QStringLiteral("User_Agent_Optional")));
     platform::AttributedString title(line, platform::TextAttributes().withFont(platform::Fonts::system(kAgentImageFont)).withColor(grey));
@@ -57,7 +56,7 @@ void OVRINUserAgentImageViewzqv::ovrin_setupViews() {
                                           .itemSize = slot,
                                           .sectionInset = QMarginsF(kAgentSlotInset, 0, kAgentSlotInset, 0)});
     m_pictureGrid->setObjectName(QStringLiteral("agentPictureSlots"));
-    m_pictureGrid->setBackgroundColor(colorWithHexString(QLatin1String(kAgentSlotBackground)));
+    m_pictureGrid->setBackgroundColor(kAgentSlotBackground);
     m_pictureGrid->setCornerRadius(kAgentSlotCorner);
     m_pictureGrid->setClipsToBounds(true);
     m_pictureGrid->pickerSender = [this]() -> QWidget* {

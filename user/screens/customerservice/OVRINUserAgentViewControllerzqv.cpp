@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/ExternalApps.h"
@@ -30,9 +29,9 @@
 namespace agent_page {
 
 constexpr qint64 kAgentType = 10, kGroupType = 9;
-constexpr const char* kAgentBackground = "F7F7F7";
-constexpr const char* kAgentLine = "EDEDED";
-constexpr const char* kAgentValue = "006EFF";
+const QColor kAgentBackground = UserColours().agentPage;
+const QColor kAgentLine = UserColours().agentLine;
+const QColor kAgentValue = UserColours().agentValue;
 constexpr int kCardInset = 15, kCardCorner = 8, kPhoto = 54, kAgentNameFont = 16, kLineSide = 20, kLineGap = 20,
               kFigureGap = 15, kFigureValueFont = 16, kFigureCaptionFont = 13, kFigureCaptionGap = 8, kRatingGap = 20,
               kRatingBottom = 15, kChatHeight = 44, kChatSide = 25, kChatBottom = 25, kChatFont = 16;
@@ -45,7 +44,7 @@ double scoreShare(const QString& rating) { return std::clamp(rating.toDouble() /
 
 platform::View* hairline() {
     auto* line = new platform::View;
-    line->setBackgroundColor(colorWithHexString(QLatin1String(kAgentLine)));
+    line->setBackgroundColor(kAgentLine);
     return line;
 }
 
@@ -80,7 +79,7 @@ OVRINUserAgentItemViewzqv::OVRINUserAgentItemViewzqv(QWidget* parent) : platform
     setBackgroundColor(theme.backgroundColor);
     m_contentLabel = new platform::Label;
     m_contentLabel->setFont(platform::Fonts::system(kFigureValueFont, platform::FontWeight::Semibold));
-    m_contentLabel->setTextColor(colorWithHexString(QLatin1String(kAgentValue)));
+    m_contentLabel->setTextColor(kAgentValue);
     m_contentLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel = new platform::Label;
     m_titleLabel->setFont(platform::Fonts::system(kFigureCaptionFont));
@@ -165,7 +164,7 @@ OVRINUserAgentViewControllerzqv::~OVRINUserAgentViewControllerzqv() {
 }
 
 QColor OVRINUserAgentViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
-    return colorWithHexString(QLatin1String(kAgentBackground));
+    return kAgentBackground;
 }
 
 void OVRINUserAgentViewControllerzqv::viewDidLoad() {
@@ -228,7 +227,7 @@ void OVRINUserAgentViewControllerzqv::ovrin_setupHeader() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const int s = int(qj_shorterSide());
     auto* container = new platform::View;
-    container->setBackgroundColor(colorWithHexString(QLatin1String(kAgentBackground)));
+    container->setBackgroundColor(kAgentBackground);
     auto* card = new platform::View;
     card->setBackgroundColor(theme.backgroundColor);
     card->setCornerRadius(kCardCorner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes of the app feedback form. Colours come from OVRINThemeManagerzqv.
 namespace feedback_metrics {
 
@@ -9,6 +11,6 @@ inline constexpr int kFormHeight = 620, kTitleFont = 16, kTitleHeight = 22, kTex
 // The pictures' slots: (the shorter screen side less the margins) in three, with room below.
 inline constexpr int kPicturesMargins = 30 + 30 + 24, kPicturesBelow = 20;
 inline constexpr double kFaded = 0.4, kTextInsetSide = 5, kTextInsetVertical = 10;
-inline constexpr const char* kFieldBackground = "f8f8f8";
+inline const QColor kFieldBackground = UserColours().feedbackField;
 
 } // namespace feedback_metrics

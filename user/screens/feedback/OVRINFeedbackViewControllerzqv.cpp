@@ -1,7 +1,6 @@
 #include "user/screens/feedback/OVRINFeedbackViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "user/screens/feedback/FeedbackMetrics.h"
 
@@ -27,7 +26,7 @@ FeedbackFormData OVRINFeedbackViewControllerzqv::formData() const {
     data.tipHeight = m::kTipHeight;
     data.faintColor = faded;
     data.pictureTipMarkColor = theme.themeAuxiliaryColor;
-    data.fieldBackground = colorWithHexString(QLatin1String(m::kFieldBackground));
+    data.fieldBackground = m::kFieldBackground;
     data.textFont = m::kTextFont;
     data.textHeight = m::kTextHeight;
     data.textCorner = m::kTextCorner;

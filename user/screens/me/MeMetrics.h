@@ -1,14 +1,16 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes of the Me tab (signed in and out), its header and rows. Colours come from
 // OVRINThemeManagerzqv; the dark top of the page is the theme's header colour below.
 namespace me_metrics {
 
 // The dark fill of the signed-in header and the band behind the top of its list.
-inline constexpr const char* kDarkHeader = "0D0D0D";
-inline constexpr const char* kVipBadgeFill = "2B2B2B";
-inline constexpr const char* kVipOnText = "F6E0B8";
-inline constexpr const char* kVipOffText = "A4A4A4";
+inline const QColor kDarkHeader = UserColours().meDarkHeader;
+inline const QColor kVipBadgeFill = UserColours().meVipBadge;
+inline const QColor kVipOnText = UserColours().meVipOnText;
+inline const QColor kVipOffText = UserColours().meVipOffText;
 
 // Signed-out page.
 inline constexpr int kUnloginButton = 20, kUnloginButtonRight = 20, kUnloginButtonTop = 32, kUnloginButtonGap = 20;

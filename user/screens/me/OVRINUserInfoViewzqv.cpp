@@ -4,7 +4,6 @@
 #include "app/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
@@ -25,7 +24,7 @@ OVRINUserInfoVipViewzqv::OVRINUserInfoVipViewzqv(QWidget* parent) : platform::Vi
 void OVRINUserInfoVipViewzqv::ovrin_setupViews() {
     using namespace me_metrics;
     setObjectName(QStringLiteral("vipBadge"));
-    setBackgroundColor(colorWithHexString(QLatin1String(kVipBadgeFill)));
+    setBackgroundColor(kVipBadgeFill);
     setCorner(this, kBadgeCorner);
     m_vipImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_vip_false")));
     m_titleLabel = new platform::Label;
@@ -58,13 +57,13 @@ void OVRINUserInfoVipViewzqv::setVip(bool vip) {
 void OVRINUserInfoVipViewzqv::ovrin_vipStyle() {
     m_vipImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_vip_true")));
     m_titleLabel->setText(NSLocalizedString(QStringLiteral("Vip_Already_For_Ovrin")) + QStringLiteral(">"));
-    m_titleLabel->setTextColor(colorWithHexString(QLatin1String(me_metrics::kVipOnText)));
+    m_titleLabel->setTextColor(me_metrics::kVipOnText);
 }
 
 void OVRINUserInfoVipViewzqv::ovrin_normalStyle() {
     m_vipImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_vip_false")));
     m_titleLabel->setText(NSLocalizedString(QStringLiteral("Vip_Deposit_Enjoy_For_Ovrin")) + QStringLiteral(">"));
-    m_titleLabel->setTextColor(colorWithHexString(QLatin1String(me_metrics::kVipOffText)));
+    m_titleLabel->setTextColor(me_metrics::kVipOffText);
 }
 
 OVRINUserInfoViewzqv::OVRINUserInfoViewzqv(QWidget* parent) : platform::View(parent) {
@@ -81,7 +80,7 @@ void OVRINUserInfoViewzqv::setupViews() {
     using namespace me_metrics;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setObjectName(QStringLiteral("userInfoHeader"));
-    setBackgroundColor(colorWithHexString(QLatin1String(kDarkHeader)));
+    setBackgroundColor(kDarkHeader);
 
     m_avatarImageView = new platform::ImageView(platform::Images::named(QStringLiteral("qzr_avatar_default")));
     m_avatarImageView->setObjectName(QStringLiteral("avatar"));

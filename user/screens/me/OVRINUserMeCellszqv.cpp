@@ -5,7 +5,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "platform/core/NotificationCenter.h"
@@ -36,7 +35,7 @@ QString meRoute(const char* path) {
     return OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QLatin1String(path));
 }
 
-QColor darkHeader() { return colorWithHexString(QLatin1String(kDarkHeader)); }
+QColor darkHeader() { return kDarkHeader; }
 
 } // namespace
 

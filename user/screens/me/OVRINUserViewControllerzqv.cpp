@@ -12,7 +12,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/Guarded.h"
@@ -77,7 +76,7 @@ void OVRINUserViewControllerzqv::viewDidLoad() {
 
 void OVRINUserViewControllerzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor dark = colorWithHexString(QLatin1String(kDarkHeader));
+    const QColor dark = kDarkHeader;
     view()->setBackgroundColor(dark);
 
     m_userView = new OVRINUserInfoViewzqv;

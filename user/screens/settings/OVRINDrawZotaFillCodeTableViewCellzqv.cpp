@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
@@ -59,10 +58,10 @@ void OVRINDrawZotaFillCodeTableViewCellzqv::ovrin_onInitViews() {
     m_field = new platform::TextField;
     m_field->setObjectName(QStringLiteral("codeField"));
     m_field->setFont(platform::Fonts::system(kCodeFont));
-    m_field->setTextColor(colorWithHexString(QStringLiteral("333333")));
+    m_field->setTextColor(OVRINThemeManagerzqv::sharedManager().user.codeFieldText);
     m_field->setAttributedPlaceholder(
         platform::AttributedString(NSLocalizedString(QStringLiteral("Email_Edit_VerifyCodePlaceHolder")),
-                                   platform::TextAttributes().withColor(colorWithHexString(QStringLiteral("B2B2B2")))));
+                                   platform::TextAttributes().withColor(OVRINThemeManagerzqv::sharedManager().user.codeFieldPlaceholder)));
     m_field->addAction(platform::ControlEvent::EditingChanged,
                        std::function<void()>(platform::guarded(this, [this] { ovrin_fieldValueChanged(m_field); })));
     m_sendButton = new OVRINTransitionButtonzqv;

@@ -142,7 +142,7 @@ platform::TableViewCell* OVRINSettingViewControllerzqv::cellForRow(platform::Tab
     auto* rowCell = static_cast<OVRINSettingRowCellzqv*>(cell);
     rowCell->textLabel()->setText(row.title);
     rowCell->detailTextLabel()->setText(row.value);
-    settings_rows::setLabelColor(rowCell->textLabel(), kind == Row::Logout ? QColor(QStringLiteral("#") + QLatin1String(kLogoutTitle))
+    settings_rows::setLabelColor(rowCell->textLabel(), kind == Row::Logout ? kLogoutTitle
                                                                           : theme.titleColor);
     settings_rows::setLabelColor(rowCell->detailTextLabel(), kind == Row::Version ? theme.titleColor : theme.lightTitleColor);
     rowCell->setArrowShown(arrowFor(kind));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 // Sizes of the settings-style pages (settings, profile, language, about) and the version
 // alert. Colours come from OVRINThemeManagerzqv.
 namespace settings_page_metrics {
@@ -11,7 +13,7 @@ inline constexpr int kLogoutRowHeight = 93, kLogoutLineTop = 15, kLogoutIcon = 1
                      kLogoutTitleGap = 5;
 inline constexpr double kLogoutIconDrop = 7.5;
 inline constexpr int kBottomInset = 71;
-inline constexpr const char* kLogoutTitle = "E83861";
+inline const QColor kLogoutTitle = UserColours().logoutTitle;
 
 inline constexpr int kLanguageRowHeight = 44, kSaveSide = 20, kSaveHeight = 46, kSaveBottom = 20;
 

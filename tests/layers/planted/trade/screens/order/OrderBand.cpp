@@ -1,0 +1,5 @@
+#include "trade/screens/order/OrderMetrics.h"
+
+void OrderBand::build() {
+    m_band->setBackgroundColor(colorWithHexString(QStringLiteral("EEF1FA")));
+}
