@@ -5,7 +5,6 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/bases/firstdeposit/ActivityMetrics.h"
 #include "funding/core/payment/DepositText.h"
-#include "funding/screens/activity/ActivityMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Font.h"
