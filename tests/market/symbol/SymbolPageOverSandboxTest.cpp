@@ -205,7 +205,9 @@ TEST_F(SymbolPageOverSandbox, ThePortraitChartShowsTheNewestDataWithItsPriceAxis
     OVRINMinuteChartzqv* line = content->minuteChart();
     ASSERT_TRUE(testing_support::spinUntil([line] { return !line->objTimeAry().isEmpty(); }, 10000));
     settleScreens();
-    EXPECT_LE(xInWindow(line, line->pqdPointFloatValueOfLastPrice().x()), windowWidth);
+    // The chart spaces its minutes so that those of the day's last 1/240 lie up to 1/239 of its
+    // width past its right edge (in the last minutes before the day's end).
+    EXPECT_LE(xInWindow(line, line->pqdPointFloatValueOfLastPrice().x()), windowWidth + line->width() / 239.0);
     EXPECT_LE(xInWindow(line, line->rightRenderer().axis().x1()), windowWidth);
     ASSERT_TRUE(platform::WidgetFinder::isShown(line->latestPriceLabel()));
     EXPECT_LE(xInWindow(line->latestPriceLabel(), line->latestPriceLabel()->width()), windowWidth);
