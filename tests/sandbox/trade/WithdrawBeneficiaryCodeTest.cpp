@@ -62,9 +62,13 @@ TEST_F(WithdrawBeneficiaryCodeTest, AnEpayAccountIsSavedOnlyWithACodeTheUserAske
     // A code for the registered mobile asked for without a session (as a sign-in asks): refused.
     EXPECT_EQ(code(saveEpay(epayRecord(typedPhone, codeTo(mobile, QString())))), 400);
     EXPECT_FALSE(hasEpay());
-    // A code another signed-in user asked for the same mobile: refused.
+    // Another signed-in user asks for a code to the same mobile: none is sent there, and the
+    // code the user holds from before stays unusable.
     const User other = makeUser();
-    EXPECT_EQ(code(saveEpay(epayRecord(typedPhone, codeTo(mobile, other.token)))), 400);
+    const std::optional<QString> before = server().tradingAccounts().users().lastCode(mobile);
+    EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", mobile}}, other.token)), 632);
+    EXPECT_EQ(server().tradingAccounts().users().lastCode(mobile), before);
+    EXPECT_EQ(code(saveEpay(epayRecord(typedPhone, QStringLiteral("000000")))), 400);
     EXPECT_FALSE(hasEpay());
     // The user's own code to the registered mobile saves it, whatever phone the record names;
     // the code is then spent.
