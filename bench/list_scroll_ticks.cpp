@@ -10,18 +10,31 @@
 //   BM_CopyFeedScrollWhileTicking the copy-trading feed as the community page has it, its
 //                                 first page of published orders from the back end, each
 //                                 row's profit following its symbol's ticks
+// and the lists of a signed-in user (bench/support/SignedInTrader.h, made before the first
+// of them):
+//   BM_WatchListScrollWhileTicking every symbol watched, the quote tab's watch list page
+//   BM_PositionsScrollWhileTicking the Trade tab's positions page, positions in most
+//                                  symbols, each card's price and profit following its ticks
+//   BM_MessagesScrollWhileTicking  the message centre's system messages, a page of them
+//   BM_RankingsScrollWhileTicking  the community's genius ranking, more geniuses than fit
 //
 // Counters: median_ms and p99_ms of the frames (goals: median under 4 ms, 99th percentile
 // under 8.3 ms, bench/goals.tsv), ticks/frame, the list's rows and how far it scrolls.
 
 #include "bench/support/ChatScene.h"
 #include "bench/support/MarketsScreen.h"
+#include "bench/support/SignedInTrader.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
+#include "genius/screens/ranking/OVRINGeniusRankListViewControllerzqv.h"
+#include "market/screens/quotes/watchlist/OVRINWatchListViewControllerzqv.h"
+#include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
 #include "sandbox/server/SandboxOptions.h"
+#include "trade/screens/position/OVRINPositionViewControllerzqv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -176,6 +189,108 @@ void BM_CopyFeedScrollWhileTicking(benchmark::State& state) {
     g_screen->root->markets()->setPageInSight(true);
 }
 BENCHMARK(BM_CopyFeedScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The signed-in user of the lists below, made once, before the first of them; none when the
+// back end refused a step (the reason in `failure`).
+SignedInTrader* trader(std::string& failure) {
+    static std::unique_ptr<SignedInTrader> made;
+    static std::string refused;
+    if (!made && refused.empty()) {
+        try {
+            made = std::make_unique<SignedInTrader>(*g_screen);
+        } catch (const std::exception& error) {
+            refused = error.what();
+        }
+    }
+    failure = refused;
+    return made.get();
+}
+
+// A page of its own in a window of the phone's size, as a tab shows it, the Markets tab out
+// of sight.
+struct ShownPage {
+    explicit ShownPage(const platform::ViewController::Ptr& page) {
+        g_screen->root->markets()->setPageInSight(false);
+        window.setRootViewController(std::make_shared<platform::NavigationController>(page));
+        window.makeKeyAndVisible();
+        frames = std::make_unique<WindowFrames>(window);
+    }
+    ~ShownPage() {
+        frames.reset();
+        window.setRootViewController(nullptr);
+        g_screen->root->markets()->setPageInSight(true);
+    }
+    platform::Window window;
+    std::unique_ptr<WindowFrames> frames;
+};
+
+void BM_WatchListScrollWhileTicking(benchmark::State& state) {
+    std::string failure;
+    if (!trader(failure)) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    auto page = std::make_shared<OVRINWatchListViewControllerzqv>();
+    ShownPage shown(page);
+    const qsizetype every = sandbox::marketSymbols().size();
+    g_screen->waitUntil([&page, every] { return page->isViewLoaded() && page->symbols().size() == every; });
+    shown.frames->draw();
+    scrollWhileTicking(state, *page->tableView(), *shown.frames);
+    state.counters["rows"] = double(page->symbols().size());
+}
+BENCHMARK(BM_WatchListScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PositionsScrollWhileTicking(benchmark::State& state) {
+    std::string failure;
+    const SignedInTrader* user = trader(failure);
+    if (!user) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    auto page = std::make_shared<OVRINPositionViewControllerzqv>();
+    ShownPage shown(page);
+    const qsizetype held = user->positions;
+    g_screen->waitUntil([&page, held] {
+        return page->isViewLoaded() && page->positionListView() && page->positionListView()->dataSourceArray().size() == held;
+    });
+    shown.frames->draw();
+    scrollWhileTicking(state, *page->positionListView()->tableView(), *shown.frames);
+    state.counters["rows"] = double(page->positionListView()->dataSourceArray().size());
+}
+BENCHMARK(BM_PositionsScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MessagesScrollWhileTicking(benchmark::State& state) {
+    std::string failure;
+    if (!trader(failure)) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    auto page = std::make_shared<OVRINMessageListViewControllerzqv>(QStringLiteral("SYSTEM"), QStringLiteral("System"));
+    ShownPage shown(page);
+    g_screen->waitUntil([&page] { return page->isViewLoaded() && page->messages().size() >= SignedInTrader::kMessages; });
+    shown.frames->draw();
+    scrollWhileTicking(state, *page->tableView(), *shown.frames);
+    state.counters["rows"] = double(page->messages().size());
+}
+BENCHMARK(BM_MessagesScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RankingsScrollWhileTicking(benchmark::State& state) {
+    std::string failure;
+    if (!trader(failure)) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    auto page = std::make_shared<OVRINGeniusRankListViewControllerzqv>();
+    ShownPage shown(page);
+    g_screen->waitUntil([&page] {
+        return page->isViewLoaded() && page->ranking() &&
+               page->ranking()->rankingList.size() >= SignedInTrader::kGeniuses;
+    });
+    shown.frames->draw();
+    scrollWhileTicking(state, *page->tableView(), *shown.frames);
+    state.counters["rows"] = double(page->ranking()->rankingList.size());
+}
+BENCHMARK(BM_RankingsScrollWhileTicking)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,18 +1,23 @@
 #include "config/StringTable.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThread>
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -230,10 +235,36 @@ StringTable StringTable::read(const QString& folder, const QString& table) {
         return StringTable(std::make_shared<const Data>());
     const quint64 mark = markOf(folder, table, sources);
     const QString kept = keptFile(folder, table);
+    // A table whose keeping waits for the first frame reads again from memory meanwhile
+    // (the language bundle is made anew when the language is set at start).
+    static std::mutex waitingMutex;
+    static QHash<QString, std::pair<quint64, std::shared_ptr<Data>>> waitingToBeKept;
+    {
+        const std::lock_guard lock(waitingMutex);
+        if (const auto waiting = waitingToBeKept.constFind(kept); waiting != waitingToBeKept.cend() && waiting->first == mark)
+            return StringTable(waiting->second);
+    }
     if (std::shared_ptr<Data> data = readKept(kept, mark))
         return StringTable(std::move(data));
     std::shared_ptr<Data> data = parse(sources);
-    keep(kept, blockOf(*data, mark));
+    // Kept for the next start; while the first screen is on its way the write waits for it,
+    // since writing waits for the disk.
+    QByteArray block = blockOf(*data, mark);
+    platform::AppState& app = platform::AppState::shared();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread() && app.isAwaitingFirstFrame()) {
+        {
+            const std::lock_guard lock(waitingMutex);
+            waitingToBeKept.insert(kept, {mark, data});
+        }
+        app.afterFirstFrame([kept, block = std::move(block)] {
+            keep(kept, block);
+            const std::lock_guard lock(waitingMutex);
+            waitingToBeKept.remove(kept);
+        });
+    } else {
+        keep(kept, block);
+    }
     return StringTable(std::move(data));
 }
 

@@ -70,6 +70,7 @@
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/AppState.h"
 #include "platform/core/DeploymentConfig.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/network/HttpClient.h"
 #include "platform/sdk/AttributionService.h"
@@ -282,13 +283,6 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     OVRINCommonIntroducerManagerzqv::shared();
     OVRINBonusInfoManagerzqv::sharedManager();
     step(QStringLiteral("introducer and bonus managers"));
-    // The largest of the first tab's caches, its hot symbols with their day of points, and
-    // its feed's first page and profit posts are made on threads while the window and the
-    // tab bar are set up.
-    OVRINCacheManager::sharedManager().readAhead(kHomeHotTradesCache);
-    OVRINCacheManager::sharedManager().readAhead(kHomeFollowListCache);
-    OVRINCacheManager::sharedManager().readAhead(kHomeProfitPostCache);
-    step(QStringLiteral("first tab's caches"));
     readKeychain();
 
     // The window with the launch screen, which hands over to the tab bar at once.
@@ -313,6 +307,16 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
         return;
     m_started = true;
     m_launchOptions = launchOptions;
+    // The largest of the first tab's caches, its hot symbols with their day of points, and
+    // its feed's first page and profit posts are made on threads while the tab bar is set
+    // up. Under the launch advertisement the tab builds its first screen after the first
+    // frame, and the caches are read then: made before, they would only keep the one core
+    // of a phone from that frame.
+    platform::AppState& app = platform::AppState::shared();
+    if (app.isFirstFrameCovered())
+        app.afterFirstFrame(platform::guarded(this, [this] { readFirstTabCachesAhead(); }));
+    else
+        readFirstTabCachesAhead();
     step(QStringLiteral("root tab bar"));
     auto root = std::make_shared<OVRINRootViewControllerzqv>();
     m_window->setRootViewController(root);
@@ -329,6 +333,13 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
     };
     platform::AppState::shared().afterFirstFrame(painted);
     QTimer::singleShot(kFirstFrameWaitMs, this, painted);
+}
+
+void ShellAppDelegate::readFirstTabCachesAhead() {
+    OVRINCacheManager::sharedManager().readAhead(kHomeHotTradesCache);
+    OVRINCacheManager::sharedManager().readAhead(kHomeFollowListCache);
+    OVRINCacheManager::sharedManager().readAhead(kHomeProfitPostCache);
+    step(QStringLiteral("first tab's caches"));
 }
 
 void ShellAppDelegate::readKeychain() {

@@ -70,6 +70,8 @@ public:
 private:
     void step(const QString& name);
     void handOver(const QVariantMap& launchOptions);
+    // The first tab's largest caches, made on threads from their stored texts.
+    void readFirstTabCachesAhead();
     // Reads the device id and the session's token from the keychain; requests wait for both.
     void readKeychain();
     void firstFramePainted();

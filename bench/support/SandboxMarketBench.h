@@ -11,6 +11,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -41,7 +47,14 @@ public:
         QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
         m_thread.start();
         QMetaObject::invokeMethod(
-            m_server, [this] { m_port = m_server->start() ? m_server->port() : 0; }, Qt::BlockingQueuedConnection);
+            m_server,
+            [this] {
+                if (m_server->start()) {
+                    m_port = m_server->port();
+                    m_controlPort = m_server->controlPort();
+                }
+            },
+            Qt::BlockingQueuedConnection);
     }
     virtual ~SandboxMarketBench() {
         m_thread.quit();
@@ -49,6 +62,26 @@ public:
     }
 
     quint16 port() const { return m_port; }
+
+    // A call of the back end's control side ("/__sandbox/<path>", on its own port), playing
+    // the other side of the app; the answer's data, undefined when it was refused.
+    QJsonValue control(const QByteArray& method, const QString& path, const QJsonObject& args = {}) {
+        QNetworkAccessManager manager;
+        manager.setProxy(QNetworkProxy::NoProxy);
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_controlPort).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setTransferTimeout(10000);
+        const QByteArray body = args.isEmpty() ? QByteArray() : QJsonDocument(args).toJson(QJsonDocument::Compact);
+        QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
+        waitUntil([reply] { return reply->isFinished(); });
+        const QByteArray answer = reply->readAll();
+        const bool failed = reply->error() != QNetworkReply::NoError;
+        reply->deleteLater();
+        const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
+        if (failed || envelope.value(QStringLiteral("code")).toInt() != 200)
+            return QJsonValue(QJsonValue::Undefined);
+        return envelope.value(QStringLiteral("data"));
+    }
 
     // Runs the event loop until the condition holds.
     void waitUntil(std::function<bool()> condition) {
@@ -95,6 +128,7 @@ private:
     QThread m_thread;
     sandbox::SandboxServer* m_server = nullptr;
     quint16 m_port = 0;
+    quint16 m_controlPort = 0;
     std::function<bool()> m_done;
     QEventLoop* m_loop = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QThread>
@@ -278,6 +279,23 @@ void UserDefaults::remove(const QString& key) {
 
 void UserDefaults::synchronize() {
     settings();
+    // While the first screen is on its way the write waits for it: each write waits for the
+    // disk (the file and its lock), and the frame would wait with it. The values are read
+    // from memory meanwhile, and the write goes out right after that frame.
+    AppState& app = AppState::shared();
+    if (app.isAwaitingFirstFrame()) {
+        if (!m_writeAfterFirstFrame) {
+            m_writeAfterFirstFrame = true;
+            QPointer<QObject> writer(m_writer.get());
+            app.afterFirstFrame([this, writer] {
+                m_writeAfterFirstFrame = false;
+                // A writer of another data folder since has written what this one held.
+                if (writer)
+                    writerOf(m_writer).write();
+            });
+        }
+        return;
+    }
     writerOf(m_writer).write();
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 // The persistent key-value store of the app (strings, numbers, bools, data, maps, lists),
 // kept in the data folder, a large value in a file of its own (UserDefaultsFiles) read at
 // its first ask. Keys are used exactly as given. Changes are written together, a second
-// after the first one not yet written (and at background or quit); synchronize() at once.
+// after the first one not yet written (and at background or quit); synchronize() at once,
+// or, while the app's first screen is on its way, right after that screen is shown.
 class UserDefaults {
 public:
     static UserDefaults& standard();
@@ -43,6 +44,8 @@ private:
     mutable std::unique_ptr<QSettings> m_settings;
     // Writes the changes a moment after they are made; keeps the large values' files.
     mutable std::unique_ptr<QObject> m_writer;
+    // A synchronize() asked for before the first screen, waiting for it.
+    bool m_writeAfterFirstFrame = false;
     mutable int m_generation = -1;
 };
 

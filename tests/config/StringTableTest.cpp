@@ -1,6 +1,10 @@
 #include "config/StringTable.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/AppState.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -133,4 +137,41 @@ TEST_F(StringTableFiles, TextsOutsideLatinAndEscapesReadBackTheSame) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(table.text(QStringLiteral("K%1").arg(i)), texts[i]) << pass << " " << i;
     }
+}
+
+namespace {
+
+// While the first screen is on its way a table read from its files is kept only after
+// that screen, and read from the files meanwhile; 0 when it went so.
+int keepAfterTheFirstFrame() {
+    QTemporaryDir data;
+    platform::AppPaths::setDataDir(data.path());
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Localizable.json"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(R"({"Tab_Home": "Home", "Tab_Me": "Me"})") <= 0)
+        return 2;
+    file.close();
+    const QString kept = strings::StringTable::keptFile(folder.path(), QStringLiteral("Localizable"));
+    platform::AppState::shared().awaitFirstFrame();
+    bool ok = strings::StringTable::read(folder.path(), QStringLiteral("Localizable")).text(u"Tab_Me") == "Me";
+    QCoreApplication::processEvents();
+    if (QFileInfo::exists(kept)) {
+        std::fprintf(stderr, "kept while the first frame was on its way\n");
+        ok = false;
+    }
+    ok = strings::StringTable::read(folder.path(), QStringLiteral("Localizable")).text(u"Tab_Home") == "Home" && ok;
+    platform::AppState::shared().firstFrameShown();
+    if (!testing_support::spinUntil([&] { return QFileInfo::exists(kept); }, 500)) {
+        std::fprintf(stderr, "not kept after the first frame\n");
+        ok = false;
+    }
+    return ok && strings::StringTable::read(folder.path(), QStringLiteral("Localizable")).text(u"Tab_Me") == "Me" ? 0 : 1;
+}
+
+} // namespace
+
+// In a fresh process, whose first frame is still to come.
+TEST(StringTableDeathTest, ATableReadBeforeTheFirstFrameIsKeptRightAfterIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(keepAfterTheFirstFrame()), ::testing::ExitedWithCode(0), "");
 }

@@ -262,6 +262,10 @@ void OVRINGeniusFollowViewControllerzqv::takeFirstPage(const QList<std::any>& ro
     dataSourceArray() = rows;
     if (platform::TableView* table = tableView())
         table->reloadData();
+    // The rows stand where the placeholders stood; with none yet, the host's own answer is
+    // still to come and ends them.
+    if (!rows.isEmpty())
+        hiddenSkeleton();
 }
 
 QVariantMap OVRINGeniusFollowViewControllerzqv::firstPageFilter() const {

@@ -141,11 +141,12 @@ TEST_F(LaunchTest, TheTabBarShowsAtOnceAndRequestsAndServicesWaitForTheKeychain)
     const QStringList expected = {
         "attribution", "customer chat", "skeleton placeholders", "push messaging", "app events",
         "quote settings", "run information", "language", "front configuration", "server switches", "theme",
-        "introducer and bonus managers", "first tab's caches", "window",
-        // the launch screen's hand-over at once; the services (sockets, token refresh, ...)
+        "introducer and bonus managers", "window",
+        // the launch screen's hand-over at once, the first tab's caches read on threads as
+        // it builds; the services (sockets, token refresh, ...)
         // follow both the first frame and the keychain's answer, which come in either order
         // (the keychain waits for the first frame at the process's first launch only)
-        "root tab bar", "first frame", "keychain", "token refresh", "market socket", "quotation manager",
+        "first tab's caches", "root tab bar", "first frame", "keychain", "token refresh", "market socket", "quotation manager",
         "trading-account manager", "start report", "customer service", "route table", "notifications",
         "social sign-in", "floating windows"};
     QStringList steps = delegate->launchSteps();
@@ -305,10 +306,14 @@ TEST_F(LaunchTest, AReturningStartWithAnAdvertisementShowsItFirstAndBuildsHomeUn
                     std::fprintf(stderr, "the first frame is not the advertisement\n");
                 if (homeRows())
                     std::fprintf(stderr, "Home was built for a frame that does not show it\n");
+                // Nor were Home's caches made for it, on threads that share the core.
+                const bool cachesWaited = !delegate->launchSteps().contains("first tab's caches");
+                if (!cachesWaited)
+                    std::fprintf(stderr, "Home's caches were read for a frame that does not show them\n");
                 platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-launch-ad-first-frame.png"));
-                return covered && !homeRows();
+                return covered && !homeRows() && cachesWaited;
             },
-            [&] { return homeRows() != nullptr; });
+            [&] { return homeRows() != nullptr && delegate->launchSteps().contains("first tab's caches"); });
         return ok ? 0 : 1;
     };
     EXPECT_EXIT(std::exit(returningStart()), ::testing::ExitedWithCode(0), "") << "returning start";

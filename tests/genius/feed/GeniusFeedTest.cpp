@@ -17,6 +17,7 @@
 #include "tests/genius/GeniusTestSupport.h"
 #include "market/screens/views/OVRINMarketRegistration.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/input/NSString+Extension.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
@@ -259,4 +260,43 @@ TEST_F(GeniusFeed, TheSymbolPageHasACopyTradingTabOfThatSymbolsOrders) {
     feed->setSymbolCode(QStringLiteral("XAUUSD"));
     settleScreens();
     EXPECT_EQ(requestsTo(QStringLiteral("/follow/order/orderListBySymbolCode")).size(), asked);
+}
+
+// Home hands the feed its kept first page in place of the one the feed asked for: the rows
+// end the placeholders, which the dropped answer would have ended; an empty page leaves them
+// for the host's answer.
+TEST_F(GeniusFeed, AFirstPageHandedOverEndsThePlaceholders) {
+    for (const int handed : {0, 3, 25}) {
+        const qsizetype before = feedRequests();
+        auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
+        feed->instanceWithParms({});
+        nav->pushViewController(feed, false);
+        ASSERT_TRUE(feed->isViewLoaded());
+        platform::TableView* table = feed->tableView();
+        ASSERT_TRUE(SkeletonPlaceholder::isShowing(table)) << handed << " rows: the feed waits for its first page";
+        QList<std::any> rows;
+        for (int row = 0; row < handed; ++row) {
+            auto order = std::make_shared<OVRINGeniusFollowListModelzqv>();
+            order->followOrderId = QStringLiteral("kept-%1").arg(row);
+            order->symbol = QStringLiteral("EURUSD");
+            order->nickname = QStringLiteral("Kept %1").arg(row);
+            rows.append(OVRINGeniusFollowListModelPtr(order));
+        }
+        feed->takeFirstPage(rows);
+        EXPECT_EQ(SkeletonPlaceholder::isShowing(table), handed == 0) << handed << " rows";
+        EXPECT_EQ(SkeletonPlaceholder::isShowing(feed->header()->collection()), handed == 0) << handed << " rows";
+        // The feed's own first page, asked before the hand-over, is not shown when it answers.
+        ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+        settleScreens();
+        EXPECT_EQ(SkeletonPlaceholder::isShowing(table), handed == 0) << handed << " rows";
+        ASSERT_EQ(feed->dataSourceArray().size(), handed);
+        if (handed > 0) {
+            EXPECT_EQ(feed->orderAt(handed - 1)->followOrderId, QStringLiteral("kept-%1").arg(handed - 1));
+            const QList<OVRINHomeGeniusFollowTableViewCellzqv*> shown = rowsOf(*feed);
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(shown.first()->model(), feed->orderAt(0));
+        }
+        nav->popViewController(false);
+        settleScreens();
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/core/AppPaths.h"
+#include "platform/core/AppState.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/UserDefaultsFiles.h"
 #include "support/TestSupport.h"
@@ -266,4 +267,56 @@ TEST(UserDefaultsFiles, AnyKeyNamesItsOwnFileInsideTheFolder) {
     defaults.synchronize();
     EXPECT_TRUE(valueFiles().isEmpty());
     EXPECT_TRUE(defaults.keys().isEmpty());
+}
+
+namespace {
+
+// While the first screen is on its way: a synchronize() waits for it, the values read from
+// memory; once the screen is shown, the file holds them. 0 when it went so.
+int synchronizeBeforeTheFirstFrame() {
+    QTemporaryDir folder;
+    AppPaths::setDataDir(folder.path());
+    auto& defaults = UserDefaults::standard();
+    defaults.set("appLanguage", "de");
+    defaults.synchronize();
+    bool ok = defaultsText().contains("appLanguage=de");
+    if (!ok)
+        std::fprintf(stderr, "a synchronize() before the first frame was not written\n");
+    AppState::shared().awaitFirstFrame();
+    defaults.set("appLanguage", "fr");
+    defaults.set("kTrackingStatus", 3);
+    defaults.synchronize();
+    defaults.synchronize();
+    QCoreApplication::processEvents();
+    if (defaultsText().contains("appLanguage=fr") || defaultsText().contains("kTrackingStatus")) {
+        std::fprintf(stderr, "written while the first frame was on its way\n");
+        ok = false;
+    }
+    if (defaults.string("appLanguage") != "fr" || defaults.integer("kTrackingStatus") != 3) {
+        std::fprintf(stderr, "the values set are not read back\n");
+        ok = false;
+    }
+    AppState::shared().firstFrameShown();
+    if (!testing_support::spinUntil([] {
+            return defaultsText().contains("appLanguage=fr") && defaultsText().contains("kTrackingStatus=3");
+        }, 500)) {
+        std::fprintf(stderr, "not written after the first frame: %s\n", defaultsText().constData());
+        ok = false;
+    }
+    // From then on at once again.
+    defaults.set("appLanguage", "it");
+    defaults.synchronize();
+    if (!defaultsText().contains("appLanguage=it")) {
+        std::fprintf(stderr, "a synchronize() after the first frame was not written at once\n");
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+// In a fresh process, whose first frame is still to come.
+TEST(UserDefaultsDeathTest, ASynchronizeBeforeTheFirstFrameWritesRightAfterIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(synchronizeBeforeTheFirstFrame()), ::testing::ExitedWithCode(0), "");
 }
