@@ -85,7 +85,7 @@ inline constexpr const char* kPayLineHex = "E3E3E3";
 // Custom amount.
 inline constexpr int kCustomCorner = 4, kCustomIcon = 15, kCustomIconInset = 12, kCustomTextGap = 8,
                      kCustomFieldFont = 17, kCustomPromptFont = 13, kCustomAmountFont = 21, kCustomPreviewFont = 13,
-                     kCustomPlaceholderFont = 13;
+                     kCustomPlaceholderFont = 13, kCustomRefusalFont = 11, kCustomRefusalBottom = 6;
 inline constexpr const char* kCustomHex = "343434";
 inline constexpr const char* kCustomCursorHex = "4775FF";
 
