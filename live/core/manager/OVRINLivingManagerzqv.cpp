@@ -3,6 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/image/Images.h"
@@ -183,7 +184,9 @@ void OVRINLivingManagerzqv::sendMessageOrGift(const QString& roomId, const QStri
                 if (!showRefusal(result))
                     OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital();
                 completion(result.isSuccess());
-            });
+            },
+            // A combo of Send taps is one gift, paid once.
+            OVRINIdempotencyKeyzqv::makeKey());
         return;
     }
     OVRINLivingNetServicezqv::sendChatMsgWithRoomId(
