@@ -95,10 +95,11 @@ ZQHTask OVRINLivingNetServicezqv::getIsHoster(Completion completion) {
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_receiveWatchRewardWithRecordId(const QString& recordId, const QString& time,
-                                                                       Completion completionBlock) {
+                                                                       Completion completionBlock,
+                                                                       const QString& idempotencyKey) {
     return request(HttpMethod::Post, QStringLiteral("/live/receiveWatchReward"),
                    {{QStringLiteral("recordId"), orEmpty(recordId)}, {QStringLiteral("time"), time}}, OVRINModelClass{},
-                   std::move(completionBlock));
+                   std::move(completionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_repeatSupportWithRecordId(const QString& recordId, Completion completionBlock) {

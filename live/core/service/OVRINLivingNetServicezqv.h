@@ -92,8 +92,10 @@ public:
                        {{QStringLiteral("recordId"), orEmpty(recordId)}}, OVRINModelClass::of<Model>(),
                        std::move(completionBlock));
     }
+    // With the key of the user's claim when given (OVRINIdempotencyKeyzqv).
     static ZQHTask ovrin_receiveWatchRewardWithRecordId(const QString& recordId, const QString& time,
-                                                        Completion completionBlock);
+                                                        Completion completionBlock,
+                                                        const QString& idempotencyKey = QString());
     static ZQHTask ovrin_repeatSupportWithRecordId(const QString& recordId, Completion completionBlock);
     template <class Model>
     static ZQHTask ovrin_rewardProgressWithModelClass(const QString& recordId, Completion completionBlock) {
