@@ -174,7 +174,10 @@ TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << "taken";
     const QString lost = form->reportKey().keptKey();
     EXPECT_EQ(lost.size(), 36);
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
     tap(form->submitButton());
+    EXPECT_TRUE(form->reportKey().isWaiting());
     EXPECT_EQ(form->reportKey().keptKey(), lost);
     ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");

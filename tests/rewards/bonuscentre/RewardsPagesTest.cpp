@@ -136,7 +136,10 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
     const QString lost = card->exchangeKey().keptKey();
     EXPECT_EQ(lost.size(), 36);
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
     driver->tap(card->exchangeB());
+    EXPECT_TRUE(card->isExchanging());
     EXPECT_EQ(card->exchangeKey().keptKey(), lost) << "the same exchange, the same key";
     waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !hudShown(); }, "the exchange");
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 2);
