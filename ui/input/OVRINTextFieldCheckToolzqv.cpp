@@ -37,6 +37,9 @@ bool OVRINTextFieldCheckToolzqv::isValidAboutInputText(platform::TextField* text
     // The decimals of the text the change leaves, at the caret's real position.
     const QString result = change.applied(text);
     const qsizetype resultPoint = result.indexOf(QLatin1Char('.'));
+    // No point first: one typed before the digits (a caret at the start) would leave ".5".
+    if (resultPoint == 0 && replacement.contains(QLatin1Char('.')))
+        return false;
     if (resultPoint > 0 && result.size() - resultPoint - 1 > decimalNumber)
         return false;
 

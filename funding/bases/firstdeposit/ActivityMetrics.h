@@ -87,7 +87,7 @@ inline const QColor kPayLine = FundingColours().activityPayLine;
 // Custom amount.
 inline constexpr int kCustomCorner = 4, kCustomIcon = 15, kCustomIconInset = 12, kCustomTextGap = 8,
                      kCustomFieldFont = 17, kCustomPromptFont = 13, kCustomAmountFont = 21, kCustomPreviewFont = 13,
-                     kCustomPlaceholderFont = 13;
+                     kCustomPlaceholderFont = 13, kCustomRefusalFont = 11, kCustomRefusalBottom = 6;
 inline const QColor kCustom = FundingColours().activityCustom;
 inline const QColor kCustomCursor = FundingColours().amountFieldActive;
 

@@ -316,6 +316,9 @@ bool OfflineProofForm::showRefusalAtRow(const QString& message) {
 }
 
 void OfflineProofForm::ovrin_onSubmitAction() {
+    // One report at a time: Submit is disabled until the answer.
+    if (m_reportKey.isWaiting())
+        return;
     if (!checkRows() || !valuesPresent())
         return;
     if (m_imageUrl.isEmpty()) {
@@ -323,4 +326,16 @@ void OfflineProofForm::ovrin_onSubmitAction() {
         return;
     }
     send();
+}
+
+QString OfflineProofForm::takeReportKey(const QString& report) {
+    if (m_submit)
+        m_submit->setEnabled(false);
+    return m_reportKey.take(report);
+}
+
+void OfflineProofForm::reportAnswered(const OVRINResponseResultzqv& result) {
+    m_reportKey.answered(result);
+    if (m_submit)
+        m_submit->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QImage>
@@ -17,6 +18,8 @@ class OVRINTextFieldView;
 // order's status (1 awaiting payment and 2 under review are editable). Values are texts
 // whose null stands for absent (never typed, never given); an emptied box is present.
 // Submit marks every row the server would refuse under its box and sends nothing then.
+// A report sent carries the key of its Submit (the same for the same report sent again
+// after no answer), and Submit is disabled until the answer.
 class OfflineProofForm : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -34,6 +37,7 @@ public:
     QString imageUrl() const { return m_imageUrl; }
     bool isEditable() const { return m_editable; }
     bool isSubmitSucceed() const { return m_submitSucceed; }
+    const OVRINIdempotencyKeyzqv& reportKey() const { return m_reportKey; }
     platform::Button* submitButton() const { return m_submit; }
     platform::Button* footerImageUploadButton() const { return m_upload; }
     // The box of the row, once the row was made.
@@ -68,6 +72,10 @@ protected:
 
     void setImageUrl(const QString& url) { m_imageUrl = url; }
     void markSubmitSucceed() { m_submitSucceed = true; }
+    // The key of the report about to be sent (`report`, a text naming what is sent); Submit
+    // is disabled until reportAnswered().
+    QString takeReportKey(const QString& report);
+    void reportAnswered(const OVRINResponseResultzqv& result);
     // Applies the editable / read-only decision and reloads.
     void applyEditable(bool editable);
     void reloadRows();
@@ -91,6 +99,7 @@ private:
     QString m_imageUrl;
     bool m_editable = true;
     bool m_submitSucceed = false;
+    OVRINIdempotencyKeyzqv m_reportKey;
     QList<Row> m_rows;
     QList<platform::TableViewCell*> m_cells;
     platform::Button* m_submit = nullptr;

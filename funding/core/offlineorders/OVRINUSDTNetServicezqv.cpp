@@ -38,9 +38,9 @@ ZQHTask OVRINUSDTNetServicezqv::detail(qint64 usdtId, const OVRINModelClass& mod
 }
 
 ZQHTask OVRINUSDTNetServicezqv::submit(const TransferProof& proof, const OVRINModelClass& modelClass,
-                                       Completion completion) {
+                                       Completion completion, const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/digital/currency/transferInfo"),
-                                           submitParms(proof), modelClass, std::move(completion));
+                                           submitParms(proof), modelClass, std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINUSDTNetServicezqv::list(qint64 pageNo, quint64 pageSize, const OVRINModelClass& modelClass,

@@ -15,6 +15,8 @@
 //   GET  /pay/digital/currency/tutorial        {videoUrl, url}
 //
 // Only the order creation carries "accountId", when the current trading account has one.
+// The order and the transfer's proof carry the key of the user's confirmation when given
+// (OVRINIdempotencyKeyzqv).
 class OVRINUSDTNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     struct TransferProof {
@@ -39,8 +41,9 @@ public:
         return detail(usdtId, OVRINModelClass::of<Model>(), std::move(completion));
     }
     template <class Model = void>
-    static ZQHTask submitUSDTInfo(const TransferProof& proof, Completion completion) {
-        return submit(proof, OVRINModelClass::of<Model>(), std::move(completion));
+    static ZQHTask submitUSDTInfo(const TransferProof& proof, Completion completion,
+                                  const QString& idempotencyKey = QString()) {
+        return submit(proof, OVRINModelClass::of<Model>(), std::move(completion), idempotencyKey);
     }
     template <class Model = void>
     static ZQHTask getUSDTListWithPageNo(qint64 pageNo, quint64 pageSize, Completion completion) {
@@ -58,7 +61,8 @@ public:
                             Completion completion, const QString& idempotencyKey);
     static ZQHTask cancel(qint64 transferId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask detail(qint64 usdtId, const OVRINModelClass& modelClass, Completion completion);
-    static ZQHTask submit(const TransferProof& proof, const OVRINModelClass& modelClass, Completion completion);
+    static ZQHTask submit(const TransferProof& proof, const OVRINModelClass& modelClass, Completion completion,
+                          const QString& idempotencyKey);
     static ZQHTask list(qint64 pageNo, quint64 pageSize, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask detailByNumber(const QString& orderNo, const OVRINModelClass& modelClass, Completion completion);
 };

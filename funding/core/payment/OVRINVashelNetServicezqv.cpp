@@ -55,7 +55,7 @@ ZQHTask OVRINVashelNetServicezqv::remit(qint64 remitId, const OVRINModelClass& m
 }
 
 ZQHTask OVRINVashelNetServicezqv::submitRemit(const TransferProof& proof, const OVRINModelClass& modelClass,
-                                              Completion completion) {
+                                              Completion completion, const QString& idempotencyKey) {
     QVariantMap parms{{QStringLiteral("actualMoney"), vashelText(proof.actualMoney)},
                       {QStringLiteral("cardNo"), vashelText(proof.cardNo)},
                       {QStringLiteral("name"), vashelText(proof.name)},
@@ -67,7 +67,7 @@ ZQHTask OVRINVashelNetServicezqv::submitRemit(const TransferProof& proof, const 
     if (!proof.pictureVoucher.isEmpty())
         parms.insert(QStringLiteral("pictureVoucher"), proof.pictureVoucher);
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/remittance/transferInfo"), parms,
-                                           modelClass, std::move(completion));
+                                           modelClass, std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINVashelNetServicezqv::remitList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,

@@ -23,8 +23,8 @@
 //   GET  /pay/order/orderList            pageNo, pageSize
 //
 // Only the web-page address and the remittance order carry "accountId", first, when the
-// current trading account has one. The remittance order carries the key of the user's
-// confirmation when given (OVRINIdempotencyKeyzqv).
+// current trading account has one. The remittance order and the transfer's proof carry
+// the key of the user's confirmation when given (OVRINIdempotencyKeyzqv).
 class OVRINVashelNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     template <class Model = void>
@@ -66,8 +66,9 @@ public:
         QString time;
     };
     template <class Model = void>
-    static ZQHTask submitRemitInfo(const TransferProof& proof, Completion completion) {
-        return submitRemit(proof, OVRINModelClass::of<Model>(), std::move(completion));
+    static ZQHTask submitRemitInfo(const TransferProof& proof, Completion completion,
+                                   const QString& idempotencyKey = QString()) {
+        return submitRemit(proof, OVRINModelClass::of<Model>(), std::move(completion), idempotencyKey);
     }
     template <class Model = void>
     static ZQHTask getRemitListWithPageNo(qint64 pageNo, qint64 pageSize, Completion completion) {
@@ -91,7 +92,8 @@ public:
                             Completion completion, const QString& idempotencyKey);
     static ZQHTask cancelRemit(qint64 transferId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask remit(qint64 remitId, const OVRINModelClass& modelClass, Completion completion);
-    static ZQHTask submitRemit(const TransferProof& proof, const OVRINModelClass& modelClass, Completion completion);
+    static ZQHTask submitRemit(const TransferProof& proof, const OVRINModelClass& modelClass, Completion completion,
+                               const QString& idempotencyKey);
     static ZQHTask remitList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask orderDetail(const QString& orderNo, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask rechargeHistory(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,

@@ -318,11 +318,16 @@ void OVRINFirstDepositViewControllerzqv::ovrin_handleCustomAmount(
     ovrin_requestBonusAndCash(amount, true);
 }
 
+void OVRINFirstDepositViewControllerzqv::setErrorAmount(const QString& amount) {
+    m_errorAmount = amount;
+    ovrin_handleDepositEnabled();
+}
+
 void OVRINFirstDepositViewControllerzqv::ovrin_handleDepositEnabled() {
     if (!m_bottomView)
         return;
-    m_bottomView->ovrin_handleDepositButtonEnabled(m_selectModel && m_selectPayMethodModel && m_privacyButton
-                                                   && m_privacyButton->isSelected());
+    m_bottomView->ovrin_handleDepositButtonEnabled(m_selectModel && m_selectPayMethodModel && m_errorAmount.isNull()
+                                                   && m_privacyButton && m_privacyButton->isSelected());
 }
 
 void OVRINFirstDepositViewControllerzqv::toggleAgreement() { setAgreementAccepted(!m_privacyButton->isSelected()); }

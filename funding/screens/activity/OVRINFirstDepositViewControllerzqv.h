@@ -35,7 +35,9 @@ public:
     // The pay method switch.
     void setSelectPayMethodModel(const OVRINChannelModelPtr& channel);
     QString errorAmount() const { return m_errorAmount; }
-    void setErrorAmount(const QString& amount) { m_errorAmount = amount; }
+    // An amount of one's own out of the pay method's bounds: Deposit is disabled while it
+    // stands (a tier or a passing amount ends it).
+    void setErrorAmount(const QString& amount);
 
     void ovrin_requestBonusAndCash(const OVRINFirstDepositNoviceRechargeModelPtr& tier, bool isCustom);
     void ovrin_handleCustomAmount(const OVRINFirstDepositNoviceRechargeModelPtr& amount);

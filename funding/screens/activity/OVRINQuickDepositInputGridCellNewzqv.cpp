@@ -43,6 +43,12 @@ OVRINQuickDepositInputGridCellNewzqv::OVRINQuickDepositInputGridCellNewzqv() {
     ::addAction(static_cast<QWidget*>(m_customizeButtonView), [this] { m_inputView->becomeFirstResponder(); });
     // Over the field and the committed amount.
     addSubview(m_customizeButtonView);
+    m_refusalL = ovrin_createLabelWithText(QString(), platform::Fonts::system(kCustomRefusalFont),
+                                           theme.decreasePriceColor, Qt::AlignLeft);
+    m_refusalL->setObjectName(QStringLiteral("customRefusal"));
+    m_refusalL->setNumberOfLines(0);
+    addSubview(m_refusalL);
+    m_refusalL->hide();
 }
 
 void OVRINQuickDepositInputGridCellNewzqv::layoutSubviews() {
@@ -54,7 +60,38 @@ void OVRINQuickDepositInputGridCellNewzqv::layoutSubviews() {
     const int textTop = kCustomIconInset + kCustomIcon + kCustomTextGap;
     m_customizeButtonTextLabel->setGeometry(kCustomIconInset, textTop, width() - 2 * kCustomIconInset,
                                             m_customizeButtonTextLabel->sizeThatFits(QSize(width(), 100)).height());
+    const int refusalHeight = m_refusalL->sizeThatFits(QSize(width() - 2 * kCustomIconInset, 100)).height();
+    m_refusalL->setGeometry(kCustomIconInset, height() - kCustomRefusalBottom - refusalHeight,
+                            width() - 2 * kCustomIconInset, refusalHeight);
 }
+
+void OVRINQuickDepositInputGridCellNewzqv::showRefusal(bool shown) {
+    if (!shown) {
+        m_refusalL->hide();
+        return;
+    }
+    const QString value = m_inputView->text();
+    // The highest amount the pay method takes: the lower of its two upper bounds.
+    QString most = m_maxDeposit;
+    if (m_max2 && deposit_amounts::compare(*m_max2, most) < 0)
+        most = *m_max2;
+    const bool tooMuch = deposit_amounts::compare(value, most) > 0;
+    m_refusalL->setText(tooMuch ? NSLocalizedString(QStringLiteral("Remit_Field_AtMost"))
+                                      .arg(OVRINQuotationUtilzqv::currencyString(most))
+                                : QStringLiteral("%1-%2").arg(m_minDeposit, m_maxDeposit));
+    m_refusalL->show();
+    m_refusalL->raise();
+    setNeedsLayout();
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::styleTyping(bool passing) {
+    AmountInputBox::styleTyping(passing);
+    showRefusal(!passing);
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::styleFailed() { showRefusal(true); }
+
+void OVRINQuickDepositInputGridCellNewzqv::styleNeutral() { showRefusal(false); }
 
 void OVRINQuickDepositInputGridCellNewzqv::writePlaceholder() {
     if (m_minDeposit.isNull() || m_maxDeposit.isNull())
@@ -79,6 +116,7 @@ bool OVRINQuickDepositInputGridCellNewzqv::passes(const QString& value) const {
 void OVRINQuickDepositInputGridCellNewzqv::showPrompt(bool shown) { m_customizeButtonView->setVisible(shown); }
 
 void OVRINQuickDepositInputGridCellNewzqv::styleCommitted() {
+    showRefusal(false);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_depositView->setBackgroundColor(theme.backgroundColor);
     m_amountL->setTextColor(theme.titleColor);

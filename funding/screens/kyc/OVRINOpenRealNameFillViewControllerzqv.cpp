@@ -351,12 +351,11 @@ void OVRINOpenRealNameFillViewControllerzqv::showRegionText() {
     OVRINTextFieldView* input = m_inputs[int(RowKind::Region)];
     if (!input)
         return;
-    if (m_region.code.isEmpty()) {
-        input->setText(QString());
-        return;
-    }
     // The region's name, then which field it is.
-    input->setText(m_region.desc + QStringLiteral(" (%1) ").arg(NSLocalizedString(QStringLiteral("Open_Real_Country"))));
+    input->setText(m_region.code.isEmpty()
+                       ? QString()
+                       : m_region.desc + QStringLiteral(" (%1) ").arg(NSLocalizedString(QStringLiteral("Open_Real_Country"))));
+    markRequiredRows();
 }
 
 void OVRINOpenRealNameFillViewControllerzqv::setAgeLimit(int ageLimit) {
@@ -384,6 +383,7 @@ void OVRINOpenRealNameFillViewControllerzqv::setBirthDate(const QDate& date) {
     m_birthString = date.toString(identity_form::kBirthFormat);
     if (OVRINTextFieldView* input = m_inputs[int(RowKind::Birthday)])
         input->setText(m_birthString);
+    markRequiredRows();
     if (platform::TableView* table = tableView())
         table->reloadData();
 }
@@ -403,6 +403,7 @@ void OVRINOpenRealNameFillViewControllerzqv::setDocumentType(const OVRINTradeDoc
     m_certType = type.type;
     if (OVRINTextFieldView* input = m_inputs[int(RowKind::DocumentType)])
         input->setText(m_certString);
+    markRequiredRows();
     if (platform::TableView* table = tableView())
         table->reloadData();
 }
@@ -449,11 +450,17 @@ OVRINOpenRealNameCellzqv* OVRINOpenRealNameFillViewControllerzqv::makeRowCell(Ro
     case RowKind::Name:
         input->setTextLengthLimit(identity_form::kNameLengthLimit);
         input->setText(m_name);
-        input->setValueChangedBlock(platform::guarded(this, [this](const QString& value) { m_name = value; }));
+        input->setValueChangedBlock(platform::guarded(this, [this](const QString& value) {
+            m_name = value;
+            markRequiredRows();
+        }));
         break;
     case RowKind::DocumentNumber:
         input->setText(m_documentId);
-        input->setValueChangedBlock(platform::guarded(this, [this](const QString& value) { m_documentId = value; }));
+        input->setValueChangedBlock(platform::guarded(this, [this](const QString& value) {
+            m_documentId = value;
+            markRequiredRows();
+        }));
         break;
     case RowKind::Birthday:
         input->setText(m_birthString);
@@ -468,6 +475,7 @@ OVRINOpenRealNameCellzqv* OVRINOpenRealNameFillViewControllerzqv::makeRowCell(Ro
         cell->onPick = platform::guarded(this, [this] { ovrin_showRegionSheet(); });
         break;
     }
+    markRequiredRows();
     return cell;
 }
 
@@ -748,8 +756,30 @@ QWidget* OVRINOpenRealNameFillViewControllerzqv::viewToShake(IdentityInput input
     return nullptr;
 }
 
+void OVRINOpenRealNameFillViewControllerzqv::markRequiredRows() {
+    if (!m_requiredMarked)
+        return;
+    const identity_form::IdentityFormValues v = values();
+    const std::pair<RowKind, bool> rows[] = {{RowKind::Name, v.name.isEmpty()},
+                                             {RowKind::Birthday, v.birthString.isEmpty()},
+                                             {RowKind::DocumentType, v.certType.isEmpty()},
+                                             {RowKind::DocumentNumber, v.documentId.isEmpty()},
+                                             {RowKind::Region, v.countryCode.isEmpty()}};
+    for (const auto& [kind, empty] : rows) {
+        OVRINTextFieldView* input = m_inputs[int(kind)];
+        if (!input)
+            continue;
+        if (empty)
+            input->showWarnMessage(NSLocalizedString(QStringLiteral("WithDraw_Auth_Required")));
+        else
+            input->errorMsgLabel()->setHidden(true);
+    }
+}
+
 void OVRINOpenRealNameFillViewControllerzqv::ovrin_onSubmitAction() {
     if (const std::optional<IdentityInput> missing = identity_form::firstMissingInput(values())) {
+        m_requiredMarked = true;
+        markRequiredRows();
         if (auto* shaken = qobject_cast<platform::View*>(viewToShake(*missing)))
             ovrin_shake(shaken);
         return;

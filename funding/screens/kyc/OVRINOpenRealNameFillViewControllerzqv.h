@@ -23,7 +23,8 @@ class OVRINTextFieldView;
 // region and the document photos (front and back, and a proof of address or a selfie with
 // the document where the region asks for them). The region's rules (minimum age, extra
 // photos) come from the server. Submit checks every input in order (the first missing one
-// shakes), pushes the personal-data checklist, whose confirmation sends the data for review;
+// shakes, and from then on every empty field says "Required" under its box until it is
+// filled), pushes the personal-data checklist, whose confirmation sends the data for review;
 // success pops the stack to its root and shows the submitted alert half a second later.
 // The back button and a right back swipe ask first (the leave-identity-form alert).
 // Created by its registered name with no arguments; it loads everything itself.
@@ -102,6 +103,9 @@ private:
     Slot& slot(PhotoSlot which);
     platform::Button* ovrin_createImageButtonWithText(const QString& text, PhotoSlot which);
     QWidget* viewToShake(identity_form::IdentityInput input);
+    // After a Submit with inputs missing: "Required" under each empty field's box, none
+    // under a filled one.
+    void markRequiredRows();
     void showLeaveAlert();
     // The failed overlay over the page, its retry button running `retry`.
     void showLoadFailure(std::function<void()> retry);
@@ -129,6 +133,7 @@ private:
     std::optional<OVRINIdentitySubmissionModelzqv> m_submission;
     QStringList m_pendingPhotos;
     Slot m_slots[4];
+    bool m_requiredMarked = false; // a Submit found inputs missing
     QPointer<OVRINTextFieldView> m_inputs[5];
     QPointer<platform::View> m_headView;
     QPointer<platform::View> m_footView;

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -110,9 +111,13 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
     proof.time = time;
     proof.remark = remakr;
     proof.pictureVoucher = imageUrl();
+    const QString key = takeReportKey(QStringList{proof.actualMoney, proof.cardNo, proof.name, proof.remittanceNo,
+                                                  proof.time, proof.remark, proof.pictureVoucher}
+                                          .join(QLatin1Char('|')));
     auto self = std::static_pointer_cast<OVRINRemitUserInfoSubmitViewControllerzqv>(sharedFromThis());
     OVRINVashelNetServicezqv::submitRemitInfo(proof, [self](const OVRINResponseResultzqv& result) {
         dismissHUDLoading(self->view());
+        self->reportAnswered(result);
         if (!result.isSuccess()) {
             if (!self->showRefusalAtRow(result.responseMessage))
                 showHUDMessage(self->view(), result.responseMessage);
@@ -130,7 +135,7 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
                                     {{QStringLiteral("amount"), self->amount.isNull() ? QStringLiteral("") : self->amount},
                                      {QStringLiteral("channel"), QStringLiteral("REMITTANCE")}});
         OVRINRouterzqv::openURLString(deposit_links::depositStatus(self->m_order->orderNo), self.get());
-    });
+    }, key);
 }
 
 void OVRINRemitUserInfoSubmitViewControllerzqv::ovrin_saveToCache() {

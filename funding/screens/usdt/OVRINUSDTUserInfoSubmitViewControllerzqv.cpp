@@ -11,6 +11,8 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/state/UIView+Hud.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr qint64 kUsdtFormAwaiting = 1, kUsdtFormReview = 2;
@@ -76,10 +78,15 @@ bool OVRINUSDTUserInfoSubmitViewControllerzqv::valuesPresent() const {
 
 void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
     showHUDLoading(view());
+    const OVRINUSDTNetServicezqv::TransferProof proof{amount, fromId, txtId, m_order->remittanceNo, imageUrl()};
+    const QString key = takeReportKey(
+        QStringList{proof.amount, proof.from, proof.txID, proof.remittanceNo, proof.pictureVoucher}.join(QLatin1Char('|')));
     auto self = std::static_pointer_cast<OVRINUSDTUserInfoSubmitViewControllerzqv>(sharedFromThis());
     OVRINUSDTNetServicezqv::submitUSDTInfo(
-        {amount, fromId, txtId, m_order->remittanceNo, imageUrl()}, [self](const OVRINResponseResultzqv& result) {
+        proof,
+        [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
+            self->reportAnswered(result);
             if (!result.isSuccess()) {
                 if (!self->showRefusalAtRow(result.responseMessage))
                     showHUDMessage(self->view(), result.responseMessage);
@@ -96,7 +103,8 @@ void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
             OVRINAnalyticszqv::logEvent(
                 QStringLiteral("deposit"),
                 {{QStringLiteral("amount"), self->amount}, {QStringLiteral("channel"), QStringLiteral("USDT")}});
-        });
+        },
+        key);
 }
 
 void OVRINUSDTUserInfoSubmitViewControllerzqv::ovrin_saveToCache() {

@@ -328,10 +328,9 @@ void OVRINGeniusFollowViewzqv::showClosedMarket(qint64 nextOpenTime) {
 }
 
 void OVRINGeniusFollowViewzqv::sendDraft(const QString& margin, bool autoFollow) {
-    // One tap sends one copy, even while the sheet is still sliding away.
-    if (m_sending)
+    // One tap sends one copy: the button stays disabled until the answer.
+    if (m_form->isSending())
         return;
-    m_sending = true;
     QPointer<platform::ViewController> host = m_weakSuperVC;
     OrderSubmission submission;
     submission.margin = margin;

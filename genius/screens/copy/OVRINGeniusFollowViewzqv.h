@@ -4,7 +4,9 @@
 // own lots and stops, sent through the trading-account manager's submission with the
 // published order's id. It shows the symbol, the side tag and the side's live price, the
 // order form (lots, margin, stop loss, take profit: the order-entry rows and their form),
-// and a bar with the cashback the copy earns, the rules and the buy or sell button.
+// and a bar with the cashback the copy earns, the rules and the buy or sell button. The
+// copy is sent with the sheet open; a refusal is told over the sheet, which keeps the
+// lots and stops typed (submitFormFromSheet).
 //
 // The form loads the symbol's trading terms and price, follows the ticks, checks the lots
 // and keeps the deposit shortcut's state for this sheet alone. Until the terms have
@@ -101,7 +103,6 @@ private:
     QPointer<platform::ViewController> m_weakSuperVC;
     QString m_followOrderId;
     double m_tableViewHeight = 0;
-    bool m_sending = false;
     QList<OVRINGeniusFollowBonusModelzqv> m_bonusConfig;
     std::optional<platform::AttributedString> m_rulesAttr;
     platform::Label* m_symbolL = nullptr;

@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/image/Images.h"
@@ -184,7 +185,9 @@ void OVRINLivingManagerzqv::sendMessageOrGift(const QString& roomId, const QStri
                 if (!showRefusal(result))
                     OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital();
                 completion(result.isSuccess());
-            });
+            },
+            // A combo of Send taps is one gift, paid once.
+            OVRINIdempotencyKeyzqv::makeKey());
         return;
     }
     OVRINLivingNetServicezqv::sendChatMsgWithRoomId(

@@ -41,12 +41,12 @@ ZQHTask OVRINLivingNetServicezqv::handleMicWithType(MicOperation type, const QSt
 }
 
 ZQHTask OVRINLivingNetServicezqv::sendGiftWithRoomId(const QString& roomId, qint64 giftCount, qint64 giftId,
-                                                     Completion completionBlock) {
+                                                     Completion completionBlock, const QString& idempotencyKey) {
     return request(HttpMethod::Post, QStringLiteral("/live/gift"),
                    assembleAccountWithParms({{QStringLiteral("roomId"), roomId},
                                              {QStringLiteral("giftCount"), giftCount},
                                              {QStringLiteral("giftId"), giftId}}),
-                   OVRINModelClass{}, std::move(completionBlock));
+                   OVRINModelClass{}, std::move(completionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_addPageviewsWithRecordId(qint64 recordId, Completion completionBlock) {
@@ -95,10 +95,11 @@ ZQHTask OVRINLivingNetServicezqv::getIsHoster(Completion completion) {
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_receiveWatchRewardWithRecordId(const QString& recordId, const QString& time,
-                                                                       Completion completionBlock) {
+                                                                       Completion completionBlock,
+                                                                       const QString& idempotencyKey) {
     return request(HttpMethod::Post, QStringLiteral("/live/receiveWatchReward"),
                    {{QStringLiteral("recordId"), orEmpty(recordId)}, {QStringLiteral("time"), time}}, OVRINModelClass{},
-                   std::move(completionBlock));
+                   std::move(completionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_repeatSupportWithRecordId(const QString& recordId, Completion completionBlock) {

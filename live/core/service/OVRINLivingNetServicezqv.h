@@ -36,8 +36,9 @@ public:
         return request(HttpMethod::Get, QStringLiteral("/live/giftList"), {}, OVRINModelClass::of<Model>(),
                        std::move(completionBlock));
     }
+    // Carries the key of the gift (one per combo of Send taps) when given (OVRINIdempotencyKeyzqv).
     static ZQHTask sendGiftWithRoomId(const QString& roomId, qint64 giftCount, qint64 giftId,
-                                      Completion completionBlock);
+                                      Completion completionBlock, const QString& idempotencyKey = QString());
     template <class Model>
     static ZQHTask getZegoTokenWithClass(Completion completion) {
         return request(HttpMethod::Get, QStringLiteral("/live/zegoToken"), {}, OVRINModelClass::of<Model>(),
@@ -91,8 +92,10 @@ public:
                        {{QStringLiteral("recordId"), orEmpty(recordId)}}, OVRINModelClass::of<Model>(),
                        std::move(completionBlock));
     }
+    // With the key of the user's claim when given (OVRINIdempotencyKeyzqv).
     static ZQHTask ovrin_receiveWatchRewardWithRecordId(const QString& recordId, const QString& time,
-                                                        Completion completionBlock);
+                                                        Completion completionBlock,
+                                                        const QString& idempotencyKey = QString());
     static ZQHTask ovrin_repeatSupportWithRecordId(const QString& recordId, Completion completionBlock);
     template <class Model>
     static ZQHTask ovrin_rewardProgressWithModelClass(const QString& recordId, Completion completionBlock) {

@@ -456,16 +456,23 @@ void OVRINLivingViewControllerzqv::ovrin_answer(unsigned answerType) {
 }
 
 void OVRINLivingViewControllerzqv::claim(const QString& time) {
+    // One claim at a time, with the key of the tap (the same after a claim that got no answer).
+    if (m_claimKey.isWaiting())
+        return;
+    const QString key = m_claimKey.take(m_recordId + QLatin1Char('|') + time);
     showHUDLoading(view());
     OVRINLivingNetServicezqv::ovrin_receiveWatchRewardWithRecordId(
-        m_recordId, time, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        m_recordId, time,
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            m_claimKey.answered(result);
             if (result.isSuccess()) {
                 ovrin_requestRewardProgressWithBlock(platform::guarded(this, [this] { dismissHUDLoading(view()); }));
                 return;
             }
             dismissHUDLoading(view());
             UIViewHud::showHUDMessage(result.responseMessage);
-        }));
+        }),
+        key);
 }
 
 // ---- input bar ---------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // progress after each heartbeat, and opens the quiz and the reward claims.
 
 #include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "live/core/model/OVRINLivingPlaybackModelzqv.h"
 #include "live/core/model/OVRINLivingRewardProgressModelzqv.h"
@@ -115,6 +116,7 @@ private:
     void keyboardWillChangeFrame(const QRect& endFrame, double durationSeconds);
 
     QString m_recordId;
+    OVRINIdempotencyKeyzqv m_claimKey;
     OVRINLivingPlaybackModelPtr m_detailModel;
     std::optional<OVRINLivingRewardProgressModelzqv> m_progressModel;
     QTimer* m_timer = nullptr;

@@ -15,7 +15,8 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/PendingOrderCancel.h"
+#include "trade/core/records/PositionCloser.h"
 #include "trade/core/records/OrderDetailPages.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UIButton+Action.h"
@@ -413,39 +414,35 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_close(const OVRINTradePositionMo
         OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(qint64(position->nextOpenTime), controller);
         return;
     }
-    if (controller)
-        showHUDLoading(controller->view());
-    OVRINTradeNetServicezqv::closePositionOrderWithOrderId(
-        QString::number(position->orderId), position->volume, position->currentPrice, OVRINModelClass{},
-        [controller, position](const OVRINResponseResultzqv& result) {
+    // The one close of the app: its checks, its key and its guard against a second tap.
+    position_closer::close(position, QString(), controller, [controller](const OVRINResponseResultzqv& result) {
+        if (!result.isSuccess()) {
+            // A refusal is told where the user tapped; the row stays.
             if (controller)
-                dismissHUDLoading(controller->view());
-            if (!result.isSuccess()) {
-                // A refusal is told where the user tapped; the row stays.
-                if (controller)
-                    OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
-                return;
-            }
-            OVRINTradeAccountManagerzqv::shardManager().removePosition(position);
-            if (auto* page = qobject_cast<OVRINQuotationDetailPagerControllerzqv*>(controller.data()))
-                page->reload();
-        });
+                OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
+            return;
+        }
+        if (auto* page = qobject_cast<OVRINQuotationDetailPagerControllerzqv*>(controller.data()))
+            page->reload();
+    });
 }
 
 void OVRINQuotationDetailPositionViewzqv::ovrin_closePending(const OVRINSymbolPendingOrderPtr& order) {
     QPointer<platform::ViewController> controller(CommonKit::currentViewController());
+    // The one cancel of the app: its key, and nothing more sent while it waits.
+    if (pending_cancel::isCancelling(order->orderId))
+        return;
     if (controller)
         showHUDLoading(controller->view());
-    OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(
-        QString::number(order->orderId), OVRINModelClass{}, [controller](const OVRINResponseResultzqv& result) {
+    pending_cancel::cancel(order->orderId, [controller](const OVRINResponseResultzqv& result) {
+        if (controller)
+            dismissHUDLoading(controller->view());
+        if (!result.isSuccess()) {
             if (controller)
-                dismissHUDLoading(controller->view());
-            if (!result.isSuccess()) {
-                if (controller)
-                    OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
-                return;
-            }
-            if (auto* page = qobject_cast<OVRINQuotationDetailPagerControllerzqv*>(controller.data()))
-                page->reload();
-        });
+                OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
+            return;
+        }
+        if (auto* page = qobject_cast<OVRINQuotationDetailPagerControllerzqv*>(controller.data()))
+            page->reload();
+    });
 }

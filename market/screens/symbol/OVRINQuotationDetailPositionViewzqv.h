@@ -4,7 +4,9 @@
 // pending orders in the symbol. Folded, its top bar shows the symbol with the number of
 // orders, the total floating profit and the fold arrow; unfolded, a positions / pending
 // switch and the rows. Ticks and exchange rates re-price the rows live; each row's close
-// button closes the position in full or cancels the order at once.
+// button closes the position in full through the app's one close (position_closer: its
+// key, and nothing more sent while the close waits for its answer) or cancels the order at
+// once through the app's one cancel (pending_cancel, likewise).
 
 #include "market/bases/detail/SymbolDetailBundle.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"

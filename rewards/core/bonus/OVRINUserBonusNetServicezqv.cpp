@@ -13,9 +13,10 @@ ZQHTask OVRINUserBonusNetServicezqv::ovrin_getBonusInfoWithModelClass(const OVRI
 }
 
 ZQHTask OVRINUserBonusNetServicezqv::ovrin_exchangeBonusWithModelClass(const OVRINModelClass& modelClass,
-                                                                       Completion completionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/bonusExchange")), {},
-                            HttpMethod::Post, modelClass, std::move(completionBlock));
+                                                                       Completion completionBlock,
+                                                                       const QString& idempotencyKey) {
+    return request(HttpMethod::Post, QStringLiteral("/activity/bonus/bonusExchange"), {}, modelClass,
+                   std::move(completionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINUserBonusNetServicezqv::ovrin_bonusRecommandTaskWithModelClass(const OVRINModelClass& modelClass,

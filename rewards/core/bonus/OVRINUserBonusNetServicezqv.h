@@ -9,8 +9,10 @@ public:
     // GET "/activity/bonus/bonusInfo": the summary.
     static ZQHTask ovrin_getBonusInfoWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock);
     // POST "/activity/bonus/bonusExchange": exchanges the convertible bonus into the live
-    // account; code 200 when credited.
-    static ZQHTask ovrin_exchangeBonusWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock);
+    // account; code 200 when credited. Carries the key of the user's confirmation when
+    // given (OVRINIdempotencyKeyzqv).
+    static ZQHTask ovrin_exchangeBonusWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock,
+                                                     const QString& idempotencyKey = QString());
     // GET "/activity/bonus/recommendTask": a list of tasks.
     static ZQHTask ovrin_bonusRecommandTaskWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock);
     // POST "/activity/bonus/bonusRecord" {pageNum, pageSize}: a page of bonus records.

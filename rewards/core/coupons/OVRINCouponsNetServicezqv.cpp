@@ -12,10 +12,10 @@ ZQHTask OVRINCouponsNetServicezqv::getOpenPositionRedpackageWithModelClass(const
                             std::move(completionBlock));
 }
 
-ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/get")),
-                            {{QStringLiteral("id"), redPackageId}}, HttpMethod::Post, {},
-                            std::move(completionBlock));
+ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock,
+                                                            const QString& idempotencyKey) {
+    return request(HttpMethod::Post, QStringLiteral("/redpackage/get"), {{QStringLiteral("id"), redPackageId}}, {},
+                   std::move(completionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(CouponList type, qint64 pageNo, qint64 pageSize,

@@ -12,8 +12,10 @@ public:
     // model class (OVRINCouponsModelForTrade).
     static ZQHTask getOpenPositionRedpackageWithModelClass(const OVRINModelClass& modelClass,
                                                            Completion completionBlock);
-    // POST "/redpackage/get" with "id": claims the coupon (code 200 when claimed).
-    static ZQHTask ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock);
+    // POST "/redpackage/get" with "id": claims the coupon (code 200 when claimed). Carries
+    // the key of the user's tap when given (OVRINIdempotencyKeyzqv).
+    static ZQHTask ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock,
+                                            const QString& idempotencyKey = QString());
     // Which list of coupons a request asks for.
     enum class CouponList { Available, Archive };
     // GET "/redpackage/available" or "/redpackage/archive" {pageNum, pageSize}: a page of

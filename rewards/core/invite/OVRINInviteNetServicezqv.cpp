@@ -78,9 +78,10 @@ ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(const QStrin
                                            modelClass, std::move(onCompletionBlock));
 }
 
-ZQHTask OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(Completion completionBlock) {
+ZQHTask OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(Completion completionBlock,
+                                                                           const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/activity/invite/receiveCash"), {}, {},
-                                           std::move(completionBlock));
+                                           std::move(completionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(const QString& inviteProgressType,
@@ -105,11 +106,12 @@ ZQHTask OVRINInviteNetServicezqv::ovrin_postToRemindProgressWithInviteesId(const
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(const QString& inviteesId,
                                                                           const QString& redPackageId,
-                                                                          Completion onCompletionBlock) {
+                                                                          Completion onCompletionBlock,
+                                                                          const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(
         HttpMethod::Post, QStringLiteral("/activity/invite/getRedPackage"),
         {{QStringLiteral("inviteesId"), inviteesId}, {QStringLiteral("redPackageId"), redPackageId}}, {},
-        std::move(onCompletionBlock));
+        std::move(onCompletionBlock), idempotencyKey);
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getReardFlowWithModelClass(const OVRINModelClass& modelClass,

@@ -33,8 +33,9 @@ public:
     static ZQHTask ovrin_getInviteesListWithSortType(const QString& sortType, const QString& yearMonth, qint64 pageNo,
                                                      qint64 pageSize, const OVRINModelClass& modelClass,
                                                      Completion onCompletionBlock);
-    // POST "/activity/invite/receiveCash".
-    static ZQHTask ovrin_postToReceiveCashWithCompletionBlock(Completion completionBlock);
+    // POST "/activity/invite/receiveCash"; with the key of the user's tap when given.
+    static ZQHTask ovrin_postToReceiveCashWithCompletionBlock(Completion completionBlock,
+                                                              const QString& idempotencyKey = QString());
     // GET "/activity/invite/inviteesList" {pageNo, pageSize, inviteProgressType only when not empty}.
     static ZQHTask ovrin_getInviteesListWithInviteProgressType(const QString& inviteProgressType, qint64 pageNo,
                                                                qint64 pageSize, const OVRINModelClass& modelClass,
@@ -42,9 +43,11 @@ public:
     // POST "/activity/invite/remindProgress" {inviteesId, inviteesRemindType}.
     static ZQHTask ovrin_postToRemindProgressWithInviteesId(const QString& inviteesId, const QString& inviteesRemindType,
                                                             Completion onCompletionBlock);
-    // POST "/activity/invite/getRedPackage" {inviteesId, redPackageId}.
+    // POST "/activity/invite/getRedPackage" {inviteesId, redPackageId}; with the key of the
+    // user's tap when given.
     static ZQHTask ovrin_postToGetRedpackageWithInviteesId(const QString& inviteesId, const QString& redPackageId,
-                                                           Completion onCompletionBlock);
+                                                           Completion onCompletionBlock,
+                                                           const QString& idempotencyKey = QString());
     // GET "/activity/invite/rewardFlow" {pageNo "1", pageSize "10000", yearMonth as given}.
     static ZQHTask ovrin_getReardFlowWithModelClass(const OVRINModelClass& modelClass, const QString& yearMonth,
                                                     Completion onCompletionBlock);

@@ -114,27 +114,33 @@ void OVRINUserBonusCardViewzqv::handleData() {
     platform::AttributedString text(line, platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserBonusCardViewTextFont)).withColor(theme.lightTitleColor));
     ovrin_changeWithText(text, count, platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserBonusCardViewTextFont)).withColor(theme.titleColor));
     m_timeL->setAttributedText(text);
-    m_exchangeB->setEnabled(m_model && bonusCardPositive(m_model->convertibleBonus)
+    m_exchangeB->setEnabled(m_model && !m_exchangeKey.isWaiting() && bonusCardPositive(m_model->convertibleBonus)
                             && bonusCardPositive(m_model->exchangeRestCount));
 }
 
 void OVRINUserBonusCardViewzqv::exchangeRequest() {
-    if (m_exchangeTask)
+    if (m_exchangeKey.isWaiting())
         return;
+    const QString key = m_exchangeKey.take();
+    m_exchangeB->setEnabled(false);
     QWidget* overlay = m_weakSuperVC ? m_weakSuperVC->view() : nullptr;
     if (overlay)
         showHUDLoading(overlay);
     QPointer<OVRINUserBonusCardViewzqv> self(this);
     QPointer<OVRINUserBonusViewControllerzqv> page(m_weakSuperVC);
-    m_exchangeTask = OVRINUserBonusNetServicezqv::ovrin_exchangeBonusWithModelClass(
-        OVRINModelClass::of<OVRINUserBonusModelzqv>(), [self, page](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->m_exchangeTask.reset();
+    OVRINUserBonusNetServicezqv::ovrin_exchangeBonusWithModelClass(
+        OVRINModelClass::of<OVRINUserBonusModelzqv>(),
+        [self, page](const OVRINResponseResultzqv& result) {
+            if (self) {
+                self->m_exchangeKey.answered(result);
+                self->handleData();
+            }
             if (result.isSuccess() && page)
                 page->requetBonusInfo(std::nullopt);
             else if (page)
                 dismissHUDLoading(page->view());
-        });
+        },
+        key);
 }
 
 // ---- month card -----------------------------------------------------------------------
@@ -351,11 +357,17 @@ void OVRINUserBonusTaskViewzqv::selectTask(int index) {
     }
     if (task.statusType() != Type::Claimable)
         return;
+    // One claim at a time, with the key of the tap (the same for a claim sent again after no answer).
+    if (m_claimKey.isWaiting())
+        return;
+    const QString key = m_claimKey.take(task.id);
     QPointer<platform::ViewController> page(m_weakSuperViewController);
     if (page)
         showHUDLoading(page->view());
     QPointer<OVRINUserBonusTaskViewzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(task.id, [self, page](const OVRINResponseResultzqv& result) {
+        if (self)
+            self->m_claimKey.answered(result);
         if (page) {
             dismissHUDLoading(page->view());
             if (result.isSuccess())
@@ -363,5 +375,5 @@ void OVRINUserBonusTaskViewzqv::selectTask(int index) {
         }
         if (self && result.isSuccess())
             self->requestTasks();
-    });
+    }, key);
 }

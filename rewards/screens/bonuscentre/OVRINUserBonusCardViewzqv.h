@@ -4,6 +4,7 @@
 // exchanged now, how many exchanges are left, and the button that exchanges it), the month
 // card (the bonus earned and this month's lots) and the strip of recommended tasks.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
@@ -34,13 +35,15 @@ public:
     void setModel(const std::optional<OVRINUserBonusModelzqv>& model);
     void setRulesModel(const std::optional<OVRINBonusRuleModelzqv>& rulesModel) { m_rulesModel = rulesModel; }
     void setWeakSuperVC(OVRINUserBonusViewControllerzqv* page);
-    // The button's action: one exchange at a time.
+    // The button's action: one exchange at a time, carrying the key of the tap (kept for
+    // a resend after no answer); the button is disabled until the answer.
     void exchangeRequest();
 
     platform::Label* amountL() const { return m_amountL; }
     platform::Button* exchangeB() const { return m_exchangeB; }
     platform::Label* timeL() const { return m_timeL; }
-    bool isExchanging() const { return m_exchangeTask.has_value(); }
+    bool isExchanging() const { return m_exchangeKey.isWaiting(); }
+    const OVRINIdempotencyKeyzqv& exchangeKey() const { return m_exchangeKey; }
 
 private:
     void ovrin_setupViews();
@@ -53,7 +56,7 @@ private:
     platform::Label* m_amountL = nullptr;
     platform::Button* m_exchangeB = nullptr;
     platform::Label* m_timeL = nullptr;
-    std::optional<ZQHTask> m_exchangeTask;
+    OVRINIdempotencyKeyzqv m_exchangeKey;
 };
 
 // The month card: the bonus the user earned and the lots traded this month, with a detail
@@ -134,5 +137,6 @@ signals:
 private:
     QList<OVRINBonusTaskModelzqv> m_tasks;
     QPointer<platform::ViewController> m_weakSuperViewController;
+    OVRINIdempotencyKeyzqv m_claimKey;
     platform::CollectionView* m_collectionView = nullptr;
 };

@@ -266,8 +266,10 @@ void OVRINCouponsDetailFooter::ovrin_handleButtonTapped() {
             screen->navigationController()->popToRootViewController(true);
         return;
     }
-    if (!m_model->u_isClaimable())
+    if (!m_model->u_isClaimable() || m_claimKey.isWaiting())
         return;
+    // The claim carries the key of the tap (the same after a claim that got no answer).
+    const QString key = m_claimKey.take(m_model->redPackageId);
     platform::ViewController* current = CommonKit::currentViewController();
     QPointer<QWidget> overlay(current ? current->view() : nullptr);
     if (overlay)
@@ -275,7 +277,10 @@ void OVRINCouponsDetailFooter::ovrin_handleButtonTapped() {
     QPointer<OVRINCouponsDetailFooter> self(this);
     const OVRINCouponsModelPtr coupon = m_model;
     OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(
-        coupon->redPackageId, [self, overlay, coupon](const OVRINResponseResultzqv& result) {
+        coupon->redPackageId,
+        [self, overlay, coupon](const OVRINResponseResultzqv& result) {
+            if (self)
+                self->m_claimKey.answered(result);
             if (overlay)
                 dismissHUDLoading(overlay);
             if (!result.isSuccess()) {
@@ -286,7 +291,8 @@ void OVRINCouponsDetailFooter::ovrin_handleButtonTapped() {
             coupon->status = QStringLiteral("RECEIVED");
             if (self && self->reloadBlock)
                 self->reloadBlock();
-        });
+        },
+        key);
 }
 
 // ---- page -----------------------------------------------------------------------------

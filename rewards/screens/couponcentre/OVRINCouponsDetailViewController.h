@@ -4,6 +4,7 @@
 // coupon's facts, its rules and one button that claims it or opens where it is used.
 // The archived coupons list pushes it, and so do the coupon lists.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "platform/core/Timer.h"
 #include "trade/core/records/OVRINCouponsModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
@@ -67,6 +68,7 @@ private:
     platform::Label* m_contentLabel = nullptr;
     platform::Button* m_button = nullptr;
     OVRINCouponsModelPtr m_model;
+    OVRINIdempotencyKeyzqv m_claimKey;
 };
 
 class OVRINCouponsDetailViewController : public OVRINBaseTableViewControllerzqv {

@@ -63,11 +63,16 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidAppear(bool animated) {
 void OVRINCouponsAvailableViewControllerzqv::getListData() { m_paging.load(pageNo()); }
 
 void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
+    // One claim at a time, with the key of the tap (the same after a claim that got no answer).
+    if (m_claimKey.isWaiting())
+        return;
+    const QString key = m_claimKey.take(coupon.redPackageId);
     showHUDLoading(view());
     QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(coupon.redPackageId, [self](const OVRINResponseResultzqv& result) {
         if (!self)
             return;
+        self->m_claimKey.answered(result);
         dismissHUDLoading(self->view());
         if (result.isSuccess()) {
             showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
@@ -75,7 +80,7 @@ void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsMod
         } else {
             showHUDMessage(self->view(), result.responseMessage);
         }
-    });
+    }, key);
 }
 
 int OVRINCouponsAvailableViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

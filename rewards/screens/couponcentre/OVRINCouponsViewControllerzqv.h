@@ -4,6 +4,7 @@
 // title that explains, on a tap, the two kinds of bonus a coupon can pay. Available
 // coupons are claimed or used from their rows. Reached through the router.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/screens/couponcentre/OVRINCouponsArchiveViewControllerzqv.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
@@ -35,6 +36,7 @@ protected:
 
 private:
     kit::PagedList m_paging;
+    OVRINIdempotencyKeyzqv m_claimKey;
     bool m_appeared = false;
 };
 

@@ -568,15 +568,21 @@ void OVRINInviteFriendsCashViewControllerzqv::showInviteePage(unsigned page, con
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_oneKeyReceive() {
+    // One claim at a time, with the key of the tap (the same after a claim that got no answer).
+    if (m_receiveKey.isWaiting())
+        return;
+    const QString key = m_receiveKey.take();
     showHUDLoading(view());
     OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            m_receiveKey.answered(result);
             dismissHUDLoading(view());
             if (result.isSuccess())
                 ovrin_requestInviterData({});
             else
                 showHUDMessage(view(), result.responseMessage);
-        }));
+        }),
+        key);
 }
 
 int OVRINInviteFriendsCashViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

@@ -5,6 +5,7 @@
 // to unfold, the cash receivable now with a one-key receive button; below, a pinned month
 // and sort header and the chosen month's friends with their days, cash and lots.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/core/invite/OVRINInviterDataMonthModelzqv.h"
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
@@ -179,6 +180,7 @@ private:
     // fills the list.
     kit::PagedList m_paging;
     std::optional<OVRINInviterDataMonthModelzqv> m_model;
+    OVRINIdempotencyKeyzqv m_receiveKey;
     QString m_htmlString1;
     QString m_htmlString2;
     QPointer<OVRINInviteProgressAvatarViewzqv> m_avatarView;

@@ -555,9 +555,15 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
     for (const OVRINInviteeListModelzqv& model : invitees())
         if (model.inviteesId == inviteesId)
             packet = model.redPackageUserId;
+    // One claim at a time, with the key of the tap (the same after a claim that got no answer).
+    if (m_receiveKey.isWaiting())
+        return;
+    const QString key = m_receiveKey.take(inviteesId + QLatin1Char('|') + packet);
     showHUDLoading(view());
     OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(
-        inviteesId, packet, platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
+        inviteesId, packet,
+        platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
+            m_receiveKey.answered(result);
             dismissHUDLoading(view());
             if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
@@ -566,7 +572,8 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
             });
             // The server's word on the packet and the totals it moved.
             askAgain();
-        }));
+        }),
+        key);
 }
 
 int OVRINInviteProgressViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

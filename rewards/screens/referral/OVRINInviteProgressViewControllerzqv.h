@@ -5,6 +5,7 @@
 // incomplete, completed) and one row per invitee with the first-deposit and identity
 // steps, a reminder for the deposit and the red packet of the identity check.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/core/invite/OVRINInviteeListModelzqv.h"
 #include "rewards/core/invite/OVRINInviterDataMonthModelzqv.h"
 #include "rewards/core/invite/OVRINInviterDataModelzqv.h"
@@ -191,4 +192,5 @@ private:
     QPointer<OVRINInviteProgressRuleViewzqv> m_ruleView;
     bool m_loaded = false;
     bool m_appeared = false;
+    OVRINIdempotencyKeyzqv m_receiveKey;
 };

@@ -243,17 +243,24 @@ void OVRINInviteeCouponsViewzqv::reloadCells() {
 void OVRINInviteeCouponsViewzqv::ovrin_receive(int index) {
     if (index < 0 || index >= m_datas.size())
         return;
+    // One claim at a time, with the key of the tap (the same for a claim sent again after no answer).
+    if (m_claimKey.isWaiting())
+        return;
+    const QString key = m_claimKey.take(m_datas.at(index).redPackageId);
     QPointer<QWidget> host = inviteeHudHost(window());
     showHUDLoading(host);
     OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(
         m_datas.at(index).redPackageId,
         [self = QPointer(this), host, index](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(host);
+            if (self)
+                self->m_claimKey.answered(result);
             if (!self || !result.isSuccess())
                 return;
             self->m_datas[index].status = QStringLiteral("RECEIVED");
             self->reloadCells();
-        });
+        },
+        key);
 }
 
 // ---- page -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // button; once bound, the binding summary. Below, the coupons offered to invited users in
 // a two-column grid, each to use (once bound) or to claim.
 
+#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/core/invite/OVRINInviteBindInfoModelzqv.h"
 #include "trade/core/records/OVRINCouponsModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
@@ -69,6 +70,7 @@ private:
     bool m_isBind = false;
     QList<OVRINCouponsModelzqv> m_datas;
     QList<OVRINInviteeCouponsCellzqv*> m_cells;
+    OVRINIdempotencyKeyzqv m_claimKey;
 };
 
 class OVRINInviteeViewControllerzqv : public OVRINBaseTableViewControllerzqv {

@@ -801,6 +801,15 @@ QList<roads::FollowCase> followCases(Context& c) {
             const QString id = roads::readNote(QStringLiteral("refusedOrderId"));
             ASSERT_FALSE(sandbox.control("POST", QStringLiteral("genius/close"), {{"followOrderId", id}}).isUndefined());
             copyFromTheFeed(c.app, id);
+            // Refused: the sheet stays with what was set, telling why, and the user closes it.
+            ASSERT_TRUE(c.app.waitForText(QStringLiteral("The genius has closed this order; it can no longer be copied")));
+            OVRINGeniusFollowViewzqv* sheet = shownCopySheet(c.app);
+            ASSERT_TRUE(sheet) << "the refused copy's sheet closed";
+            ASSERT_TRUE(RoadApp::waitFor([&] {
+                return !c.app.showsText(QStringLiteral("The genius has closed this order; it can no longer be copied"));
+            }));
+            c.app.tap(sheet->closeB());
+            ASSERT_TRUE(RoadApp::waitFor([&] { return shownCopySheet(c.app) == nullptr; }));
         },
         .after = [](RoadApp& app) { return !feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
     });

@@ -3,7 +3,8 @@
 // position card, the close, the deal under History; then the app is started again (a new
 // process on the same data folder and keyring): the sign-in is kept, the user signs out
 // and signs in again. Another road refuses a take profit on the wrong side at its row,
-// takes a good one and closes half a position, each against the back end's records.
+// takes a good one, closes half a position and places a pending sell limit that fills,
+// each against the back end's records.
 
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
@@ -11,6 +12,11 @@
 
 #include "foundation/util/DecimalOperations.h"
 #include "platform/ui/overlay/Keyboard.h"
+#include "platform/ui/view/Label.h"
+#include "trade/bases/numberinput/OVRINPendingDigitalEditViewzqv.h"
+#include "trade/bases/order/OVRINQuotationHungPriceTableViewCellzqv.h"
+#include "trade/bases/order/OVRINQuotationMarginTableViewCellzqv.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -233,6 +239,63 @@ void closeHalfThePosition(RoadApp& app, const RoadSandbox& sandbox) {
         << "the rest keeps its take profit";
 }
 
+// The symbol page's "Pending price": a sell limit of 0.1 lots at 1.08550 typed on the keypad
+// (below the take profit of the bought half, which stays open); the sheet's button and margin
+// are the pending price's, the Trade tab's Pending page lists the order, and once the market
+// reaches the price the back end fills it holding the margin the sheet showed, to the cent.
+void aPendingSellLimitThatFills(RoadApp& app, RoadSandbox& sandbox) {
+    app.tapTab(1);
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Pending price")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    OVRINQuotationHungPriceTableViewCellzqv* row = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        row = app.window()->findChild<OVRINQuotationHungPriceTableViewCellzqv*>();
+        return row && app.reachable(row->limitView()->textField());
+    }));
+    app.tap(row->limitView()->textField());
+    ASSERT_TRUE(RoadApp::waitFor([] { return platform::Keyboard::shared().isShown(); }));
+    clearOnTheKeypad(app, 8);
+    app.type(QStringLiteral("1.08550"));
+    hideTheKeypad(app);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Sell 1.08550")));
+    auto* marginRow = app.window()->findChild<OVRINQuotationMarginTableViewCellzqv*>();
+    ASSERT_TRUE(marginRow);
+    // 0.1 lots of 100,000 at 1.08550 and the demo account's leverage.
+    const QString shownMargin = marginRow->marginLabel()->text();
+    ASSERT_FALSE(shownMargin.isEmpty());
+    app.screenshot(QStringLiteral("road-trading-pending-sheet.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Sell 1.08550")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Pending order placed")));
+    const QJsonObject pending = orderWithStatus(demoOrdersOnTheBackEnd(sandbox), QStringLiteral("PENDING"));
+    ASSERT_FALSE(pending.isEmpty());
+    EXPECT_EQ(pending.value(QStringLiteral("direction")).toString(), QStringLiteral("SELL"));
+    EXPECT_EQ(decimal::subtract(pending.value(QStringLiteral("pendingPrice")).toString(), QStringLiteral("1.0855"), 5),
+              QStringLiteral("0.00000"));
+    EXPECT_EQ(decimal::subtract(pending.value(QStringLiteral("volume")).toString(), QStringLiteral("0.1"), 2),
+              QStringLiteral("0.00"));
+    app.goBack();
+    app.tapTab(2);
+    ASSERT_TRUE(app.tap(QStringLiteral("Pending")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("1.08550"), true));
+    app.screenshot(QStringLiteral("road-trading-pending-list.png"));
+    // The market reaches the price: the back end fills it with the margin the sheet showed.
+    const QJsonObject before = demoAccountOnTheBackEnd(sandbox).value(QStringLiteral("capital")).toObject();
+    holdEurUsdAt(sandbox, QStringLiteral("1.08550"));
+    sandbox.control("POST", QStringLiteral("trade/check"));
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        return orderWithStatus(demoOrdersOnTheBackEnd(sandbox), QStringLiteral("PENDING")).isEmpty();
+    }));
+    const QJsonObject after = demoAccountOnTheBackEnd(sandbox).value(QStringLiteral("capital")).toObject();
+    const QString held = decimal::subtract(after.value(QStringLiteral("margin")).toString(),
+                                           before.value(QStringLiteral("margin")).toString(), 2);
+    EXPECT_TRUE(shownMargin.startsWith(held + QLatin1Char(' '))) << "shown " << shownMargin.toStdString() << ", held "
+                                                               << held.toStdString();
+    EXPECT_EQ(orderWithStatus(demoOrdersOnTheBackEnd(sandbox), QStringLiteral("OPEN")).value(QStringLiteral("tp")).toString(),
+              QStringLiteral("1.08600"))
+        << "the bought half is still open";
+}
+
 } // namespace
 
 ROAD_LAUNCH(TradingRoad_stopsAndAHalfClose) {
@@ -243,6 +306,9 @@ ROAD_LAUNCH(TradingRoad_stopsAndAHalfClose) {
     if (::testing::Test::HasFatalFailure())
         return;
     closeHalfThePosition(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    aPendingSellLimitThatFills(app, sandbox);
 }
 
 ROAD_LAUNCH(TradingRoad_firstLaunch) {
@@ -289,8 +355,8 @@ TEST(TradingRoad, HistoryOpenedBeforeTheCloseListsTheDealJustClosed) {
     ASSERT_TRUE(story.run(QStringLiteral("TradingRoad_firstLaunchLookingAtHistoryFirst")));
 }
 
-// A take profit on the wrong side refused at its row and then one taken, and half the
-// position closed, each checked against the back end's records.
+// A take profit on the wrong side refused at its row and then one taken, half the position
+// closed and a pending order placed and filled, each checked against the back end's records.
 TEST(TradingRoad, ATakeProfitRefusedThenTakenAndHalfThePositionClosed) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());

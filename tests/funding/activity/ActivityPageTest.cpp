@@ -6,6 +6,7 @@
 
 #include "funding/screens/activity/OVRINFirstDepositBottomViewzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositCustomAmountViewzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositHeaderViewzqv.h"
 #include "funding/bases/firstdeposit/OVRINFirstDepositQuitAlertzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositStarterCreditViewzqv.h"
@@ -186,6 +187,46 @@ TEST_F(ActivityPage, TheAgreementGatesDepositWhichOpensTheAmountPageThatAsksBefo
         settleScreens();
         return nav->topViewController() == page;
     }));
+}
+
+// An amount of one's own above what the pay method takes is refused at its box, which names
+// the highest amount and keeps what was typed; Deposit is disabled until the amount passes,
+// and the amount page then gets the amount typed.
+TEST_F(ActivityPage, AnOtherAmountAboveThePayMethodsMostIsRefusedAtItsBox) {
+    signInDepositor();
+    auto* page = openDeposit<OVRINFirstDepositViewControllerzqv>();
+    ASSERT_TRUE(page);
+    choosePayMethod(page, Card);
+    ASSERT_TRUE(page->bottomView()->depositB()->isEnabled()) << "a tier is chosen";
+    const QString most = page->selectPayMethodModel()->limitMaxMoney;
+    ASSERT_FALSE(most.isEmpty());
+    OVRINQuickDepositInputGridCellNewzqv* box = page->headerView()->customAmountView()->inputCell();
+    page->tableView()->setContentOffset(QPointF(0, 0));
+    settleScreens();
+    tap(box->customizeButtonView());
+    box->inputView()->setText(QString());
+    typeOnKeypad(box->inputView(), QStringLiteral("99999999"));
+    settleScreens();
+    EXPECT_EQ(box->inputView()->text(), "99999999") << "kept as typed";
+    EXPECT_TRUE(box->refusalLabel()->isVisible());
+    EXPECT_EQ(box->refusalLabel()->text(),
+              NSLocalizedString(QStringLiteral("Remit_Field_AtMost")).arg(OVRINQuotationUtilzqv::currencyString(most)));
+    EXPECT_FALSE(page->bottomView()->depositB()->isEnabled());
+    render(QStringLiteral("deposit-activity-amount-refused.png"));
+    tap(page->bottomView()->depositB());
+    settleScreens();
+    EXPECT_EQ(nav->topViewController(), page) << "nothing goes on";
+
+    box->inputView()->setText(QString());
+    typeOnKeypad(box->inputView(), QStringLiteral("700"));
+    settleScreens();
+    EXPECT_FALSE(box->refusalLabel()->isVisible());
+    ASSERT_TRUE(page->bottomView()->depositB()->isEnabled());
+    EXPECT_EQ(footer(page), earned("700", "350", "60"));
+    tap(page->bottomView()->depositB());
+    auto* amount = waitTopPage<OVRINVashelViewControllerzqv>();
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->amount(), "700");
 }
 
 TEST_F(ActivityPage, TheLimitedTimeOfferCapsTheCashBonusAtWhatIsLeftToCollect) {

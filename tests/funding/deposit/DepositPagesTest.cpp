@@ -433,6 +433,29 @@ TEST_F(DepositPages, NextHandsEachChannelToItsPage) {
     EXPECT_EQ(usdt->amount, "250");
 }
 
+// The provider's payment page follows its order: paid elsewhere while the page is open, its
+// Pay now and Decline go and the page says it is paid.
+TEST_F(DepositPages, TheWebPaymentPageOfAnOrderPaidElsewhereOffersNoPayNow) {
+    signInDepositor();
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC));
+    OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
+    ASSERT_TRUE(page);
+    typeAmount(page, "100");
+    tap(page->nexButton());
+    auto* web = waitTopPage<OVRINWebViewControllerzqv>();
+    ASSERT_TRUE(web);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !page->h5OrderNo().isEmpty(); }, 20000));
+    const QString orderNo = page->h5OrderNo();
+    const QString payShown = QStringLiteral("document.getElementById('pay').hidden ? 'hidden' : 'shown'");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return evaluate(web, payShown).toString() == "shown"; }, 10000));
+    sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "SUCCESS"}});
+    EXPECT_TRUE(testing_support::spinUntil([&] { return evaluate(web, payShown).toString() == "hidden"; }, 10000));
+    EXPECT_EQ(evaluate(web, QStringLiteral("document.getElementById('status').textContent")).toString(),
+              "Paid. The money is on its way to your account.");
+    EXPECT_EQ(evaluate(web, QStringLiteral("document.getElementById('decline').hidden ? 'hidden' : 'shown'")).toString(),
+              "hidden");
+}
+
 TEST_F(DepositPages, TheWebPaymentsOrderIsNamedOnlyByTheWebDomainAndItsQuestionAskedOnce) {
     signInDepositor();
     // Within the bank's hours, whatever the hour the test runs at: 10:00 in GMT+8.

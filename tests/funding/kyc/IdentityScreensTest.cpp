@@ -439,6 +439,47 @@ TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {
     }));
 }
 
+// Submit with fields empty says "Required" under each empty field's box, not under a
+// filled one, and a field's mark goes as soon as it is filled; nothing goes on.
+TEST_F(IdentityScreens, SubmitMarksEveryEmptyFieldAtItsBoxUntilItIsFilled) {
+    signInDepositor();
+    setStatus(QStringLiteral("REJECTED"), QStringLiteral("Blurred"));
+    showRoot();
+    Form* form = openFormByRoute();
+    ASSERT_TRUE(form);
+    OVRINTextFieldView* name = form->inputView(Form::RowKind::Name);
+    OVRINTextFieldView* number = form->inputView(Form::RowKind::DocumentNumber);
+    OVRINTextFieldView* birthday = form->inputView(Form::RowKind::Birthday);
+    OVRINTextFieldView* region = form->inputView(Form::RowKind::Region);
+    ASSERT_TRUE(name && number && birthday && region);
+    ASSERT_TRUE(form->values().name.isEmpty() && form->values().documentId.isEmpty() &&
+                form->values().birthString.isEmpty());
+    ASSERT_FALSE(form->values().countryCode.isEmpty()) << "the region is chosen by default";
+    const auto marked = [](OVRINTextFieldView* box) {
+        return platform::WidgetFinder::isShown(box->errorMsgLabel()) &&
+               box->errorMsgLabel()->text() == NSLocalizedString(QStringLiteral("WithDraw_Auth_Required"));
+    };
+    EXPECT_FALSE(marked(name)) << "nothing is marked before Submit";
+    tap(form->submitButton());
+    settleScreens();
+    EXPECT_EQ(topPage<Form>(), form);
+    EXPECT_TRUE(marked(name));
+    EXPECT_TRUE(marked(number));
+    EXPECT_TRUE(marked(birthday));
+    EXPECT_FALSE(marked(region)) << "a filled field is not marked";
+    render(QStringLiteral("identity_form_required.png"));
+
+    driver->type(name->field(), QStringLiteral("Grace Hopper"));
+    settleScreens();
+    EXPECT_FALSE(marked(name));
+    EXPECT_TRUE(marked(number)) << "the others stay marked";
+    form->setBirthDate(QDate(1990, 5, 6));
+    settleScreens();
+    EXPECT_FALSE(marked(form->inputView(Form::RowKind::Birthday)));
+    EXPECT_TRUE(marked(form->inputView(Form::RowKind::DocumentNumber)));
+    EXPECT_EQ(form->values().name, "Grace Hopper");
+}
+
 TEST_F(IdentityScreens, TheGuardOpensOnlyForAnApprovedIdentity) {
     signInDepositor();
     showRoot();

@@ -191,8 +191,19 @@ TEST_F(RemitPages, AnOrderTakesItsProofAndIsCreditedOnceByTheBackEnd) {
     EXPECT_EQ(form->name, "Ada Lovelace");
     render(QStringLiteral("remittance_proof_refused_at_field.png"));
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
+    // Submit is disabled from the tap until the answer: a second press sends nothing more.
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/remittance/transferInfo"}, {"count", 1}}));
     tap(form->submitButton());
+    EXPECT_FALSE(form->submitButton()->isEnabled());
+    EXPECT_TRUE(form->reportKey().isWaiting());
+    form->submitButton()->sendActions(platform::ControlEvent::TouchUpInside);
     auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
+    int reports = 0;
+    for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray())
+        reports += request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/pay/remittance/transferInfo");
+    EXPECT_EQ(reports, 1);
     ASSERT_TRUE(status);
     EXPECT_EQ(status->orderNO, orderNo);
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");

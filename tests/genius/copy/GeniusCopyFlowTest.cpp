@@ -438,3 +438,63 @@ TEST_F(GeniusCopyFlow, ACopyTheGeniusClosedLeavesThePositionsAsTheResultArrives)
     geniustest::GeniusScreenSuite::closeAsGenius(published);
     EXPECT_TRUE(testing_support::spinUntil([&] { return manager().positionArray().isEmpty(); }, 3000));
 }
+
+// The server refuses the copy (the genius closed the order meanwhile): the sheet stays with
+// the lots and the stop loss the user typed, tells why over itself, and its button, disabled
+// from the tap until the answer, may be tapped again; nothing was booked.
+TEST_F(GeniusCopyFlow, ARefusedCopyKeepsTheSheetAsTypedAndTellsWhy) {
+    signInWithDemoAccount(QStringLiteral("1.10000"));
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
+    showSheet(OrderSide::Buy, QStringLiteral("0.05"), QString(), QStringLiteral("1.05000"), published);
+    OVRINGeniusFollowViewzqv* sheet = waitForCopySheet();
+    ASSERT_TRUE(sheet);
+    QPointer<OVRINGeniusFollowViewzqv> kept(sheet);
+    sheet->form().lotsCell()->onLotChangedBlock(QStringLiteral("0.03"));
+    ASSERT_TRUE(sheet->form().stopLossCell() && sheet->form().stopLossCell()->onValueChangeBlock);
+    sheet->form().stopLossCell()->onValueChangeBlock(QStringLiteral("1.07250"));
+    geniustest::GeniusScreenSuite::closeAsGenius(published);
+
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/order/open"}, {"count", 1}}));
+    tap(sheet->actionB());
+    EXPECT_FALSE(sheet->actionB()->isEnabled()) << "disabled from the tap";
+    sheet->actionB()->sendActions(platform::ControlEvent::TouchUpInside);
+    waitFor([&] { return showsText(QStringLiteral("The genius has closed this order; it can no longer be copied")); },
+            "the refusal told over the sheet");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(shownPopup<OVRINGeniusFollowViewzqv>(), sheet) << "the sheet stays";
+    EXPECT_TRUE(sheet->actionB()->isEnabled()) << "the answer came";
+    EXPECT_EQ(sheet->form().submitModel()->lots, "0.03");
+    EXPECT_TRUE(sheet->form().submitModel()->enableStopLoss);
+    EXPECT_EQ(sheet->form().submitModel()->stopLoss, "1.07250");
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1) << "the second press sent nothing";
+    EXPECT_TRUE(geniustest::GeniusScreenSuite::copiesOf(published).isEmpty());
+    refreshPositionsAndCapital();
+    EXPECT_TRUE(manager().positionArray().isEmpty());
+}
+
+// The copy is booked but its answer is lost on the way back: the sheet stays, and Buy again
+// sends the same copy with the same key, which the back end answers with its first booking;
+// the sheet closes on that answer with one copy made.
+TEST_F(GeniusCopyFlow, ACopyWhoseAnswerWasLostIsSentAgainFromTheSheetAndBookedOnce) {
+    signInWithDemoAccount(QStringLiteral("1.10000"));
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
+    showSheet(OrderSide::Buy, QStringLiteral("0.05"), QString(), QString(), published);
+    OVRINGeniusFollowViewzqv* sheet = waitForCopySheet();
+    ASSERT_TRUE(sheet);
+    QPointer<OVRINGeniusFollowViewzqv> kept(sheet);
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/trade/order/open"}, {"count", 1}}));
+    tap(sheet->actionB());
+    waitFor([&] { return requestsTo(QStringLiteral("/trade/order/open")).size() == 1 && kept && kept->actionB()->isEnabled(); },
+            "the cut-off answer");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(shownPopup<OVRINGeniusFollowViewzqv>(), sheet) << "no answer: the sheet stays";
+    EXPECT_EQ(geniustest::GeniusScreenSuite::copiesOf(published).size(), 1) << "the back end booked it";
+    waitFor([&] { return !hudShown(); }, "the failure's message to go");
+    ASSERT_TRUE(kept);
+    tap(kept->actionB());
+    waitFor([&] { return !shownPopup<OVRINGeniusFollowViewzqv>(); }, "the sheet to close on the first booking");
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 2);
+    EXPECT_EQ(geniustest::GeniusScreenSuite::copiesOf(published).size(), 1) << "booked once";
+    refreshPositionsAndCapital();
+    EXPECT_EQ(manager().positionArray().size(), 1);
+}

@@ -450,6 +450,38 @@ TEST_F(SymbolPageOverSandbox, OneTapCloseAndCancelReloadThePanelAndARefusalIsSho
     EXPECT_EQ(page->vipView()->geometry().bottom() + 1, page->operationView()->y() - 12);
 }
 
+// The panel's close and cancel go through the app's one close and cancel: a second press
+// while the first waits for its answer sends nothing more.
+TEST_F(SymbolPageOverSandbox, ASecondPressOnAPanelRowWhileItsCloseOrCancelIsOutSendsNothingMore) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 1, QStringLiteral("0.10"));
+    placeSymbolPagePending(QStringLiteral("1.00000"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return page->positionView() != nullptr; }, 10000));
+    tap(page->positionView()->topButton());
+
+    auto* row = page->positionView()->table()->findChild<OVRINQuotationDetailPositionListCellzqv*>();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/order/close"}, {"count", 1}}));
+    tap(row->closeButton());
+    row->closeButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        return page->positionView() && page->positionView()->model()->u_tradingHoldPositionList.isEmpty();
+    }, 10000));
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 1);
+
+    page->positionView()->selectSegment(1);
+    settleScreens();
+    auto* pendingRow = page->positionView()->table()->findChild<OVRINQuotationDetailPendingListCellzqv*>();
+    ASSERT_TRUE(pendingRow);
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/pending/cancel"}, {"count", 1}}));
+    tap(pendingRow->closeButton());
+    pendingRow->closeButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(testing_support::spinUntil([this] { return page->positionView() == nullptr; }, 10000))
+        << "no orders left: the panel goes";
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/pending/cancel")).size(), 1);
+}
+
 TEST_F(SymbolPageOverSandbox, ATappedRowOfThePanelOpensItsPositionsOrPendingOrdersDetailPage) {
     signInWithDemoAccount();
     const qint64 position = openPosition(kSymbolPageCode, 1, QStringLiteral("0.10"));

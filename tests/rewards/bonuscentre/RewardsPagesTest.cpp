@@ -124,12 +124,25 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     EXPECT_EQ(text(header->mygotView()->lotsLabel()), "0.10");
     render(QStringLiteral("rewards-bonus-centre.png"));
 
-    // Two taps in a row send one exchange; the summary is fetched again afterwards.
+    // Two taps in a row send one exchange, the button disabled from the first. The back end
+    // books it but the answer is lost: the button comes back and the next tap sends it again
+    // with the same key, answered with the first booking; the summary is fetched again.
     sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
     driver->tap(card->exchangeB());
+    EXPECT_FALSE(card->exchangeB()->isEnabled()) << "disabled from the tap";
     driver->tap(card->exchangeB());
-    waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !hudShown(); }, "the exchange");
+    waitFor([&] { return !card->isExchanging() && card->exchangeB()->isEnabled() && !hudShown(); }, "the lost answer");
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
+    const QString lost = card->exchangeKey().keptKey();
+    EXPECT_EQ(lost.size(), 36);
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
+    driver->tap(card->exchangeB());
+    EXPECT_TRUE(card->isExchanging());
+    EXPECT_EQ(card->exchangeKey().keptKey(), lost) << "the same exchange, the same key";
+    waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !hudShown(); }, "the exchange");
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 2);
     EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 25.00") << "10 of the 35 exchanged";
     EXPECT_EQ(text(card->amountL()), "0.00 USD");
     EXPECT_FALSE(card->exchangeB()->isEnabled());

@@ -438,11 +438,20 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     EXPECT_TRUE(rules->detailButton()->isSelected()) << "the arrow turns up";
     render(QStringLiteral("invite-friends-cash.png"));
 
+    // The back end pays but the answer is lost: the next press sends the same claim with the
+    // same key, answered with the first payment.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/activity/invite/receiveCash"}, {"count", 1}}));
+    rules->cashButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    rules->cashButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    waitFor([&] { return requestsTo(QStringLiteral("/activity/invite/receiveCash")).size() == 1 && !hudShown(); },
+            "the lost answer");
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/receiveCash")).size(), 1) << "one claim while it is out";
     rules->cashButton()->sendActions(platform::ControlEvent::TouchUpInside);
     waitFor([&] { return page->model() && page->model()->monthCanReceiveCash == QLatin1String("0.00") && !hudShown(); },
             "the receive");
     EXPECT_FALSE(rules->cashButton()->isEnabled());
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/receiveCash")).size(), 1);
+    const QList<QJsonObject> claims = requestsTo(QStringLiteral("/activity/invite/receiveCash"));
+    EXPECT_EQ(claims.size(), 2);
 
     // A past month chosen while this month's list is asked for again: this month's late
     // answer is not shown over the past month's list.

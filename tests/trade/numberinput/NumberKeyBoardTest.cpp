@@ -151,3 +151,41 @@ TEST_F(NumberKeyBoard, AStepperOfTwoDecimalsFiltersTheKeys) {
     EXPECT_FALSE(reported.isEmpty());
     EXPECT_EQ(reported.last(), "7.5");
 }
+
+// The keypad asks about the place it edits, the caret or the selection, not the end of the
+// text: what the stepper lets in is what the field gets. Lots cleared with delete and typed
+// again read as typed, and a point typed with the caret before the digits is refused
+// instead of making ".5" (sent as ".50").
+TEST_F(NumberKeyBoard, TheStepperIsAskedAboutTheCaretWhereTheKeyGoes) {
+    auto* stepper = place(new OVRINDigitalEditViewzqv, QRect(20, 300, 200, 30));
+    stepper->updateDefault(QStringLiteral("1"), QStringLiteral("0.01"), 2, QStringLiteral("0"), QStringLiteral("1000"));
+    OVRINNumberKeyBoardzqv* pad = stepper->keyBoard();
+    ASSERT_TRUE(pad);
+    platform::TextField* lots = stepper->textField();
+    const struct {
+        const char* text;
+        int caret;
+        const char* keys; // '<' is delete
+        const char* shown;
+    } cases[] = {
+        {"0.01", 4, "<<<<0.5", "0.5"},
+        {"0", 0, ".5", "5"},       // the point before the zero is refused; the 5 takes the lone zero
+        {"1.23", 0, "4", "41.23"}, // at the start the decimals stay two
+        {"1234", 1, ".", "1234"},  // "1.234" would have three decimals
+        {"1234", 2, ".", "12.34"},
+        {"12", 1, "<", "2"},       // delete takes the character before the caret
+        {"12", 0, "<", "12"},      // and nothing at the start
+    };
+    for (const auto& c : cases) {
+        stepper->updateTextFiled(QString::fromLatin1(c.text));
+        lots->setCursorPosition(c.caret);
+        for (const char key : std::string(c.keys)) {
+            if (key == '<')
+                pad->ovrin_onRemoveAction();
+            else
+                pad->ovrin_onValueChange(QString(QLatin1Char(key)));
+        }
+        settle();
+        EXPECT_EQ(lots->text(), QString::fromLatin1(c.shown)) << c.text << " caret " << c.caret << " keys " << c.keys;
+    }
+}

@@ -406,3 +406,36 @@ TEST_F(QuickSheetOverSandbox, LotsClearedWithBackspaceAndTypedShowAndGoAsTyped) 
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().value("volume").toString(), "0.5");
 }
+
+// The server refuses the order: the sheet stays with the lots typed and tells why over itself;
+// its button, disabled from the tap until the answer, then takes a second try, which the
+// server books, and the sheet closes on that answer.
+TEST_F(QuickSheetOverSandbox, ARefusedOrderKeepsTheSheetAsTypedAndTellsWhy) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    QPointer<OVRINQuickTranscationViewzqv> kept(sheet);
+    ASSERT_TRUE(sheet->form().lotsCell());
+    sheet->form().lotsCell()->onLotChangedBlock(QStringLiteral("0.03"));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/trade/order/open"}, {"count", 1},
+                                        {"body", R"({"code":804,"msg":"The market is closed now","data":null})"}}));
+    tap(sheet->views().action);
+    EXPECT_FALSE(sheet->views().action->isEnabled()) << "disabled from the tap";
+    sheet->views().action->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("The market is closed now")); }, 10000));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(sheet)) << "the sheet stays";
+    EXPECT_EQ(sheet->form().submitModel()->lots, "0.03");
+    EXPECT_TRUE(sheet->views().action->isEnabled());
+    // (The refusal came from a stand-in; a second order sent by the second press would have
+    // reached the back end and been booked.)
+    EXPECT_TRUE(backEndOrders().isEmpty()) << "the second press sent nothing";
+
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !hudShown(); }, 10000));
+    ASSERT_TRUE(kept);
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == 1; }, 10000));
+    EXPECT_EQ(onlyBackEndOrder().value("volume").toString(), "0.03");
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !kept || !platform::WidgetFinder::isShown(kept); }, 10000))
+        << "the sheet closes on the booking";
+}

@@ -94,6 +94,9 @@ TEST_F(DecimalFilter, TypedSequences) {
         {2, "1.2345", -1, "<<", "1.23"},
         {2, "1.2345", -1, "<<9", "1.23"},
         {2, "1.2345", 0, "5", "1.2345"},
+        // No point first, wherever the caret is: "0" with the caret before it stays "0".
+        {2, "0", 0, ".", "0"},
+        {2, "5", 0, ".", "5"},
         // A text that starts with the point is not held to the decimals.
         {2, "0.25", 1, "<", ".25"},
         {2, ".25", -1, "9", ".259"},

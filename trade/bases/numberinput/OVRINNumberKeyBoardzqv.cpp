@@ -123,8 +123,10 @@ void OVRINNumberKeyBoardzqv::ovrin_onValueChange(const QString& key) {
     QZRNumberKeyBoardDelegate* asked = delegate();
     if (asked && !asked->ovrin_numberKeyBoardShouldBeginEditing(*this))
         return;
-    const qsizetype end = m_inputResponder ? m_inputResponder->text().size() : 0;
-    if (asked && !asked->numberKeyBoard(*this, platform::TextChange{int(end), 0, key}))
+    // The key replaces the selection, or goes in at the caret: the place the field will
+    // take it, asked about as it stands.
+    const QPair<int, int> range = m_inputResponder ? m_inputResponder->selectedRange() : QPair<int, int>{0, 0};
+    if (asked && !asked->numberKeyBoard(*this, platform::TextChange{range.first, range.second, key}))
         return;
     if (onValueChangeBlock) {
         onValueChangeBlock(key);
@@ -141,8 +143,14 @@ void OVRINNumberKeyBoardzqv::ovrin_onRemoveAction() {
     QZRNumberKeyBoardDelegate* asked = delegate();
     if (asked && !asked->ovrin_numberKeyBoardShouldBeginEditing(*this))
         return;
-    const qsizetype length = m_inputResponder->text().size();
-    if (asked && !asked->numberKeyBoard(*this, platform::TextChange{int(length - 1), 1, QString()}))
+    // Delete takes the selection, or the character before the caret: nothing at the start.
+    QPair<int, int> range = m_inputResponder->selectedRange();
+    if (range.second == 0) {
+        if (range.first <= 0)
+            return;
+        range = {range.first - 1, 1};
+    }
+    if (asked && !asked->numberKeyBoard(*this, platform::TextChange{range.first, range.second, QString()}))
         return;
     if (onRemoveBlock) {
         onRemoveBlock();

@@ -32,8 +32,9 @@ public:
         Q_UNUSED(keyBoard);
         return true;
     }
-    // The change the key would make (a range of the field's text and its replacement);
-    // no refuses it.
+    // The change the key would make (a range of the field's text and its replacement):
+    // a key replaces the selection or goes in at the caret, delete takes the selection or
+    // the character before the caret, the very place the keypad then edits; no refuses it.
     virtual bool numberKeyBoard(OVRINNumberKeyBoardzqv& keyBoard, const platform::TextChange& change) {
         Q_UNUSED(keyBoard);
         Q_UNUSED(change);

@@ -256,10 +256,9 @@ void OVRINQuickTranscationViewzqv::showClosedMarket(qint64 nextOpenTime) {
 }
 
 void OVRINQuickTranscationViewzqv::sendDraft(const QString& margin, bool autoFollow) {
-    // One tap sends one order, even while the sheet is still sliding away.
-    if (m_sending)
+    // One tap sends one order: the button stays disabled until the answer.
+    if (m_form->isSending())
         return;
-    m_sending = true;
     QPointer<platform::ViewController> host = m_weakSuperVC;
     OrderSubmission submission;
     submission.margin = margin;

@@ -6,7 +6,8 @@
 // sell and buy buttons with the crowd's sentiment, the order form and the action button.
 // Whether the order is pending is fixed when the sheet is made. Its form (OrderForm)
 // loads the symbol's terms, follows the ticks and checks the draft; a draft that passes
-// closes the sheet and goes to the submission from the screen the sheet was opened on.
+// goes to the submission from the screen the sheet was opened on, the sheet open until
+// the answer (submitFormFromSheet).
 
 #include "foundation/util/OrderSide.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
@@ -75,7 +76,6 @@ private:
     OrderFormViews m_views;
     QPointer<platform::ViewController> m_weakSuperVC;
     double m_tableViewHeight = 0;
-    bool m_sending = false;
     platform::ScrollView* m_scrollView = nullptr;
     platform::View* m_container = nullptr;
     platform::Button* m_closeB = nullptr;

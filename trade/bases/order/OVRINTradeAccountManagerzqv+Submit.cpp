@@ -63,12 +63,17 @@ QString submitAmountOrZero(const QString& text) {
 struct SubmissionHost {
     std::shared_ptr<platform::ViewController> keep;
     QPointer<platform::ViewController> controller;
+    QPointer<QWidget> messageView;
 
-    explicit SubmissionHost(platform::ViewController* c) : controller(c) {
+    SubmissionHost(platform::ViewController* c, QWidget* messages) : controller(c), messageView(messages) {
         if (c)
             keep = c->weak_from_this().lock();
     }
-    QWidget* view() const { return controller ? controller->view() : nullptr; }
+    QWidget* view() const {
+        if (messageView)
+            return messageView;
+        return controller ? controller->view() : nullptr;
+    }
 };
 
 QVariantMap submitOrderParameters(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission) {
@@ -141,6 +146,8 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
 void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
                         const SubmissionHost& host, const OVRINResponseResultzqv& result) {
     dismissHUDLoading(host.view());
+    if (submission.onAnswerBlock)
+        submission.onAnswerBlock(result);
     switch (result.responseCode) {
     case 200: {
         showSubmitSuccessFeedback(manager, submission, host);
@@ -163,13 +170,26 @@ void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmiss
         submission.onCompletionBlock(result);
 }
 
+bool marginFits(OVRINTradeAccountManagerzqv& manager, const QString& margin) {
+    const OVRINTradeCapitalModelPtr capital = manager.capitalModel();
+    const QString freeMargin = submitAmountOrZero(capital ? capital->freeMargin : QString());
+    return OVRINQuotationUtilzqv::compare(freeMargin, submitAmountOrZero(margin)) >= 0;
+}
+
+// A market order of version "old" of one's own asks for the confirmation sheet first
+// (unless quick open is on).
+bool asksConfirmation(const OrderSubmission& submission) {
+    return !submission.draft->isPending && submission.followOrderId.isEmpty() &&
+           submission.version == QLatin1String("old") && !OVRINGeneralConfigSettingzqv::enableQuickOpen();
+}
+
 void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission) {
     const OVRINSubmitModelPtr draft = submission.draft;
     OVRINIdempotencyKeyzqv& key = draftKeys()[draft.get()];
     if (key.isWaiting())
         return;
     const QString idempotencyKey = key.take(orderAsked(*draft, submission));
-    auto host = std::make_shared<SubmissionHost>(submission.controller);
+    auto host = std::make_shared<SubmissionHost>(submission.controller, submission.messageView);
     showHUDLoading(host->view());
     QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
     auto answered = [owner, submission, host, draft](const OVRINResponseResultzqv& result) {
@@ -195,9 +215,7 @@ bool ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv&, platform::Vi
 
 bool ovrin_checkMargin(OVRINTradeAccountManagerzqv& manager, const QString& margin,
                        platform::ViewController* controller) {
-    const OVRINTradeCapitalModelPtr capital = manager.capitalModel();
-    const QString freeMargin = submitAmountOrZero(capital ? capital->freeMargin : QString());
-    if (OVRINQuotationUtilzqv::compare(freeMargin, submitAmountOrZero(margin)) >= 0)
+    if (marginFits(manager, margin))
         return true;
     ovrin_showInsufficientAmountAlertOnController(manager, controller);
     return false;
@@ -244,6 +262,16 @@ void submit(OVRINTradeAccountManagerzqv& manager, OrderSubmission submission) {
         return;
     }
     sendSubmission(manager, submission);
+}
+
+bool canSendAtOnce(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission) {
+    return submission.draft && OVRINUserManagerzqv::sharedManager().isLogin() &&
+           marginFits(manager, submission.margin) && !asksConfirmation(submission);
+}
+
+bool answerClosesOrderSheet(const OVRINResponseResultzqv& result) {
+    return result.responseCode == 200 || result.responseCode == kInsufficientMarginCode ||
+           result.responseCode == kContractLimitCode;
 }
 
 bool isSubmitting(const OVRINSubmitModelPtr& draft) {

@@ -18,7 +18,9 @@
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINSubmitModelzqv.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 namespace platform {
@@ -34,6 +36,11 @@ struct OrderSubmission {
     bool autoFollow = false;                        // the user's quick-follow setting (carried, not used)
     QString version;                                // the entry point: "new", "living", "analyze", "follow", "old"
     platform::ViewController* controller = nullptr; // shows the feedback; held until the answer
+    // Where the loading indicator and a refusal's message show while the order is out (a
+    // sheet kept open until the answer); null: the controller's view.
+    QPointer<QWidget> messageView;
+    // First on every answer, 811 too, before the feedback is shown.
+    std::function<void(const OVRINResponseResultzqv& result)> onAnswerBlock;
     // After the answer was handled (not for 811).
     std::function<void(const OVRINResponseResultzqv& result)> onCompletionBlock;
     // After the success toast's positions link was opened.
@@ -52,6 +59,12 @@ void ovrin_showInsufficientAmountAlertOnController(OVRINTradeAccountManagerzqv& 
 // true. Otherwise shows the confirmation sheet, whose confirm runs the callback.
 bool ovrin_checkEnableQuickSubmit(OVRINTradeAccountManagerzqv& manager, const OVRINSubmitModelPtr& draft,
                                   platform::ViewController* controller, std::function<void()> completion);
+// Whether submit() would send the order at once: signed in, the margin fits and no
+// confirmation sheet is asked for. Shows nothing.
+bool canSendAtOnce(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission);
+// Whether an answer ends a sheet kept open while its order was out: success, or a
+// refusal the submission tells by an alert of its own on the page (803, 811).
+bool answerClosesOrderSheet(const OVRINResponseResultzqv& result);
 // Checks, confirms when asked, sends and reports (see above).
 void submit(OVRINTradeAccountManagerzqv& manager, OrderSubmission submission);
 // Whether the draft's order is waiting for its answer.

@@ -327,8 +327,8 @@ void OrderForm::ovrin_onSymbolInfoChanged() {
     m_loaded = m_symbolDetail.has_value();
     if (m_views.action) {
         // The form can be sent only with the symbol's trading terms.
-        m_views.action->setAlpha(m_loaded ? 1 : order_style::kWaitingActionAlpha);
-        m_views.action->setEnabled(m_loaded);
+        m_views.action->setAlpha(m_loaded && !m_sending ? 1 : order_style::kWaitingActionAlpha);
+        m_views.action->setEnabled(m_loaded && !m_sending);
     }
     m_submitModel->lots = tradeInfo().u_minVolume();
     handleData();
@@ -734,15 +734,39 @@ void OrderForm::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotatio
     ovrin_onSymbolAskBidDidChanged();
 }
 
+void OrderForm::setSending(bool sending) {
+    m_sending = sending;
+    if (!m_views.action)
+        return;
+    m_views.action->setAlpha(m_loaded && !m_sending ? 1 : order_style::kWaitingActionAlpha);
+    m_views.action->setEnabled(m_loaded && !m_sending);
+}
+
 void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, platform::ViewController* host,
                          OrderSubmission submission) {
     submission.draft = form.submitModel();
     submission.version = form.version();
     if (!submission.onCompletionBlock)
         submission.onCompletionBlock = [](const OVRINResponseResultzqv&) {};
+    form.setSending(true);
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
     QPointer<platform::ViewController> from(host);
-    sheet.doDismissAlertAndSheetView([from, submission]() mutable {
-        submission.controller = from;
-        submit(OVRINTradeAccountManagerzqv::shardManager(), std::move(submission));
-    });
+    if (!canSendAtOnce(manager, submission)) {
+        sheet.doDismissAlertAndSheetView([from, submission]() mutable {
+            submission.controller = from;
+            submit(OVRINTradeAccountManagerzqv::shardManager(), std::move(submission));
+        });
+        return;
+    }
+    QPointer<OVRINBaseAlertSheetViewzqv> shown(&sheet);
+    QPointer<OrderForm> sending(&form);
+    submission.controller = from;
+    submission.messageView = &sheet;
+    submission.onAnswerBlock = [shown, sending](const OVRINResponseResultzqv& result) {
+        if (sending)
+            sending->setSending(false);
+        if (shown && answerClosesOrderSheet(result))
+            shown->doDismissAlertAndSheetView();
+    };
+    submit(manager, std::move(submission));
 }

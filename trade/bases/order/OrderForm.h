@@ -122,6 +122,9 @@ public:
     QList<OVRINRowItemzqv>& dataSource() { return m_rows; }
     QString version() const { return m_version; }
     bool isLoaded() const { return m_loaded; }
+    // While the form's order waits for its answer the action button is disabled.
+    bool isSending() const { return m_sending; }
+    void setSending(bool sending);
 
     OVRINQuotationLotTableViewCellzqv* lotsCell() const { return m_lotsCell; }
     OVRINQuotationMarginTableViewCellzqv* marginCell() const { return m_marginCell; }
@@ -202,6 +205,7 @@ private:
     bool m_termsOnly = false;
     OrderFormViews m_views;
     bool m_loaded = false;
+    bool m_sending = false;
     bool m_loading = false;
     // The deposit shortcut's state last applied to the sheet's height.
     OVRINQuotationLotTableViewCellzqv::DepositState m_lastDepositState =
@@ -215,9 +219,14 @@ private:
     QPointer<OVRINQuotationSLTPTableViewCell> m_takeProfitCell;
 };
 
-// Closes the sheet, then hands the form's draft (with the form's version) to the
-// submission from the screen the sheet was opened on; the rest of the submission (margin,
-// quick-follow flag, followed order, callbacks) is the caller's. A completion that does
-// nothing stands in for a missing one.
+// Hands the form's draft (with the form's version) to the submission from the screen the
+// sheet was opened on; the rest of the submission (margin, quick-follow flag, followed
+// order, callbacks) is the caller's. A completion that does nothing stands in for a
+// missing one. The action button is disabled from the tap. An order that goes at once is
+// sent with the sheet kept open, its loading indicator and a refusal's message over the
+// sheet: a refusal leaves the sheet as it was typed, the button enabled again; success,
+// and a refusal told by an alert of its own (not enough margin, the contract limit), close
+// it. When the submission has something to ask first (sign-in, the margin, a
+// confirmation), the sheet closes first and the page asks.
 void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, platform::ViewController* host,
                          OrderSubmission submission);

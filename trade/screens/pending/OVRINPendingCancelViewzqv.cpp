@@ -9,6 +9,7 @@
 #include "platform/ui/view/Label.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/PendingOrderCancel.h"
 #include "trade/screens/pending/PendingStyle.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -166,33 +167,28 @@ void OVRINPendingCancelViewzqv::ovrin_onCanacleAction() { doDismissAlertAndSheet
 
 void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
     // One cancel per confirmation: Confirm stays disabled until the answer.
-    if (!m_pendingModel || m_cancelKey.isWaiting())
+    if (!m_pendingModel || pending_cancel::isCancelling(m_pendingModel->orderId))
         return;
-    const QString key = m_cancelKey.take();
     m_confirmButton->setEnabled(false);
     showHUDLoading(this);
     QPointer<OVRINPendingCancelViewzqv> self(this);
-    OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(
-        QString::number(m_pendingModel->orderId), OVRINModelClass{},
-        [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
-            if (self) {
-                dismissHUDLoading(self);
-                self->m_cancelKey.answered(result);
-                self->m_confirmButton->setEnabled(true);
-            }
-            if (!result.isSuccess()) {
-                if (self)
-                    OVRINBaseNetServicezqv::tellIfFailed(result, self);
-                // The order may have ended on the server meanwhile (filled, cancelled): the
-                // list is read again, and the page closes this alert when it is gone.
-                OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList();
-                return;
-            }
-            // The order is gone: its list follows even when the sheet was closed first.
-            if (succeeded)
-                succeeded();
+    pending_cancel::cancel(m_pendingModel->orderId, [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
+        if (self) {
+            dismissHUDLoading(self);
+            self->m_confirmButton->setEnabled(true);
+        }
+        if (!result.isSuccess()) {
             if (self)
-                self->doDismissAlertAndSheetView();
-        },
-        key);
+                OVRINBaseNetServicezqv::tellIfFailed(result, self);
+            // The order may have ended on the server meanwhile (filled, cancelled): the
+            // list is read again, and the page closes this alert when it is gone.
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList();
+            return;
+        }
+        // The order is gone: its list follows even when the sheet was closed first.
+        if (succeeded)
+            succeeded();
+        if (self)
+            self->doDismissAlertAndSheetView();
+    });
 }

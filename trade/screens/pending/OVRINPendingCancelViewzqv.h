@@ -1,12 +1,12 @@
 #pragma once
 
 // The small centred alert that confirms cancelling a pending order: the symbol, the side,
-// the lots and the pending price, with Cancel and Confirm. Confirm sends the cancellation;
+// the lots and the pending price, with Cancel and Confirm. Confirm sends the cancellation
+// (pending_cancel: its key, disabled until the answer);
 // once the server accepted it the opener's block runs and the alert closes. A refusal
 // shows the server's message and has the pending orders read again: the page that opened
 // the alert closes it when the order has ended on the server.
 
-#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
@@ -54,5 +54,4 @@ private:
     platform::Label* m_priceLabel = nullptr;
     platform::Button* m_cancelButton = nullptr;
     platform::Button* m_confirmButton = nullptr;
-    OVRINIdempotencyKeyzqv m_cancelKey;
 };
