@@ -39,6 +39,10 @@
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
+#include <QHash>
+#include <optional>
+#include <utility>
+
 namespace {
 constexpr int kAuthFormSide = 15, kAuthFormButton = 42, kAuthFormBottom = 10, kAuthFormGap = 10,
               kAuthFormHeaderTop = 40, kAuthFormHeaderGap = 12, kAuthFormHeaderBottom = 18;
@@ -49,6 +53,28 @@ constexpr int kAuthCodeLength = 4;
 const QString kAuthDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QString authFormText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
+
+// The row of the form a refusal of the back end names ("birthdayDate: is not ..."), with
+// what it says of it; none when the refusal names no field of the form.
+std::optional<std::pair<unsigned, QString>> authRefusedRow(const QString& message) {
+    static const QHash<QString, unsigned> rows{
+        {QStringLiteral("birthdayDate"), OVRINDrawAuthRowTypeBirthday}, {QStringLiteral("firstname"), OVRINDrawAuthRowTypeFirstName},
+        {QStringLiteral("lastname"), OVRINDrawAuthRowTypeLastName},     {QStringLiteral("middlename"), OVRINDrawAuthRowTypeMiddleName},
+        {QStringLiteral("cardNumber"), OVRINDrawAuthRowTypeAccountNumber}, {QStringLiteral("cardBank"), OVRINDrawAuthRowTypeBankName},
+        {QStringLiteral("phone"), OVRINDrawAuthRowTypePhone},           {QStringLiteral("email"), OVRINDrawAuthRowTypeEmail},
+        {QStringLiteral("address"), OVRINDrawAuthRowTypeAddress},       {QStringLiteral("postcode"), OVRINDrawAuthRowTypePostcode},
+        {QStringLiteral("city"), OVRINDrawAuthRowTypeCity},             {QStringLiteral("state"), OVRINDrawAuthRowTypeState},
+        {QStringLiteral("branchName"), OVRINDrawAuthRowTypeBranchName}, {QStringLiteral("branchCode"), OVRINDrawAuthRowTypeBranchCode},
+        {QStringLiteral("cpf"), OVRINDrawAuthRowTypeCpf},               {QStringLiteral("issueDate"), OVRINDrawAuthRowTypeIssueDate},
+        {QStringLiteral("expireDate"), OVRINDrawAuthRowTypeExpireDate}};
+    const qsizetype colon = message.indexOf(u':');
+    if (colon <= 0)
+        return std::nullopt;
+    const auto row = rows.constFind(message.left(colon).trimmed());
+    if (row == rows.cend())
+        return std::nullopt;
+    return std::pair{*row, message.mid(colon + 1).trimmed()};
+}
 
 // The reuse identifier of the row's own cell: the class, the row's place and the round of
 // rows it belongs to.
@@ -312,6 +338,14 @@ OVRINDrawAuthInputCellModelPtr OVRINDrawAuthInputViewControllerzqv::ovrin_getMod
     return draw_auth_rows::rowOfType(m_sections, rowType);
 }
 
+bool OVRINDrawAuthInputViewControllerzqv::ovrin_hasRow(unsigned rowType) const {
+    for (const auto& section : m_sections)
+        for (const auto& row : section)
+            if (row->rowType() == rowType)
+                return true;
+    return false;
+}
+
 platform::IndexPath OVRINDrawAuthInputViewControllerzqv::ovrin_getIndexWithType(unsigned rowType) const {
     for (int s = 0; s < m_sections.size(); ++s)
         for (int r = 0; r < m_sections.at(s).size(); ++r)
@@ -529,6 +563,15 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_onSubmitAction() {
         *m_record, m_record->u_vericationCode, m_isUpdate, OVRINModelClass{},
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
+            // A refusal that names a row of the form is said under that row; what was typed stays.
+            if (const auto refused = result.isSuccess() ? std::nullopt : authRefusedRow(result.responseMessage);
+                refused && ovrin_hasRow(refused->first)) {
+                m_refusals.insert(refused->first, refused->second);
+                if (OVRINDrawAuthInputCellzqv* cell = cellOfType(refused->first))
+                    cell->showWarning(refused->second);
+                ovrin_scrollToIndexPathThenShakeWithType(refused->first);
+                return;
+            }
             if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
             m_record->u_vericationCode.clear();

@@ -54,6 +54,7 @@ public:
     OVRINDrawAuthInputGenderCellzqv* genderCell() const;
     // The row of that type and where it is in the table (row 0 of section 0 when absent).
     OVRINDrawAuthInputCellModelPtr ovrin_getModelFromDataSource(unsigned rowType) const;
+    bool ovrin_hasRow(unsigned rowType) const;
     platform::IndexPath ovrin_getIndexWithType(unsigned rowType) const;
     // The input a rule failing on the row shakes.
     QWidget* ovrin_inputOfType(unsigned rowType) const;

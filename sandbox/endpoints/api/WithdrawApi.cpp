@@ -4,6 +4,7 @@
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/desks/identity/IdentityStore.h"
 #include "sandbox/desks/pay/WithdrawDesk.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
@@ -98,7 +99,8 @@ const char* const kEpayAlwaysKeys[] = {"address", "bankId", "cardBank", "city", 
 const char* const kEpayOptionalKeys[] = {"branchName", "branchCode", "birthdayDate", "issueDate", "expireDate",
                                          "middlename", "postcode", "state", "cpf", "accountType", "accountTypeDesc"};
 
-HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, HttpRequest& request, bool update) {
+HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, IdentityStore& identities, HttpRequest& request,
+                              bool update) {
     const QString userId = ApiEnvelope::userId(request);
     const std::optional<QJsonObject> stored = desk.beneficiary(userId, QStringLiteral("EPAY"));
     if (update != stored.has_value())
@@ -121,6 +123,14 @@ HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, Htt
         record.remove(QStringLiteral("gender"));
     else if (gender != QLatin1String("MALE") && gender != QLatin1String("FEMALE"))
         return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("gender must be MALE or FEMALE"));
+    // The holder is the user: a date of birth the account names is the one the user's identity
+    // gives, where the identity gives one.
+    const QString birthday = record.value(QStringLiteral("birthdayDate")).toString();
+    if (!birthday.isEmpty())
+        if (const std::optional<IdentityStore::Submission> identity = identities.submission(userId);
+            identity && !identity->birthday.isEmpty() && identity->birthday != birthday)
+            return HttpResponse::failure(broker_terms::kBadRequest,
+                                         QStringLiteral("birthdayDate: Not the date of birth on your identity"));
     if (auto refused = withdrawCodeRefusal(accounts.users(), userId, trade_requests::param(request, "verifyCode")))
         return *refused;
     record.insert(QStringLiteral("idField"), 1);
@@ -201,6 +211,7 @@ QJsonObject withdrawPageInfo(const WithdrawChannel& channel, const QString& risk
 void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
     HttpRouter& api = server.api();
     TradingAccounts* accounts = &server.tradingAccounts();
+    auto identities = std::make_shared<IdentityStore>(server.database());
     const quint16 port = server.port();
     api.get(QStringLiteral("/pay/withdraw/common/channel"), ApiEnvelope::signedIn([desk, port](HttpRequest& request) {
                 const QString base = requestBaseUrl(request, port);
@@ -244,8 +255,8 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
             }));
     for (const bool update : {false, true}) {
         api.post(update ? QStringLiteral("/pay/withdraw/user/update") : QStringLiteral("/pay/withdraw/user/add"),
-                 ApiEnvelope::signedIn([desk, accounts, update](HttpRequest& request) {
-                     return withdrawSaveEpay(*desk, *accounts, request, update);
+                 ApiEnvelope::signedIn([desk, accounts, identities, update](HttpRequest& request) {
+                     return withdrawSaveEpay(*desk, *accounts, *identities, request, update);
                  }));
         api.post(update ? QStringLiteral("/pay/withdraw/zota/account/update")
                         : QStringLiteral("/pay/withdraw/zota/account/add"),

@@ -1035,6 +1035,27 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_TRUE(codeRow->sendButton()->currentTitle().endsWith(" s")) << codeRow->sendButton()->currentTitle().toStdString();
     fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
     EXPECT_EQ(form->ovrin_missingRows(), QList<unsigned>());
+    // A refusal of the back end that names a field is said under that row, and the form keeps
+    // what was typed.
+    // (The refusal answered in place of the back end's own, which the sandbox's tests give.)
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "status"}, {"status", 200}, {"contentType", "application/json"}, {"path", "/pay/withdraw/user/add"},
+         {"count", 1}, {"body", R"({"code":400,"msg":"birthdayDate: Not the date of birth on your identity","data":null})"}}));
+    form->ovrin_onSubmitAction();
+    OVRINDrawAuthInputCellzqv* birthday = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            birthday = form->cellOfType(OVRINDrawAuthRowTypeBirthday);
+            return birthday && !birthday->warningLabel()->text().isEmpty();
+        },
+        10000));
+    EXPECT_EQ(birthday->warningLabel()->text(), QStringLiteral("Not the date of birth on your identity"));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(birthday->warningLabel()));
+    EXPECT_EQ(waitTopPage<OVRINDrawAuthInputViewControllerzqv>(), form);
+    EXPECT_EQ(form->drawInfoModel()->firstname, QStringLiteral("Ada"));
+    EXPECT_EQ(form->drawInfoModel()->birthdayDate, QStringLiteral("1990-03-05"));
+    render(QStringLiteral("withdraw-beneficiary-refused-birthday.png"));
     // (The code's message still covers the page: the button's action directly.)
     form->ovrin_onSubmitAction();
     auto* summary = waitTopPage<OVRINDrawAuthInfoViewControllerzqv>();

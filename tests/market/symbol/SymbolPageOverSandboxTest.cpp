@@ -812,8 +812,10 @@ TEST_F(SymbolPageOverSandbox, ALandscapeChartOpenedOnAKLinePeriodShowsItsIndicat
     render(QStringLiteral("symbol_page_landscape_m15.png"));
 
     // EMA and RSI chosen in landscape come back to the portrait chart and its rows.
-    tap(list->tableView()->cellForRow({0, 1}));
-    tap(list->tableView()->cellForRow({1, 2}));
+    // (Chosen as the list's selection does, as the portrait rows were: a tap's press and lift
+    // far apart on a loaded machine read as a long press.)
+    list->didSelectRow(*list->tableView(), platform::IndexPath(0, 1));
+    list->didSelectRow(*list->tableView(), platform::IndexPath(1, 2));
     settleScreens();
     ASSERT_EQ(theirs->lineChart()->kLineIndexIndexName(), QStringLiteral("EMA"));
     ASSERT_EQ(theirs->lineChart()->volumIndexIndexName(), QStringLiteral("RSI"));

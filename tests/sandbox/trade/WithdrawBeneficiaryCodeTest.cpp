@@ -5,6 +5,7 @@
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/identity/IdentityStore.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
 #include "sandbox/desks/user/UserStore.h"
 
@@ -86,4 +87,24 @@ TEST_F(WithdrawBeneficiaryCodeTest, AZotaAccountTakesTheSameCodeRule) {
     const QJsonObject saved = saveZota(codeTo(mobile, user.token));
     EXPECT_EQ(code(saved), 200) << saved.value("msg").toString().toStdString();
     EXPECT_TRUE(hasZota());
+}
+
+TEST_F(WithdrawBeneficiaryCodeTest, ADateOfBirthOtherThanTheIdentitysIsRefusedNamingItsField) {
+    sandbox::IdentityStore identities(server().database());
+    ASSERT_TRUE(identities.save({user.id, QStringLiteral("Ada Lovelace"), QStringLiteral("2004-05-06"),
+                                 QStringLiteral("PASSPORT"), QStringLiteral("P1234567"), QStringLiteral("GB"),
+                                 {QStringLiteral("/uploads/front.png")}, 1}));
+    QVariantMap record = epayRecord(mobile, codeTo(mobile, user.token));
+    record.insert("birthdayDate", "1994-05-06");
+    const QJsonObject refused = saveEpay(record);
+    EXPECT_EQ(code(refused), 400);
+    EXPECT_TRUE(refused.value("msg").toString().startsWith(QStringLiteral("birthdayDate:")))
+        << refused.value("msg").toString().toStdString();
+    EXPECT_FALSE(hasEpay());
+    // The identity's own date is taken.
+    record.insert("birthdayDate", "2004-05-06");
+    record.insert("verifyCode", codeTo(mobile, user.token));
+    const QJsonObject saved = saveEpay(record);
+    EXPECT_EQ(code(saved), 200) << saved.value("msg").toString().toStdString();
+    EXPECT_TRUE(hasEpay());
 }
