@@ -120,7 +120,7 @@ QByteArray newsArticlePage(const QJsonObject& article) {
         ".meta{color:#9a9ca3;font-size:13px}p{font-size:15px;line-height:1.5}"
         ".cover{display:block;width:100%;height:auto;border-radius:8px;margin:0 0 14px}"
         ".like{display:inline-flex;align-items:center;gap:6px;border:1px solid #e4e6eb;border-radius:18px;"
-        "padding:6px 14px;background:#fff;color:#9a9ca3;font-size:14px}"
+        "padding:6px 14px;background:#fff;color:#9a9ca3;font:inherit;font-size:14px}"
         ".like svg{width:16px;height:16px;fill:none;stroke:currentColor;stroke-width:2}"
         ".like.liked{color:#006eff;border-color:#006eff}.like.liked svg{fill:currentColor}</style></head><body>"
         "%5<h1>%1</h1><div class=\"meta\">%2 &middot; %3</div><p>%4</p>"
