@@ -43,7 +43,8 @@ public:
     virtual ~LineChartSurface() = default;
     virtual QWidget* widget() = 0;
     virtual void plot(const LineChartPlot& plot) = 0;
-    // The plot's rectangle in the widget; the x axis shows `xSlots` slots from -0.5 on.
+    // The plot's rectangle in the widget; the x axis shows `xSlots` slots from -0.5 on. In
+    // force at once: a picture of the widget taken right after shows the plot there.
     virtual void placePlotArea(const QRectF& area, double xSlots) = 0;
     // A transparent colour shows what lies beneath.
     virtual void setBackgroundColor(const QColor& color) = 0;

@@ -83,6 +83,12 @@ public:
         // The axis spans the plot: stretched so that the slots keep their width.
         if (m_xAxis && m_count > 0 && xSlots > 0)
             m_xAxis->setRange(-0.5, -0.5 + xSlots);
+        // Qt Charts lays its axes out later, and not at all while the view is not shown: until
+        // then the grid stands where the whole widget was the plot, across the label strips.
+        // Laid out now, a picture taken at once (the calendar keeps one of its y label strip)
+        // shows the grid in the plot where it is placed.
+        if (QGraphicsLayout* layout = chart()->layout())
+            layout->setGeometry(QRectF(0, 0, width(), height()));
     }
 
     void setBackgroundColor(const QColor& color) override {

@@ -32,6 +32,8 @@ constexpr int kPageSize = 20, kRowHeight = 112, kBigRowHeight = 220, kSide = 20,
 constexpr int kTimeFont = 12, kTimeHeight = 16, kTimeGap = 8, kCountFont = 13, kCountHeight = 16, kCountBottom = 10;
 constexpr int kLikeLeft = 90, kIconSpacing = 4, kCoverWidth = 106, kCoverHeight = 72, kCoverCorner = 6, kCoverGap = 10;
 constexpr int kBigTop = 5, kBigHeight = 146, kBigTitleFont = 16, kBigTitleGap = 13, kBigTitleHeight = 20;
+// The most rows one request may ask the counts of (the server's largest page).
+constexpr int kLargestPage = 100;
 } // namespace news
 
 namespace intelligence {

@@ -11,7 +11,9 @@
 #include "discover/core/articles/OVRINCacheManager+Discover.h"
 #include "discover/core/articles/OVRINNewsNetServicezqv.h"
 #include "home/core/service/OVRINHomeNetServicezqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
@@ -21,6 +23,10 @@
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
+
+#include <QHash>
+#include <algorithm>
+#include <utility>
 
 namespace news_page_m = news_metrics::news;
 
@@ -58,6 +64,16 @@ void OVRINHomeNewsViewControllerzqv::viewDidLoad() {
     ovrin_setupViews();
     ovrin_requestCategory();
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    // Likes and readings made while the app was away (on another device, say).
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { refreshShownCounts(); });
+}
+
+void OVRINHomeNewsViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
+    // Back from the article's page, whose like button likes the article too.
+    if (std::exchange(m_appeared, true))
+        refreshShownCounts();
 }
 
 void OVRINHomeNewsViewControllerzqv::ovrin_setupViews() {
@@ -131,6 +147,51 @@ void OVRINHomeNewsViewControllerzqv::storeFirstPage(const OVRINResponseResultzqv
     }
 }
 
+void OVRINHomeNewsViewControllerzqv::storeShownRows() {
+    const QList<OVRINNewsModelPtr> shown = articles();
+    setDiscoverNews(OVRINCacheManager::sharedManager(), shown.mid(0, news_page_m::kPageSize));
+}
+
+void OVRINHomeNewsViewControllerzqv::refreshShownCounts() {
+    const qsizetype rows = dataSourceArray().size();
+    if (!isViewLoaded() || m_categoryCode.isNull() || rows == 0)
+        return;
+    const QString category = m_categoryCode;
+    const platform::LatestRequest::Ticket ticket = m_countsRequest.next();
+    OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
+        category, 1, std::min<qsizetype>(rows, news_page_m::kLargestPage),
+        platform::guarded(this, [this, ticket, category](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent() || category != m_categoryCode || !result.isSuccess())
+                return;
+            const auto* fresh = result.responseDataAs<QList<OVRINNewsModelPtr>>();
+            if (!fresh)
+                return;
+            QHash<qint64, OVRINNewsModelPtr> byId;
+            for (const OVRINNewsModelPtr& article : *fresh)
+                if (article)
+                    byId.insert(article->id, article);
+            QList<platform::IndexPath> changed;
+            const QList<OVRINNewsModelPtr> shown = articles();
+            for (qsizetype row = 0; row < shown.size(); ++row) {
+                const OVRINNewsModelPtr& article = shown.at(row);
+                const OVRINNewsModelPtr counted = article ? byId.value(article->id) : nullptr;
+                if (!counted || m_likesInFlight->contains(article->id))
+                    continue;
+                if (article->support == counted->support && article->supportFlag == counted->supportFlag
+                    && article->pageviews == counted->pageviews)
+                    continue;
+                article->support = counted->support;
+                article->supportFlag = counted->supportFlag;
+                article->pageviews = counted->pageviews;
+                changed.append(platform::IndexPath(0, int(row)));
+            }
+            if (changed.isEmpty())
+                return;
+            tableView()->reloadRows(changed, false);
+            storeShownRows();
+        }));
+}
+
 void OVRINHomeNewsViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
     if (!isViewLoaded())
         return;
@@ -140,7 +201,15 @@ void OVRINHomeNewsViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChang
 QWidget* OVRINHomeNewsViewControllerzqv::hudView() const { return m_superWeakVC ? m_superWeakVC->view() : nullptr; }
 
 void OVRINHomeNewsViewControllerzqv::ovrin_analyzeLike(const OVRINNewsModelPtr& article, std::function<void(bool)> confirmation) {
-    news_likes::send(m_likesInFlight, article, QStringLiteral("NEWS"), hudView(), std::move(confirmation));
+    // Taken, the like shows in the first screen's cache too (the next launch starts with it).
+    QPointer<OVRINHomeNewsViewControllerzqv> self(this);
+    news_likes::send(m_likesInFlight, article, QStringLiteral("NEWS"), hudView(),
+                     [self, confirmation = std::move(confirmation)](bool taken) {
+                         if (self && taken)
+                             self->storeShownRows();
+                         if (confirmation)
+                             confirmation(taken);
+                     });
 }
 
 int OVRINHomeNewsViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

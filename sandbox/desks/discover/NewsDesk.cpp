@@ -162,6 +162,11 @@ QString newsDeskLevels(const NewsDeskSeedAnalysis& seed) {
         .replace(QStringLiteral("%4"), s->code);
 }
 
+// Where the server serves the picture of the name; empty for none.
+QString newsDeskPictureAddress(const QString& name) {
+    return name.isEmpty() ? QString(QStringLiteral("")) : QStringLiteral("/news/pictures/%1.png").arg(name);
+}
+
 QString newsDeskKindText(NewsDesk::Kind kind) {
     return kind == NewsDesk::Kind::News ? QStringLiteral("NEWS") : QStringLiteral("ANALYSIS");
 }
@@ -293,9 +298,7 @@ bool NewsDesk::liked(const QString& userId, Kind kind, qint64 id) {
 QJsonObject NewsDesk::articleJson(const QString& userId, qint64 id, const QString& title, const QString& source,
                                   const QString& picture, const QString& banner, qint64 time, qint64 pageviews,
                                   qint64 likesBase) {
-    const auto address = [](const QString& name) {
-        return name.isEmpty() ? QString(QStringLiteral("")) : QStringLiteral("/news/pictures/%1.png").arg(name);
-    };
+    const auto address = newsDeskPictureAddress;
     return {{QStringLiteral("id"), id},
             {QStringLiteral("title"), title},
             {QStringLiteral("source"), source},
@@ -341,13 +344,21 @@ std::optional<QJsonObject> NewsDesk::read(qint64 id) {
     if (!m_database.query(QStringLiteral("UPDATE news_articles SET pageviews = pageviews + 1 WHERE id = ?"), id).run()
         || m_database.changes() == 0)
         return std::nullopt;
-    SqlStatement row = m_database.query(QStringLiteral("SELECT title, source, time, body FROM news_articles WHERE id = ?"), id);
+    SqlStatement row = m_database.query(
+        QStringLiteral("SELECT title, source, time, body, picture, banner, likes_base FROM news_articles WHERE id = ?"), id);
     if (!row.next())
         return std::nullopt;
-    return QJsonObject{{QStringLiteral("title"), row.text(0)},
-                       {QStringLiteral("source"), row.text(1)},
-                       {QStringLiteral("time"), row.integer(2)},
-                       {QStringLiteral("body"), row.text(3)}};
+    // The page shows the wide picture when there is one, else the small one.
+    const QString picture = row.text(5).isEmpty() ? row.text(4) : row.text(5);
+    const QString title = row.text(0), source = row.text(1), body = row.text(3);
+    const qint64 time = row.integer(2), base = row.integer(6);
+    return QJsonObject{{QStringLiteral("id"), id},
+                       {QStringLiteral("title"), title},
+                       {QStringLiteral("source"), source},
+                       {QStringLiteral("time"), time},
+                       {QStringLiteral("body"), body},
+                       {QStringLiteral("picture"), newsDeskPictureAddress(picture)},
+                       {QStringLiteral("support"), likes(Kind::News, id, base)}};
 }
 
 QJsonArray NewsDesk::analyses(const QString& userId, const QString& anyCategory, const QString& anySymbol, int pageNo,

@@ -37,7 +37,9 @@ public:
     // Newest first; an empty category is every category.
     QJsonArray news(const QString& userId, const QString& category, int pageNo, int pageSize, bool* haveNext);
     std::optional<QJsonObject> article(const QString& userId, qint64 id);
-    // Counts a reading of the article; its {title, source, time, body}, none when unknown.
+    // Counts a reading of the article; its {id, title, source, time, body, picture (the wide
+    // one when there is one, else the small one; empty for none), support (every user's
+    // likes)}, none when unknown.
     std::optional<QJsonObject> read(qint64 id);
     // Newest first: of a market category (every one when empty), or of one symbol.
     QJsonArray analyses(const QString& userId, const QString& category, const QString& symbol, int pageNo, int pageSize,

@@ -98,17 +98,76 @@ QByteArray newsPicture(const QString& name) {
     return pngBytes(image);
 }
 
+// The article as a page of the web domain: its picture over the headline and the text, and
+// a like button with every user's likes. In the app the page asks for the session's token
+// and then for the signed-in user's like; a tap likes (or takes the like back) through the
+// API with that token, and the page shows the count and the state the server answers
+// afterwards. A guest's tap opens the sign-in page; the app tells the page when the user
+// signs in.
 QByteArray newsArticlePage(const QJsonObject& article) {
     const QString time = QDateTime::fromMSecsSinceEpoch(qint64(article.value(QStringLiteral("time")).toDouble()), Qt::UTC)
                              .toString(QStringLiteral("dd MMM yyyy HH:mm 'UTC'"));
+    const QString picture = article.value(QStringLiteral("picture")).toString();
+    const QString cover = picture.isEmpty() ? QString()
+                                            : QStringLiteral("<img id=\"cover\" class=\"cover\" alt=\"\" src=\"%1\">")
+                                                  .arg(picture.toHtmlEscaped());
+    const qint64 id = article.value(QStringLiteral("id")).toInteger();
+    const qint64 support = article.value(QStringLiteral("support")).toInteger();
     const QString html = QStringLiteral(
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"
-        "<title>%1</title><style>body{font-family:sans-serif;margin:20px;color:#1b1d22}h1{font-size:20px}"
-        ".meta{color:#9a9ca3;font-size:13px}p{font-size:15px;line-height:1.5}</style></head><body>"
-        "<h1>%1</h1><div class=\"meta\">%2 &middot; %3</div><p>%4</p></body></html>")
+        "<title>%1</title><script src=\"/static/h5.js\"></script>"
+        "<style>body{font-family:sans-serif;margin:20px;color:#1b1d22}h1{font-size:20px}"
+        ".meta{color:#9a9ca3;font-size:13px}p{font-size:15px;line-height:1.5}"
+        ".cover{display:block;width:100%;height:auto;border-radius:8px;margin:0 0 14px}"
+        ".like{display:inline-flex;align-items:center;gap:6px;border:1px solid #e4e6eb;border-radius:18px;"
+        "padding:6px 14px;background:#fff;color:#9a9ca3;font:inherit;font-size:14px}"
+        ".like svg{width:16px;height:16px;fill:none;stroke:currentColor;stroke-width:1.6;stroke-linejoin:round}"
+        ".like.liked{color:#006eff;border-color:#006eff}.like.liked svg{fill:currentColor}</style></head><body>"
+        "%5<h1>%1</h1><div class=\"meta\">%2 &middot; %3</div><p>%4</p>"
+        "<button id=\"like\" class=\"like\" type=\"button\" aria-pressed=\"false\">"
+        "<svg viewBox=\"0 0 24 24\"><path d=\"M3 10h3.5v10.5H3z M8.5 20.5h8.7c.9 0 1.6-.6 1.8-1.4l1.8-6.9"
+        "c.3-1.2-.6-2.4-1.9-2.4H14l.8-3.9c.2-1-.5-2-1.6-2h-.3L8.5 9.6z\"/></svg>"
+        "<span id=\"likeCount\">%7</span></button>"
+        "<script>(function () {"
+        " var id = %6, token = null, busy = false, state = {support: %7, liked: false};"
+        " var button = document.getElementById('like');"
+        " function show() {"
+        "  H5.text('likeCount', String(state.support));"
+        "  button.classList.toggle('liked', state.liked);"
+        "  button.setAttribute('aria-pressed', state.liked ? 'true' : 'false');"
+        " }"
+        " function headers() { return token ? {Authorization: 'Bearer ' + token} : {}; }"
+        " function refresh() {"
+        "  return fetch('/news/detail?id=' + id, {headers: headers(), cache: 'no-store'})"
+        "   .then(function (r) { return r.json(); })"
+        "   .then(function (answer) {"
+        "    if (answer && answer.code === 200 && answer.data) {"
+        "     state.support = answer.data.support; state.liked = !!answer.data.supportFlag; show();"
+        "    }"
+        "   }).catch(function () {});"
+        " }"
+        " function refused(answer) {"
+        "  H5.post('toast', {message: (answer && answer.msg) || 'The like did not go through. Try again.'});"
+        " }"
+        " window.onLoginChanged = function (value) { token = value || null; refresh(); };"
+        " button.addEventListener('click', function () {"
+        "  if (busy) return;"
+        "  if (!token) { H5.post('openPage', {url: 'tradix://qvx/app/login'}); return; }"
+        "  busy = true; button.disabled = true;"
+        "  var query = 'supportId=' + id + '&type=NEWS&supportFlag=' + (state.liked ? 'false' : 'true');"
+        "  fetch('/social/support?' + query, {headers: headers(), cache: 'no-store'})"
+        "   .then(function (r) { return r.json(); })"
+        "   .then(function (answer) { if (!answer || answer.code !== 200) refused(answer); }, refused)"
+        "   .then(refresh)"
+        "   .then(function () { busy = false; button.disabled = false; });"
+        " });"
+        " show();"
+        " H5.ask('getToken').then(function (value) { token = value || null; refresh(); });"
+        "})();</script></body></html>")
                              .arg(article.value(QStringLiteral("title")).toString().toHtmlEscaped(),
                                   article.value(QStringLiteral("source")).toString().toHtmlEscaped(), time,
-                                  article.value(QStringLiteral("body")).toString().toHtmlEscaped());
+                                  article.value(QStringLiteral("body")).toString().toHtmlEscaped(), cover,
+                                  QString::number(id), QString::number(support));
     return html.toUtf8();
 }
 
@@ -201,6 +260,14 @@ void registerNewsApi(SandboxServer& server) {
             list.append(all.at(i));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), list},
                                                   {QStringLiteral("haveNext"), first + page->second < all.size()}});
+    });
+    api.get(QStringLiteral("/news/detail"), [desk, srv](HttpRequest& request) {
+        bool ok = false;
+        const qint64 id = newsParam(request, "id").toLongLong(&ok);
+        const std::optional<QJsonObject> article = ok ? desk->article(ApiEnvelope::userId(request), id) : std::nullopt;
+        if (!article)
+            return HttpResponse::failure(400, QStringLiteral("There is no such article"));
+        return HttpResponse::envelope(newsWithBase(*article, newsBase(request, srv->port())));
     });
     api.get(QStringLiteral("/news/article/*"), [desk](HttpRequest& request) {
         bool ok = false;

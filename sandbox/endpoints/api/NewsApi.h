@@ -18,7 +18,10 @@ class SandboxServer;
 //                                        accountId (prices of its quote group): paged {list,
 //                                        haveNext} when pageNo is given, else the six hottest of
 //                                        every category
-//   GET /news/article/<id>               the article as a web page (counts a reading)
+//   GET /news/detail                     id: the article, with the signed-in user's like
+//   GET /news/article/<id>               the article as a web page (counts a reading): its
+//                                        picture, its text and a like button for the app's
+//                                        signed-in user
 //   GET /news/pictures/<name>.png        the pictures of the articles
 //
 // Control endpoints (below "/__sandbox/"):

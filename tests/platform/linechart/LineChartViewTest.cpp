@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using platform::LineChartView;
@@ -162,4 +163,50 @@ TEST(LineChartView, AnEmptySeriesDrawsItsAxisAndAnswersNoTap) {
     chart.tap(QPointF(chart.view.leftMargin() + 25, 60));
     EXPECT_TRUE(chart.tappedPoints.isEmpty());
     EXPECT_EQ(chart.lineTaps, 0);
+}
+
+// A picture taken as soon as the chart is drawn (the calendar keeps one of its y label strip
+// while the points scroll beneath it) shows the grid in the plot only: no line in the label
+// strip at the left, none in the x label strip at the bottom, and one grid line level with
+// each y label.
+TEST(LineChartView, APictureTakenRightAfterDrawingShowsNoGridLineInTheLabelStrips) {
+    LineChartView view(QRect(0, 0, 400, 268));
+    const QList<double> values{3.0, 3.0, 3.3, 3.4, 3.4, 3.3};
+    view.xSlotWidth = 60;
+    view.yLabelFormat = QStringLiteral("%.2f%%");
+    view.showHorizontalGrid = true;
+    view.gridColor = QColor(0, 200, 0);
+    view.yLabelColor = QColor(200, 0, 0);
+    view.xLabelColor = QColor(200, 0, 0);
+    view.xLabels = {"12th Aug", "14th Sep", "12th Oct", "12th Nov", "14th Dec", "30th Dec"};
+    view.series.itemCount = int(values.size());
+    view.series.value = [values](int index) { return values.at(index); };
+    view.setChartBackgroundColor(Qt::white);
+    view.draw();
+    // No turn of the event loop between the drawing and the picture, the view not shown.
+    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = image.devicePixelRatio();
+    const auto isGrid = [](const QColor& c) { return c.green() - c.red() > 50 && c.green() - c.blue() > 50; };
+    const int stripRight = int(std::floor((view.leftMargin() - 1) * ratio));
+    const int plotBottom = int(std::ceil((view.height() - view.bottomMargin() + 1) * ratio));
+    int strayInLeftStrip = 0, strayInBottomStrip = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isGrid(image.pixelColor(x, y)))
+                continue;
+            if (x < stripRight)
+                ++strayInLeftStrip;
+            else if (y > plotBottom)
+                ++strayInBottomStrip;
+        }
+    EXPECT_EQ(strayInLeftStrip, 0) << "grid ink in the y label strip";
+    EXPECT_EQ(strayInBottomStrip, 0) << "grid ink under the plot, in the x label strip";
+    const int column = int((view.leftMargin() + 3) * ratio);
+    for (int i = 0; i <= view.yIntervals; ++i) {
+        const int expected = int(std::lround(view.gridLineY(i) * ratio));
+        bool found = false;
+        for (int row = expected - int(2 * ratio); row <= expected + int(2 * ratio) && !found; ++row)
+            found = row >= 0 && row < image.height() && isGrid(image.pixelColor(column, row));
+        EXPECT_TRUE(found) << "no grid line at " << view.gridLineY(i) << " for label " << i;
+    }
 }

@@ -5,9 +5,15 @@
 #include "support/TestSupport.h"
 #include "tests/sandbox/SandboxApiClient.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace sandbox;
@@ -81,4 +87,86 @@ TEST_F(NewsApi, ASignedInUsersListsCarryTheirOwnLikes) {
 
     const QJsonArray news = list("/news/list", token);
     ASSERT_FALSE(news.isEmpty());
+}
+
+namespace {
+
+// A plain GET of the app's port, as the web engine makes it: status, body and media type.
+struct PlainAnswer {
+    int status = 0;
+    QByteArray body;
+    QString type;
+};
+
+PlainAnswer plainGet(quint16 port, const QString& path) {
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); })) << path.toStdString();
+    PlainAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                       reply->header(QNetworkRequest::ContentTypeHeader).toString()};
+    delete reply;
+    return answer;
+}
+
+} // namespace
+
+// The article's page shows the article's own picture and its likes; the detail the page asks
+// for carries the signed-in user's like, and a like moves both once, whoever sends it twice.
+TEST_F(NewsApi, TheArticlePageShowsItsPictureAndTheDetailTheUsersOwnLike) {
+    const QString token = signUp();
+    const QString other = signUp();
+    QJsonObject withWide, withSmall, plain;
+    for (const QJsonValue& value : list("/news/list", token, {{"pageSize", 100}})) {
+        const QJsonObject article = value.toObject();
+        if (!article.value("bannerImg").toString().isEmpty())
+            withWide = withWide.isEmpty() ? article : withWide;
+        else if (!article.value("thumbnail").toString().isEmpty())
+            withSmall = withSmall.isEmpty() ? article : withSmall;
+        else
+            plain = plain.isEmpty() ? article : plain;
+    }
+    ASSERT_FALSE(withWide.isEmpty());
+    ASSERT_FALSE(withSmall.isEmpty());
+    ASSERT_FALSE(plain.isEmpty());
+
+    // The wide picture when there is one, else the small one; no picture for none.
+    const auto pagePicture = [&](const QJsonObject& article) {
+        const PlainAnswer page = plainGet(m_server->port(), QUrl(article.value("jumpURL").toString()).path());
+        EXPECT_EQ(page.status, 200);
+        EXPECT_TRUE(page.type.startsWith("text/html"));
+        EXPECT_TRUE(page.body.contains(article.value("title").toString().toHtmlEscaped().toUtf8()));
+        const QRegularExpressionMatch img =
+            QRegularExpression(QStringLiteral("<img id=\"cover\"[^>]* src=\"([^\"]+)\"")).match(QString::fromUtf8(page.body));
+        return img.hasMatch() ? img.captured(1) : QString();
+    };
+    const QString wide = pagePicture(withWide);
+    EXPECT_EQ(wide, QUrl(withWide.value("bannerImg").toString()).path());
+    EXPECT_EQ(pagePicture(withSmall), QUrl(withSmall.value("thumbnail").toString()).path());
+    EXPECT_EQ(pagePicture(plain), QString());
+    const PlainAnswer png = plainGet(m_server->port(), wide);
+    EXPECT_EQ(png.status, 200);
+    EXPECT_EQ(png.type, "image/png");
+    EXPECT_FALSE(QImage::fromData(png.body, "PNG").isNull()) << "the page's picture is a picture";
+
+    const qint64 id = withWide.value("id").toInteger();
+    const qint64 before = withWide.value("support").toInteger();
+    const auto detail = [&](const QString& who) {
+        const QJsonObject answer = call("GET", "/news/detail", {{"id", id}}, who);
+        EXPECT_EQ(answer.value("code").toInt(), 200);
+        return answer.value("data").toObject();
+    };
+    EXPECT_EQ(detail(token).value("title"), withWide.value("title"));
+    EXPECT_FALSE(detail(token).value("supportFlag").toBool());
+    const QVariantMap like{{"supportId", id}, {"type", "NEWS"}, {"supportFlag", "true"}};
+    EXPECT_EQ(call("GET", "/social/support", like, token).value("code").toInt(), 200);
+    EXPECT_EQ(call("GET", "/social/support", like, token).value("code").toInt(), 200);
+    EXPECT_TRUE(detail(token).value("supportFlag").toBool());
+    EXPECT_EQ(detail(token).value("support").toInteger(), before + 1) << "one like per user";
+    EXPECT_FALSE(detail(other).value("supportFlag").toBool()) << "another user's detail";
+    EXPECT_FALSE(detail(QString()).value("supportFlag").toBool()) << "a guest's";
+    // The page itself counts every user's likes.
+    const PlainAnswer page = plainGet(m_server->port(), QUrl(withWide.value("jumpURL").toString()).path());
+    EXPECT_TRUE(page.body.contains(QStringLiteral("<span id=\"likeCount\">%1</span>").arg(before + 1).toUtf8()));
+    EXPECT_NE(call("GET", "/news/detail", {{"id", 999999}}, token).value("code").toInt(), 200);
 }
