@@ -25,6 +25,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/UserDefaults.h"
+#include "rewards/screens/bonuscentre/OVRINCouponsTipAlertViewzqv.h"
 #include "rewards/screens/bonuscentre/OVRINGroupCellzqv.h"
 #include "rewards/screens/bonuscentre/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusAlertzqv.h"
