@@ -27,6 +27,7 @@
 #include "platform/core/UserDefaults.h"
 #include "rewards/screens/bonuscentre/OVRINCouponsTipAlertViewzqv.h"
 #include "rewards/screens/bonuscentre/OVRINGroupCellzqv.h"
+#include "rewards/screens/bonuscentre/OVRINGroupViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusAlertzqv.h"
 #include "rewards/screens/route/OVRINRewardsRegistration.h"
