@@ -15,7 +15,6 @@
 #include "messages/screens/groups/OVRINMessageManageGroupViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
-#include "messages/screens/lists/OVRINMessageNoticeListViewControllerzqv.h"
 #include "messages/screens/page/MessageMetrics.h"
 #include "messages/screens/page/OVRINMessageCategoryTitleCellzqv.h"
 #include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"

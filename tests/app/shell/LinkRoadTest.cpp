@@ -7,7 +7,6 @@
 #include "platform/core/ModelJson.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"
-#include "rewards/screens/bonuscentre/OVRINGroupViewControllerzqv.h"
 #include "tests/app/shell/AppRoadSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/popup/OVRINCommonToastViewzqv.h"

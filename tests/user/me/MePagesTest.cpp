@@ -17,7 +17,6 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/PageControl.h"
-#include "rewards/screens/bonuscentre/OVRINGroupViewControllerzqv.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"

@@ -5,7 +5,6 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "messages/screens/settings/OVRINNotifySettingViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
