@@ -23,6 +23,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"

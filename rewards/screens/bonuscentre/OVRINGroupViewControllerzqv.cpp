@@ -49,7 +49,7 @@ void OVRINGroupViewControllerzqv::viewDidLoad() {
     table->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     table->setRowHeight(OVRINGroupCellzqv::rowHeight());
     table->setSeparatorColor(theme.separatorColor_new);
-    table->setSeparatorInset(QMargins(int(group_header::rewards_metrics::kSeparatorInset), 0, int(group_header::rewards_metrics::kSeparatorInset), 0));
+    table->setSeparatorInset(QMargins(int(rewards_metrics::group_header::kSeparatorInset), 0, int(rewards_metrics::group_header::kSeparatorInset), 0));
     table->registerCell(cellID<OVRINGroupCellzqv>(), [] {
         return OVRINBaseTableViewCellzqv::make<OVRINGroupCellzqv>(platform::TableViewCell::Style::Default,
                                                                    cellID<OVRINGroupCellzqv>());
