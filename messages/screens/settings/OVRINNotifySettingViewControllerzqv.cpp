@@ -11,6 +11,7 @@
 #include "user/core/guards/OVRINBindContactPage.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
+#include <QLabel>
 #include <QPointer>
 
 OVRINNotifySettingViewControllerzqv::OVRINNotifySettingViewControllerzqv() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Guarded.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
 
 void TradeButtonCardCell::buildFrame(double gap, double corner, double bottom) {
     const trade_card::Frame frame = trade_card::addFrame(*contentView(), gap, corner, bottom);
