@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/network/OVRINNetworkHooks.h"
+#include "foundation/network/OVRINAccountRestrictedAlertzqv.h"
 #include "foundation/util/AppDelegate.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "platform/ui/controller/Window.h"

@@ -1,5 +1,6 @@
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 
+#include "foundation/network/OVRINAccountRestrictedAlertzqv.h"
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/network/OVRINNetworkApplicationJSONManager.h"
 #include "foundation/network/OVRINNetworkHooks.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/network/OVRINAccountRestrictedAlertzqv.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -7,16 +9,6 @@
 #include <functional>
 
 class QWidget;
-
-// The account-restricted alert as the network layer asks for it: texts already localised,
-// the first button opening `serviceLink` through the router, the second only closing.
-struct OVRINAccountRestrictedAlertzqv {
-    QString title;
-    QString content;
-    QString serviceTitle;
-    QString serviceLink;
-    QString cancelTitle;
-};
 
 // What the network layer asks of the layers above it. The app installs these at
 // start-up:

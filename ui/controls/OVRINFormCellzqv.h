@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/OVRINLabelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 // One box of a grid form: its text centred on any number of lines, 15 pt from the sides
 // and 8 pt from the top and bottom, over a clear background (the grid draws the lines).

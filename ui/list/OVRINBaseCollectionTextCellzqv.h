@@ -2,7 +2,7 @@
 
 // A collection cell showing one centred label over its rounded background (history tags).
 
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 namespace platform {
 class Label;

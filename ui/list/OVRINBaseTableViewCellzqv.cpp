@@ -32,32 +32,3 @@ void OVRINBaseTableViewCellzqv::layoutSubviews() {
         detail->setGeometry(frame);
     }
 }
-
-OVRINBaseTableViewHeaderFooterViewzqv::OVRINBaseTableViewHeaderFooterViewzqv(const QString& reuseIdentifier)
-    : platform::TableHeaderFooterView(reuseIdentifier) {}
-
-void OVRINBaseTableViewHeaderFooterViewzqv::ovrin_build() {
-    if (m_built)
-        return;
-    m_built = true;
-    ovrin_setupViews();
-}
-
-void OVRINBaseTableViewHeaderFooterViewzqv::layoutSubviews() {
-    ovrin_build();
-    platform::TableHeaderFooterView::layoutSubviews();
-}
-
-OVRINBaseCollectionViewCellzqv::OVRINBaseCollectionViewCellzqv(QWidget* parent) : platform::CollectionViewCell(parent) {}
-
-void OVRINBaseCollectionViewCellzqv::ovrin_build() {
-    if (m_built)
-        return;
-    m_built = true;
-    ovrin_onInitViews();
-}
-
-void OVRINBaseCollectionViewCellzqv::layoutSubviews() {
-    ovrin_build();
-    platform::CollectionViewCell::layoutSubviews();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QImage>
 #include <QList>

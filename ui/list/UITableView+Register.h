@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 #include <QStringList>
 #include <type_traits>

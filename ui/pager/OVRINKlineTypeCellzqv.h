@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/view/Label.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 // A chart period cell: a short centred title, outlined in the title colour while selected
 // and light grey otherwise.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bases/share/OVRINShareItemModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QSize>
 

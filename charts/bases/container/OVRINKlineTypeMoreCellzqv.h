@@ -5,7 +5,7 @@
 
 #include "platform/ui/image/ImageView.h"
 #include "ui/controls/OVRINLabelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 class OVRINKlineTypeMoreCellzqv : public OVRINBaseCollectionViewCellzqv {
     Q_OBJECT

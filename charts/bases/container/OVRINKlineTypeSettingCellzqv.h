@@ -3,7 +3,7 @@
 // The settings item at the end of the period bar: a 16-point icon, no selected look.
 
 #include "platform/ui/image/ImageView.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 class OVRINKlineTypeSettingCellzqv : public OVRINBaseCollectionViewCellzqv {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "chat/screens/groups/MemberPickerViews.h"
 #include "chat/core/model/OVRINChatGroupMemberInfoModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 #include <QDateTime>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "chat/core/model/OVRINChatGroupSetInfoModelzqv.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "discover/core/events/OVRINFinancialCalendarFilterDataModelzqv.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <memory>

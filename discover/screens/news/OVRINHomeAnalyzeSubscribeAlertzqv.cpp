@@ -194,17 +194,3 @@ void OVRINHomeAnalyzeSubscribeAlertzqv::ovrin_bindEmailAction() {
     page->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(page, true);
 }
-
-// ---- route -------------------------------------------------------------------------------
-
-bool OVRINAnalyzeSubscribeAlertHandlerzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {
-    return true;
-}
-
-void OVRINAnalyzeSubscribeAlertHandlerzqv::ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv&) {
-    const QString symbol = OVRINRouterzqv::queryDicFromURL(url).value(QStringLiteral("symbolCode")).toString();
-    if (symbol.isEmpty())
-        return;
-    auto* alert = new OVRINHomeAnalyzeSubscribeAlertzqv(symbol);
-    alert->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
-}

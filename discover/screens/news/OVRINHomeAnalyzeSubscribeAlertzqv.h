@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <functional>
@@ -52,12 +51,4 @@ private:
     platform::Button* m_bindButton = nullptr;
     platform::Button* m_giveUpButton = nullptr;
     platform::Button* m_confirmButton = nullptr;
-};
-
-// The route that shows the alert for "symbolCode" over the top page, for the symbol page's
-// own subscription control.
-class OVRINAnalyzeSubscribeAlertHandlerzqv : public QZRRouterOpenInterceptor {
-public:
-    bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl& url, const OVRINRouterItemzqv& item) override;
-    void ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv& item) override;
 };

@@ -1,7 +1,7 @@
 #include "discover/screens/news/OVRINNewsRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "discover/screens/news/OVRINHomeAnalyzeSubscribeAlertzqv.h"
+#include "discover/screens/news/OVRINAnalyzeSubscribeAlertHandlerzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeViewControllerzqv.h"
 #include "discover/screens/news/OVRINHomeNewsViewControllerzqv.h"
 #include "discover/screens/news/OVRINIntelligenceViewController.h"

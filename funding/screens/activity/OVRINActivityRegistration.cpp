@@ -3,6 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositInterceptorzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
+#include "funding/screens/activity/OVRINUnionEmailDepositInterceptorzqv.h"
 
 void ovrin_registerActivityClasses() {
     OVRINRouterzqv::registerClass<OVRINUnionEmailDepositInterceptorzqv>(

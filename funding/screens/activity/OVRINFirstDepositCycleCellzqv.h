@@ -1,7 +1,7 @@
 #pragma once
 
 #include "funding/core/payment/OVRINFirstDepositHistoryModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <optional>
 

@@ -6,6 +6,7 @@
 #include "funding/screens/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/core/payment/OVRINActivityDepositInfoModelzqv.h"
 #include "funding/core/payment/OVRINFirstDepositNetServicezqv.h"
+#include "funding/screens/activity/OVRINUnionEmailDepositInterceptorzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "ui/helpers/CommonKit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 // The gap under every section of the beneficiary forms: 10 points of the light
 // background, nothing else.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/view/AttributedString.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 namespace platform {
 class Label;

@@ -4,7 +4,7 @@
 // instrument chip (the caption and an arrow that points up while it is selected).
 
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QSizeF>
 

@@ -10,7 +10,7 @@
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/view/View.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QList>
 #include <functional>

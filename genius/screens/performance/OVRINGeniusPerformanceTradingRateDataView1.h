@@ -8,7 +8,7 @@
 #include "genius/core/model/OVRINGeniusInfoModelzqv.h"
 #include "genius/core/model/OVRINGeniusPerformanceModels.h"
 #include "genius/screens/performance/ChartMarkers.h"
-#include "genius/screens/performance/GeniusChartKit.h"
+#include "genius/screens/performance/LineChartView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genius/screens/performance/GeniusChartKit.h"
+#include "genius/screens/performance/PieChartView.h"
 
 // The portfolio's ring: 77 points outside and 50 inside, whatever the view's size.
 class OVRINPieChart : public genius_charts::PieChartView {

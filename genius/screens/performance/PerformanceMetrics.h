@@ -4,6 +4,6 @@
 
 // Font sizes of the folder's views.
 namespace genius_performance_metrics {
-// GeniusChartKit
+// LineChartView
 inline constexpr int kGeniusChartKitChartDefaultLabelFont = 10;
 } // namespace genius_performance_metrics

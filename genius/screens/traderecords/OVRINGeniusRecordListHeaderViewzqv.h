@@ -2,7 +2,7 @@
 
 #include "genius/core/model/OVRINGeniusPerformanceModels.h"
 #include "platform/ui/view/Label.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 #include <QPointer>
 #include <optional>

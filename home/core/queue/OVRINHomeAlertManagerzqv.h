@@ -8,6 +8,7 @@
 // whatever its request answered, so no check waits behind a failed one.
 
 #include "home/core/queue/HomeAlertPresenter.h"
+#include "home/core/queue/HomeSerialOperationQueue.h"
 #include "home/core/queue/OVRINPreLoadWaitOperationzqv.h"
 
 #include <QPointer>

@@ -7,6 +7,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "home/screens/guide/OVRINNewbieGuideTextLabelzqv.h"
+#include "home/screens/guide/OVRINNewNewbieGuideViewControllerzqv.h"
 #include "home/screens/guide/OVRINNewbieGuideToolzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "home/screens/alert/HomeAlertScreensPresenter.h"
+#include "home/screens/guide/OVRINNewNewbieGuideViewControllerzqv.h"
 #include "home/screens/guide/OVRINNewbieGuideViewControllerzqv.h"
 #include "home/screens/guide/OVRINTradeNewbieGuideViewControllerzqv.h"
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/menu/OVRINBannerModelzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <QList>

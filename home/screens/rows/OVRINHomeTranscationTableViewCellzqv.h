@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/core/service/OVRINProfitPostModelzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <QList>

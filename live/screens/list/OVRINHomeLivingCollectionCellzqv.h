@@ -7,7 +7,7 @@
 #include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "live/core/model/OVRINLivingBroadcastModelzqv.h"
 #include "live/core/model/OVRINLivingListModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <optional>
 

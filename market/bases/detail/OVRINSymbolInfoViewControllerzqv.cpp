@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/bases/detail/DetailMetrics.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
+#include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/state/OVRINPageLoadConfigzqv.h"

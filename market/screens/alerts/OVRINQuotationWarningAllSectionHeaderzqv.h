@@ -2,7 +2,7 @@
 
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 #include <functional>
 

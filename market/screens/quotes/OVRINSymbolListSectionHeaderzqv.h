@@ -2,7 +2,7 @@
 
 #include "market/screens/quotes/QuotesMetrics.h"
 #include "platform/ui/view/Label.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 // The thin grey band of column titles above a quote list: the product at the left, the
 // bid and ask titles over the two price boxes of the default rows (price and change in

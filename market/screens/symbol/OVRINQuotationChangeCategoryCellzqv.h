@@ -2,7 +2,7 @@
 
 #include "market/core/model/OVRINCategorySymbolModelzqv.h"
 #include "platform/ui/view/Label.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QSizeF>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/view/Label.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 
 // The column captions above the symbol switcher's list: product on the left, price and
 // change on the right.

@@ -2,7 +2,7 @@
 
 #include "chat/core/model/OVRINChatGroupMemberInfoModelzqv.h"
 #include "chat/core/model/OVRINChatListModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 namespace platform {
 class ImageView;

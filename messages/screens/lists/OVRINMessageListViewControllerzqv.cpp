@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
+#include "messages/screens/lists/OVRINMessageNoticeListViewControllerzqv.h"
 
 namespace {
 

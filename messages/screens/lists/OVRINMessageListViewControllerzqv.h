@@ -17,10 +17,3 @@ public:
 protected:
     explicit OVRINMessageListViewControllerzqv(Kind kind);
 };
-
-// The announcements, page by page, with the same rows and tip card.
-class OVRINMessageNoticeListViewControllerzqv : public OVRINMessageListViewControllerzqv {
-    Q_OBJECT
-public:
-    OVRINMessageNoticeListViewControllerzqv();
-};

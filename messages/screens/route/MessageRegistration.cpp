@@ -2,6 +2,10 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
+#include "messages/screens/lists/OVRINMessageNoticeListViewControllerzqv.h"
+#include "messages/screens/settings/OVRINNotifyEmailSettingViewControllerzqv.h"
+#include "messages/screens/settings/OVRINNotifyPushSettingViewControllerzqv.h"
+#include "messages/screens/settings/OVRINNotifySettingViewControllerzqv.h"
 #ifdef OVRIN_DEVELOPER_BUILD
 #include "messages/screens/developer/OVRINAudioViewControllerzqv.h"
 #include "messages/screens/developer/OVRINChatContactsViewControllerzqv.h"

@@ -1,14 +1,12 @@
 #pragma once
 
-// A community group that pays cashback for joining, and the list of them. Joining opens
-// the group through the system (its app link, else its web link) and then reports the join,
-// which pays the reward once.
+// A community group that pays cashback for joining, and the groups page's picture header.
+// Joining opens the group through the system (its app link, else its web link) and then
+// reports the join, which pays the reward once.
 
 #include "rewards/core/bonus/OVRINBonusFriendsHelpDetailModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
-#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
-#include <QPointer>
 #include <chrono>
 #include <memory>
 
@@ -62,27 +60,4 @@ public:
 private:
     platform::Button* m_backButton = nullptr;
     platform::Label* m_titleLabel = nullptr;
-};
-
-class OVRINGroupViewControllerzqv : public OVRINBaseTableViewControllerzqv {
-    Q_OBJECT
-public:
-    OVRINGroupViewControllerzqv();
-    bool ovrin_qzr_navigationBarHidden() const override { return true; }
-    OVRINGroupHeaderzqv* header() const { return m_header; }
-    void ovrin_request();
-    const QList<OVRINGroupListModelPtr>& groups() const { return m_groups; }
-
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    QList<OVRINGroupListModelPtr> m_groups;
-    QPointer<OVRINGroupHeaderzqv> m_header;
 };

@@ -12,7 +12,7 @@
 #include "rewards/core/bonus/OVRINBonusRuleModelzqv.h"
 #include "rewards/core/bonus/OVRINBonusTaskModelzqv.h"
 #include "rewards/core/bonus/OVRINUserBonusModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QPointer>
 #include <optional>

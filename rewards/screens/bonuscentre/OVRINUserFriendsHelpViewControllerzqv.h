@@ -9,7 +9,6 @@
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "ui/list/PagedList.h"
-#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QPointer>
 #include <optional>
@@ -18,20 +17,6 @@ namespace platform {
 class ImageView;
 class Label;
 } // namespace platform
-
-// A centred tip: a title, a multi-line text and a close button.
-class OVRINCouponsTipAlertViewzqv : public OVRINBaseAlertSheetViewzqv {
-    Q_OBJECT
-public:
-    static OVRINCouponsTipAlertViewzqv* viewWithTitle(const QString& title, const platform::AttributedString& content);
-    platform::Label* titleLabel() const { return m_titleLabel; }
-    platform::Label* contentLabel() const { return m_contentLabel; }
-    double widthAdaptePercent() const override { return 0.8; }
-
-private:
-    platform::Label* m_titleLabel = nullptr;
-    platform::Label* m_contentLabel = nullptr;
-};
 
 // The totals: the bonus the friends contributed and how many helped.
 class OVRINBonusFirendsHelpHeaderzqv : public platform::View {

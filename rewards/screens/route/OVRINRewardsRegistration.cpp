@@ -1,7 +1,7 @@
 #include "rewards/screens/route/OVRINRewardsRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "rewards/screens/bonuscentre/OVRINGroupCellzqv.h"
+#include "rewards/screens/bonuscentre/OVRINGroupViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusHistoryViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusRulesViewControllerzqv.h"

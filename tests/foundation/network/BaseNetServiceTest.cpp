@@ -1,4 +1,5 @@
 #include "NetworkTestSupport.h"
+#include "foundation/network/OVRINAccountRestrictedAlertzqv.h"
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINCommonNetService.h"

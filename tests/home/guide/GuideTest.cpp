@@ -6,6 +6,7 @@
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "home/screens/guide/OVRINNewNewbieGuideViewControllerzqv.h"
 #include "platform/core/TypeRegistry.h"
 #include "home/screens/alert/OVRINHomeWelcomeAlertzqv.h"
 #include "home/screens/guide/OVRINNewbieGuideCellzqv.h"

@@ -2,6 +2,7 @@
 // comparison and the show-once identifiers of the genius and profit results.
 
 #include "home/core/queue/HomeAlertModels.h"
+#include "home/core/queue/HomeSerialOperationQueue.h"
 #include "home/core/queue/OVRINPreLoadWaitOperationzqv.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,6 +5,7 @@
 #include "market/screens/quotes/OVRINSymbolListSectionHeaderzqv.h"
 #include "market/screens/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/list/TableViewCell.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 
 using testing_support::spinUntil;

@@ -6,6 +6,7 @@
 #include "platform/ui/view/Label.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 #include "ui/list/UITableView+Register.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewHeaderFooterViewzqv.h"
 #include "ui/list/OVRINCellClasseszqv.h"
 #include "ui/list/OVRINEmptyTableViewCellzqv.h"
 #include "ui/list/OVRINItemSwitchTableViewCellzqv.h"

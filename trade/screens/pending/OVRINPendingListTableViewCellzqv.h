@@ -6,7 +6,7 @@
 
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "trade/screens/pending/PendingStyle.h"
-#include "trade/screens/position/TradeCardCell.h"
+#include "trade/screens/position/TradeButtonCardCell.h"
 
 #include <functional>
 

@@ -10,7 +10,7 @@
 
 #include "trade/core/records/OVRINTradePositionModelzqv.h"
 #include "trade/screens/position/PositionStyle.h"
-#include "trade/screens/position/TradeCardCell.h"
+#include "trade/screens/position/TradeButtonCardCell.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 
 #include <QList>
 #include <functional>

@@ -1,14 +1,13 @@
 #pragma once
 
-// The chart layer of the performance tab, drawn with QPainter: a line chart (cubic or
-// straight, circled points, value texts, dashed grid, x and left axes asking their
-// formatters, a legend, a reveal along x, highlight on touch with a pluggable marker)
-// and a ring-shaped pie chart whose radii a subclass may fix.
+// The line chart of the performance tab, drawn with QPainter: cubic or straight, circled
+// points, value texts, dashed grid, x and left axes asking their formatters, a legend, a
+// reveal along x, highlight on touch with a pluggable marker.
 
-#include "genius/screens/performance/ChartDotStamp.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "genius/screens/performance/ChartDotStamp.h"
 #include "genius/screens/performance/ChartMarkers.h"
-#include "platform/ui/view/View.h"
+#include "genius/screens/performance/ChartView.h"
 
 #include <QList>
 #include <QPointer>
@@ -43,22 +42,6 @@ class ChartViewDelegate {
 public:
     virtual ~ChartViewDelegate() = default;
     virtual void chartValueSelected(LineChartView& chart, const ChartDataEntry& entry, const ChartHighlight& highlight) = 0;
-};
-
-// What both charts share: a view of a fixed frame that draws itself once asked to.
-class ChartView : public platform::View {
-    Q_OBJECT
-public:
-    explicit ChartView(const QRect& frame, QWidget* parent = nullptr);
-
-    bool chartDescriptionEnabled = false;
-    bool highlightPerTapEnabled = true;
-
-    // Draws the chart with the settings and data it holds.
-    void draw() { update(); }
-
-protected:
-    bool hasContent() const override { return true; }
 };
 
 struct LineDataSet {
@@ -174,32 +157,6 @@ private:
     double m_xMax = 0;
     double m_yMin = 0;
     double m_yMax = 0;
-};
-
-// A ring of slices, each as large as its share of the values, clockwise from the top.
-class PieChartView : public ChartView {
-    Q_OBJECT
-public:
-    struct Slice {
-        double value = 0;
-        QColor color;
-    };
-    PieChartView(const QRect& frame, QList<Slice> slices, QWidget* parent = nullptr);
-
-    const QList<Slice>& slices() const { return m_slices; }
-    // The colour of the slices' descriptions.
-    QColor entryLabelColor = Qt::white;
-
-    // The outer and inner radius of the ring (by default from the view's size).
-    virtual std::pair<double, double> ringRadii() const;
-    // The angle (degrees clockwise from the top) where each slice starts and its sweep.
-    QList<std::pair<double, double>> sliceAngles() const;
-
-protected:
-    void drawContent(QPainter& painter) override;
-
-private:
-    QList<Slice> m_slices;
 };
 
 } // namespace genius_charts
