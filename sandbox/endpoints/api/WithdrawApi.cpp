@@ -4,6 +4,7 @@
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/desks/identity/IdentityRules.h"
 #include "sandbox/desks/identity/IdentityStore.h"
 #include "sandbox/desks/pay/WithdrawDesk.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
@@ -68,10 +69,23 @@ QJsonArray withdrawAccountTypes() {
 }
 
 // The answer of a beneficiary check: the record, none, or the record to correct (1002).
-HttpResponse withdrawCheckAnswer(WithdrawDesk& desk, const QString& userId, const QString& kind) {
-    const std::optional<QJsonObject> record = desk.beneficiary(userId, kind);
+HttpResponse withdrawCheckAnswer(WithdrawDesk& desk, TradingAccounts& accounts, const QString& userId, const QString& kind) {
+    std::optional<QJsonObject> record = desk.beneficiary(userId, kind);
     if (!record)
         return HttpResponse::envelope(QJsonValue::Null);
+    // The holder's document is the one of the user's identity, which the form shows from the
+    // identity and the save does not carry: the saved account shows it too.
+    if (kind == QLatin1String("EPAY")) {
+        const IdentityStatus identity = accounts.engine().store().identity(userId);
+        if (!identity.documentType.isEmpty()) {
+            QString name = identity.documentType;
+            for (const identity_rules::DocumentType& type : identity_rules::documentTypes())
+                if (type.type == identity.documentType)
+                    name = type.name;
+            record->insert(QStringLiteral("idType"), name);
+            record->insert(QStringLiteral("idNumber"), identity.documentNo);
+        }
+    }
     if (desk.beneficiaryNeedsFix(userId, kind))
         return HttpResponse::envelope(*record, 1002, QStringLiteral("Please correct the account the money is paid to"));
     return HttpResponse::envelope(*record);
@@ -247,11 +261,11 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
                                                           {QStringLiteral("minFee"), channel->minFee.toString()},
                                                           {QStringLiteral("freeOfCharge"), channel->freeOfCharge}});
             }));
-    api.get(QStringLiteral("/pay/withdraw/user/check"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-                return withdrawCheckAnswer(*desk, ApiEnvelope::userId(request), QStringLiteral("EPAY"));
+    api.get(QStringLiteral("/pay/withdraw/user/check"), ApiEnvelope::signedIn([desk, accounts](HttpRequest& request) {
+                return withdrawCheckAnswer(*desk, *accounts, ApiEnvelope::userId(request), QStringLiteral("EPAY"));
             }));
-    api.get(QStringLiteral("/pay/withdraw/zota/account/check"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-                return withdrawCheckAnswer(*desk, ApiEnvelope::userId(request), QStringLiteral("ZOTA"));
+    api.get(QStringLiteral("/pay/withdraw/zota/account/check"), ApiEnvelope::signedIn([desk, accounts](HttpRequest& request) {
+                return withdrawCheckAnswer(*desk, *accounts, ApiEnvelope::userId(request), QStringLiteral("ZOTA"));
             }));
     for (const bool update : {false, true}) {
         api.post(update ? QStringLiteral("/pay/withdraw/user/update") : QStringLiteral("/pay/withdraw/user/add"),

@@ -108,3 +108,21 @@ TEST_F(WithdrawBeneficiaryCodeTest, ADateOfBirthOtherThanTheIdentitysIsRefusedNa
     EXPECT_EQ(code(saved), 200) << saved.value("msg").toString().toStdString();
     EXPECT_TRUE(hasEpay());
 }
+
+TEST_F(WithdrawBeneficiaryCodeTest, TheSavedAccountShowsTheDocumentOfTheUsersIdentity) {
+    ASSERT_EQ(code(control("POST", "trade/identity",
+                           {{"userId", user.id}, {"status", "APPROVED"}, {"documentType", "PASSPORT"}, {"documentNo", "P1234567"}})),
+              200);
+    QString passport;
+    for (const QJsonValue& type : call("GET", "/user/auth/documentType", {}, user.token).value("data").toArray())
+        if (type.toObject().value("type").toString() == QLatin1String("PASSPORT"))
+            passport = type.toObject().value("name").toString();
+    ASSERT_FALSE(passport.isEmpty());
+    const QJsonObject saved = saveEpay(epayRecord(mobile, codeTo(mobile, user.token)));
+    ASSERT_EQ(code(saved), 200) << saved.value("msg").toString().toStdString();
+    // Asked again, as the withdrawal page asks for the account on file.
+    const QJsonObject held = call("GET", "/pay/withdraw/user/check", {}, user.token).value("data").toObject();
+    EXPECT_EQ(held.value("idType").toString(), passport);
+    EXPECT_EQ(held.value("idNumber").toString(), QStringLiteral("P1234567"));
+    EXPECT_EQ(held.value("firstname").toString(), QStringLiteral("Ada"));
+}
