@@ -66,7 +66,7 @@ struct BonusProgress {
 BonusProgress bonusProgressOf(TradingAccounts& accounts, const QString& userId) {
     BonusProgress progress;
     TradeStore& store = accounts.engine().store();
-    progress.kyc = store.identity(userId).status == QLatin1String("APPROVED");
+    progress.kyc = store.identity(userId).status == IdentityCheck::Approved;
     for (const TradeAccount& account : accounts.of(userId)) {
         if (account.isDemo())
             continue;

@@ -1,6 +1,7 @@
 #include "sandbox/desks/trade/TradeStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <limits>
@@ -519,14 +520,36 @@ bool TradeStore::updateLossProtection(const LossProtection& p, const QString& ex
            && m_db.changes() == 1;
 }
 
+const StatusTexts<IdentityCheck>& identityChecks() {
+    static const StatusTexts<IdentityCheck> table{{IdentityCheck::None, ""},
+                                                  {IdentityCheck::PendingReview, "PENDING_REVIEW"},
+                                                  {IdentityCheck::Approved, "APPROVED"},
+                                                  {IdentityCheck::Rejected, "REJECTED"}};
+    return table;
+}
+
+namespace {
+
+// A row of a status the table does not know is not read: the user stands as never
+// submitted, never as approved.
+const RecordColumns<IdentityStatus> kIdentityColumns{
+    {"status", &IdentityStatus::status,
+     [](const QString& text) { return identityChecks().of(text).value_or(IdentityCheck::None); }},
+    {"bonus", &IdentityStatus::bonus},
+    {"reject_reason", &IdentityStatus::rejectReason},
+    {"name", &IdentityStatus::name},
+    {"document_type", &IdentityStatus::documentType},
+    {"document_no", &IdentityStatus::documentNo},
+};
+
+} // namespace
+
 IdentityStatus TradeStore::identity(const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT status, bonus, reject_reason, name, document_type, document_no"
-                                                 " FROM identity_status WHERE user_id = ?"),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kIdentityColumns.names()
+                                      + QStringLiteral(" FROM identity_status WHERE user_id = ? AND status IN (")
+                                      + identityChecks().sqlList() + QLatin1Char(')'),
                                   userId),
-                       [](const SqlStatement& row) {
-                           return IdentityStatus{row.text(0), row.text(1), row.text(2),
-                                                 row.text(3), row.text(4), row.text(5)};
-                       })
+                       kIdentityColumns.reader())
         .value_or(IdentityStatus{});
 }
 
@@ -537,7 +560,7 @@ bool TradeStore::setIdentity(const QString& userId, const IdentityStatus& s) {
                               " status = excluded.status, bonus = excluded.bonus, reject_reason = excluded.reject_reason,"
                               " name = excluded.name, document_type = excluded.document_type,"
                               " document_no = excluded.document_no"),
-               userId, tradeText(s.status), tradeText(s.bonus), tradeText(s.rejectReason), tradeText(s.name),
+               userId, identityChecks().text(s.status), tradeText(s.bonus), tradeText(s.rejectReason), tradeText(s.name),
                tradeText(s.documentType), tradeText(s.documentNo))
         .run();
 }

@@ -5,6 +5,7 @@
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/live/LiveStore.h"
 #include "sandbox/desks/pay/PayRecords.h"
 #include "sandbox/desks/pay/WithdrawDesk.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 using sandbox::DepositStatus;
+using sandbox::IdentityCheck;
+using sandbox::LiveStatus;
+using sandbox::MicStatus;
 using sandbox::ExactDecimal;
 using sandbox::WithdrawStatus;
 
@@ -100,6 +104,39 @@ TEST(StatusTextsTest, EveryStatusKeepsItsTextBothWays) {
         EXPECT_EQ(sandbox::withdrawStatuses().text(row.status), QLatin1String(row.text));
         EXPECT_EQ(sandbox::withdrawStatuses().of(QLatin1String(row.text)), row.status) << row.text;
     }
+    const struct {
+        LiveStatus status;
+        const char* text;
+    } broadcasts[] = {{LiveStatus::Living, "LIVING"}, {LiveStatus::Notice, "NOTICE"}, {LiveStatus::End, "END"}};
+    for (const auto& row : broadcasts) {
+        EXPECT_EQ(sandbox::liveStatuses().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::liveStatuses().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    const struct {
+        MicStatus status;
+        const char* text;
+    } mics[] = {{MicStatus::Waiting, "WAITING"},
+                {MicStatus::OnMic, "ON_MIC"},
+                {MicStatus::Rejected, "REJECTED"},
+                {MicStatus::Cancelled, "CANCELLED"},
+                {MicStatus::Ended, "ENDED"}};
+    for (const auto& row : mics) {
+        EXPECT_EQ(sandbox::micStatuses().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::micStatuses().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    const struct {
+        IdentityCheck status;
+        const char* text;
+    } identities[] = {{IdentityCheck::None, ""},
+                      {IdentityCheck::PendingReview, "PENDING_REVIEW"},
+                      {IdentityCheck::Approved, "APPROVED"},
+                      {IdentityCheck::Rejected, "REJECTED"}};
+    for (const auto& row : identities) {
+        EXPECT_EQ(sandbox::identityChecks().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::identityChecks().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    EXPECT_FALSE(sandbox::identityChecks().of(QStringLiteral("approved")));
+    EXPECT_FALSE(sandbox::liveStatuses().of(QStringLiteral("living")));
     for (const char* unknown : {"", "success", "Success ", "PAID", "FAIL "}) {
         EXPECT_FALSE(sandbox::depositStatuses().of(QLatin1String(unknown))) << unknown;
         EXPECT_FALSE(sandbox::withdrawStatuses().of(QLatin1String(unknown))) << unknown;
@@ -159,4 +196,32 @@ TEST_F(RecordStatusTest, ARowOfAnUnknownStatusIsNeverReadAsAnother) {
     EXPECT_NE(code(call("PUT", "/pay/withdraw/common/cancel", {{"withdrawNo", withdrawNo}}, user.token)), 200);
     EXPECT_EQ(reload(live).balance, held) << "nothing refunded";
     EXPECT_TRUE(withdrawalStatus(withdrawNo).isEmpty()) << "not listed";
+}
+
+// The back office names statuses by their texts; a misspelt one is refused and nothing
+// is stored, where it would have left a broadcast in no list or a user half verified.
+TEST_F(RecordStatusTest, TheBackOfficeCannotStoreAStatusThatNamesNone) {
+    for (const char* unknown : {"living", "ON_AIR", " LIVING"}) {
+        const QJsonObject answer = control("POST", "live/record", {{"id", 4990}, {"status", unknown}, {"teacherId", 70001}});
+        EXPECT_EQ(code(answer), 400) << unknown;
+    }
+    sandbox::LiveStore live(server().database());
+    EXPECT_FALSE(live.record(4990)) << "no record was stored";
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4990}, {"status", "LIVING"}, {"teacherId", 70001}})), 200);
+    ASSERT_TRUE(live.record(4990));
+    EXPECT_EQ(live.record(4990)->status, LiveStatus::Living);
+    // A record changed without a status keeps its own.
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4990}, {"title", "Renamed"}})), 200);
+    EXPECT_EQ(live.record(4990)->status, LiveStatus::Living);
+
+    const User other = makeUser();
+    for (const char* unknown : {"approved", "", "NONE"}) {
+        EXPECT_EQ(code(control("POST", "trade/identity", {{"userId", other.id}, {"status", unknown}})), 400) << unknown;
+        EXPECT_EQ(store().identity(other.id).status, IdentityCheck::None) << unknown;
+    }
+    ASSERT_EQ(code(control("POST", "trade/identity", {{"userId", other.id}, {"status", "PENDING_REVIEW"}})), 200);
+    EXPECT_EQ(code(control("POST", "identity/review", {{"userId", other.id}, {"result", "approved"}})), 400);
+    EXPECT_EQ(store().identity(other.id).status, IdentityCheck::PendingReview);
+    ASSERT_EQ(code(control("POST", "identity/review", {{"userId", other.id}, {"result", "APPROVED"}})), 200);
+    EXPECT_EQ(store().identity(other.id).status, IdentityCheck::Approved);
 }
