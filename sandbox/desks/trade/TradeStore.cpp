@@ -109,27 +109,30 @@ std::optional<ExactDecimal> tradeOptionalColumn(const SqlStatement& row, int col
     return ExactDecimal::parse(row.text(column));
 }
 
-const QString kTradeAccountColumns = QStringLiteral(
-    "id, user_id, type, group_id, leverage, balance, credit, expire_time, created_time, password_hash,"
-    " last_password_mail, last_read_deal_id, margin_call_sent");
+ExactDecimal tradeDecimalText(const QString& text) { return ExactDecimal::parse(text).value_or(ExactDecimal()); }
 
-TradeAccount tradeAccountRow(const SqlStatement& row) {
-    TradeAccount a;
-    a.id = row.integer(0);
-    a.userId = row.text(1);
-    a.type = accountTypeFromText(row.text(2)).value_or(AccountType::Demo);
-    a.groupId = row.text(3);
-    a.leverage = int(row.integer(4));
-    a.balance = tradeDecimalColumn(row, 5);
-    a.credit = tradeDecimalColumn(row, 6);
-    a.expireTime = row.integer(7);
-    a.createdTime = row.integer(8);
-    a.passwordHash = row.text(9);
-    a.lastPasswordMail = row.integer(10);
-    a.lastReadDealId = row.integer(11);
-    a.marginCallSent = row.integer(12) != 0;
-    return a;
+// An id column that may be NULL.
+std::optional<qint64> tradeOptionalId(const SqlStatement& row, int column) {
+    if (row.isNull(column))
+        return std::nullopt;
+    return row.integer(column);
 }
+
+const RecordColumns<TradeAccount> kTradeAccountColumns{
+    {"id", &TradeAccount::id},
+    {"user_id", &TradeAccount::userId},
+    {"type", &TradeAccount::type, [](const QString& text) { return accountTypeFromText(text).value_or(AccountType::Demo); }},
+    {"group_id", &TradeAccount::groupId},
+    {"leverage", &TradeAccount::leverage},
+    {"balance", &TradeAccount::balance, tradeDecimalText},
+    {"credit", &TradeAccount::credit, tradeDecimalText},
+    {"expire_time", &TradeAccount::expireTime},
+    {"created_time", &TradeAccount::createdTime},
+    {"password_hash", &TradeAccount::passwordHash},
+    {"last_password_mail", &TradeAccount::lastPasswordMail},
+    {"last_read_deal_id", &TradeAccount::lastReadDealId},
+    {"margin_call_sent", &TradeAccount::marginCallSent},
+};
 
 const QString kTradeOrderColumns = QStringLiteral(
     "id, account_id, symbol, direction, kind, status, volume, pending_price, open_price, sl, tp, placed_time,"
@@ -193,32 +196,27 @@ TradeDeal tradeDealRow(const SqlStatement& row) {
     return d;
 }
 
-const QString kTradeCouponColumns = QStringLiteral("id, user_id, name, reward_money, status, expire_time");
+const RecordColumns<TradeCoupon> kTradeCouponColumns{
+    {"id", &TradeCoupon::id},
+    {"user_id", &TradeCoupon::userId},
+    {"name", &TradeCoupon::name},
+    {"reward_money", &TradeCoupon::rewardMoney, tradeDecimalText},
+    {"status", &TradeCoupon::status},
+    {"expire_time", &TradeCoupon::expireTime},
+};
 
-TradeCoupon tradeCouponRow(const SqlStatement& row) {
-    return TradeCoupon{row.integer(0), row.text(1), row.text(2), tradeDecimalColumn(row, 3), row.text(4),
-                       row.integer(5)};
-}
-
-const QString kLossProtectionColumns = QStringLiteral(
-    "id, user_id, name, reward_money, status, expire_time, order_id, deal_id, receive_money, receive_time");
-
-LossProtection lossProtectionRow(const SqlStatement& row) {
-    LossProtection p;
-    p.id = row.integer(0);
-    p.userId = row.text(1);
-    p.name = row.text(2);
-    p.rewardMoney = tradeDecimalColumn(row, 3);
-    p.status = row.text(4);
-    p.expireTime = row.integer(5);
-    if (!row.isNull(6))
-        p.orderId = row.integer(6);
-    if (!row.isNull(7))
-        p.dealId = row.integer(7);
-    p.receiveMoney = tradeDecimalColumn(row, 8);
-    p.receiveTime = row.integer(9);
-    return p;
-}
+const RecordColumns<LossProtection> kLossProtectionColumns{
+    {"id", &LossProtection::id},
+    {"user_id", &LossProtection::userId},
+    {"name", &LossProtection::name},
+    {"reward_money", &LossProtection::rewardMoney, tradeDecimalText},
+    {"status", &LossProtection::status},
+    {"expire_time", &LossProtection::expireTime},
+    {"order_id", &LossProtection::orderId, tradeOptionalId},
+    {"deal_id", &LossProtection::dealId, tradeOptionalId},
+    {"receive_money", &LossProtection::receiveMoney, tradeDecimalText},
+    {"receive_time", &LossProtection::receiveTime},
+};
 
 // A time bound left out (0) is the widest one, so every query binds both.
 qint64 tradeFromBound(qint64 fromMs) { return fromMs > 0 ? fromMs : std::numeric_limits<qint64>::min(); }
@@ -293,12 +291,12 @@ std::optional<TradeAccount> TradeStore::insertAccount(const TradeAccount& a) {
 }
 
 std::optional<TradeAccount> TradeStore::account(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns), id), tradeAccountRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns.names()), id), kTradeAccountColumns.reader());
 }
 
 QList<TradeAccount> TradeStore::accountsOf(const QString& userId) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns), userId), tradeAccountRow);
+        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns.names()), userId), kTradeAccountColumns.reader());
 }
 
 bool TradeStore::updateAccount(const TradeAccount& a) {
@@ -467,13 +465,13 @@ std::optional<TradeCoupon> TradeStore::insertCoupon(const TradeCoupon& c) {
 }
 
 std::optional<TradeCoupon> TradeStore::coupon(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns), id), tradeCouponRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns.names()), id), kTradeCouponColumns.reader());
 }
 
 QList<TradeCoupon> TradeStore::couponsOf(const QString& userId) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns),
-        userId), tradeCouponRow);
+        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns.names()),
+        userId), kTradeCouponColumns.reader());
 }
 
 bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
@@ -492,22 +490,22 @@ std::optional<LossProtection> TradeStore::insertLossProtection(const LossProtect
 
 std::optional<LossProtection> TradeStore::lossProtection(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns), id),
-        lossProtectionRow);
+        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns.names()), id),
+        kLossProtectionColumns.reader());
 }
 
 QList<LossProtection> TradeStore::lossProtectionsOf(const QString& userId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE user_id = ? ORDER BY id")
-                                  .arg(kLossProtectionColumns),
+                                  .arg(kLossProtectionColumns.names()),
                               userId),
-                   lossProtectionRow);
+                   kLossProtectionColumns.reader());
 }
 
 std::optional<LossProtection> TradeStore::lossProtectionOfOrder(qint64 orderId) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE order_id = ?")
-                                      .arg(kLossProtectionColumns),
+                                      .arg(kLossProtectionColumns.names()),
                                   orderId),
-                       lossProtectionRow);
+                       kLossProtectionColumns.reader());
 }
 
 bool TradeStore::updateLossProtection(const LossProtection& p, const QString& expectedStatus) {
