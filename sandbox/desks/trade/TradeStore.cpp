@@ -99,10 +99,6 @@ QString tradeOptionalText(const std::optional<ExactDecimal>& value) {
     return value ? value->toString() : QString();
 }
 
-ExactDecimal tradeDecimalColumn(const SqlStatement& row, int column) {
-    return ExactDecimal::parse(row.text(column)).value_or(ExactDecimal());
-}
-
 std::optional<ExactDecimal> tradeOptionalColumn(const SqlStatement& row, int column) {
     if (row.isNull(column))
         return std::nullopt;
@@ -134,67 +130,61 @@ const RecordColumns<TradeAccount> kTradeAccountColumns{
     {"margin_call_sent", &TradeAccount::marginCallSent},
 };
 
-const QString kTradeOrderColumns = QStringLiteral(
-    "id, account_id, symbol, direction, kind, status, volume, pending_price, open_price, sl, tp, placed_time,"
-    " open_time, end_time, end_reason, margin_rate, leverage, commission_per_lot, storage_per_lot, coupon_id,"
-    " voucher_no, voucher_value, copy_id");
+bool tradeBuys(const QString& direction) { return direction == QLatin1String("BUY"); }
 
-TradeOrder tradeOrderRow(const SqlStatement& row) {
-    TradeOrder o;
-    o.id = row.integer(0);
-    o.accountId = row.integer(1);
-    o.symbol = row.text(2);
-    o.buy = row.text(3) == QLatin1String("BUY");
-    o.kind = orderKindFromText(row.text(4)).value_or(OrderKind::Market);
-    o.status = orderStatusFromText(row.text(5)).value_or(OrderStatus::Cancelled);
-    o.volume = tradeDecimalColumn(row, 6);
-    o.pendingPrice = tradeOptionalColumn(row, 7);
-    o.openPrice = tradeOptionalColumn(row, 8);
-    o.sl = tradeOptionalColumn(row, 9);
-    o.tp = tradeOptionalColumn(row, 10);
-    o.placedTime = row.integer(11);
-    o.openTime = row.integer(12);
-    o.endTime = row.integer(13);
-    o.endReason = row.text(14);
-    o.marginRate = tradeDecimalColumn(row, 15);
-    o.leverage = int(row.integer(16));
-    o.commissionPerLot = tradeDecimalColumn(row, 17);
-    o.storagePerLot = tradeDecimalColumn(row, 18);
-    if (!row.isNull(19))
-        o.couponId = row.integer(19);
-    o.voucherNo = row.text(20);
-    o.voucherValue = tradeDecimalColumn(row, 21);
-    o.copyId = row.text(22);
-    return o;
-}
+const RecordColumns<TradeOrder> kTradeOrderColumns{
+    {"id", &TradeOrder::id},
+    {"account_id", &TradeOrder::accountId},
+    {"symbol", &TradeOrder::symbol},
+    {"direction", &TradeOrder::buy, tradeBuys},
+    {"kind", &TradeOrder::kind, [](const QString& text) { return orderKindFromText(text).value_or(OrderKind::Market); }},
+    {"status", &TradeOrder::status,
+     [](const QString& text) { return orderStatusFromText(text).value_or(OrderStatus::Cancelled); }},
+    {"volume", &TradeOrder::volume, tradeDecimalText},
+    {"pending_price", &TradeOrder::pendingPrice, tradeOptionalColumn},
+    {"open_price", &TradeOrder::openPrice, tradeOptionalColumn},
+    {"sl", &TradeOrder::sl, tradeOptionalColumn},
+    {"tp", &TradeOrder::tp, tradeOptionalColumn},
+    {"placed_time", &TradeOrder::placedTime},
+    {"open_time", &TradeOrder::openTime},
+    {"end_time", &TradeOrder::endTime},
+    {"end_reason", &TradeOrder::endReason},
+    {"margin_rate", &TradeOrder::marginRate, tradeDecimalText},
+    {"leverage", &TradeOrder::leverage},
+    {"commission_per_lot", &TradeOrder::commissionPerLot, tradeDecimalText},
+    {"storage_per_lot", &TradeOrder::storagePerLot, tradeDecimalText},
+    {"coupon_id", &TradeOrder::couponId, tradeOptionalId},
+    {"voucher_no", &TradeOrder::voucherNo},
+    {"voucher_value", &TradeOrder::voucherValue, tradeDecimalText},
+    {"copy_id", &TradeOrder::copyId},
+};
 
-const QString kTradeDealColumns = QStringLiteral(
-    "id, account_id, order_id, symbol, direction, volume, open_price, close_price, sl, tp, open_time, close_time,"
-    " close_type, close_reason, profit, storage, commission, margin, voucher_no");
+const RecordColumns<TradeDeal> kTradeDealColumns{
+    {"id", &TradeDeal::id},
+    {"account_id", &TradeDeal::accountId},
+    {"order_id", &TradeDeal::orderId},
+    {"symbol", &TradeDeal::symbol},
+    {"direction", &TradeDeal::buy, tradeBuys},
+    {"volume", &TradeDeal::volume, tradeDecimalText},
+    {"open_price", &TradeDeal::openPrice, tradeDecimalText},
+    {"close_price", &TradeDeal::closePrice, tradeDecimalText},
+    {"sl", &TradeDeal::sl, tradeOptionalColumn},
+    {"tp", &TradeDeal::tp, tradeOptionalColumn},
+    {"open_time", &TradeDeal::openTime},
+    {"close_time", &TradeDeal::closeTime},
+    {"close_type", &TradeDeal::closeType},
+    {"close_reason", &TradeDeal::closeReason},
+    {"profit", &TradeDeal::profit, tradeDecimalText},
+    {"storage", &TradeDeal::storage, tradeDecimalText},
+    {"commission", &TradeDeal::commission, tradeDecimalText},
+    {"margin", &TradeDeal::margin, tradeDecimalText},
+    {"voucher_no", &TradeDeal::voucherNo},
+};
 
-TradeDeal tradeDealRow(const SqlStatement& row) {
-    TradeDeal d;
-    d.id = row.integer(0);
-    d.accountId = row.integer(1);
-    d.orderId = row.integer(2);
-    d.symbol = row.text(3);
-    d.buy = row.text(4) == QLatin1String("BUY");
-    d.volume = tradeDecimalColumn(row, 5);
-    d.openPrice = tradeDecimalColumn(row, 6);
-    d.closePrice = tradeDecimalColumn(row, 7);
-    d.sl = tradeOptionalColumn(row, 8);
-    d.tp = tradeOptionalColumn(row, 9);
-    d.openTime = row.integer(10);
-    d.closeTime = row.integer(11);
-    d.closeType = row.text(12);
-    d.closeReason = row.text(13);
-    d.profit = tradeDecimalColumn(row, 14);
-    d.storage = tradeDecimalColumn(row, 15);
-    d.commission = tradeDecimalColumn(row, 16);
-    d.margin = tradeDecimalColumn(row, 17);
-    d.voucherNo = row.text(18);
-    return d;
-}
+const RecordColumns<FundFlow> kFundFlowColumns{
+    {"id", &FundFlow::id},         {"account_id", &FundFlow::accountId}, {"amount", &FundFlow::amount, tradeDecimalText},
+    {"time", &FundFlow::time},     {"type", &FundFlow::type},            {"description", &FundFlow::desc},
+};
 
 const RecordColumns<TradeCoupon> kTradeCouponColumns{
     {"id", &TradeCoupon::id},
@@ -327,18 +317,18 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
 }
 
 std::optional<TradeOrder> TradeStore::order(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns), id), tradeOrderRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns.names()), id), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::ordersOf(qint64 accountId, OrderStatus status) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns),
-        accountId, orderStatusText(status)), tradeOrderRow);
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns.names()),
+        accountId, orderStatusText(status)), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::liveOrders() {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns)), tradeOrderRow);
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns.names())), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::updateOrder(const TradeOrder& o) {
@@ -356,8 +346,8 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
 QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
                                                   " AND status IN ('CLOSED', 'CANCELLED') ORDER BY end_time DESC, id DESC LIMIT ?")
-                                       .arg(kTradeOrderColumns),
-                                   accountId, limit), tradeOrderRow);
+                                       .arg(kTradeOrderColumns.names()),
+                                   accountId, limit), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::deleteEndedOrders(qint64 accountId) {
@@ -381,15 +371,15 @@ std::optional<TradeDeal> TradeStore::insertDeal(const TradeDeal& d) {
 
 std::optional<TradeDeal> TradeStore::deal(qint64 accountId, qint64 id) {
     return sqlFirstRow(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns), accountId, id), tradeDealRow);
+        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns.names()), accountId, id), kTradeDealColumns.reader());
 }
 
 QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND close_time >= ?"
                                              " AND close_time < ? ORDER BY id DESC LIMIT ? OFFSET ?")
-                                  .arg(kTradeDealColumns),
+                                  .arg(kTradeDealColumns.names()),
                               accountId, tradeFromBound(fromMs), tradeToBound(toMs), limit, offset),
-                   tradeDealRow);
+                   kTradeDealColumns.reader());
 }
 
 QList<TradeStore::ProfitableClose> TradeStore::profitableCloses(qint64 offset, int limit) {
@@ -399,15 +389,15 @@ QList<TradeStore::ProfitableClose> TradeStore::profitableCloses(qint64 offset, i
                                              " WHERE trade_accounts.id = trade_deals.account_id)"
                                              " FROM trade_deals WHERE profit NOT LIKE '-%' AND profit GLOB '*[1-9]*'"
                                              " ORDER BY close_time DESC, id DESC LIMIT ? OFFSET ?")
-                                  .arg(kTradeDealColumns),
+                                  .arg(kTradeDealColumns.names()),
                               limit, offset),
-                   [](const SqlStatement& row) { return ProfitableClose{tradeDealRow(row), row.text(19)}; });
+                   [](const SqlStatement& row) { return ProfitableClose{kTradeDealColumns.read(row), row.text(kTradeDealColumns.size())}; });
 }
 
 QList<TradeDeal> TradeStore::dealsOfOrder(qint64 orderId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns),
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns.names()),
                               orderId),
-                   tradeDealRow);
+                   kTradeDealColumns.reader());
 }
 
 qint64 TradeStore::newestDealId(qint64 accountId) {
@@ -434,13 +424,11 @@ bool TradeStore::insertFundFlow(const FundFlow& f) {
 }
 
 QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT id, account_id, amount, time, type, description FROM trade_fund_flows"
-                                             " WHERE account_id = ? AND time >= ? AND time < ? ORDER BY id DESC LIMIT ? OFFSET ?"),
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kFundFlowColumns.names()
+                                  + QStringLiteral(" FROM trade_fund_flows WHERE account_id = ? AND time >= ? AND time < ?"
+                                                   " ORDER BY id DESC LIMIT ? OFFSET ?"),
                               accountId, tradeFromBound(fromMs), tradeToBound(toMs), limit, offset),
-                   [](const SqlStatement& row) {
-                       return FundFlow{row.integer(0), row.integer(1), tradeDecimalColumn(row, 2), row.integer(3),
-                                       row.text(4), row.text(5)};
-                   });
+                   kFundFlowColumns.reader());
 }
 
 bool TradeStore::hasLiveDeposit(SandboxDatabase& database, const QString& userId) {
