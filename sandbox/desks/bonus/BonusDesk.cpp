@@ -2,6 +2,7 @@
 
 #include "sandbox/desks/bonus/FollowerRewards.h"
 #include "sandbox/desks/bonus/WelcomeRewards.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/TradeJson.h"
 #include "sandbox/desks/trade/TradeStore.h"
@@ -66,7 +67,7 @@ struct BonusProgress {
 BonusProgress bonusProgressOf(TradingAccounts& accounts, const QString& userId) {
     BonusProgress progress;
     TradeStore& store = accounts.engine().store();
-    progress.kyc = store.identity(userId).status == QLatin1String("APPROVED");
+    progress.kyc = store.identity(userId).status == IdentityCheck::Approved;
     for (const TradeAccount& account : accounts.of(userId)) {
         if (account.isDemo())
             continue;
@@ -129,32 +130,59 @@ QJsonObject bonusPage(const QJsonArray& all, int pageNo, int pageSize) {
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), from + pageSize < all.size()}};
 }
 
-const QString kRedPackageColumns = QStringLiteral(
-    "id, name, reward_money, receive_type, status, expire_time, receive_time, use_time, condition, action_address,"
-    " applicable_user_type, red_package_type");
+// A red package as the bonus table keeps it; times are ms since 1970.
+struct RedPackage {
+    qint64 id = 0;
+    QString name;
+    QString rewardMoney;
+    QString receiveType;
+    QString status;
+    qint64 expireTime = 0;
+    qint64 receiveTime = 0;
+    qint64 useTime = 0;
+    QString condition;
+    QString actionAddress;
+    QString applicableUserType;
+    QString redPackageType;
+};
+
+const RecordColumns<RedPackage> kRedPackageColumns{
+    {"id", &RedPackage::id},
+    {"name", &RedPackage::name},
+    {"reward_money", &RedPackage::rewardMoney},
+    {"receive_type", &RedPackage::receiveType},
+    {"status", &RedPackage::status},
+    {"expire_time", &RedPackage::expireTime},
+    {"receive_time", &RedPackage::receiveTime},
+    {"use_time", &RedPackage::useTime},
+    {"condition", &RedPackage::condition},
+    {"action_address", &RedPackage::actionAddress},
+    {"applicable_user_type", &RedPackage::applicableUserType},
+    {"red_package_type", &RedPackage::redPackageType},
+};
 
 // A red package as the app reads it; an unclaimed one past its expiry is timed out, and a
 // deposit coupon waits for the first deposit.
-QJsonObject redPackageJson(const SqlStatement& row, qint64 now, const BonusProgress& progress) {
-    QString status = row.text(4);
-    const qint64 expire = row.integer(5);
+QJsonObject redPackageJson(const RedPackage& r, qint64 now, const BonusProgress& progress) {
+    QString status = r.status;
+    const qint64 expire = r.expireTime;
     if (status == QLatin1String("INCOMPLETE") && progress.deposit)
         status = QStringLiteral("CAN_RECEIVE");
     if ((status == QLatin1String("CAN_RECEIVE") || status == QLatin1String("INCOMPLETE")) && expire > 0 && expire <= now)
         status = QStringLiteral("TIMEOUT");
-    return QJsonObject{{QStringLiteral("id"), QStringLiteral("RP%1").arg(row.integer(0))},
-                       {QStringLiteral("name"), row.text(1)},
-                       {QStringLiteral("rewardMoney"), row.text(2)},
-                       {QStringLiteral("receiveType"), row.text(3)},
+    return QJsonObject{{QStringLiteral("id"), QStringLiteral("RP%1").arg(r.id)},
+                       {QStringLiteral("name"), r.name},
+                       {QStringLiteral("rewardMoney"), r.rewardMoney},
+                       {QStringLiteral("receiveType"), r.receiveType},
                        {QStringLiteral("status"), status},
                        {QStringLiteral("expireTime"), double(expire)},
-                       {QStringLiteral("receiveTime"), double(row.integer(6))},
-                       {QStringLiteral("useTime"), double(row.integer(7))},
-                       {QStringLiteral("conditionDescribe"), row.text(8)},
-                       {QStringLiteral("actionAddress"), row.text(9)},
+                       {QStringLiteral("receiveTime"), double(r.receiveTime)},
+                       {QStringLiteral("useTime"), double(r.useTime)},
+                       {QStringLiteral("conditionDescribe"), r.condition},
+                       {QStringLiteral("actionAddress"), r.actionAddress},
                        {QStringLiteral("actionType"), QStringLiteral("ROUTER")},
-                       {QStringLiteral("applicableUserType"), row.text(10)},
-                       {QStringLiteral("redPackageType"), row.text(11)},
+                       {QStringLiteral("applicableUserType"), r.applicableUserType},
+                       {QStringLiteral("redPackageType"), r.redPackageType},
                        {QStringLiteral("expireDesc"), QString()}};
 }
 
@@ -553,10 +581,13 @@ QJsonObject BonusDesk::coupons(const QString& userId, bool archive, int pageNo, 
     const qint64 now = bonusNowMs();
     const BonusProgress progress = bonusProgressOf(m_accounts, userId);
     QJsonArray all;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE user_id = ? ORDER BY id").arg(kRedPackageColumns), userId);
-    while (rows.next()) {
-        const QJsonObject coupon = redPackageJson(rows, now, progress);
+    const QList<RedPackage> packages =
+        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE user_id = ? ORDER BY id")
+                               .arg(kRedPackageColumns.names()),
+                           userId),
+                kRedPackageColumns.reader());
+    for (const RedPackage& package : packages) {
+        const QJsonObject coupon = redPackageJson(package, now, progress);
         if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
             all.append(coupon);
     }
@@ -581,12 +612,14 @@ std::optional<QJsonObject> BonusDesk::coupon(const QString& userId, const QStrin
         const qint64 key = id.mid(2).toLongLong(&numeric);
         if (!numeric)
             return std::nullopt;
-        SqlStatement rows = m_db.query(
-            QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE id = ? AND user_id = ?").arg(kRedPackageColumns), key,
-            userId);
-        if (!rows.next())
+        const std::optional<RedPackage> package =
+            sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE id = ? AND user_id = ?")
+                                       .arg(kRedPackageColumns.names()),
+                                   key, userId),
+                        kRedPackageColumns.reader());
+        if (!package)
             return std::nullopt;
-        return redPackageJson(rows, now, bonusProgressOf(m_accounts, userId));
+        return redPackageJson(*package, now, bonusProgressOf(m_accounts, userId));
     }
     if (const std::optional<qint64> protectionId = bonusLossProtectionId(id)) {
         const std::optional<LossProtection> protection = m_accounts.engine().store().lossProtection(*protectionId);

@@ -1,18 +1,19 @@
 #include "sandbox/desks/content/MessageCentreStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 
 #include <QDateTime>
 
 namespace sandbox {
 namespace {
 
-const QString kCentreColumns = QStringLiteral("id, type, title, content, link, time_ms, read");
-
-MessageCentreStore::Message centreMessageRow(const SqlStatement& row) {
-    return MessageCentreStore::Message{row.integer(0), row.text(1), row.text(2), row.text(3),
-                                       row.text(4),    row.integer(5), row.integer(6) != 0};
-}
+using CentreMessage = MessageCentreStore::Message;
+const RecordColumns<CentreMessage> kCentreColumns{
+    {"id", &CentreMessage::id},           {"type", &CentreMessage::type}, {"title", &CentreMessage::title},
+    {"content", &CentreMessage::content}, {"link", &CentreMessage::link}, {"time_ms", &CentreMessage::time},
+    {"read", &CentreMessage::read},
+};
 
 } // namespace
 
@@ -73,9 +74,9 @@ void MessageCentreStore::welcome(const QString& userId) {
 
 QList<MessageCentreStore::Message> MessageCentreStore::messagesOf(const QString& userId) {
     welcome(userId);
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM centre_messages WHERE user_id = ? ORDER BY id DESC").arg(kCentreColumns),
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM centre_messages WHERE user_id = ? ORDER BY id DESC").arg(kCentreColumns.names()),
                               userId),
-                   centreMessageRow);
+                   kCentreColumns.reader());
 }
 
 MessageCentreStore::Message MessageCentreStore::add(const QString& userId, const QString& type, const QString& title,
@@ -99,8 +100,10 @@ void MessageCentreStore::markRead(const QList<qint64>& ids) {
 }
 
 QList<MessageCentreStore::Message> MessageCentreStore::notices() {
+    // An announcement is read as a message: its columns stand in the message's order, the
+    // type and the read flag given.
     return sqlRows(m_db.query("SELECT id, 'NOTICE', title, content, link, time_ms, 0 FROM centre_notices ORDER BY id DESC"),
-                   centreMessageRow);
+                   kCentreColumns.reader());
 }
 
 QList<MessageCentreStore::Message> MessageCentreStore::replaceNotices(const QList<Message>& notices) {

@@ -92,7 +92,7 @@ void GeniusDesk::seedGenius(int index) {
     if (!account) {
         // The desk vouches for its own geniuses: their identity stands approved.
         IdentityStatus approved = trades.identity(user->id);
-        approved.status = QStringLiteral("APPROVED");
+        approved.status = IdentityCheck::Approved;
         if (!trades.setIdentity(user->id, approved))
             return;
         // A genius's record counts real money only, so the desk's geniuses trade on a live

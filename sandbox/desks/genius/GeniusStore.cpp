@@ -1,6 +1,7 @@
 #include "sandbox/desks/genius/GeniusStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 namespace sandbox {
@@ -40,21 +41,24 @@ const QList<SandboxDatabase::Migration>& geniusMigrations() {
     return steps;
 }
 
-const QString kGeniusMasterColumns = QStringLiteral("user_id, master, seeded, account_id, symbols");
-const QString kPublishedColumns = QStringLiteral("id, order_id, account_id, user_id, published_time");
-const QString kCopyColumns = QStringLiteral("order_id, follow_order_id, user_id, account_id, created_time");
-
-GeniusMaster geniusMasterRow(const SqlStatement& row) {
-    return GeniusMaster{row.text(0), row.integer(1) != 0, row.integer(2) != 0, row.integer(3), row.text(4)};
-}
-
-PublishedOrder publishedRow(const SqlStatement& row) {
-    return PublishedOrder{row.integer(0), row.integer(1), row.integer(2), row.text(3), row.integer(4)};
-}
-
-CopyRecord copyRow(const SqlStatement& row) {
-    return CopyRecord{row.integer(0), row.integer(1), row.text(2), row.integer(3), row.integer(4)};
-}
+const RecordColumns<GeniusMaster> kGeniusMasterColumns{
+    {"user_id", &GeniusMaster::userId},     {"master", &GeniusMaster::master},   {"seeded", &GeniusMaster::seeded},
+    {"account_id", &GeniusMaster::accountId}, {"symbols", &GeniusMaster::symbols},
+};
+const RecordColumns<PublishedOrder> kPublishedColumns{
+    {"id", &PublishedOrder::id},          {"order_id", &PublishedOrder::orderId},
+    {"account_id", &PublishedOrder::accountId}, {"user_id", &PublishedOrder::userId},
+    {"published_time", &PublishedOrder::publishedTime},
+};
+const RecordColumns<GeniusWatch> kWatchColumns{
+    {"user_id", &GeniusWatch::userId}, {"master_user_id", &GeniusWatch::masterUserId},
+    {"created_time", &GeniusWatch::createdTime},
+};
+const RecordColumns<CopyRecord> kCopyColumns{
+    {"order_id", &CopyRecord::orderId},     {"follow_order_id", &CopyRecord::followOrderId},
+    {"user_id", &CopyRecord::userId},       {"account_id", &CopyRecord::accountId},
+    {"created_time", &CopyRecord::createdTime},
+};
 
 } // namespace
 
@@ -66,14 +70,14 @@ GeniusStore::GeniusStore(SandboxDatabase& database) : m_db(database) {
 bool GeniusStore::transaction(const std::function<bool()>& work) { return m_db.transaction(work); }
 
 std::optional<GeniusMaster> GeniusStore::master(const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM genius_masters WHERE user_id = ?").arg(kGeniusMasterColumns),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM genius_masters WHERE user_id = ?").arg(kGeniusMasterColumns.names()),
                                   userId),
-                       geniusMasterRow);
+                       kGeniusMasterColumns.reader());
 }
 
 QList<GeniusMaster> GeniusStore::masters() {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_masters ORDER BY rowid").arg(kGeniusMasterColumns)),
-                   geniusMasterRow);
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_masters ORDER BY rowid").arg(kGeniusMasterColumns.names())),
+                   kGeniusMasterColumns.reader());
 }
 
 bool GeniusStore::saveMaster(const GeniusMaster& m) {
@@ -95,26 +99,26 @@ std::optional<PublishedOrder> GeniusStore::insertPublished(const PublishedOrder&
 }
 
 std::optional<PublishedOrder> GeniusStore::published(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM genius_orders WHERE id = ?").arg(kPublishedColumns), id),
-                       publishedRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM genius_orders WHERE id = ?").arg(kPublishedColumns.names()), id),
+                       kPublishedColumns.reader());
 }
 
 std::optional<PublishedOrder> GeniusStore::publishedByOrder(qint64 orderId) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT %1 FROM genius_orders WHERE order_id = ?").arg(kPublishedColumns), orderId),
-        publishedRow);
+        m_db.query(QStringLiteral("SELECT %1 FROM genius_orders WHERE order_id = ?").arg(kPublishedColumns.names()), orderId),
+        kPublishedColumns.reader());
 }
 
 QList<PublishedOrder> GeniusStore::publishedOrders() {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_orders ORDER BY id DESC").arg(kPublishedColumns)),
-                   publishedRow);
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_orders ORDER BY id DESC").arg(kPublishedColumns.names())),
+                   kPublishedColumns.reader());
 }
 
 QList<PublishedOrder> GeniusStore::publishedOf(const QString& userId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_orders WHERE user_id = ? ORDER BY id DESC")
-                                  .arg(kPublishedColumns),
+                                  .arg(kPublishedColumns.names()),
                               userId),
-                   publishedRow);
+                   kPublishedColumns.reader());
 }
 
 bool GeniusStore::insertCopy(const CopyRecord& c) {
@@ -127,16 +131,16 @@ bool GeniusStore::insertCopy(const CopyRecord& c) {
 
 QList<CopyRecord> GeniusStore::copiesOf(qint64 followOrderId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_copies WHERE follow_order_id = ? ORDER BY order_id")
-                                  .arg(kCopyColumns),
+                                  .arg(kCopyColumns.names()),
                               followOrderId),
-                   copyRow);
+                   kCopyColumns.reader());
 }
 
 QList<CopyRecord> GeniusStore::copiesBy(const QString& userId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM genius_copies WHERE user_id = ? ORDER BY order_id DESC")
-                                  .arg(kCopyColumns),
+                                  .arg(kCopyColumns.names()),
                               userId),
-                   copyRow);
+                   kCopyColumns.reader());
 }
 
 int GeniusStore::copierCount(qint64 followOrderId) {
@@ -177,10 +181,10 @@ bool GeniusStore::watches(const QString& userId, const QString& masterUserId) {
 }
 
 QList<GeniusWatch> GeniusStore::watchesOf(const QString& userId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT user_id, master_user_id, created_time FROM genius_watches"
-                                             " WHERE user_id = ? ORDER BY created_time DESC, rowid DESC"),
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kWatchColumns.names()
+                                  + QStringLiteral(" FROM genius_watches WHERE user_id = ? ORDER BY created_time DESC, rowid DESC"),
                               userId),
-                   [](const SqlStatement& row) { return GeniusWatch{row.text(0), row.text(1), row.integer(2)}; });
+                   kWatchColumns.reader());
 }
 
 } // namespace sandbox

@@ -1,8 +1,25 @@
 #include "sandbox/desks/identity/IdentityStore.h"
 
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 namespace sandbox {
+namespace {
+
+using IdentitySubmission = IdentityStore::Submission;
+const RecordColumns<IdentitySubmission> kSubmissionColumns{
+    {"user_id", &IdentitySubmission::userId},
+    {"name", &IdentitySubmission::name},
+    {"birthday", &IdentitySubmission::birthday},
+    {"document_type", &IdentitySubmission::documentType},
+    {"document_no", &IdentitySubmission::documentNo},
+    {"region", &IdentitySubmission::region},
+    {"photos", &IdentitySubmission::photos,
+     [](const QString& text) { return text.split(QLatin1Char(','), Qt::SkipEmptyParts); }},
+    {"submitted_at", &IdentitySubmission::submittedAt},
+};
+
+} // namespace
 
 IdentityStore::IdentityStore(SandboxDatabase& db) : m_db(db) {
     m_ready = m_db.migrate(QStringLiteral("identity"),
@@ -19,14 +36,10 @@ IdentityStore::IdentityStore(SandboxDatabase& db) : m_db(db) {
 }
 
 std::optional<IdentityStore::Submission> IdentityStore::submission(const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT user_id, name, birthday, document_type, document_no, region, photos,"
-                                                 " submitted_at FROM identity_submissions WHERE user_id = ?"),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kSubmissionColumns.names()
+                                      + QStringLiteral(" FROM identity_submissions WHERE user_id = ?"),
                                   userId),
-                       [](const SqlStatement& row) {
-                           return Submission{row.text(0), row.text(1), row.text(2), row.text(3),
-                                             row.text(4), row.text(5), row.text(6).split(QLatin1Char(','), Qt::SkipEmptyParts),
-                                             row.integer(7)};
-                       });
+                       kSubmissionColumns.reader());
 }
 
 bool IdentityStore::save(const Submission& s) {

@@ -182,7 +182,7 @@ InviteDesk::Progress InviteDesk::progressOf(const QString& inviteeId) {
     }
     TradeStore& store = m_accounts.engine().store();
     const IdentityStatus identity = store.identity(inviteeId);
-    progress.kyc = identity.status == QLatin1String("APPROVED");
+    progress.kyc = identity.status == IdentityCheck::Approved;
     progress.name = identity.name;
     qint64 firstTime = 0;
     for (const TradeAccount& account : m_accounts.of(inviteeId)) {

@@ -230,8 +230,8 @@ void LiveRooms::endMicApplication(const Room& room, const QString& userId) {
     const std::optional<LiveMicRecord> mic = m_store.openMicRecord(room.id, userId);
     if (!mic)
         return;
-    const bool waiting = mic->status == QLatin1String("WAITING");
-    if (m_store.setMicStatus(mic->id, waiting ? QStringLiteral("CANCELLED") : QStringLiteral("ENDED")) && waiting)
+    const bool waiting = mic->status == MicStatus::Waiting;
+    if (m_store.setMicStatus(mic->id, waiting ? MicStatus::Cancelled : MicStatus::Ended) && waiting)
         emit waitingCountChanged(room.id);
 }
 
@@ -242,7 +242,7 @@ LiveRooms::Room& LiveRooms::roomFor(qint64 recordId) {
     room = std::make_shared<Room>();
     room->id = recordId;
     if (const std::optional<LiveRecord> record = m_store.record(recordId);
-        record && record->status == QLatin1String("LIVING"))
+        record && record->status == LiveStatus::Living)
         room->streams.append(Stream{record->teacherStreamId(), QString::number(record->teacherId),
                                     record->liveTeacher, QString(), true});
     return *room;
@@ -279,7 +279,7 @@ void LiveRooms::publish(Client& client, const QJsonObject& command) {
     const QString ownStream = QStringLiteral("%1_%2_cohost").arg(client.roomId).arg(client.userId);
     const std::optional<LiveMicRecord> mic = m_store.openMicRecord(client.roomId, client.userId);
     // Only the stream named for the user, and only on the microphone the teacher gave.
-    if (streamId != ownStream || !mic || mic->status != QLatin1String("ON_MIC")) {
+    if (streamId != ownStream || !mic || mic->status != MicStatus::OnMic) {
         send(client, {{"event", "publishState"}, {"streamId", streamId}, {"error", kPublishRefused}});
         return;
     }

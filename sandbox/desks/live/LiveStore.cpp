@@ -22,7 +22,8 @@ const RecordColumns<LiveRecord> kLiveRecordColumns{
     {"answer_time", &LiveRecord::answerTime},
     {"start_time", &LiveRecord::startTime},
     {"end_time", &LiveRecord::endTime},
-    {"status", &LiveRecord::status},
+    // Rows of a status the table does not know are not read (see knownLive()).
+    {"status", &LiveRecord::status, [](const QString& text) { return liveStatuses().of(text).value_or(LiveStatus::End); }},
     {"video_url", &LiveRecord::videoUrl},
     {"pageviews", &LiveRecord::pageviews},
     {"support_count", &LiveRecord::supportCount},
@@ -40,9 +41,18 @@ const RecordColumns<LiveMicRecord> kLiveMicColumns{
     {"id", &LiveMicRecord::id},
     {"room_id", &LiveMicRecord::roomId},
     {"user_id", &LiveMicRecord::userId},
-    {"status", &LiveMicRecord::status},
+    // Rows of a status the table does not know are not read (see knownMic()).
+    {"status", &LiveMicRecord::status, [](const QString& text) { return micStatuses().of(text).value_or(MicStatus::Ended); }},
     {"muted", &LiveMicRecord::muted},
 };
+
+// The conditions that keep a row whose status text is none of the table's out of every
+// read, instead of reading it as some status it is not.
+QString knownLive() { return QStringLiteral(" status IN (") + liveStatuses().sqlList() + QLatin1Char(')'); }
+QString knownMic() { return QStringLiteral(" status IN (") + micStatuses().sqlList() + QLatin1Char(')'); }
+QString openMic() {
+    return QStringLiteral(" status IN (") + micStatuses().sqlList({MicStatus::Waiting, MicStatus::OnMic}) + QLatin1Char(')');
+}
 
 QString liveTokenHash(const QString& token) {
     return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -161,7 +171,7 @@ void LiveStore::seed() {
         gold.subheading = QStringLiteral("Levels to watch in XAUUSD");
         gold.coverImage = QStringLiteral("/images/live/cover-gold.png");
         gold.liveTime = gold.startTime = now - kHour;
-        gold.status = QStringLiteral("LIVING");
+        gold.status = LiveStatus::Living;
         gold.pageviews = 1280;
         gold.repeatableSupportCount = 1234;
         gold.banStatus = QStringLiteral("DISABLE");
@@ -191,7 +201,7 @@ void LiveStore::seed() {
                                             QStringLiteral("/images/live/cover-fx.png")}[i];
             notice.liveTime = now + (i + 1) * kDay;
             notice.startTime = 0;
-            notice.status = QStringLiteral("NOTICE");
+            notice.status = LiveStatus::Notice;
             notice.pageviews = 0;
             notice.repeatableSupportCount = 0;
             teacher(notice, 70001 + i, i == 0 ? "Ada Moreau" : i == 1 ? "Ben Okafor" : "Cleo Tanaka",
@@ -210,7 +220,7 @@ void LiveStore::seed() {
                                           QStringLiteral("/images/live/cover-fx.png")}[i % 3];
             past.liveTime = past.startTime = now - (i + 1) * kDay;
             past.endTime = past.startTime + kHour + 2 * 60 * 1000 + 5 * 1000;
-            past.status = QStringLiteral("END");
+            past.status = LiveStatus::End;
             past.videoUrl = QStringLiteral("/media/live/playback-%1.mp4").arg(past.id);
             past.pageviews = 300 + 17 * i;
             records.append(past);
@@ -224,19 +234,34 @@ void LiveStore::seed() {
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the live records were not seeded"));
 }
 
+const StatusTexts<LiveStatus>& liveStatuses() {
+    static const StatusTexts<LiveStatus> table{
+        {LiveStatus::Living, "LIVING"}, {LiveStatus::Notice, "NOTICE"}, {LiveStatus::End, "END"}};
+    return table;
+}
+
+const StatusTexts<MicStatus>& micStatuses() {
+    static const StatusTexts<MicStatus> table{{MicStatus::Waiting, "WAITING"},
+                                              {MicStatus::OnMic, "ON_MIC"},
+                                              {MicStatus::Rejected, "REJECTED"},
+                                              {MicStatus::Cancelled, "CANCELLED"},
+                                              {MicStatus::Ended, "ENDED"}};
+    return table;
+}
+
 std::optional<LiveRecord> LiveStore::record(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE id = ?").arg(kLiveRecordColumns.names()), id),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE id = ? AND%2").arg(kLiveRecordColumns.names(), knownLive()), id),
                        kLiveRecordColumns.reader());
 }
 
-QList<LiveRecord> LiveStore::records(const QString& status) {
+QList<LiveRecord> LiveStore::records(LiveStatus status) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? ORDER BY live_time, id")
                                   .arg(kLiveRecordColumns.names()),
-                              status),
+                              liveStatuses().text(status)),
                    kLiveRecordColumns.reader());
 }
 
-QList<LiveRecord> LiveStore::recordsPage(const QString& status, std::optional<qint64> columnId, int pageNo,
+QList<LiveRecord> LiveStore::recordsPage(LiveStatus status, std::optional<qint64> columnId, int pageNo,
                                          int pageSize, bool* more) {
     const qint64 offset = qint64(std::max(pageNo, 1) - 1) * pageSize;
     // One row beyond the page tells whether another page exists.
@@ -244,12 +269,12 @@ QList<LiveRecord> LiveStore::recordsPage(const QString& status, std::optional<qi
         columnId ? sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND column_id = ?"
                                                      " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
                                           .arg(kLiveRecordColumns.names()),
-                                      status, *columnId, qint64(pageSize + 1), offset),
+                                      liveStatuses().text(status), *columnId, qint64(pageSize + 1), offset),
                            kLiveRecordColumns.reader())
                  : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ?"
                                                      " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
                                           .arg(kLiveRecordColumns.names()),
-                                      status, qint64(pageSize + 1), offset),
+                                      liveStatuses().text(status), qint64(pageSize + 1), offset),
                            kLiveRecordColumns.reader());
     if (more)
         *more = rows.size() > pageSize;
@@ -273,7 +298,7 @@ std::optional<LiveRecord> LiveStore::saveRecord(LiveRecord record) {
                                      " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(kLiveRecordColumns.names()),
                       record.id, record.columnId, record.title, record.subheading, record.coverImage, record.liveTime,
-                      record.answerTime, record.startTime, record.endTime, record.status, record.videoUrl,
+                      record.answerTime, record.startTime, record.endTime, liveStatuses().text(record.status), record.videoUrl,
                       record.pageviews, record.supportCount, record.repeatableSupportCount, record.commentCount,
                       record.teacherId, record.liveTeacher, record.liveTeacherAvatar, record.banStatus,
                       QString::fromUtf8(QJsonDocument(record.categoryList).toJson(QJsonDocument::Compact)),
@@ -282,18 +307,19 @@ std::optional<LiveRecord> LiveStore::saveRecord(LiveRecord record) {
     return saved ? this->record(record.id) : std::nullopt;
 }
 
-bool LiveStore::setStatus(qint64 id, const QString& status, qint64 nowMs) {
-    if (status == QLatin1String("LIVING"))
+bool LiveStore::setStatus(qint64 id, LiveStatus status, qint64 nowMs) {
+    const QString text = liveStatuses().text(status);
+    if (status == LiveStatus::Living)
         return m_db.query(QStringLiteral("UPDATE live_records SET status = ?, start_time = ?, end_time = 0 WHERE id = ?"),
-                          status, nowMs, id)
+                          text, nowMs, id)
                    .run()
                && m_db.changes() > 0;
-    if (status == QLatin1String("END"))
-        return m_db.query(QStringLiteral("UPDATE live_records SET status = ?, end_time = ? WHERE id = ?"), status,
+    if (status == LiveStatus::End)
+        return m_db.query(QStringLiteral("UPDATE live_records SET status = ?, end_time = ? WHERE id = ?"), text,
                           nowMs, id)
                    .run()
                && m_db.changes() > 0;
-    return m_db.query(QStringLiteral("UPDATE live_records SET status = ? WHERE id = ?"), status, id).run()
+    return m_db.query(QStringLiteral("UPDATE live_records SET status = ? WHERE id = ?"), text, id).run()
            && m_db.changes() > 0;
 }
 
@@ -392,36 +418,40 @@ qint64 LiveStore::guestTokenCount(qint64 nowMs) {
 
 std::optional<LiveMicRecord> LiveStore::micRecord(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records WHERE id = ?"), id),
+        m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records WHERE id = ? AND")
+                       + knownMic(),
+                   id),
         kLiveMicColumns.reader());
 }
 
 std::optional<LiveMicRecord> LiveStore::openMicRecord(qint64 roomId, const QString& userId) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records"
-                                                 " WHERE room_id = ? AND user_id = ? AND status IN ('WAITING', 'ON_MIC')"
-                                                 " ORDER BY id DESC"),
+                                                 " WHERE room_id = ? AND user_id = ? AND")
+                                      + openMic() + QStringLiteral(" ORDER BY id DESC"),
                                   roomId, userId),
                        kLiveMicColumns.reader());
 }
 
 std::optional<LiveMicRecord> LiveStore::addMicRecord(qint64 roomId, const QString& userId) {
     if (!m_db.query(QStringLiteral("INSERT INTO live_mic_records (room_id, user_id, status, created_ms)"
-                                   " VALUES (?, ?, 'WAITING', ?)"),
-                    roomId, userId, QDateTime::currentMSecsSinceEpoch())
+                                   " VALUES (?, ?, ?, ?)"),
+                    roomId, userId, micStatuses().text(MicStatus::Waiting), QDateTime::currentMSecsSinceEpoch())
              .run())
         return std::nullopt;
     return micRecord(m_db.lastInsertId());
 }
 
-bool LiveStore::setMicStatus(qint64 id, const QString& status) {
-    return m_db.query(QStringLiteral("UPDATE live_mic_records SET status = ? WHERE id = ?"), status, id).run()
+bool LiveStore::setMicStatus(qint64 id, MicStatus status) {
+    return m_db.query(QStringLiteral("UPDATE live_mic_records SET status = ? WHERE id = ?"), micStatuses().text(status), id)
+               .run()
            && m_db.changes() > 0;
 }
 
 bool LiveStore::endOpenMicRecords() {
-    return m_db.query(QStringLiteral("UPDATE live_mic_records SET status ="
-                                     " CASE status WHEN 'WAITING' THEN 'CANCELLED' ELSE 'ENDED' END"
-                                     " WHERE status IN ('WAITING', 'ON_MIC')"))
+    return m_db.query(QStringLiteral("UPDATE live_mic_records SET status = CASE status WHEN ? THEN ? ELSE ? END WHERE")
+                          + openMic(),
+                      micStatuses().text(MicStatus::Waiting), micStatuses().text(MicStatus::Cancelled),
+                      micStatuses().text(MicStatus::Ended))
         .run();
 }
 
@@ -432,13 +462,14 @@ bool LiveStore::setMicMuted(qint64 id, bool muted) {
 
 qint64 LiveStore::waitingMicCount(qint64 roomId) {
     SqlStatement row = m_db.query(
-        QStringLiteral("SELECT COUNT(*) FROM live_mic_records WHERE room_id = ? AND status = 'WAITING'"), roomId);
+        QStringLiteral("SELECT COUNT(*) FROM live_mic_records WHERE room_id = ? AND status = ?"), roomId,
+        micStatuses().text(MicStatus::Waiting));
     return row.next() ? row.integer(0) : 0;
 }
 
 QList<LiveMicRecord> LiveStore::micRecords(qint64 roomId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records"
-                                             " WHERE room_id = ? ORDER BY id"),
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kLiveMicColumns.names() + QStringLiteral(" FROM live_mic_records WHERE room_id = ? AND")
+                                  + knownMic() + QStringLiteral(" ORDER BY id"),
                               roomId),
                    kLiveMicColumns.reader());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/storage/StatusTexts.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -9,6 +11,16 @@
 namespace sandbox {
 
 class SandboxDatabase;
+
+// Where a broadcast stands, stored and sent as "LIVING" (on air), "NOTICE" (announced),
+// "END" (over, to play back).
+enum class LiveStatus { Living, Notice, End };
+const StatusTexts<LiveStatus>& liveStatuses();
+
+// Where a viewer's application for the microphone stands, stored and sent as "WAITING",
+// "ON_MIC", "REJECTED", "CANCELLED" (withdrawn while waiting), "ENDED" (a turn over).
+enum class MicStatus { Waiting, OnMic, Rejected, Cancelled, Ended };
+const StatusTexts<MicStatus>& micStatuses();
 
 // One broadcast of a teacher (a live record). Times are milliseconds since 1970.
 struct LiveRecord {
@@ -21,7 +33,7 @@ struct LiveRecord {
     qint64 answerTime = 0;
     qint64 startTime = 0;
     qint64 endTime = 0;
-    QString status;          // "LIVING", "NOTICE", "END"
+    LiveStatus status = LiveStatus::Notice;
     QString videoUrl;
     qint64 videoDurationMs = 0; // the recording's length as the broadcast left it; 0: unknown
     qint64 pageviews = 0;
@@ -43,7 +55,7 @@ struct LiveMicRecord {
     qint64 id = 0;
     qint64 roomId = 0;
     QString userId;
-    QString status; // "WAITING", "ON_MIC", "REJECTED", "CANCELLED", "ENDED"
+    MicStatus status = MicStatus::Waiting;
     bool muted = false;
 };
 
@@ -84,13 +96,13 @@ public:
     explicit LiveStore(SandboxDatabase& database);
 
     std::optional<LiveRecord> record(qint64 id);
-    QList<LiveRecord> records(const QString& status);
+    QList<LiveRecord> records(LiveStatus status);
     // Records of the status, newest first, a page of them; `more` tells whether another page exists.
-    QList<LiveRecord> recordsPage(const QString& status, std::optional<qint64> columnId, int pageNo, int pageSize,
+    QList<LiveRecord> recordsPage(LiveStatus status, std::optional<qint64> columnId, int pageNo, int pageSize,
                                   bool* more);
     // Inserts or replaces the record (a new id when it has none); answers it as stored.
     std::optional<LiveRecord> saveRecord(LiveRecord record);
-    bool setStatus(qint64 id, const QString& status, qint64 nowMs);
+    bool setStatus(qint64 id, LiveStatus status, qint64 nowMs);
     bool addPageview(qint64 id);
     bool addRepeatableSupport(qint64 id, const QString& userId, qint64 nowMs);
 
@@ -113,7 +125,7 @@ public:
     // The user's open application (waiting or on the microphone) in the room.
     std::optional<LiveMicRecord> openMicRecord(qint64 roomId, const QString& userId);
     std::optional<LiveMicRecord> addMicRecord(qint64 roomId, const QString& userId);
-    bool setMicStatus(qint64 id, const QString& status);
+    bool setMicStatus(qint64 id, MicStatus status);
     bool setMicMuted(qint64 id, bool muted);
     // Every open application ends: waiting ones are withdrawn, turns on the microphone end.
     bool endOpenMicRecords();

@@ -77,17 +77,40 @@ double deskTransferTime(const QString& text) {
 }
 
 // The display names of the order states.
-QString deskStatusName(const QString& status) {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("ORDER"), QStringLiteral("Awaiting payment")},
-        {QStringLiteral("WAIT"), QStringLiteral("Under review")},
-        {QStringLiteral("VERIFY_PASS"), QStringLiteral("Verified")},
-        {QStringLiteral("PROCESSING"), QStringLiteral("Processing")},
-        {QStringLiteral("SUCCESS"), QStringLiteral("Credited")},
-        {QStringLiteral("FAIL"), QStringLiteral("Rejected")},
-        {QStringLiteral("CANCEL"), QStringLiteral("Cancelled")},
-        {QStringLiteral("TIMEOUT"), QStringLiteral("Expired")}};
-    return names.value(status, status);
+QString deskStatusName(DepositStatus status) {
+    switch (status) {
+    case DepositStatus::Order:
+        return QStringLiteral("Awaiting payment");
+    case DepositStatus::Wait:
+        return QStringLiteral("Under review");
+    case DepositStatus::VerifyPass:
+        return QStringLiteral("Verified");
+    case DepositStatus::Processing:
+        return QStringLiteral("Processing");
+    case DepositStatus::Success:
+        return QStringLiteral("Credited");
+    case DepositStatus::Fail:
+        return QStringLiteral("Rejected");
+    case DepositStatus::Cancel:
+        return QStringLiteral("Cancelled");
+    case DepositStatus::Timeout:
+        return QStringLiteral("Expired");
+    }
+    return QString();
+}
+
+// Why an order ended without money; empty for one that did not.
+QString deskFailReason(DepositStatus status) {
+    switch (status) {
+    case DepositStatus::Fail:
+        return QStringLiteral("The payment was not received");
+    case DepositStatus::Timeout:
+        return QStringLiteral("The order was not paid in time");
+    case DepositStatus::Cancel:
+        return QStringLiteral("The order was cancelled");
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -155,7 +178,7 @@ TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const Q
     order.currency = channel->currency;
     order.rate = channel->rate;
     order.digits = channel->digits;
-    order.status = QStringLiteral("ORDER");
+    order.status = DepositStatus::Order;
     if (kind == QLatin1String("H5"))
         order.pageToken = deskPageToken();
     if (network)
@@ -186,7 +209,7 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
         closed.updatedTime = now;
         if (!success) {
             outcome = Outcome::Closed;
-            return m_store.closeOrder(closed, QStringLiteral("FAIL"));
+            return m_store.closeOrder(closed, DepositStatus::Fail);
         }
         const std::optional<TradeAccount> account = m_accounts.byId(QString::number(closed.accountId));
         if (!account || account->userId != closed.userId)
@@ -210,9 +233,9 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
         closed.cashback = rewards.cashback;
         closed.cashBonus = rewards.cashBonus;
         closed.activity = rewards.activity;
-        if (!m_store.closeOrder(closed, QStringLiteral("SUCCESS")))
+        if (!m_store.closeOrder(closed, DepositStatus::Success))
             return false;
-        closed.status = QStringLiteral("SUCCESS");
+        closed.status = DepositStatus::Success;
         // The broker's ledger: the deposit, then each reward, as fund flows of the account.
         // The cashback is money of the user's; the cash bonus is the account's credit, to
         // trade with but never withdrawn.
@@ -240,7 +263,7 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
     });
     if (kept) {
         if (!success)
-            closed.status = QStringLiteral("FAIL");
+            closed.status = DepositStatus::Fail;
         m_accounts.engine().publishFundingChanged(closed.userId, closed.orderNo);
         if (success)
             emit credited(
@@ -267,13 +290,13 @@ TradeOutcome<DepositOrder> DepositDesk::cancelOffline(const QString& userId, qin
     const std::optional<DepositOrder> order = m_store.orderById(id);
     if (!order || order->userId != userId || order->kind != kind)
         return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such order"));
-    if (order->status != QLatin1String("ORDER"))
+    if (order->status != DepositStatus::Order)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
     DepositOrder cancelled = *order;
     cancelled.updatedTime = QDateTime::currentMSecsSinceEpoch();
-    if (!m_store.transaction([&] { return m_store.closeOrder(cancelled, QStringLiteral("CANCEL")); }))
+    if (!m_store.transaction([&] { return m_store.closeOrder(cancelled, DepositStatus::Cancel); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
-    cancelled.status = QStringLiteral("CANCEL");
+    cancelled.status = DepositStatus::Cancel;
     m_accounts.engine().publishFundingChanged(cancelled.userId, cancelled.orderNo);
     return cancelled;
 }
@@ -283,22 +306,22 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     const std::optional<DepositOrder> order = m_store.order(proof.orderNo);
     if (!order || order->userId != userId || order->kind != kind)
         return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such order"));
-    if (order->status != QLatin1String("ORDER") && order->status != QLatin1String("WAIT"))
+    if (order->status != DepositStatus::Order && order->status != DepositStatus::Wait)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
     const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
     // An order not paid within its window has expired: it takes no proof, and says so.
-    if (order->status == QLatin1String("ORDER") && nowMs >= order->createdTime + DepositOrder::kPayWithinMs) {
+    if (order->status == DepositStatus::Order && nowMs >= order->createdTime + DepositOrder::kPayWithinMs) {
         DepositOrder expired = *order;
-        expired.status = QStringLiteral("TIMEOUT");
+        expired.status = DepositStatus::Timeout;
         expired.updatedTime = nowMs;
         (void)m_store.transaction([&] {
             const std::optional<DepositOrder> now = m_store.order(proof.orderNo);
-            return now && now->status == QLatin1String("ORDER") && m_store.updateOrder(expired);
+            return now && now->status == DepositStatus::Order && m_store.updateOrder(expired);
         });
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("The time to pay this order has run out"));
     }
     DepositOrder reported = *order;
-    reported.status = QStringLiteral("WAIT");
+    reported.status = DepositStatus::Wait;
     reported.updatedTime = nowMs;
     reported.payerName = proof.payerName;
     reported.payerCardNo = proof.payerCardNo;
@@ -311,7 +334,7 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     // Both checks and the write in one transaction: a proof racing a cancel loses cleanly.
     const bool kept = m_store.transaction([&] {
         const std::optional<DepositOrder> now = m_store.order(proof.orderNo);
-        return now && (now->status == QLatin1String("ORDER") || now->status == QLatin1String("WAIT"))
+        return now && (now->status == DepositStatus::Order || now->status == DepositStatus::Wait)
                && m_store.updateOrder(reported);
     });
     if (!kept)
@@ -320,12 +343,11 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     return reported;
 }
 
-TradeOutcome<DepositOrder> DepositDesk::moveOrder(const QString& orderNo, const QString& status) {
-    if (status == QLatin1String("SUCCESS") || status == QLatin1String("FAIL"))
-        return settle(orderNo, status == QLatin1String("SUCCESS"));
-    static const QStringList moves{QStringLiteral("WAIT"), QStringLiteral("VERIFY_PASS"),
-                                   QStringLiteral("PROCESSING"), QStringLiteral("TIMEOUT"), QStringLiteral("CANCEL")};
-    if (!moves.contains(status))
+TradeOutcome<DepositOrder> DepositDesk::moveOrder(const QString& orderNo, DepositStatus status) {
+    if (status == DepositStatus::Success || status == DepositStatus::Fail)
+        return settle(orderNo, status == DepositStatus::Success);
+    // Back to "made, not paid" is no move an order makes.
+    if (status == DepositStatus::Order)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Unknown order status"));
     const std::optional<DepositOrder> order = m_store.order(orderNo);
     if (!order)
@@ -498,7 +520,7 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
                      {QStringLiteral("currency"), o.currency},
                      {QStringLiteral("rate"), o.rate.toString()},
                      {QStringLiteral("actualAmount"), o.paidText()},
-                     {QStringLiteral("status"), o.status},
+                     {QStringLiteral("status"), depositStatuses().text(o.status)},
                      {QStringLiteral("createTime"), double(o.createdTime)},
                      {QStringLiteral("updateTime"), double(o.updatedTime)},
                      {QStringLiteral("cashback"), o.cashback.toString(2)},
@@ -506,7 +528,7 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
     // What the deposit records list reads of every order.
     json.insert(QStringLiteral("orderTime"), double(o.createdTime));
     json.insert(QStringLiteral("orderMoney"), o.amount.toString(2));
-    json.insert(QStringLiteral("orderStatus"), o.status);
+    json.insert(QStringLiteral("orderStatus"), depositStatuses().text(o.status));
     json.insert(QStringLiteral("orderStatusName"), deskStatusName(o.status));
     // What the order's status page reads: the figures, the minutes until the money is
     // expected (bank transfers take working days) and why an order ended without money.
@@ -516,15 +538,11 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
     json.insert(QStringLiteral("handingFee"), o.fee.toString(2));
     json.insert(QStringLiteral("handingFeeRate"), channel ? channel->commission.toString() : QString());
     json.insert(QStringLiteral("expectReceiptTime"), o.kind == QLatin1String("REMITTANCE") ? 3 * 1440 : 30);
-    static const QHash<QString, QString> endedWithoutMoney{
-        {QStringLiteral("FAIL"), QStringLiteral("The payment was not received")},
-        {QStringLiteral("TIMEOUT"), QStringLiteral("The order was not paid in time")},
-        {QStringLiteral("CANCEL"), QStringLiteral("The order was cancelled")}};
-    if (endedWithoutMoney.contains(o.status))
-        json.insert(QStringLiteral("failReason"), endedWithoutMoney.value(o.status));
+    if (const QString reason = deskFailReason(o.status); !reason.isEmpty())
+        json.insert(QStringLiteral("failReason"), reason);
     const bool offline = o.kind == QLatin1String("REMITTANCE") || o.kind == QLatin1String("USDT");
     if (offline) {
-        const bool credited = o.status == QLatin1String("SUCCESS");
+        const bool credited = o.status == DepositStatus::Success;
         const qint64 now = nowMs > 0 ? nowMs : QDateTime::currentMSecsSinceEpoch();
         const qint64 deadline = o.createdTime + DepositOrder::kPayWithinMs;
         json.insert(QStringLiteral("remittanceNo"), o.orderNo);
@@ -538,13 +556,13 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
         json.insert(QStringLiteral("handingFee"), o.fee.toString(2));
         json.insert(QStringLiteral("handingFeeRate"), channel ? channel->commission.toString() : QString());
         json.insert(QStringLiteral("mtId"), double(o.accountId));
-        json.insert(QStringLiteral("remittanceStatus"), o.status);
+        json.insert(QStringLiteral("remittanceStatus"), depositStatuses().text(o.status));
         json.insert(QStringLiteral("remittanceStatusName"), deskStatusName(o.status));
         json.insert(QStringLiteral("userId"), o.userId);
         json.insert(QStringLiteral("userRemark"), o.remark);
         json.insert(QStringLiteral("pictureVoucher"), o.voucher);
         json.insert(QStringLiteral("remainingTime"),
-                    double(o.status == QLatin1String("ORDER") ? qMax<qint64>(0, deadline - now) : 0));
+                    double(o.status == DepositStatus::Order ? qMax<qint64>(0, deadline - now) : 0));
     }
     if (o.kind == QLatin1String("REMITTANCE")) {
         json.insert(QStringLiteral("bankName"), QStringLiteral("Ovrin Client Funds Bank"));
@@ -570,7 +588,7 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
             json.insert(QStringLiteral("fromId"), o.fromAddress);
         json.insert(QStringLiteral("payChannel"), channel ? channel->name : QString());
         // Until it is credited, the amount the payer states was sent.
-        if (o.status != QLatin1String("SUCCESS"))
+        if (o.status != DepositStatus::Success)
             json.insert(QStringLiteral("actualRecharge"), o.actualMoney);
     }
     return json;

@@ -50,9 +50,9 @@ public:
     // The payer's proof of a transfer for the user's remittance or USDT order (kind) of
     // that number (`proof.orderNo`): the order waits for the transfer to be checked.
     TradeOutcome<DepositOrder> reportTransfer(const QString& userId, const DepositOrder& proof, const QString& kind);
-    // Moves an open order to a status short of settling it ("WAIT", "VERIFY_PASS",
-    // "PROCESSING", "TIMEOUT", "CANCEL"); "SUCCESS" and "FAIL" settle it.
-    TradeOutcome<DepositOrder> moveOrder(const QString& orderNo, const QString& status);
+    // Moves an open order to a status short of settling it (under review, verified,
+    // processing, expired, cancelled); success and failure settle it.
+    TradeOutcome<DepositOrder> moveOrder(const QString& orderNo, DepositStatus status);
 
     // ---- cards ---------------------------------------------------------------------------
     // A card as the payer typed it: checked and charged or saved, never kept in the clear.

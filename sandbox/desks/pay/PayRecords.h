@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/desks/trade/ExactDecimal.h"
+#include "sandbox/storage/StatusTexts.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -48,8 +49,13 @@ struct PayChannel {
     bool takes(const ExactDecimal& amount) const;
 };
 
-// One deposit. The status texts are the app's pay codes: "ORDER" (made, not paid),
-// "WAIT" (transfer reported), "SUCCESS" (credited), "FAIL", "CANCEL", "TIMEOUT", ...
+// Where a deposit stands. Stored and sent as the app's pay codes: "ORDER" (made, not
+// paid), "WAIT" (transfer reported, under review), "VERIFY_PASS", "PROCESSING", "SUCCESS"
+// (credited), "FAIL", "CANCEL", "TIMEOUT".
+enum class DepositStatus { Order, Wait, VerifyPass, Processing, Success, Fail, Cancel, Timeout };
+const StatusTexts<DepositStatus>& depositStatuses();
+
+// One deposit.
 struct DepositOrder {
     qint64 id = 0;
     QString orderNo;
@@ -62,7 +68,7 @@ struct DepositOrder {
     QString currency;
     ExactDecimal rate;
     int digits = 2;
-    QString status;
+    DepositStatus status = DepositStatus::Order;
     QString pageToken; // the payment web page's key to this order
     qint64 createdTime = 0;
     qint64 updatedTime = 0;

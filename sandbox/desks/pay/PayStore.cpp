@@ -68,7 +68,9 @@ const RecordColumns<DepositOrder> kOrderColumns{
     {"currency", &DepositOrder::currency},
     {"rate", &DepositOrder::rate, payDecimal},
     {"digits", &DepositOrder::digits},
-    {"status", &DepositOrder::status},
+    // Rows of a status the table does not know are not read (see knownOrders()).
+    {"status", &DepositOrder::status,
+     [](const QString& text) { return depositStatuses().of(text).value_or(DepositStatus::Order); }},
     {"page_token", &DepositOrder::pageToken},
     {"created_time", &DepositOrder::createdTime},
     {"updated_time", &DepositOrder::updatedTime},
@@ -85,6 +87,23 @@ const RecordColumns<DepositOrder> kOrderColumns{
     {"tx_id", &DepositOrder::txId},
     {"from_address", &DepositOrder::fromAddress},
 };
+
+// The condition that keeps a row whose status text is none of the deposit statuses (a
+// file written by hand, a misspelt back-office edit) out of every read, instead of
+// reading it as some status it is not.
+QString knownOrders() {
+    return QStringLiteral(" status IN (") + depositStatuses().sqlList() + QLatin1Char(')');
+}
+
+// The open statuses, for the conditions of the moves out of them.
+QString openOrders() {
+    return QStringLiteral(" status IN (")
+           + depositStatuses().sqlList(
+               {DepositStatus::Order, DepositStatus::Wait, DepositStatus::Processing, DepositStatus::VerifyPass})
+           + QLatin1Char(')');
+}
+
+QString statusText(DepositStatus status) { return depositStatuses().text(status); }
 
 QJsonObject tiersJson(const QList<DepositTier>& tiers) {
     QJsonArray list;
@@ -151,9 +170,18 @@ bool PayChannel::takes(const ExactDecimal& amount) const {
 
 QString DepositOrder::paidText() const { return (total() * rate).toString(digits); }
 
+const StatusTexts<DepositStatus>& depositStatuses() {
+    static const StatusTexts<DepositStatus> table{
+        {DepositStatus::Order, "ORDER"},           {DepositStatus::Wait, "WAIT"},
+        {DepositStatus::VerifyPass, "VERIFY_PASS"}, {DepositStatus::Processing, "PROCESSING"},
+        {DepositStatus::Success, "SUCCESS"},       {DepositStatus::Fail, "FAIL"},
+        {DepositStatus::Cancel, "CANCEL"},         {DepositStatus::Timeout, "TIMEOUT"}};
+    return table;
+}
+
 bool DepositOrder::isOpen() const {
-    return status == QLatin1String("ORDER") || status == QLatin1String("WAIT") || status == QLatin1String("PROCESSING")
-           || status == QLatin1String("VERIFY_PASS");
+    return status == DepositStatus::Order || status == DepositStatus::Wait || status == DepositStatus::Processing
+           || status == DepositStatus::VerifyPass;
 }
 
 bool DepositActivity::runsAt(qint64 nowMs) const {
@@ -418,7 +446,7 @@ std::optional<DepositOrder> PayStore::insertOrder(DepositOrder o) {
                                   " fee, currency, rate, digits, status, page_token, created_time, updated_time, address)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    o.orderNo, payText(o.userId), o.accountId, o.channelId, payText(o.kind), o.amount.toString(),
-                   o.fee.toString(), payText(o.currency), o.rate.toString(), qint64(o.digits), payText(o.status),
+                   o.fee.toString(), payText(o.currency), o.rate.toString(), qint64(o.digits), statusText(o.status),
                    payText(o.pageToken), o.createdTime, o.updatedTime, payText(o.address))
             .run();
     if (!stored)
@@ -429,30 +457,32 @@ std::optional<DepositOrder> PayStore::insertOrder(DepositOrder o) {
 
 std::optional<DepositOrder> PayStore::order(const QString& orderNo) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names()
-                                      + QStringLiteral(" FROM deposit_orders WHERE order_no = ?"),
+                                      + QStringLiteral(" FROM deposit_orders WHERE order_no = ? AND") + knownOrders(),
                                   orderNo),
                        kOrderColumns.reader());
 }
 
 std::optional<DepositOrder> PayStore::orderById(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names() + QStringLiteral(" FROM deposit_orders WHERE id = ?"), id),
+        m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names() + QStringLiteral(" FROM deposit_orders WHERE id = ? AND")
+                       + knownOrders(),
+                   id),
         kOrderColumns.reader());
 }
 
 QList<DepositOrder> PayStore::ordersOf(const QString& userId, const QString& kind, int offset, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT ") + kOrderColumns.names()
-                                  + QStringLiteral(" FROM deposit_orders WHERE user_id = ? AND (? = '' OR kind = ?)"
-                                                   " ORDER BY id DESC LIMIT ? OFFSET ?"),
+                                  + QStringLiteral(" FROM deposit_orders WHERE user_id = ? AND (? = '' OR kind = ?) AND")
+                                  + knownOrders() + QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?"),
                               payText(userId), payText(kind), payText(kind), qint64(limit), qint64(offset)),
                    kOrderColumns.reader());
 }
 
-bool PayStore::closeOrder(const DepositOrder& o, const QString& status) {
-    return m_db.query(QStringLiteral(
-                          "UPDATE deposit_orders SET status = ?, updated_time = ?, cashback = ?, cash_bonus = ?,"
-                          " activity = ? WHERE order_no = ? AND status IN ('ORDER', 'WAIT', 'PROCESSING', 'VERIFY_PASS')"),
-                      status, o.updatedTime, o.cashback.toString(), o.cashBonus.toString(), payText(o.activity),
+bool PayStore::closeOrder(const DepositOrder& o, DepositStatus status) {
+    return m_db.query(QStringLiteral("UPDATE deposit_orders SET status = ?, updated_time = ?, cashback = ?, cash_bonus = ?,"
+                                     " activity = ? WHERE order_no = ? AND")
+                          + openOrders(),
+                      statusText(status), o.updatedTime, o.cashback.toString(), o.cashBonus.toString(), payText(o.activity),
                       o.orderNo)
                .run()
            && m_db.changes() == 1;
@@ -462,17 +492,17 @@ bool PayStore::updateOrder(const DepositOrder& o) {
     return m_db.query(QStringLiteral("UPDATE deposit_orders SET status = ?, updated_time = ?, payer_name = ?,"
                                      " payer_card_no = ?, actual_money = ?, voucher = ?, remark = ?, transfer_time = ?,"
                                      " tx_id = ?, from_address = ? WHERE id = ?"),
-                      payText(o.status), o.updatedTime, payText(o.payerName), payText(o.payerCardNo),
+                      statusText(o.status), o.updatedTime, payText(o.payerName), payText(o.payerCardNo),
                       payText(o.actualMoney), payText(o.voucher), payText(o.remark), payText(o.transferTime),
                       payText(o.txId), payText(o.fromAddress), o.id)
                .run()
            && m_db.changes() == 1;
 }
 
-bool PayStore::moveOrder(const DepositOrder& o, const QString& status) {
-    return m_db.query(QStringLiteral("UPDATE deposit_orders SET status = ?, updated_time = ? WHERE order_no = ?"
-                                     " AND status IN ('ORDER', 'WAIT', 'PROCESSING', 'VERIFY_PASS')"),
-                      status, o.updatedTime, o.orderNo)
+bool PayStore::moveOrder(const DepositOrder& o, DepositStatus status) {
+    return m_db.query(QStringLiteral("UPDATE deposit_orders SET status = ?, updated_time = ? WHERE order_no = ? AND")
+                          + openOrders(),
+                      statusText(status), o.updatedTime, o.orderNo)
                .run()
            && m_db.changes() == 1;
 }
@@ -525,9 +555,9 @@ bool PayStore::removeCard(const QString& userId, qint64 id) {
 ExactDecimal PayStore::acquiredCashBonus(const QString& userId, qint64 fromMs, qint64 toMs) {
     ExactDecimal sum;
     SqlStatement read = m_db.query(QStringLiteral("SELECT cash_bonus FROM deposit_orders WHERE user_id = ? AND"
-                                                  " status = 'SUCCESS' AND activity = 'LIMITED' AND updated_time >= ?"
+                                                  " status = ? AND activity = 'LIMITED' AND updated_time >= ?"
                                                   " AND updated_time < ?"),
-                                   userId, fromMs, toMs);
+                                   userId, statusText(DepositStatus::Success), fromMs, toMs);
     while (read.next())
         sum += payDecimal(read.text(0));
     return sum;

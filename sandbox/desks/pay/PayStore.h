@@ -38,7 +38,7 @@ public:
     QList<DepositOrder> ordersOf(const QString& userId, const QString& kind, int offset, int limit);
     // Moves the order from one of the open states to `status` with the rewards given;
     // false when it was no longer open (another report got there first).
-    [[nodiscard]] bool closeOrder(const DepositOrder& order, const QString& status);
+    [[nodiscard]] bool closeOrder(const DepositOrder& order, DepositStatus status);
     [[nodiscard]] bool updateOrder(const DepositOrder& order);
     // The cash bonus the user collected from credited deposits of a limited-time
     // activity between the times.
@@ -46,7 +46,7 @@ public:
 
     // Moves an open order to a status that is not a settlement (under review, processing,
     // expired, cancelled); false when it was no longer open.
-    [[nodiscard]] bool moveOrder(const DepositOrder& order, const QString& status);
+    [[nodiscard]] bool moveOrder(const DepositOrder& order, DepositStatus status);
 
     // ---- saved cards ---------------------------------------------------------------------
     std::optional<SavedCard> insertCard(SavedCard card);

@@ -60,7 +60,9 @@ const RecordColumns<WithdrawOrder> kWithdrawOrderColumns{
     {"receive_currency", &WithdrawOrder::receiveCurrency},
     {"bank_name", &WithdrawOrder::bankName},
     {"card_no", &WithdrawOrder::cardNo},
-    {"status", &WithdrawOrder::status},
+    // Rows of a status the table does not know are not read (see knownWithdrawals()).
+    {"status", &WithdrawOrder::status,
+     [](const QString& text) { return withdrawStatuses().of(text).value_or(WithdrawStatus::Wait); }},
     {"fail_reason", &WithdrawOrder::failReason},
     {"created_time", &WithdrawOrder::createdTime},
     {"updated_time", &WithdrawOrder::updatedTime},
@@ -68,16 +70,38 @@ const RecordColumns<WithdrawOrder> kWithdrawOrderColumns{
     {"loss_cash_bonus", &WithdrawOrder::lossCashBonus, withdrawDecimal},
 };
 
-QString withdrawStatusName(const QString& status) {
-    static const QHash<QString, QString> names{{QStringLiteral("WAIT"), QStringLiteral("Under review")},
-                                               {QStringLiteral("PROCESSING"), QStringLiteral("Paying out")},
-                                               {QStringLiteral("SUCCESS"), QStringLiteral("Paid out")},
-                                               {QStringLiteral("REFUNDED"), QStringLiteral("Refunded")},
-                                               {QStringLiteral("CANCEL"), QStringLiteral("Cancelled")}};
-    return names.value(status, status);
+// The condition that keeps a row whose status text is none of the withdrawal statuses
+// out of every read, instead of reading it as some status it is not.
+QString knownWithdrawals() {
+    return QStringLiteral(" status IN (") + withdrawStatuses().sqlList() + QLatin1Char(')');
+}
+
+QString withdrawStatusName(WithdrawStatus status) {
+    switch (status) {
+    case WithdrawStatus::Wait:
+        return QStringLiteral("Under review");
+    case WithdrawStatus::Processing:
+        return QStringLiteral("Paying out");
+    case WithdrawStatus::Success:
+        return QStringLiteral("Paid out");
+    case WithdrawStatus::Refunded:
+        return QStringLiteral("Refunded");
+    case WithdrawStatus::Cancel:
+        return QStringLiteral("Cancelled");
+    }
+    return QString();
 }
 
 } // namespace
+
+const StatusTexts<WithdrawStatus>& withdrawStatuses() {
+    static const StatusTexts<WithdrawStatus> table{{WithdrawStatus::Wait, "WAIT"},
+                                                   {WithdrawStatus::Processing, "PROCESSING"},
+                                                   {WithdrawStatus::Success, "SUCCESS"},
+                                                   {WithdrawStatus::Refunded, "REFUNDED"},
+                                                   {WithdrawStatus::Cancel, "CANCEL"}};
+    return table;
+}
 
 WithdrawDesk::WithdrawDesk(SandboxDatabase& database, TradingAccounts& accounts) : m_db(database), m_accounts(accounts) {
     const bool ready = m_db.migrate(
@@ -253,7 +277,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     o.accountId = account->id;
     o.withdrawNo = withdrawNewNumber(now);
-    o.status = QStringLiteral("WAIT");
+    o.status = WithdrawStatus::Wait;
     o.createdTime = now;
     o.updatedTime = now;
     TradeRefusal refusal{500, QStringLiteral("The withdrawal could not be made")};
@@ -291,7 +315,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
                                        " loss_cash_bonus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         o.withdrawNo, o.userId, o.accountId, o.channelId, o.channelType, o.money.toString(2),
                         o.fee.toString(), o.actualMoney.toString(), o.rate.toString(), o.receiveMoney.toString(2),
-                        withdrawText(o.receiveCurrency), withdrawText(o.bankName), withdrawText(o.cardNo), o.status,
+                        withdrawText(o.receiveCurrency), withdrawText(o.bankName), withdrawText(o.cardNo), withdrawStatuses().text(o.status),
                         o.createdTime, o.updatedTime, o.lossCashBonus.toString(2))
                  .run())
             return false;
@@ -304,11 +328,12 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
     return o;
 }
 
-bool WithdrawDesk::updateOrder(const WithdrawOrder& o, const QString& fromStatus) {
+bool WithdrawDesk::updateOrder(const WithdrawOrder& o, WithdrawStatus fromStatus) {
     return m_db
                .query(QStringLiteral("UPDATE withdraw_orders SET status = ?, fail_reason = ?, updated_time = ?,"
                                      " arrive_time = ? WHERE id = ? AND status = ?"),
-                      o.status, withdrawText(o.failReason), o.updatedTime, o.arriveTime, o.id, fromStatus)
+                      withdrawStatuses().text(o.status), withdrawText(o.failReason), o.updatedTime, o.arriveTime, o.id,
+                      withdrawStatuses().text(fromStatus))
                .run()
            && m_db.changes() == 1;
 }
@@ -317,14 +342,13 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::cancel(const QString& userId, const QS
     std::optional<WithdrawOrder> current = order(withdrawNo);
     if (!current || current->userId != userId)
         return withdrawRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such withdrawal"));
-    return review(withdrawNo, QStringLiteral("CANCEL"), QString());
+    return review(withdrawNo, WithdrawStatus::Cancel, QString());
 }
 
-TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, const QString& status,
+TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, WithdrawStatus status,
                                                  const QString& reason) {
-    static const QStringList kDecisions{QStringLiteral("PROCESSING"), QStringLiteral("SUCCESS"),
-                                        QStringLiteral("REFUNDED"), QStringLiteral("CANCEL")};
-    if (!kDecisions.contains(status))
+    // Back to waiting is no decision.
+    if (status == WithdrawStatus::Wait)
         return withdrawRefusal(broker_terms::kBadRequest,
                                QStringLiteral("status must be PROCESSING, SUCCESS, REFUNDED or CANCEL"));
     enum class Outcome { Missing, NotOpen, Failed } outcome = Outcome::Failed;
@@ -337,8 +361,8 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, cons
             outcome = Outcome::Missing;
             return false;
         }
-        const bool allowed = status == QLatin1String("CANCEL") ? current->cancelAble()
-                             : status == QLatin1String("PROCESSING") ? current->status == QLatin1String("WAIT")
+        const bool allowed = status == WithdrawStatus::Cancel       ? current->cancelAble()
+                             : status == WithdrawStatus::Processing ? current->status == WithdrawStatus::Wait
                                                                        : current->isOpen();
         if (!allowed) {
             outcome = Outcome::NotOpen;
@@ -346,13 +370,13 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, cons
         }
         changed = *current;
         changed.status = status;
-        changed.failReason = status == QLatin1String("REFUNDED") ? reason : QString();
+        changed.failReason = status == WithdrawStatus::Refunded ? reason : QString();
         changed.updatedTime = QDateTime::currentMSecsSinceEpoch();
-        if (status == QLatin1String("SUCCESS"))
+        if (status == WithdrawStatus::Success)
             changed.arriveTime = changed.updatedTime;
         if (!updateOrder(changed, current->status))
             return false;
-        if (status != QLatin1String("CANCEL") && status != QLatin1String("REFUNDED"))
+        if (status != WithdrawStatus::Cancel && status != WithdrawStatus::Refunded)
             return true;
         const std::optional<TradeAccount> account = m_accounts.byId(QString::number(changed.accountId));
         if (!account)
@@ -386,15 +410,15 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, cons
 
 std::optional<WithdrawOrder> WithdrawDesk::order(const QString& withdrawNo) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kWithdrawOrderColumns.names()
-                                      + QStringLiteral(" FROM withdraw_orders WHERE withdraw_no = ?"),
+                                      + QStringLiteral(" FROM withdraw_orders WHERE withdraw_no = ? AND") + knownWithdrawals(),
                                   withdrawNo),
                        kWithdrawOrderColumns.reader());
 }
 
 QList<WithdrawOrder> WithdrawDesk::ordersOf(const QString& userId, int offset, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT ") + kWithdrawOrderColumns.names()
-                                  + QStringLiteral(" FROM withdraw_orders WHERE user_id = ? ORDER BY id DESC"
-                                                   " LIMIT ? OFFSET ?"),
+                                  + QStringLiteral(" FROM withdraw_orders WHERE user_id = ? AND") + knownWithdrawals()
+                                  + QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?"),
                               userId, qint64(limit), qint64(offset)),
                    kWithdrawOrderColumns.reader());
 }
@@ -426,7 +450,7 @@ QJsonObject WithdrawDesk::channelJson(const WithdrawChannel& c) {
 QJsonObject WithdrawDesk::orderJson(const WithdrawOrder& o) {
     return QJsonObject{{QStringLiteral("id"), double(o.id)},
                        {QStringLiteral("withdrawNo"), o.withdrawNo},
-                       {QStringLiteral("status"), o.status},
+                       {QStringLiteral("status"), withdrawStatuses().text(o.status)},
                        {QStringLiteral("orderStatusName"), withdrawStatusName(o.status)},
                        {QStringLiteral("cancelAble"), o.cancelAble()},
                        {QStringLiteral("withdrawMoney"), o.money.toString(2)},

@@ -2,6 +2,7 @@
 
 #include "sandbox/desks/trade/ExactDecimal.h"
 #include "sandbox/desks/trade/TradingEngine.h"
+#include "sandbox/storage/StatusTexts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,6 +34,12 @@ struct WithdrawChannel {
     ExactDecimal rate; // USD to the receiving currency
 };
 
+// Where a withdrawal stands, stored and sent as "WAIT" (under review), "PROCESSING"
+// (approved, paying out), "SUCCESS" (paid out), "REFUNDED" (rejected, money returned),
+// "CANCEL" (undone by the user, money returned).
+enum class WithdrawStatus { Wait, Processing, Success, Refunded, Cancel };
+const StatusTexts<WithdrawStatus>& withdrawStatuses();
+
 // One withdrawal as the desk keeps it.
 struct WithdrawOrder {
     qint64 id = 0;
@@ -49,15 +56,15 @@ struct WithdrawOrder {
     QString receiveCurrency;
     QString bankName;
     QString cardNo;
-    QString status; // WAIT, PROCESSING, SUCCESS, FAIL, CANCEL
+    WithdrawStatus status = WithdrawStatus::Wait;
     QString failReason;
     qint64 createdTime = 0;
     qint64 updatedTime = 0;
     qint64 arriveTime = 0;
     ExactDecimal lossCashBonus; // the cash bonus the withdrawal takes off the account
 
-    bool isOpen() const { return status == QLatin1String("WAIT") || status == QLatin1String("PROCESSING"); }
-    bool cancelAble() const { return status == QLatin1String("WAIT"); }
+    bool isOpen() const { return status == WithdrawStatus::Wait || status == WithdrawStatus::Processing; }
+    bool cancelAble() const { return status == WithdrawStatus::Wait; }
 };
 
 // The payment provider's withdrawal desk. A withdrawal takes its amount off the live
@@ -112,7 +119,7 @@ public:
     TradeOutcome<WithdrawOrder> cancel(const QString& userId, const QString& withdrawNo);
     // The provider's decision: "PROCESSING", "SUCCESS" (paid out) or "FAIL" (money returned
     // once, with the reason).
-    TradeOutcome<WithdrawOrder> review(const QString& withdrawNo, const QString& status, const QString& reason);
+    TradeOutcome<WithdrawOrder> review(const QString& withdrawNo, WithdrawStatus status, const QString& reason);
 
     std::optional<WithdrawOrder> order(const QString& withdrawNo);
     QList<WithdrawOrder> ordersOf(const QString& userId, int offset, int limit);
@@ -131,7 +138,7 @@ public:
 
 private:
     std::optional<TradeAccount> liveAccountOf(const QString& userId, const QString& accountId);
-    bool updateOrder(const WithdrawOrder& order, const QString& fromStatus);
+    bool updateOrder(const WithdrawOrder& order, WithdrawStatus fromStatus);
 
     SandboxDatabase& m_db;
     TradingAccounts& m_accounts;

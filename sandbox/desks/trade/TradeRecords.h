@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/desks/trade/ExactDecimal.h"
+#include "sandbox/storage/StatusTexts.h"
 
 #include <QString>
 #include <optional>
@@ -143,9 +144,14 @@ struct LossProtection {
     qint64 receiveTime = 0;
 };
 
+// Where the user's identity check stands, stored and sent as "PENDING_REVIEW",
+// "APPROVED", "REJECTED"; never submitted is the empty text (and no status on the wire).
+enum class IdentityCheck { None, PendingReview, Approved, Rejected };
+const StatusTexts<IdentityCheck>& identityChecks();
+
 // The user's identity check as far as trading reads it.
 struct IdentityStatus {
-    QString status;          // "PENDING_REVIEW", "APPROVED", "REJECTED"; empty: never submitted
+    IdentityCheck status = IdentityCheck::None;
     QString bonus;
     QString rejectReason;
     QString name;

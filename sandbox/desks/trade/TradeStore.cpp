@@ -1,6 +1,7 @@
 #include "sandbox/desks/trade/TradeStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <limits>
@@ -98,126 +99,114 @@ QString tradeOptionalText(const std::optional<ExactDecimal>& value) {
     return value ? value->toString() : QString();
 }
 
-ExactDecimal tradeDecimalColumn(const SqlStatement& row, int column) {
-    return ExactDecimal::parse(row.text(column)).value_or(ExactDecimal());
-}
-
 std::optional<ExactDecimal> tradeOptionalColumn(const SqlStatement& row, int column) {
     if (row.isNull(column))
         return std::nullopt;
     return ExactDecimal::parse(row.text(column));
 }
 
-const QString kTradeAccountColumns = QStringLiteral(
-    "id, user_id, type, group_id, leverage, balance, credit, expire_time, created_time, password_hash,"
-    " last_password_mail, last_read_deal_id, margin_call_sent");
+ExactDecimal tradeDecimalText(const QString& text) { return ExactDecimal::parse(text).value_or(ExactDecimal()); }
 
-TradeAccount tradeAccountRow(const SqlStatement& row) {
-    TradeAccount a;
-    a.id = row.integer(0);
-    a.userId = row.text(1);
-    a.type = accountTypeFromText(row.text(2)).value_or(AccountType::Demo);
-    a.groupId = row.text(3);
-    a.leverage = int(row.integer(4));
-    a.balance = tradeDecimalColumn(row, 5);
-    a.credit = tradeDecimalColumn(row, 6);
-    a.expireTime = row.integer(7);
-    a.createdTime = row.integer(8);
-    a.passwordHash = row.text(9);
-    a.lastPasswordMail = row.integer(10);
-    a.lastReadDealId = row.integer(11);
-    a.marginCallSent = row.integer(12) != 0;
-    return a;
+// An id column that may be NULL.
+std::optional<qint64> tradeOptionalId(const SqlStatement& row, int column) {
+    if (row.isNull(column))
+        return std::nullopt;
+    return row.integer(column);
 }
 
-const QString kTradeOrderColumns = QStringLiteral(
-    "id, account_id, symbol, direction, kind, status, volume, pending_price, open_price, sl, tp, placed_time,"
-    " open_time, end_time, end_reason, margin_rate, leverage, commission_per_lot, storage_per_lot, coupon_id,"
-    " voucher_no, voucher_value, copy_id");
+const RecordColumns<TradeAccount> kTradeAccountColumns{
+    {"id", &TradeAccount::id},
+    {"user_id", &TradeAccount::userId},
+    {"type", &TradeAccount::type, [](const QString& text) { return accountTypeFromText(text).value_or(AccountType::Demo); }},
+    {"group_id", &TradeAccount::groupId},
+    {"leverage", &TradeAccount::leverage},
+    {"balance", &TradeAccount::balance, tradeDecimalText},
+    {"credit", &TradeAccount::credit, tradeDecimalText},
+    {"expire_time", &TradeAccount::expireTime},
+    {"created_time", &TradeAccount::createdTime},
+    {"password_hash", &TradeAccount::passwordHash},
+    {"last_password_mail", &TradeAccount::lastPasswordMail},
+    {"last_read_deal_id", &TradeAccount::lastReadDealId},
+    {"margin_call_sent", &TradeAccount::marginCallSent},
+};
 
-TradeOrder tradeOrderRow(const SqlStatement& row) {
-    TradeOrder o;
-    o.id = row.integer(0);
-    o.accountId = row.integer(1);
-    o.symbol = row.text(2);
-    o.buy = row.text(3) == QLatin1String("BUY");
-    o.kind = orderKindFromText(row.text(4)).value_or(OrderKind::Market);
-    o.status = orderStatusFromText(row.text(5)).value_or(OrderStatus::Cancelled);
-    o.volume = tradeDecimalColumn(row, 6);
-    o.pendingPrice = tradeOptionalColumn(row, 7);
-    o.openPrice = tradeOptionalColumn(row, 8);
-    o.sl = tradeOptionalColumn(row, 9);
-    o.tp = tradeOptionalColumn(row, 10);
-    o.placedTime = row.integer(11);
-    o.openTime = row.integer(12);
-    o.endTime = row.integer(13);
-    o.endReason = row.text(14);
-    o.marginRate = tradeDecimalColumn(row, 15);
-    o.leverage = int(row.integer(16));
-    o.commissionPerLot = tradeDecimalColumn(row, 17);
-    o.storagePerLot = tradeDecimalColumn(row, 18);
-    if (!row.isNull(19))
-        o.couponId = row.integer(19);
-    o.voucherNo = row.text(20);
-    o.voucherValue = tradeDecimalColumn(row, 21);
-    o.copyId = row.text(22);
-    return o;
-}
+bool tradeBuys(const QString& direction) { return direction == QLatin1String("BUY"); }
 
-const QString kTradeDealColumns = QStringLiteral(
-    "id, account_id, order_id, symbol, direction, volume, open_price, close_price, sl, tp, open_time, close_time,"
-    " close_type, close_reason, profit, storage, commission, margin, voucher_no");
+const RecordColumns<TradeOrder> kTradeOrderColumns{
+    {"id", &TradeOrder::id},
+    {"account_id", &TradeOrder::accountId},
+    {"symbol", &TradeOrder::symbol},
+    {"direction", &TradeOrder::buy, tradeBuys},
+    {"kind", &TradeOrder::kind, [](const QString& text) { return orderKindFromText(text).value_or(OrderKind::Market); }},
+    {"status", &TradeOrder::status,
+     [](const QString& text) { return orderStatusFromText(text).value_or(OrderStatus::Cancelled); }},
+    {"volume", &TradeOrder::volume, tradeDecimalText},
+    {"pending_price", &TradeOrder::pendingPrice, tradeOptionalColumn},
+    {"open_price", &TradeOrder::openPrice, tradeOptionalColumn},
+    {"sl", &TradeOrder::sl, tradeOptionalColumn},
+    {"tp", &TradeOrder::tp, tradeOptionalColumn},
+    {"placed_time", &TradeOrder::placedTime},
+    {"open_time", &TradeOrder::openTime},
+    {"end_time", &TradeOrder::endTime},
+    {"end_reason", &TradeOrder::endReason},
+    {"margin_rate", &TradeOrder::marginRate, tradeDecimalText},
+    {"leverage", &TradeOrder::leverage},
+    {"commission_per_lot", &TradeOrder::commissionPerLot, tradeDecimalText},
+    {"storage_per_lot", &TradeOrder::storagePerLot, tradeDecimalText},
+    {"coupon_id", &TradeOrder::couponId, tradeOptionalId},
+    {"voucher_no", &TradeOrder::voucherNo},
+    {"voucher_value", &TradeOrder::voucherValue, tradeDecimalText},
+    {"copy_id", &TradeOrder::copyId},
+};
 
-TradeDeal tradeDealRow(const SqlStatement& row) {
-    TradeDeal d;
-    d.id = row.integer(0);
-    d.accountId = row.integer(1);
-    d.orderId = row.integer(2);
-    d.symbol = row.text(3);
-    d.buy = row.text(4) == QLatin1String("BUY");
-    d.volume = tradeDecimalColumn(row, 5);
-    d.openPrice = tradeDecimalColumn(row, 6);
-    d.closePrice = tradeDecimalColumn(row, 7);
-    d.sl = tradeOptionalColumn(row, 8);
-    d.tp = tradeOptionalColumn(row, 9);
-    d.openTime = row.integer(10);
-    d.closeTime = row.integer(11);
-    d.closeType = row.text(12);
-    d.closeReason = row.text(13);
-    d.profit = tradeDecimalColumn(row, 14);
-    d.storage = tradeDecimalColumn(row, 15);
-    d.commission = tradeDecimalColumn(row, 16);
-    d.margin = tradeDecimalColumn(row, 17);
-    d.voucherNo = row.text(18);
-    return d;
-}
+const RecordColumns<TradeDeal> kTradeDealColumns{
+    {"id", &TradeDeal::id},
+    {"account_id", &TradeDeal::accountId},
+    {"order_id", &TradeDeal::orderId},
+    {"symbol", &TradeDeal::symbol},
+    {"direction", &TradeDeal::buy, tradeBuys},
+    {"volume", &TradeDeal::volume, tradeDecimalText},
+    {"open_price", &TradeDeal::openPrice, tradeDecimalText},
+    {"close_price", &TradeDeal::closePrice, tradeDecimalText},
+    {"sl", &TradeDeal::sl, tradeOptionalColumn},
+    {"tp", &TradeDeal::tp, tradeOptionalColumn},
+    {"open_time", &TradeDeal::openTime},
+    {"close_time", &TradeDeal::closeTime},
+    {"close_type", &TradeDeal::closeType},
+    {"close_reason", &TradeDeal::closeReason},
+    {"profit", &TradeDeal::profit, tradeDecimalText},
+    {"storage", &TradeDeal::storage, tradeDecimalText},
+    {"commission", &TradeDeal::commission, tradeDecimalText},
+    {"margin", &TradeDeal::margin, tradeDecimalText},
+    {"voucher_no", &TradeDeal::voucherNo},
+};
 
-const QString kTradeCouponColumns = QStringLiteral("id, user_id, name, reward_money, status, expire_time");
+const RecordColumns<FundFlow> kFundFlowColumns{
+    {"id", &FundFlow::id},         {"account_id", &FundFlow::accountId}, {"amount", &FundFlow::amount, tradeDecimalText},
+    {"time", &FundFlow::time},     {"type", &FundFlow::type},            {"description", &FundFlow::desc},
+};
 
-TradeCoupon tradeCouponRow(const SqlStatement& row) {
-    return TradeCoupon{row.integer(0), row.text(1), row.text(2), tradeDecimalColumn(row, 3), row.text(4),
-                       row.integer(5)};
-}
+const RecordColumns<TradeCoupon> kTradeCouponColumns{
+    {"id", &TradeCoupon::id},
+    {"user_id", &TradeCoupon::userId},
+    {"name", &TradeCoupon::name},
+    {"reward_money", &TradeCoupon::rewardMoney, tradeDecimalText},
+    {"status", &TradeCoupon::status},
+    {"expire_time", &TradeCoupon::expireTime},
+};
 
-const QString kLossProtectionColumns = QStringLiteral(
-    "id, user_id, name, reward_money, status, expire_time, order_id, deal_id, receive_money, receive_time");
-
-LossProtection lossProtectionRow(const SqlStatement& row) {
-    LossProtection p;
-    p.id = row.integer(0);
-    p.userId = row.text(1);
-    p.name = row.text(2);
-    p.rewardMoney = tradeDecimalColumn(row, 3);
-    p.status = row.text(4);
-    p.expireTime = row.integer(5);
-    if (!row.isNull(6))
-        p.orderId = row.integer(6);
-    if (!row.isNull(7))
-        p.dealId = row.integer(7);
-    p.receiveMoney = tradeDecimalColumn(row, 8);
-    p.receiveTime = row.integer(9);
-    return p;
-}
+const RecordColumns<LossProtection> kLossProtectionColumns{
+    {"id", &LossProtection::id},
+    {"user_id", &LossProtection::userId},
+    {"name", &LossProtection::name},
+    {"reward_money", &LossProtection::rewardMoney, tradeDecimalText},
+    {"status", &LossProtection::status},
+    {"expire_time", &LossProtection::expireTime},
+    {"order_id", &LossProtection::orderId, tradeOptionalId},
+    {"deal_id", &LossProtection::dealId, tradeOptionalId},
+    {"receive_money", &LossProtection::receiveMoney, tradeDecimalText},
+    {"receive_time", &LossProtection::receiveTime},
+};
 
 // A time bound left out (0) is the widest one, so every query binds both.
 qint64 tradeFromBound(qint64 fromMs) { return fromMs > 0 ? fromMs : std::numeric_limits<qint64>::min(); }
@@ -292,12 +281,12 @@ std::optional<TradeAccount> TradeStore::insertAccount(const TradeAccount& a) {
 }
 
 std::optional<TradeAccount> TradeStore::account(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns), id), tradeAccountRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns.names()), id), kTradeAccountColumns.reader());
 }
 
 QList<TradeAccount> TradeStore::accountsOf(const QString& userId) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns), userId), tradeAccountRow);
+        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns.names()), userId), kTradeAccountColumns.reader());
 }
 
 bool TradeStore::updateAccount(const TradeAccount& a) {
@@ -328,18 +317,18 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
 }
 
 std::optional<TradeOrder> TradeStore::order(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns), id), tradeOrderRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns.names()), id), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::ordersOf(qint64 accountId, OrderStatus status) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns),
-        accountId, orderStatusText(status)), tradeOrderRow);
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns.names()),
+        accountId, orderStatusText(status)), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::liveOrders() {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns)), tradeOrderRow);
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns.names())), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::updateOrder(const TradeOrder& o) {
@@ -357,8 +346,8 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
 QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
                                                   " AND status IN ('CLOSED', 'CANCELLED') ORDER BY end_time DESC, id DESC LIMIT ?")
-                                       .arg(kTradeOrderColumns),
-                                   accountId, limit), tradeOrderRow);
+                                       .arg(kTradeOrderColumns.names()),
+                                   accountId, limit), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::deleteEndedOrders(qint64 accountId) {
@@ -382,15 +371,15 @@ std::optional<TradeDeal> TradeStore::insertDeal(const TradeDeal& d) {
 
 std::optional<TradeDeal> TradeStore::deal(qint64 accountId, qint64 id) {
     return sqlFirstRow(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns), accountId, id), tradeDealRow);
+        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns.names()), accountId, id), kTradeDealColumns.reader());
 }
 
 QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND close_time >= ?"
                                              " AND close_time < ? ORDER BY id DESC LIMIT ? OFFSET ?")
-                                  .arg(kTradeDealColumns),
+                                  .arg(kTradeDealColumns.names()),
                               accountId, tradeFromBound(fromMs), tradeToBound(toMs), limit, offset),
-                   tradeDealRow);
+                   kTradeDealColumns.reader());
 }
 
 QList<TradeStore::ProfitableClose> TradeStore::profitableCloses(qint64 offset, int limit) {
@@ -400,15 +389,15 @@ QList<TradeStore::ProfitableClose> TradeStore::profitableCloses(qint64 offset, i
                                              " WHERE trade_accounts.id = trade_deals.account_id)"
                                              " FROM trade_deals WHERE profit NOT LIKE '-%' AND profit GLOB '*[1-9]*'"
                                              " ORDER BY close_time DESC, id DESC LIMIT ? OFFSET ?")
-                                  .arg(kTradeDealColumns),
+                                  .arg(kTradeDealColumns.names()),
                               limit, offset),
-                   [](const SqlStatement& row) { return ProfitableClose{tradeDealRow(row), row.text(19)}; });
+                   [](const SqlStatement& row) { return ProfitableClose{kTradeDealColumns.read(row), row.text(kTradeDealColumns.size())}; });
 }
 
 QList<TradeDeal> TradeStore::dealsOfOrder(qint64 orderId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns),
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns.names()),
                               orderId),
-                   tradeDealRow);
+                   kTradeDealColumns.reader());
 }
 
 qint64 TradeStore::newestDealId(qint64 accountId) {
@@ -435,13 +424,11 @@ bool TradeStore::insertFundFlow(const FundFlow& f) {
 }
 
 QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT id, account_id, amount, time, type, description FROM trade_fund_flows"
-                                             " WHERE account_id = ? AND time >= ? AND time < ? ORDER BY id DESC LIMIT ? OFFSET ?"),
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kFundFlowColumns.names()
+                                  + QStringLiteral(" FROM trade_fund_flows WHERE account_id = ? AND time >= ? AND time < ?"
+                                                   " ORDER BY id DESC LIMIT ? OFFSET ?"),
                               accountId, tradeFromBound(fromMs), tradeToBound(toMs), limit, offset),
-                   [](const SqlStatement& row) {
-                       return FundFlow{row.integer(0), row.integer(1), tradeDecimalColumn(row, 2), row.integer(3),
-                                       row.text(4), row.text(5)};
-                   });
+                   kFundFlowColumns.reader());
 }
 
 bool TradeStore::hasLiveDeposit(SandboxDatabase& database, const QString& userId) {
@@ -466,13 +453,13 @@ std::optional<TradeCoupon> TradeStore::insertCoupon(const TradeCoupon& c) {
 }
 
 std::optional<TradeCoupon> TradeStore::coupon(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns), id), tradeCouponRow);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns.names()), id), kTradeCouponColumns.reader());
 }
 
 QList<TradeCoupon> TradeStore::couponsOf(const QString& userId) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns),
-        userId), tradeCouponRow);
+        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns.names()),
+        userId), kTradeCouponColumns.reader());
 }
 
 bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
@@ -491,22 +478,22 @@ std::optional<LossProtection> TradeStore::insertLossProtection(const LossProtect
 
 std::optional<LossProtection> TradeStore::lossProtection(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns), id),
-        lossProtectionRow);
+        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns.names()), id),
+        kLossProtectionColumns.reader());
 }
 
 QList<LossProtection> TradeStore::lossProtectionsOf(const QString& userId) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE user_id = ? ORDER BY id")
-                                  .arg(kLossProtectionColumns),
+                                  .arg(kLossProtectionColumns.names()),
                               userId),
-                   lossProtectionRow);
+                   kLossProtectionColumns.reader());
 }
 
 std::optional<LossProtection> TradeStore::lossProtectionOfOrder(qint64 orderId) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE order_id = ?")
-                                      .arg(kLossProtectionColumns),
+                                      .arg(kLossProtectionColumns.names()),
                                   orderId),
-                       lossProtectionRow);
+                       kLossProtectionColumns.reader());
 }
 
 bool TradeStore::updateLossProtection(const LossProtection& p, const QString& expectedStatus) {
@@ -519,14 +506,36 @@ bool TradeStore::updateLossProtection(const LossProtection& p, const QString& ex
            && m_db.changes() == 1;
 }
 
+const StatusTexts<IdentityCheck>& identityChecks() {
+    static const StatusTexts<IdentityCheck> table{{IdentityCheck::None, ""},
+                                                  {IdentityCheck::PendingReview, "PENDING_REVIEW"},
+                                                  {IdentityCheck::Approved, "APPROVED"},
+                                                  {IdentityCheck::Rejected, "REJECTED"}};
+    return table;
+}
+
+namespace {
+
+// A row of a status the table does not know is not read: the user stands as never
+// submitted, never as approved.
+const RecordColumns<IdentityStatus> kIdentityColumns{
+    {"status", &IdentityStatus::status,
+     [](const QString& text) { return identityChecks().of(text).value_or(IdentityCheck::None); }},
+    {"bonus", &IdentityStatus::bonus},
+    {"reject_reason", &IdentityStatus::rejectReason},
+    {"name", &IdentityStatus::name},
+    {"document_type", &IdentityStatus::documentType},
+    {"document_no", &IdentityStatus::documentNo},
+};
+
+} // namespace
+
 IdentityStatus TradeStore::identity(const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT status, bonus, reject_reason, name, document_type, document_no"
-                                                 " FROM identity_status WHERE user_id = ?"),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT ") + kIdentityColumns.names()
+                                      + QStringLiteral(" FROM identity_status WHERE user_id = ? AND status IN (")
+                                      + identityChecks().sqlList() + QLatin1Char(')'),
                                   userId),
-                       [](const SqlStatement& row) {
-                           return IdentityStatus{row.text(0), row.text(1), row.text(2),
-                                                 row.text(3), row.text(4), row.text(5)};
-                       })
+                       kIdentityColumns.reader())
         .value_or(IdentityStatus{});
 }
 
@@ -537,7 +546,7 @@ bool TradeStore::setIdentity(const QString& userId, const IdentityStatus& s) {
                               " status = excluded.status, bonus = excluded.bonus, reject_reason = excluded.reject_reason,"
                               " name = excluded.name, document_type = excluded.document_type,"
                               " document_no = excluded.document_no"),
-               userId, tradeText(s.status), tradeText(s.bonus), tradeText(s.rejectReason), tradeText(s.name),
+               userId, identityChecks().text(s.status), tradeText(s.bonus), tradeText(s.rejectReason), tradeText(s.name),
                tradeText(s.documentType), tradeText(s.documentNo))
         .run();
 }

@@ -116,7 +116,7 @@ TradingEngine::TradingEngine(TradeStore& store, MarketSimulator& market, QObject
 TradePrices TradingEngine::pricesNow() const { return TradePrices(m_market, tradeNowMs()); }
 
 bool TradingEngine::isUnderReview(const TradeAccount& account) {
-    return account.type == AccountType::Live && m_store.identity(account.userId).status != QLatin1String("APPROVED");
+    return account.type == AccountType::Live && m_store.identity(account.userId).status != IdentityCheck::Approved;
 }
 
 std::optional<TradeRefusal> TradingEngine::usabilityRefusal(const TradeAccount& account, qint64 nowMs) {

@@ -47,7 +47,7 @@ void registerActivityApi(SandboxServer& server) {
         const QString userId = ApiEnvelope::userId(request);
         const WelcomeProgress progress = userId.isEmpty() ? WelcomeProgress{} : welcomeProgressOf(*accounts, userId);
         const bool kyc = !userId.isEmpty()
-                         && accounts->engine().store().identity(userId).status == QLatin1String("APPROVED");
+                         && accounts->engine().store().identity(userId).status == IdentityCheck::Approved;
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("firstDepositMaxCashBonus"), QStringLiteral("500")},
             {QStringLiteral("openAccountCashBonus"), QLatin1String(broker_terms::kOpenAccountCashBonus)},

@@ -31,9 +31,6 @@ constexpr int kIdentityDocumentBound = 612;
 constexpr int kIdentityNameLimit = 80;
 constexpr int kIdentityDocumentNoLimit = 64;
 
-const QString kPendingReview = QStringLiteral("PENDING_REVIEW");
-const QString kApproved = QStringLiteral("APPROVED");
-const QString kRejected = QStringLiteral("REJECTED");
 // The cash bonus the broker grants for a verified identity.
 const QString kIdentityBonus = QString::fromLatin1(broker_terms::kKycCashBonus);
 
@@ -72,7 +69,7 @@ struct IdentityState {
 // rejection, with the way back to the form; the cash bonus of an approval.
 void tellTheDecision(IdentityState& state, const QString& userId, const IdentityStatus& decided, bool bonusBooked) {
     const qint64 now = MessageCentreStore::nowMs();
-    if (decided.status == kRejected) {
+    if (decided.status == IdentityCheck::Rejected) {
         QString reason = decided.rejectReason.trimmed();
         while (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
@@ -128,7 +125,7 @@ std::optional<IdentityStore::Submission> submissionOf(IdentityState& state, Http
         if (!isUploadedPicture(photo, uploads))
             return refuse(kIdentityBadRequest, QStringLiteral("Please upload the photos again"));
     const QString holder = state.store.otherHolderOf(s.documentType, s.documentNo, s.userId);
-    if (!holder.isEmpty() && state.trade.identity(holder).status != kRejected)
+    if (!holder.isEmpty() && state.trade.identity(holder).status != IdentityCheck::Rejected)
         return refuse(kIdentityDocumentBound, QStringLiteral("This document is bound to another account"));
     return s;
 }
@@ -161,15 +158,15 @@ void registerIdentityEndpoints(HttpRouter& api, const std::shared_ptr<IdentitySt
             ApiEnvelope::signedIn([state](HttpRequest& request) {
                 const QString userId = ApiEnvelope::userId(request);
                 const IdentityStatus current = state->trade.identity(userId);
-                if (current.status == kApproved)
+                if (current.status == IdentityCheck::Approved)
                     return HttpResponse::failure(kIdentityBadRequest, QStringLiteral("Your identity is already verified"));
-                if (current.status == kPendingReview)
+                if (current.status == IdentityCheck::PendingReview)
                     return HttpResponse::failure(kIdentityBadRequest, QStringLiteral("Your identity is in review"));
                 HttpResponse refusal;
                 const std::optional<IdentityStore::Submission> submission = submissionOf(*state, request, &refusal);
                 if (!submission)
                     return refusal;
-                const IdentityStatus pending{kPendingReview, current.bonus.isEmpty() ? kIdentityBonus : current.bonus, QString(),
+                const IdentityStatus pending{IdentityCheck::PendingReview, current.bonus.isEmpty() ? kIdentityBonus : current.bonus, QString(),
                                              submission->name, submission->documentType, submission->documentNo};
                 if (!state->store.database().transaction(
                         [&] { return state->store.save(*submission) && state->trade.setIdentity(userId, pending); }))
@@ -201,19 +198,20 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
     control.post(prefix + QStringLiteral("review"), [state](HttpRequest& request) {
         ControlArgs args(request);
         const QString userId = args.text(QStringLiteral("userId"));
-        const QString result = args.text(QStringLiteral("result"));
+        const std::optional<IdentityCheck> decision = identityChecks().of(args.text(QStringLiteral("result")));
+        const IdentityCheck result = decision.value_or(IdentityCheck::None);
         const QString reason = args.text(QStringLiteral("rejectReason"));
-        if (userId.isEmpty() || (result != kApproved && result != kRejected))
+        if (userId.isEmpty() || (result != IdentityCheck::Approved && result != IdentityCheck::Rejected))
             args.reject(QStringLiteral("userId and result (APPROVED or REJECTED) are required"));
-        else if (result == kRejected && reason.trimmed().isEmpty())
+        else if (result == IdentityCheck::Rejected && reason.trimmed().isEmpty())
             args.reject(QStringLiteral("a rejection needs its rejectReason"));
         if (!args.ok())
             return HttpResponse::failure(kIdentityBadRequest, args.error());
         IdentityStatus status = state->trade.identity(userId);
-        if (status.status != kPendingReview)
+        if (status.status != IdentityCheck::PendingReview)
             return HttpResponse::failure(kIdentityBadRequest, QStringLiteral("The user has no identity in review"));
         status.status = result;
-        status.rejectReason = result == kRejected ? reason : QString();
+        status.rejectReason = result == IdentityCheck::Rejected ? reason : QString();
         // An approval grants the identity cash bonus to the live account, with the decision.
         TradingAccounts& accounts = state->server->tradingAccounts();
         bool bonusBooked = false;
@@ -221,7 +219,7 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
                 bonusBooked = false;
                 if (!state->trade.setIdentity(userId, status))
                     return false;
-                if (result != kApproved)
+                if (result != IdentityCheck::Approved)
                     return true;
                 for (const TradeAccount& account : accounts.of(userId))
                     if (!account.isDemo())
@@ -236,13 +234,14 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
         // The live account is usable, or stays under review with the reason, from now on.
         state->server->tradingAccounts().engine().publishAccountsChanged(userId);
         tellTheDecision(*state, userId, status, bonusBooked);
-        return HttpResponse::envelope(QJsonObject{{QStringLiteral("status"), status.status},
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("status"), identityChecks().text(status.status)},
                                                   {QStringLiteral("rejectReason"), status.rejectReason}});
     });
     control.get(prefix + QStringLiteral("submission"), [state](HttpRequest& request) {
         const QString userId = request.params.value(QStringLiteral("userId")).toString();
         const IdentityStatus status = state->trade.identity(userId);
-        QJsonObject answer{{QStringLiteral("status"), status.status}, {QStringLiteral("rejectReason"), status.rejectReason}};
+        QJsonObject answer{{QStringLiteral("status"), identityChecks().text(status.status)},
+                           {QStringLiteral("rejectReason"), status.rejectReason}};
         if (const std::optional<IdentityStore::Submission> s = state->store.submission(userId))
             answer.insert(QStringLiteral("submission"),
                           QJsonObject{{QStringLiteral("name"), s->name},

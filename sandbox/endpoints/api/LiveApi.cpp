@@ -59,7 +59,7 @@ QJsonObject recordJson(LiveApiState& state, const LiveRecord& record, const QStr
             {QStringLiteral("answerTime"), QString::number(record.answerTime)},
             {QStringLiteral("startTime"), double(record.startTime)},
             {QStringLiteral("endTime"), double(record.endTime)},
-            {QStringLiteral("status"), record.status},
+            {QStringLiteral("status"), liveStatuses().text(record.status)},
             {QStringLiteral("videoUrl"), liveAddress(base, record.videoUrl)},
             // The recording's length in ms, so that the room asks for no more watching than
             // the recording holds; 0 when it is not known.
@@ -95,14 +95,14 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
         const QString base = liveBase(*state, request);
         const QString userId = ApiEnvelope::userId(request);
         QJsonArray list;
-        for (const LiveRecord& record : state->store.records(QStringLiteral("LIVING")))
+        for (const LiveRecord& record : state->store.records(LiveStatus::Living))
             list.append(QJsonObject{
                 {QStringLiteral("id"), record.id},
                 {QStringLiteral("title"), record.title},
                 {QStringLiteral("coverImage"), liveAddress(base, record.coverImage)},
                 {QStringLiteral("liveTime"), QString::number(record.liveTime)},
                 {QStringLiteral("pageviews"), record.pageviews},
-                {QStringLiteral("status"), record.status},
+                {QStringLiteral("status"), liveStatuses().text(record.status)},
                 {QStringLiteral("subscribeFlag"), !userId.isEmpty() && state->store.subscribes(userId, record.columnId) ? 1 : 0},
                 {QStringLiteral("liveTeacherAvatar"), liveAddress(base, record.liveTeacherAvatar)},
                 {QStringLiteral("categoryList"), record.categoryList}});
@@ -112,7 +112,7 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
         const QString base = liveBase(*state, request);
         const QString userId = ApiEnvelope::userId(request);
         QJsonArray list;
-        for (const LiveRecord& record : state->store.records(QStringLiteral("NOTICE")))
+        for (const LiveRecord& record : state->store.records(LiveStatus::Notice))
             list.append(QJsonObject{
                 {QStringLiteral("id"), record.id},
                 {QStringLiteral("columnId"), record.columnId},
@@ -121,7 +121,7 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
                 {QStringLiteral("liveTime"), QString::number(record.liveTime)},
                 {QStringLiteral("pageviews"), record.pageviews},
                 {QStringLiteral("subscribeNumber"), state->store.subscriberCount(record.columnId)},
-                {QStringLiteral("status"), record.status},
+                {QStringLiteral("status"), liveStatuses().text(record.status)},
                 {QStringLiteral("subscribeFlag"), !userId.isEmpty() && state->store.subscribes(userId, record.columnId)}});
         return HttpResponse::envelope(list);
     });
@@ -141,18 +141,18 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
         const QString base = liveBase(*state, request);
         QJsonArray list;
         for (const LiveRecord& record :
-             state->store.recordsPage(QStringLiteral("END"), columnId, int(*pageNo), int(*pageSize), &more))
+             state->store.recordsPage(LiveStatus::End, columnId, int(*pageNo), int(*pageSize), &more))
             list.append(recordJson(*state, record, base, ApiEnvelope::userId(request)));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), more}});
     });
     api.get(QStringLiteral("/live/indexInfo"), [state](HttpRequest& request) {
-        const QList<LiveRecord> living = state->store.records(QStringLiteral("LIVING"));
+        const QList<LiveRecord> living = state->store.records(LiveStatus::Living);
         if (living.isEmpty())
             return HttpResponse::envelope(QJsonValue::Null);
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("id"), QString::number(living.first().id)},
             {QStringLiteral("liveTeacherAvatar"), liveAddress(liveBase(*state, request), living.first().liveTeacherAvatar)},
-            {QStringLiteral("status"), living.first().status}});
+            {QStringLiteral("status"), liveStatuses().text(living.first().status)}});
     });
     api.post(QStringLiteral("/live/addPageviews"), [state](HttpRequest& request) {
         const std::optional<qint64> id = live_requests::number(request, "recordId");
@@ -260,7 +260,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
         if (!roomId)
             return liveRefused(kLiveBadRequest, QStringLiteral("roomId is required"));
         for (const LiveMicRecord& mic : state->store.micRecords(*roomId)) {
-            if (mic.status != QLatin1String("ON_MIC"))
+            if (mic.status != MicStatus::OnMic)
                 continue;
             const std::optional<UserStore::User> user = state->users.findById(mic.userId);
             return HttpResponse::envelope(QJsonObject{
@@ -276,7 +276,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
                  const std::optional<LiveRecord> record = roomId ? state->store.record(*roomId) : std::nullopt;
                  if (!record)
                      return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
-                 if (record->status != QLatin1String("LIVING"))
+                 if (record->status != LiveStatus::Living)
                      return liveRefused(kLiveNotOnAir, QStringLiteral("The broadcast is not on air"));
                  const QString userId = ApiEnvelope::userId(request);
                  std::optional<LiveMicRecord> mic = state->store.openMicRecord(*roomId, userId);
@@ -288,7 +288,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
                  return HttpResponse::envelope(QJsonObject{{QStringLiteral("micRecordId"), mic->id}});
              }));
     // The viewer's own application, in one of the states.
-    auto ownMic = [state](const HttpRequest& request, QStringList states) -> std::optional<LiveMicRecord> {
+    auto ownMic = [state](const HttpRequest& request, QList<MicStatus> states) -> std::optional<LiveMicRecord> {
         const std::optional<qint64> id = live_requests::number(request, "micRecordId");
         std::optional<LiveMicRecord> mic = id ? state->store.micRecord(*id) : std::nullopt;
         if (!mic || mic->userId != ApiEnvelope::userId(request) || !states.contains(mic->status))
@@ -296,19 +296,19 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
         return mic;
     };
     api.post(QStringLiteral("/live/mic/cancel"), ApiEnvelope::signedIn([state, ownMic](HttpRequest& request) {
-                 const std::optional<LiveMicRecord> mic = ownMic(request, {QStringLiteral("WAITING")});
-                 if (!mic || !state->store.setMicStatus(mic->id, QStringLiteral("CANCELLED")))
+                 const std::optional<LiveMicRecord> mic = ownMic(request, {MicStatus::Waiting});
+                 if (!mic || !state->store.setMicStatus(mic->id, MicStatus::Cancelled))
                      return liveRefused(kLiveNoSuchApplication, QStringLiteral("There is no such application"));
                  publishWaitingCount(*state, mic->roomId);
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/live/mic/end"), ApiEnvelope::signedIn([state, ownMic](HttpRequest& request) {
                  const std::optional<LiveMicRecord> mic =
-                     ownMic(request, {QStringLiteral("WAITING"), QStringLiteral("ON_MIC")});
-                 if (!mic || !state->store.setMicStatus(mic->id, QStringLiteral("ENDED")))
+                     ownMic(request, {MicStatus::Waiting, MicStatus::OnMic});
+                 if (!mic || !state->store.setMicStatus(mic->id, MicStatus::Ended))
                      return liveRefused(kLiveNoSuchApplication, QStringLiteral("There is no such application"));
                  state->rooms->coHostEnded(mic->roomId, mic->userId);
-                 if (mic->status == QLatin1String("WAITING"))
+                 if (mic->status == MicStatus::Waiting)
                      publishWaitingCount(*state, mic->roomId);
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
@@ -330,7 +330,12 @@ LiveRecord liveRecordFromArgs(ControlArgs& args, LiveRecord record) {
     record.liveTime = args.number(QStringLiteral("liveTime"), record.liveTime, 0, 9'999'999'999'999);
     record.startTime = args.number(QStringLiteral("startTime"), record.startTime, 0, 9'999'999'999'999);
     record.endTime = args.number(QStringLiteral("endTime"), record.endTime, 0, 9'999'999'999'999);
-    record.status = args.text(QStringLiteral("status"), record.status.isEmpty() ? QStringLiteral("NOTICE") : record.status);
+    if (args.has(QStringLiteral("status"))) {
+        if (const std::optional<LiveStatus> status = liveStatuses().of(args.text(QStringLiteral("status"))))
+            record.status = *status;
+        else
+            args.reject(QStringLiteral("status must be LIVING, NOTICE or END"));
+    }
     record.repeatableSupportCount =
         args.number(QStringLiteral("repeatableSupportCount"), record.repeatableSupportCount, 0, 1'000'000'000);
     record.teacherId = args.number(QStringLiteral("teacherId"), record.teacherId ? record.teacherId : 70001, 1, 1'000'000'000);
@@ -363,7 +368,7 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
             const qint64 id = args.number(QStringLiteral("recordId"), 0, 1, 1'000'000'000);
             if (!args.ok())
                 return HttpResponse::failure(kLiveBadRequest, args.error());
-            if (!state->store.setStatus(id, on ? QStringLiteral("LIVING") : QStringLiteral("END"), liveNowMs()))
+            if (!state->store.setStatus(id, on ? LiveStatus::Living : LiveStatus::End, liveNowMs()))
                 return HttpResponse::failure(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
             if (on)
                 state->rooms->liveStarted(id);
@@ -397,11 +402,11 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
             return HttpResponse::failure(kLiveNoSuchApplication, QStringLiteral("There is no such application"));
         bool changed = false;
         if (action == QLatin1String("ACCEPT"))
-            changed = state->store.setMicStatus(id, QStringLiteral("ON_MIC"));
+            changed = state->store.setMicStatus(id, MicStatus::OnMic);
         else if (action == QLatin1String("REJECT"))
-            changed = state->store.setMicStatus(id, QStringLiteral("REJECTED"));
+            changed = state->store.setMicStatus(id, MicStatus::Rejected);
         else if (action == QLatin1String("END"))
-            changed = state->store.setMicStatus(id, QStringLiteral("ENDED"));
+            changed = state->store.setMicStatus(id, MicStatus::Ended);
         else if (action == QLatin1String("CLOSE_MIC") || action == QLatin1String("OPEN_MIC"))
             changed = state->store.setMicMuted(id, action == QLatin1String("CLOSE_MIC"));
         else
@@ -412,7 +417,7 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
             state->rooms->coHostEnded(mic->roomId, mic->userId);
         publishMicEvent(*state, *mic, action);
         // A decision on a waiting application leaves one viewer fewer waiting: the room hears it.
-        if (mic->status == QLatin1String("WAITING") && action != QLatin1String("CLOSE_MIC") && action != QLatin1String("OPEN_MIC"))
+        if (mic->status == MicStatus::Waiting && action != QLatin1String("CLOSE_MIC") && action != QLatin1String("OPEN_MIC"))
             publishWaitingCount(*state, mic->roomId);
         return HttpResponse::envelope(QJsonValue::Null);
     });
@@ -425,7 +430,7 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
         for (const LiveMicRecord& mic : state->store.micRecords(roomId))
             list.append(QJsonObject{{QStringLiteral("micRecordId"), mic.id},
                                     {QStringLiteral("userId"), mic.userId},
-                                    {QStringLiteral("status"), mic.status},
+                                    {QStringLiteral("status"), micStatuses().text(mic.status)},
                                     {QStringLiteral("muted"), mic.muted}});
         return HttpResponse::envelope(list);
     });

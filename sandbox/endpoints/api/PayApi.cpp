@@ -346,7 +346,7 @@ void registerCashier(SandboxServer& server, DepositDesk* desk) {
         if (!settled.ok())
             return trade_requests::refused(settled.refusal());
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("orderNo"), settled.value().orderNo},
-                                                  {QStringLiteral("status"), settled.value().status}});
+                                                  {QStringLiteral("status"), depositStatuses().text(settled.value().status)}});
     });
 }
 
@@ -452,10 +452,12 @@ void registerPayControl(SandboxServer& server, DepositDesk* desk) {
     control.post(prefix + QStringLiteral("status"), [desk](HttpRequest& request) {
         ControlArgs args(request);
         const QString orderNo = args.text(QStringLiteral("orderNo"));
-        const QString status = args.text(QStringLiteral("status"));
+        const std::optional<DepositStatus> status = depositStatuses().of(args.text(QStringLiteral("status")));
+        if (!status)
+            args.reject(QStringLiteral("Unknown order status"));
         if (!args.ok())
             return HttpResponse::failure(broker_terms::kBadRequest, args.error());
-        const TradeOutcome<DepositOrder> moved = desk->moveOrder(orderNo, status);
+        const TradeOutcome<DepositOrder> moved = desk->moveOrder(orderNo, *status);
         if (!moved.ok())
             return trade_requests::refused(moved.refusal());
         return orderAnswer(*desk, moved.value());

@@ -94,8 +94,8 @@ void registerAccountLists(HttpRouter& api, TradingAccounts* accounts) {
                                                                  ? QString::fromLatin1(broker_terms::kKycCashBonus)
                                                                  : identity.bonus},
                                    {QStringLiteral("rejectReason"), identity.rejectReason}};
-                if (!identity.status.isEmpty())
-                    answer.insert(QStringLiteral("status"), identity.status);
+                if (identity.status != IdentityCheck::None)
+                    answer.insert(QStringLiteral("status"), identityChecks().text(identity.status));
                 return HttpResponse::envelope(answer);
             }));
     api.get(QStringLiteral("/trade/account/capital"),
@@ -258,12 +258,11 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
     control.post(prefix + QStringLiteral("identity"), [accounts, refusedArgs](HttpRequest& request) {
         ControlArgs args(request);
         const QString userId = args.text(QStringLiteral("userId"));
-        const IdentityStatus status{args.text(QStringLiteral("status")),       args.text(QStringLiteral("bonus")),
+        const std::optional<IdentityCheck> check = identityChecks().of(args.text(QStringLiteral("status")));
+        const IdentityStatus status{check.value_or(IdentityCheck::None),       args.text(QStringLiteral("bonus")),
                                     args.text(QStringLiteral("rejectReason")), args.text(QStringLiteral("name")),
                                     args.text(QStringLiteral("documentType")), args.text(QStringLiteral("documentNo"))};
-        static const QStringList known{QStringLiteral("PENDING_REVIEW"), QStringLiteral("APPROVED"),
-                                       QStringLiteral("REJECTED")};
-        if (userId.isEmpty() || !known.contains(status.status))
+        if (userId.isEmpty() || !check || *check == IdentityCheck::None)
             args.reject(QStringLiteral("userId and status (PENDING_REVIEW, APPROVED, REJECTED) are required"));
         if (!args.ok())
             return refusedArgs(args);

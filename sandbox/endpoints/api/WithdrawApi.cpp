@@ -372,9 +372,12 @@ void registerWithdrawControl(SandboxServer& server, WithdrawDesk* desk) {
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("withdraw/");
     control.post(prefix + QStringLiteral("review"), [desk](HttpRequest& request) {
         ControlArgs args(request);
+        const std::optional<WithdrawStatus> status = withdrawStatuses().of(args.text(QStringLiteral("status")));
+        if (!status)
+            return HttpResponse::failure(broker_terms::kBadRequest,
+                                         QStringLiteral("status must be PROCESSING, SUCCESS, REFUNDED or CANCEL"));
         const TradeOutcome<WithdrawOrder> reviewed =
-            desk->review(args.text(QStringLiteral("withdrawNo")), args.text(QStringLiteral("status")),
-                         args.text(QStringLiteral("reason")));
+            desk->review(args.text(QStringLiteral("withdrawNo")), *status, args.text(QStringLiteral("reason")));
         return reviewed.ok() ? HttpResponse::envelope(WithdrawDesk::orderJson(reviewed.value()))
                              : HttpResponse::failure(reviewed.refusal().code, reviewed.refusal().message);
     });

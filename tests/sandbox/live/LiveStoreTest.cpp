@@ -23,22 +23,22 @@ TEST(SandboxLiveStore, AFreshDatabaseHasRoomsOnAirAnnouncedAndPast) {
     auto db = SandboxDatabase::open(liveDatabasePath());
     ASSERT_TRUE(db);
     LiveStore store(*db);
-    EXPECT_GE(store.records(QStringLiteral("LIVING")).size(), 2);
-    EXPECT_EQ(store.records(QStringLiteral("NOTICE")).size(), 3);
+    EXPECT_GE(store.records(sandbox::LiveStatus::Living).size(), 2);
+    EXPECT_EQ(store.records(sandbox::LiveStatus::Notice).size(), 3);
     bool more = false;
-    const auto first = store.recordsPage(QStringLiteral("END"), std::nullopt, 1, 20, &more);
+    const auto first = store.recordsPage(sandbox::LiveStatus::End, std::nullopt, 1, 20, &more);
     EXPECT_EQ(first.size(), 20);
     EXPECT_TRUE(more);
-    const auto third = store.recordsPage(QStringLiteral("END"), std::nullopt, 3, 20, &more);
+    const auto third = store.recordsPage(sandbox::LiveStatus::End, std::nullopt, 3, 20, &more);
     EXPECT_EQ(third.size(), 5);
     EXPECT_FALSE(more);
     EXPECT_GT(first.first().liveTime, first.last().liveTime) << "newest first";
-    const auto column = store.recordsPage(QStringLiteral("END"), 2, 1, 50, &more);
+    const auto column = store.recordsPage(sandbox::LiveStatus::End, 2, 1, 50, &more);
     for (const auto& record : column)
         EXPECT_EQ(record.columnId, 2);
     // A second store on the same file seeds nothing more.
     LiveStore again(*db);
-    EXPECT_EQ(again.records(QStringLiteral("NOTICE")).size(), 3);
+    EXPECT_EQ(again.records(sandbox::LiveStatus::Notice).size(), 3);
 }
 
 TEST(SandboxLiveStore, RoomTokensAreKeptOnlyAsHashesAndBelongToTheirUser) {
@@ -103,13 +103,13 @@ TEST(SandboxLiveStore, OneOpenApplicationPerUserAndRoom) {
     LiveStore store(*db);
     const auto mic = store.addMicRecord(1001, QStringLiteral("u1"));
     ASSERT_TRUE(mic);
-    EXPECT_EQ(mic->status, QStringLiteral("WAITING"));
+    EXPECT_EQ(mic->status, sandbox::MicStatus::Waiting);
     EXPECT_EQ(store.waitingMicCount(1001), 1);
     EXPECT_EQ(store.openMicRecord(1001, QStringLiteral("u1"))->id, mic->id);
     EXPECT_FALSE(store.openMicRecord(1002, QStringLiteral("u1")));
-    ASSERT_TRUE(store.setMicStatus(mic->id, QStringLiteral("ON_MIC")));
+    ASSERT_TRUE(store.setMicStatus(mic->id, sandbox::MicStatus::OnMic));
     EXPECT_EQ(store.waitingMicCount(1001), 0);
-    ASSERT_TRUE(store.setMicStatus(mic->id, QStringLiteral("ENDED")));
+    ASSERT_TRUE(store.setMicStatus(mic->id, sandbox::MicStatus::Ended));
     EXPECT_FALSE(store.openMicRecord(1001, QStringLiteral("u1")));
 }
 
@@ -157,13 +157,13 @@ TEST(SandboxLiveStore, ApplicationsLeftOpenByAnEarlierRunEndWhenTheRoomsStart) {
     const auto onMic = store.addMicRecord(1001, QStringLiteral("u2"));
     const auto over = store.addMicRecord(1001, QStringLiteral("u3"));
     ASSERT_TRUE(waiting && onMic && over);
-    ASSERT_TRUE(store.setMicStatus(onMic->id, QStringLiteral("ON_MIC")));
-    ASSERT_TRUE(store.setMicStatus(over->id, QStringLiteral("REJECTED")));
+    ASSERT_TRUE(store.setMicStatus(onMic->id, sandbox::MicStatus::OnMic));
+    ASSERT_TRUE(store.setMicStatus(over->id, sandbox::MicStatus::Rejected));
 
     sandbox::LiveRooms rooms(store);
-    EXPECT_EQ(store.micRecord(waiting->id)->status, QStringLiteral("CANCELLED"));
-    EXPECT_EQ(store.micRecord(onMic->id)->status, QStringLiteral("ENDED"));
-    EXPECT_EQ(store.micRecord(over->id)->status, QStringLiteral("REJECTED")) << "a decided application stays as it was";
+    EXPECT_EQ(store.micRecord(waiting->id)->status, sandbox::MicStatus::Cancelled);
+    EXPECT_EQ(store.micRecord(onMic->id)->status, sandbox::MicStatus::Ended);
+    EXPECT_EQ(store.micRecord(over->id)->status, sandbox::MicStatus::Rejected) << "a decided application stays as it was";
     EXPECT_FALSE(store.openMicRecord(1001, QStringLiteral("u2")));
     EXPECT_EQ(store.waitingMicCount(1001), 0);
 }

@@ -284,7 +284,7 @@ TEST_F(BonusDeskTest, TheWelcomeOfferQuotesWhatTheTasksAndCouponsPay) {
     // Verified by the reviewer, the identity's cash bonus quoted is the live account's credit,
     // booked once; the bonus centre credits nothing on top of it.
     sandbox::IdentityStatus pending;
-    pending.status = QStringLiteral("PENDING_REVIEW");
+    pending.status = sandbox::IdentityCheck::PendingReview;
     ASSERT_TRUE(store().setIdentity(user.id, pending));
     const sandbox::TradeOutcome<sandbox::TradeAccount> live =
         server().tradingAccounts().open(user.id, sandbox::accountTypeText(sandbox::AccountType::Live), QString());

@@ -100,7 +100,7 @@ TradeFixture::User TradeFixture::makeUser() {
 
 void TradeFixture::approveIdentity(const QString& userId) {
     sandbox::IdentityStatus approved;
-    approved.status = QStringLiteral("APPROVED");
+    approved.status = sandbox::IdentityCheck::Approved;
     EXPECT_TRUE(store().setIdentity(userId, approved));
 }
 

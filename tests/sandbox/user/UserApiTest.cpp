@@ -369,7 +369,7 @@ protected:
     }
     void giveLiveAccount(const QString& userId) {
         IdentityStatus approved;
-        approved.status = QStringLiteral("APPROVED");
+        approved.status = sandbox::IdentityCheck::Approved;
         ASSERT_TRUE(m_server->trading().store().setIdentity(userId, approved));
         ASSERT_TRUE(m_server->tradingAccounts().open(userId, QStringLiteral("LIVE"), QString()).ok());
     }

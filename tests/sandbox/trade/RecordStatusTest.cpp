@@ -1,0 +1,227 @@
+// The statuses of deposits and withdrawals: each kept and sent as the text the app and the
+// stored files know, a text that names no status refused where it comes in (a back-office
+// request, a stored row), and a row of an unknown status never read as some status it is
+// not (credited, refunded, listed).
+
+#include "TradeFixture.h"
+
+#include "sandbox/desks/live/LiveStore.h"
+#include "sandbox/desks/pay/PayRecords.h"
+#include "sandbox/desks/pay/WithdrawDesk.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/user/UserStore.h"
+#include "sandbox/storage/SandboxDatabase.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using sandbox::DepositStatus;
+using sandbox::IdentityCheck;
+using sandbox::LiveStatus;
+using sandbox::MicStatus;
+using sandbox::ExactDecimal;
+using sandbox::WithdrawStatus;
+
+namespace {
+
+constexpr qint64 kStatusEpayChannel = 101;
+
+bool statusListed(const QJsonArray& rows, const char* key, const QString& value) {
+    for (const QJsonValue& row : rows)
+        if (row.toObject().value(QLatin1String(key)).toString() == value)
+            return true;
+    return false;
+}
+
+class RecordStatusTest : public trade_test::TradeFixture {
+protected:
+    void SetUp() override {
+        TradeFixture::SetUp();
+        user = makeUser();
+        live = openAccount(user, sandbox::AccountType::Live);
+    }
+    // A bank transfer order of `amount`, made and not paid; its number.
+    QString remittanceOrder(const char* amount) {
+        const QJsonObject made =
+            call("POST", "/pay/remittance/order",
+                 {{"channelId", 4}, {"orderRecharge", amount}, {"accountId", live.accountId()}}, user.token);
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return made.value("data").toObject().value("orderNo").toString();
+    }
+    // A withdrawal of `money` to a saved e-wallet account, waiting for review; its number.
+    QString waitingWithdrawal(const char* money) {
+        const QString mobile = server().tradingAccounts().users().findById(user.id)->mobile;
+        EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", mobile}}, user.token)), 200);
+        const QString verifyCode = server().tradingAccounts().users().lastCode(mobile).value_or(QString());
+        const QJsonObject saved = call("POST", "/pay/withdraw/user/add",
+                                       {{"firstname", "Ada"}, {"lastname", "Lovelace"}, {"cardBank", "Global Trust Bank"},
+                                        {"bankId", "9001"}, {"cardNumber", "99887766"}, {"phone", mobile},
+                                        {"verifyCode", verifyCode}},
+                                       user.token);
+        EXPECT_EQ(code(saved), 200) << saved.value("msg").toString().toStdString();
+        const QJsonObject made =
+            call("POST", "/pay/withdraw/common", {{"money", money}, {"channelId", kStatusEpayChannel}}, user.token);
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return made.value("data").toString();
+    }
+    QString withdrawalStatus(const QString& withdrawNo) {
+        for (const QJsonValue& row : control("GET", "withdraw/orders", {{"userId", user.id}}).value("data").toArray())
+            if (row.toObject().value("withdrawNo").toString() == withdrawNo)
+                return row.toObject().value("status").toString();
+        return QString();
+    }
+
+    User user;
+    sandbox::TradeAccount live;
+};
+
+} // namespace
+
+// The texts are what the app reads and what stored files hold: a slip in the table would
+// change both without a word.
+TEST(StatusTextsTest, EveryStatusKeepsItsTextBothWays) {
+    const struct {
+        DepositStatus status;
+        const char* text;
+    } deposits[] = {{DepositStatus::Order, "ORDER"},         {DepositStatus::Wait, "WAIT"},
+                    {DepositStatus::VerifyPass, "VERIFY_PASS"}, {DepositStatus::Processing, "PROCESSING"},
+                    {DepositStatus::Success, "SUCCESS"},     {DepositStatus::Fail, "FAIL"},
+                    {DepositStatus::Cancel, "CANCEL"},       {DepositStatus::Timeout, "TIMEOUT"}};
+    for (const auto& row : deposits) {
+        EXPECT_EQ(sandbox::depositStatuses().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::depositStatuses().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    const struct {
+        WithdrawStatus status;
+        const char* text;
+    } withdrawals[] = {{WithdrawStatus::Wait, "WAIT"},
+                       {WithdrawStatus::Processing, "PROCESSING"},
+                       {WithdrawStatus::Success, "SUCCESS"},
+                       {WithdrawStatus::Refunded, "REFUNDED"},
+                       {WithdrawStatus::Cancel, "CANCEL"}};
+    for (const auto& row : withdrawals) {
+        EXPECT_EQ(sandbox::withdrawStatuses().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::withdrawStatuses().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    const struct {
+        LiveStatus status;
+        const char* text;
+    } broadcasts[] = {{LiveStatus::Living, "LIVING"}, {LiveStatus::Notice, "NOTICE"}, {LiveStatus::End, "END"}};
+    for (const auto& row : broadcasts) {
+        EXPECT_EQ(sandbox::liveStatuses().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::liveStatuses().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    const struct {
+        MicStatus status;
+        const char* text;
+    } mics[] = {{MicStatus::Waiting, "WAITING"},
+                {MicStatus::OnMic, "ON_MIC"},
+                {MicStatus::Rejected, "REJECTED"},
+                {MicStatus::Cancelled, "CANCELLED"},
+                {MicStatus::Ended, "ENDED"}};
+    for (const auto& row : mics) {
+        EXPECT_EQ(sandbox::micStatuses().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::micStatuses().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    const struct {
+        IdentityCheck status;
+        const char* text;
+    } identities[] = {{IdentityCheck::None, ""},
+                      {IdentityCheck::PendingReview, "PENDING_REVIEW"},
+                      {IdentityCheck::Approved, "APPROVED"},
+                      {IdentityCheck::Rejected, "REJECTED"}};
+    for (const auto& row : identities) {
+        EXPECT_EQ(sandbox::identityChecks().text(row.status), QLatin1String(row.text));
+        EXPECT_EQ(sandbox::identityChecks().of(QLatin1String(row.text)), row.status) << row.text;
+    }
+    EXPECT_FALSE(sandbox::identityChecks().of(QStringLiteral("approved")));
+    EXPECT_FALSE(sandbox::liveStatuses().of(QStringLiteral("living")));
+    for (const char* unknown : {"", "success", "Success ", "PAID", "FAIL "}) {
+        EXPECT_FALSE(sandbox::depositStatuses().of(QLatin1String(unknown))) << unknown;
+        EXPECT_FALSE(sandbox::withdrawStatuses().of(QLatin1String(unknown))) << unknown;
+    }
+    EXPECT_FALSE(sandbox::withdrawStatuses().of(QStringLiteral("FAIL"))) << "a withdrawal is refunded, never failed";
+}
+
+TEST_F(RecordStatusTest, AReviewWithAnUnknownStatusIsRefusedAndChangesNothing) {
+    deposit(live, "500");
+    const QString withdrawNo = waitingWithdrawal("100");
+    ASSERT_FALSE(withdrawNo.isEmpty());
+    const ExactDecimal held = reload(live).balance;
+    for (const char* unknown : {"refunded", "PAID", "", "WAIT", "FAIL"}) {
+        const QJsonObject answer = control("POST", "withdraw/review", {{"withdrawNo", withdrawNo}, {"status", unknown}});
+        EXPECT_EQ(code(answer), 400) << unknown;
+        EXPECT_EQ(withdrawalStatus(withdrawNo), "WAIT") << unknown;
+        EXPECT_EQ(reload(live).balance, held) << unknown;
+    }
+    // A known decision still goes through, and returns the money once.
+    ASSERT_EQ(code(control("POST", "withdraw/review", {{"withdrawNo", withdrawNo}, {"status", "REFUNDED"}})), 200);
+    EXPECT_EQ(withdrawalStatus(withdrawNo), "REFUNDED");
+    EXPECT_EQ(reload(live).balance, held + ExactDecimal(100));
+    EXPECT_EQ(code(control("POST", "withdraw/review", {{"withdrawNo", withdrawNo}, {"status", "REFUNDED"}})), 400);
+    EXPECT_EQ(reload(live).balance, held + ExactDecimal(100));
+}
+
+TEST_F(RecordStatusTest, AMoveOfADepositToAnUnknownStatusIsRefusedAndKeepsItOpen) {
+    const QString orderNo = remittanceOrder("300");
+    for (const char* unknown : {"success", "PAID", "", "ORDER"}) {
+        EXPECT_EQ(code(control("POST", "pay/status", {{"orderNo", orderNo}, {"status", unknown}})), 400) << unknown;
+        const QJsonArray orders = control("GET", "pay/orders", {{"userId", user.id}}).value("data").toArray();
+        ASSERT_EQ(orders.size(), 1);
+        EXPECT_EQ(orders.first().toObject().value("status").toString(), "ORDER") << unknown;
+    }
+}
+
+// A row whose status the desks do not know (a file edited by hand, a misspelt status)
+// is not read: not credited, not listed, not moved, not refunded.
+TEST_F(RecordStatusTest, ARowOfAnUnknownStatusIsNeverReadAsAnother) {
+    const QString orderNo = remittanceOrder("300");
+    sandbox::SandboxDatabase& db = server().database();
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE deposit_orders SET status = 'success' WHERE order_no = ?"), orderNo).run());
+    const ExactDecimal before = reload(live).balance;
+    EXPECT_EQ(code(control("POST", "pay/order", {{"orderNo", orderNo}, {"result", "SUCCESS"}})), 808);
+    EXPECT_EQ(code(control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "WAIT"}})), 808);
+    EXPECT_EQ(reload(live).balance, before) << "nothing credited";
+    EXPECT_FALSE(statusListed(control("GET", "pay/orders", {{"userId", user.id}}).value("data").toArray(), "orderNo", orderNo));
+    ASSERT_TRUE(db.query(QStringLiteral("SELECT status FROM deposit_orders WHERE order_no = ?"), orderNo).next())
+        << "the row is left as it is";
+
+    deposit(live, "500");
+    const QString withdrawNo = waitingWithdrawal("100");
+    ASSERT_FALSE(withdrawNo.isEmpty());
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE withdraw_orders SET status = 'wait' WHERE withdraw_no = ?"), withdrawNo).run());
+    const ExactDecimal held = reload(live).balance;
+    EXPECT_NE(code(control("POST", "withdraw/review", {{"withdrawNo", withdrawNo}, {"status", "REFUNDED"}})), 200);
+    EXPECT_NE(code(call("PUT", "/pay/withdraw/common/cancel", {{"withdrawNo", withdrawNo}}, user.token)), 200);
+    EXPECT_EQ(reload(live).balance, held) << "nothing refunded";
+    EXPECT_TRUE(withdrawalStatus(withdrawNo).isEmpty()) << "not listed";
+}
+
+// The back office names statuses by their texts; a misspelt one is refused and nothing
+// is stored, where it would have left a broadcast in no list or a user half verified.
+TEST_F(RecordStatusTest, TheBackOfficeCannotStoreAStatusThatNamesNone) {
+    for (const char* unknown : {"living", "ON_AIR", " LIVING"}) {
+        const QJsonObject answer = control("POST", "live/record", {{"id", 4990}, {"status", unknown}, {"teacherId", 70001}});
+        EXPECT_EQ(code(answer), 400) << unknown;
+    }
+    sandbox::LiveStore live(server().database());
+    EXPECT_FALSE(live.record(4990)) << "no record was stored";
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4990}, {"status", "LIVING"}, {"teacherId", 70001}})), 200);
+    ASSERT_TRUE(live.record(4990));
+    EXPECT_EQ(live.record(4990)->status, LiveStatus::Living);
+    // A record changed without a status keeps its own.
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4990}, {"title", "Renamed"}})), 200);
+    EXPECT_EQ(live.record(4990)->status, LiveStatus::Living);
+
+    const User other = makeUser();
+    for (const char* unknown : {"approved", "", "NONE"}) {
+        EXPECT_EQ(code(control("POST", "trade/identity", {{"userId", other.id}, {"status", unknown}})), 400) << unknown;
+        EXPECT_EQ(store().identity(other.id).status, IdentityCheck::None) << unknown;
+    }
+    ASSERT_EQ(code(control("POST", "trade/identity", {{"userId", other.id}, {"status", "PENDING_REVIEW"}})), 200);
+    EXPECT_EQ(code(control("POST", "identity/review", {{"userId", other.id}, {"result", "approved"}})), 400);
+    EXPECT_EQ(store().identity(other.id).status, IdentityCheck::PendingReview);
+    ASSERT_EQ(code(control("POST", "identity/review", {{"userId", other.id}, {"result", "APPROVED"}})), 200);
+    EXPECT_EQ(store().identity(other.id).status, IdentityCheck::Approved);
+}
