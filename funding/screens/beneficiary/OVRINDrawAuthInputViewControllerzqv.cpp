@@ -37,6 +37,7 @@
 #include "ui/state/UIView+PageLoad.h"
 #include "ui/input/CountryPickerPage.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
+#include "funding/core/identity/OVRINIdentitySubmissionModelzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QHash>
@@ -96,6 +97,14 @@ void OVRINDrawAuthInputViewControllerzqv::viewDidLoad() {
         platform::guarded(this, [this] { ovrin_onClearAction(); }));
     if (m_clear)
         m_clear->setObjectName(QStringLiteral("clearButton"));
+    // The holder is the user: the date-of-birth picker opens at the date the identity gives.
+    OVRINUserNetServicezqv::ovrin_getIdentitySubmissionWithModelClass(
+        OVRINModelClass::of<OVRINIdentitySubmissionModelzqv>(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            // Without it the picker opens at its usual date: nothing to tell.
+            if (const auto* identity = result.isSuccess() ? result.responseDataAs<OVRINIdentitySubmissionModelzqv>() : nullptr)
+                m_identityBirthday = QDate::fromString(identity->birthday, kAuthDateFormat);
+        }));
     m_submit = blackNormalStyle(authFormText("Btn_Confirm"));
     m_submit->setObjectName(QStringLiteral("submitButton"));
     addEvents(m_submit, platform::ControlEvent::TouchUpInside,
@@ -408,7 +417,10 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_pick(unsigned rowType) {
     const bool expiry = rowType == OVRINDrawAuthRowTypeExpireDate;
     const QDate minimum = expiry ? today : today.addYears(-100);
     const QDate maximum = expiry ? today.addYears(30) : today;
-    const QDate start = held.isValid() ? held : (rowType == OVRINDrawAuthRowTypeBirthday ? today.addYears(-30) : today);
+    const QDate usual = rowType != OVRINDrawAuthRowTypeBirthday ? today
+                        : m_identityBirthday.isValid()     ? m_identityBirthday
+                                                           : today.addYears(-30);
+    const QDate start = held.isValid() ? held : usual;
     auto* sheet = new OVRINBirthdayPickerSheetzqv(minimum, maximum, start);
     sheet->resultBlock = platform::guarded(this, [this, rowType](const QDate& date) {
         ovrin_setPicked(rowType, date.toString(kAuthDateFormat));

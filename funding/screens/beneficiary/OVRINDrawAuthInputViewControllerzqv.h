@@ -8,6 +8,8 @@
 #include "platform/ui/list/IndexPath.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
+#include <QDate>
+#include <QHash>
 #include <QPointer>
 #include <optional>
 
@@ -116,6 +118,7 @@ private:
     QHash<unsigned, QPointer<OVRINDrawAuthInputCellzqv>> m_cells;
     // What Submit refused, by row, shown under the rows until the user changes them.
     QHash<unsigned, QString> m_refusals;
+    QDate m_identityBirthday;
     QPointer<OVRINDrawAuthInputGenderCellzqv> m_genderCell;
     QList<OVRINTradeDocumentTypeModelzqv> m_documentTypes;
     std::optional<QList<OVRINDrawZotaAccountTypeModelzqv>> m_accountTypes;

@@ -8,6 +8,7 @@
 #include "platform/ui/view/Button.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoNavigationView.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/testing/ScreenDriver.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
@@ -135,9 +136,22 @@ ROAD_LAUNCH(GeniusFiguresRoad_oneWeeklyReturnEverywhere) {
     app.screenshot(QStringLiteral("road-figures-podium.png"));
 
     // The genius's card in the feed (his open orders are in it).
+    // (Other geniuses' newer orders may stand above it: the feed is read down to it.)
     ASSERT_TRUE(app.tap(QStringLiteral("Time")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Weekly return ") + shown, true)) << figuresRoadTexts(app).toStdString();
+    const QString card = QStringLiteral("Weekly return ") + shown;
+    const auto dragFeed = [&](double dy) {
+        app.drag(app.finger().widgetAt(QPointF(app.window()->width() / 2.0, app.window()->height() * 0.5)), 0, dy);
+    };
+    bool inFeed = app.waitForText(card, true, 3000);
+    int drags = 0;
+    for (; drags < 8 && !inFeed; ++drags) {
+        dragFeed(-300);
+        inFeed = app.waitForText(card, true, 1000);
+    }
+    EXPECT_TRUE(inFeed) << figuresRoadTexts(app).toStdString();
     app.screenshot(QStringLiteral("road-figures-feed.png"));
+    for (; drags > 0; --drags)
+        dragFeed(300);
 
     // The genius ranking of the week.
     ASSERT_TRUE(app.tap(QStringLiteral("All rankings")));

@@ -89,8 +89,8 @@ void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
     ASSERT_TRUE(app.typeInto(QStringLiteral("Address"), QStringLiteral("1 Road Street")));
     // The date of birth, the gender and the code lie under the address, above the section's end.
     app.drag(app.shown(QStringLiteral("Address")), 0, -400);
+    // The picker opens at the date of birth the identity gives: confirmed as it stands.
     tapThePicker(app, QStringLiteral("Date of birth"));
-    roads::turnTheYearWheel(app, 200);
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
     ASSERT_TRUE(app.tap(QStringLiteral("Female")));
     // The phone's binding code went out within the minute before; the back end forgets it
