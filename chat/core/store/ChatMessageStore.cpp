@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QThreadPool>
 #include <optional>
@@ -207,6 +208,11 @@ void ChatMessageStore::followSession() {
     const OVRINChatOwnerzqv owner = OVRINChatOwnerzqv::current();
     if (owner == m_owner && (isOpen() || !owner.isValid()))
         return;
+    // Whoever hears of the change may ask for the store again: it gets the store as it stands.
+    // A file that does not open would otherwise have each of them try again, without end.
+    if (m_following)
+        return;
+    const QScopedValueRollback<bool> following(m_following, true);
     close();
     if (owner.isValid())
         openForOwner(owner);

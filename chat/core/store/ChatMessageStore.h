@@ -104,4 +104,5 @@ private:
     OVRINChatOwnerzqv m_owner;
     QThreadPool* m_background;
     bool m_followsSession = false;
+    bool m_following = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -170,6 +171,35 @@ TEST_F(ChatStore, TheSharedStoreFollowsTheSession) {
     OVRINUserManagerzqv::sharedManager().logout();
     EXPECT_FALSE(ChatMessageStore::shared().isOpen());
     EXPECT_TRUE(OVRINChatMessageDataModelzqv::findWithChatId(7, 1e15, 100).isEmpty());
+}
+
+TEST_F(ChatStore, AnOwnersFileThatWillNotOpenLeavesTheStoreClosedWithoutAskingAgainAndAgain) {
+    // The owner's folder cannot be made: a file stands where it would be.
+    const QString path = ChatMessageStore::pathForOwner(owner("10000006", 50000006));
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // Whoever hears of the change asks for the store again, as the chat outbox does.
+    int heard = 0;
+    const QMetaObject::Connection listening =
+        QObject::connect(&ChatMessageStore::shared(), &ChatMessageStore::ownerChanged, [&heard] {
+            ++heard;
+            (void)ChatMessageStore::shared().isOpen();
+        });
+    auto user = std::make_shared<OVRINUserModelzqv>();
+    user->userId = QStringLiteral("10000006");
+    OVRINChatImUserInfoModelzqv identity;
+    identity.imUserId = 50000006;
+    user->imUserInfo = identity;
+    OVRINUserManagerzqv::sharedManager().onUpdateToken(QStringLiteral("token-b"));
+    OVRINUserManagerzqv::sharedManager().updateUserInfo(user);
+    EXPECT_FALSE(ChatMessageStore::shared().isOpen());
+    EXPECT_GE(heard, 1);
+    EXPECT_LE(heard, 8);
+    QObject::disconnect(listening);
+    OVRINUserManagerzqv::sharedManager().logout();
 }
 
 TEST_F(ChatStore, BackgroundSavesRunInOrderAndReportOnTheMainThread) {
