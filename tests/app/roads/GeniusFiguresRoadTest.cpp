@@ -127,6 +127,21 @@ ROAD_LAUNCH(GeniusFiguresRoad_oneWeeklyReturnEverywhere) {
     ASSERT_NE(percent, QStringLiteral("0"));
     EXPECT_EQ(figuresRoadRankedPercent(sandbox, genius.userId), percent);
     const QString shown = percent + QLatin1Char('%');
+    // An order the genius holds open, published last: his card comes first in the feed by time
+    // (the seeded geniuses' orders are all of the back end's start, in no set order). An open
+    // order takes no part in the week's return.
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("genius/publish"),
+                              {{QStringLiteral("userId"), genius.userId},
+                               {QStringLiteral("symbol"), QStringLiteral("EURUSD")},
+                               {QStringLiteral("direction"), QStringLiteral("BUY")},
+                               {QStringLiteral("volume"), QStringLiteral("0.01")}})
+                     .toObject()
+                     .value(QStringLiteral("followOrderId"))
+                     .toVariant()
+                     .toString()
+                     .isEmpty());
+    EXPECT_EQ(figuresRoadRankedPercent(sandbox, genius.userId), percent);
 
     // The Community tab's podium: the genius first, with the figure.
     app.tapTab(3);
@@ -136,7 +151,7 @@ ROAD_LAUNCH(GeniusFiguresRoad_oneWeeklyReturnEverywhere) {
     app.screenshot(QStringLiteral("road-figures-podium.png"));
 
     // The genius's card in the feed (his open orders are in it).
-    // (Other geniuses' newer orders may stand above it: the feed is read down to it.)
+    // (Should another genius publish in between, the feed is read down to it.)
     ASSERT_TRUE(app.tap(QStringLiteral("Time")));
     const QString card = QStringLiteral("Weekly return ") + shown;
     const auto dragFeed = [&](double dy) {
