@@ -166,7 +166,7 @@ TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
     form->ovrin_didUpload(picture, url, QString());
     // The back end takes the proof but its answer is lost on the way back: Submit comes back,
     // and the same proof goes again with the same key, answered with the first result.
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"delayMs", 1500}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
     tap(form->submitButton());
     EXPECT_FALSE(form->submitButton()->isEnabled()) << "disabled until the answer";
     waitFor([&] { return !form->reportKey().isWaiting() && !hudShown(); }, "the cut-off answer");

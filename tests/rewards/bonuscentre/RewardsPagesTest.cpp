@@ -130,7 +130,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     // books it but the answer is lost: the button comes back and the next tap sends it again
     // with the same key, answered with the first booking; the summary is fetched again.
     sandbox().control("DELETE", "api/requests");
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
     driver->tap(card->exchangeB());
     EXPECT_FALSE(card->exchangeB()->isEnabled()) << "disabled from the tap";
     driver->tap(card->exchangeB());

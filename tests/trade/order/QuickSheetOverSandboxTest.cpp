@@ -417,7 +417,9 @@ TEST_F(QuickSheetOverSandbox, ARefusedOrderKeepsTheSheetAsTypedAndTellsWhy) {
     QPointer<OVRINQuickTranscationViewzqv> kept(sheet);
     ASSERT_TRUE(sheet->form().lotsCell());
     sheet->form().lotsCell()->onLotChangedBlock(QStringLiteral("0.03"));
+    // (The refusal answers late, so that the button is seen while the answer is on its way.)
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/trade/order/open"}, {"count", 1},
+                                        {"delayMs", 2000},
                                         {"body", R"({"code":804,"msg":"The market is closed now","data":null})"}}));
     tap(sheet->views().action);
     EXPECT_FALSE(sheet->views().action->isEnabled()) << "disabled from the tap";
