@@ -349,9 +349,10 @@ endforeach()
 
 # A failed request is a decision: after the user's own action it is told through the request
 # funnel (OVRINBaseNetServicezqv::tellIfFailed); a background request that stays silent says
-# why in a comment on its return. A bare "if (!result.isSuccess()) return;" is neither. (The
+# why in a comment on its return. A bare "if (!result.isSuccess()) return;" is neither, also
+# in braces or beside other conditions ("if (!self || !result.isSuccess()) return;"). (The
 # semicolons are read as "@" first: CMake would take them for list separators.)
-set(silent_failure "if[ \t]*\\(![ \t]*[A-Za-z_][A-Za-z_0-9]*\\.isSuccess\\(\\)[ \t]*\\)[ \t]*\r?\n?[ \t]*return@[ \t]*\r?\n")
+set(silent_failure "if[ \t]*\\([^@{}]*![ \t]*[A-Za-z_][A-Za-z_0-9]*(\\.|->)isSuccess\\(\\)[^@{}]*\\)[ \t\r\n]*[{]?[ \t\r\n]*return@[ \t]*[\r\n}]")
 foreach(top IN LISTS tops)
   file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(file IN LISTS files)

@@ -17,7 +17,7 @@
 # and a colour in decimal of its own; the clean theme names each tone once and its group
 # names the tones. Both trees hold the market reader's ASCII bound, a hex text that is
 # data and passes. The planted tree's order cancel returns from a failed request in
-# silence twice; the clean tree's tells it or says why.
+# silence four times; the clean tree's tells it or says why.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -77,9 +77,10 @@ list(LENGTH literals count)
 if(NOT count EQUAL 12)
   message(FATAL_ERROR "The check named ${count} colours and font sizes, not 12:\n${planted_output}")
 endif()
-# A failed request returned from in silence, on two lines and on one, is named once with its
+# A failed request returned from in silence (on two lines, on one, in braces, beside another
+# condition) is named once with its
 # count; the told one and the one whose return says why pass, in both trees.
-string(FIND "${planted_output}" "trade/screens/order/OrderCancel.cpp: a failed request returned from in silence (2)" at)
+string(FIND "${planted_output}" "trade/screens/order/OrderCancel.cpp: a failed request returned from in silence (4)" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "The check did not name the silent failures of OrderCancel.cpp:\n${planted_output}")
 endif()

@@ -166,7 +166,7 @@ void OVRINChatViewControllerzqv::setupTitleView() {
             OVRINModelClass::of<OVRINChatGroupSetInfoModelzqv>(), QString::number(m_chat.groupId),
             OVRINUserManagerzqv::sharedManager().imUserId(), [self](const OVRINResponseResultzqv& result) {
                 if (!self || !result.isSuccess() || self->m_isGroupSend)
-                    return;
+                    return; // the title keeps the group's name
                 const auto* info = result.responseDataAs<OVRINChatGroupSetInfoModelzqv>();
                 if (!info)
                     return;

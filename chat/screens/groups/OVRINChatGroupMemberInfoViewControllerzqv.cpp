@@ -195,8 +195,10 @@ void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_sendMessages() {
         OVRINModelClass::of<OVRINChatListModelzqv>(), chat_groups::ownImUserId(), QString::number(model.imUserId),
         QString::number(model.userId), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
+                return;
             const auto* chat = result.responseDataAs<OVRINChatListModelzqv>();
-            if (!result.isSuccess() || !chat)
+            if (!chat)
                 return;
             std::unique_ptr<platform::ViewController> made =
                 platform::TypeRegistry::shared().create<platform::ViewController>(kChatConversationScreenName);

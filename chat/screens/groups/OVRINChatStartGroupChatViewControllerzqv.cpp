@@ -154,8 +154,10 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestWithKeywords(const Q
             if (!ticket.isCurrent())
                 return;
             ++m_completedLoads;
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
+                return;
             const auto* list = result.responseDataAs<QList<OVRINCreateGroupOrAddMemberModelzqv>>();
-            if (!result.isSuccess() || !list)
+            if (!list)
                 return;
             QList<GroupCandidate> found;
             for (const auto& person : *list)
@@ -182,7 +184,7 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_requestAllChats() {
             ++m_completedLoads;
             const auto* list = result.responseDataAs<QList<OVRINCreateGroupOrAddMemberModelzqv>>();
             if (!result.isSuccess() || !list)
-                return;
+                return; // the list keeps what it shows
             QList<GroupCandidate> people;
             for (const auto& entry : *list)
                 if (!entry.u_isGroup())

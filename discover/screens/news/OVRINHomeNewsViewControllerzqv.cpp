@@ -162,7 +162,7 @@ void OVRINHomeNewsViewControllerzqv::refreshShownCounts() {
         category, 1, std::min<qsizetype>(rows, news_page_m::kLargestPage),
         platform::guarded(this, [this, ticket, category](const OVRINResponseResultzqv& result) {
             if (!ticket.isCurrent() || category != m_categoryCode || !result.isSuccess())
-                return;
+                return; // an older answer, or the rows keep their counts
             const auto* fresh = result.responseDataAs<QList<OVRINNewsModelPtr>>();
             if (!fresh)
                 return;

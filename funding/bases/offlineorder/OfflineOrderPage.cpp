@@ -79,7 +79,7 @@ void OfflineOrderPage::followOrder() {
     const platform::LatestRequest::Ticket ticket = m_latest.next();
     readOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
         if (!ticket.isCurrent() || !result.isSuccess())
-            return;
+            return; // an older answer, or the order keeps what it shows until the next change
         std::shared_ptr<OVRINBaseRemitModelzqv> read = orderOf(result);
         if (!read)
             return;

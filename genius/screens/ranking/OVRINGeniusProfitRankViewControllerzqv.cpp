@@ -165,7 +165,7 @@ void OVRINGeniusProfitRankViewControllerzqv::takePage(const OVRINResponseResultz
     }
     const auto* data = result.responseDataAs<OVRINProfitRankModelzqv>();
     if (!result.isSuccess() || !data)
-        return;
+        return; // the ranking keeps what it shows; asked again on appear
     m_current = data->u_currentUserProfitInfo;
     m_currentView->setModel(m_current);
     ovrin_enableInfiniteScrollinginging(table, result.haveNext);

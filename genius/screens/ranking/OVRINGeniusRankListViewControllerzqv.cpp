@@ -174,7 +174,7 @@ void OVRINGeniusRankListViewControllerzqv::take(const OVRINResponseResultzqv& re
     ovrin_stopPullDownRefresh(tableView());
     const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
     if (!result.isSuccess() || !ranking)
-        return;
+        return; // the ranking keeps what it shows; asked again on appear
     m_ranking = *ranking;
     m_rankingIsMonth = month;
     m_header->setModel(m_ranking);

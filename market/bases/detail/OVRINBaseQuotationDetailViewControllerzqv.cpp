@@ -260,7 +260,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::loadTimeSharing() {
             self->m_todaykLineTask.reset();
             self->indicatorView()->stopAnimating();
             if (!result.isSuccess() || !self->m_chartContentView)
-                return;
+                return; // the chart keeps what it shows
             if (const auto* day = result.responseDataAs<OVRINTimeModel>())
                 self->m_chartContentView->ovrin_updatePqdMinuteLineInChartViewUsingData(day->selectKlineCacheSubList,
                                                                                        day->minute1Count);

@@ -157,7 +157,7 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_request(const OVRINCategor
         platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
             // Only the answer of the latest load, so that the list is the chosen chip's.
             if (!ticket.isCurrent() || !result.isSuccess())
-                return;
+                return; // an older answer, or the list keeps what it shows
             dataSourceArray().clear();
             if (const auto* list = result.responseDataAs<QList<OVRINQuotationWarningAllModelPtr>>())
                 for (const OVRINQuotationWarningAllModelPtr& group : *list) {

@@ -103,7 +103,7 @@ void OVRINQuotationDetailPriceChgViewzqv::ovrin_requestRiseFallList() {
     OVRINQuotationNetService::getRiseFallListWithModelClass<OVRINSymbolPriceRiseFallModelzqv>(
         asked, [self, asked](const OVRINResponseResultzqv& result) {
             if (!self || !result.isSuccess())
-                return;
+                return; // the rise and fall rows keep what they show
             // A late answer for the symbol shown before a switch is not this symbol's.
             if (!self->m_model || self->m_model->symbolCode != asked)
                 return;

@@ -315,7 +315,7 @@ void OVRINMessageChildViewControllerzqv::runRemoval(bool fromCategory) {
     auto done = [self = QPointer<OVRINMessageChildViewControllerzqv>(this), hudView, fromCategory](const OVRINResponseResultzqv& result) {
         if (hudView)
             dismissHUDLoading(hudView);
-        if (!self || !result.isSuccess())
+        if (!self || OVRINBaseNetServicezqv::tellIfFailed(result, hudView))
             return;
         self->ovrin_request();
         if (!fromCategory)

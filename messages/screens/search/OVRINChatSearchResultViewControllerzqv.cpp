@@ -37,8 +37,10 @@ void startSession(platform::ViewController* page, const OVRINChatSearchListModel
         QString::number(user.imUserId), QString::number(user.userId), [from, hud](const OVRINResponseResultzqv& result) {
             if (hud)
                 dismissHUDLoading(hud);
+            if (!from || OVRINBaseNetServicezqv::tellIfFailed(result, hud))
+                return;
             const auto* chat = result.responseDataAs<OVRINChatListModelzqv>();
-            if (!from || !result.isSuccess() || !chat)
+            if (!chat)
                 return;
             message_chat::openConversation(from->navigationController(), {.chat = *chat, .location = std::nullopt, .clearAndReload = {}});
         });
@@ -58,8 +60,10 @@ void openFirstMatch(platform::ViewController* page, const QString& keywords, qin
         OVRINModelClass::of<OVRINChatMessageDataModelzqv>(), [from, hud](const OVRINResponseResultzqv& result) {
             if (hud)
                 dismissHUDLoading(hud);
+            if (!from || OVRINBaseNetServicezqv::tellIfFailed(result, hud))
+                return;
             const auto* list = result.responseDataAs<QList<OVRINChatMessageDataModelzqv>>();
-            if (!from || !result.isSuccess() || !list || list->isEmpty())
+            if (!list || list->isEmpty())
                 return;
             openOnMessage(from, list->first());
         });

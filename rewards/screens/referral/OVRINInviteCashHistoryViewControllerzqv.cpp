@@ -229,8 +229,10 @@ void OVRINCashHistoryCellzqv::ovrin_fold() {
             if (!page)
                 return;
             dismissHUDLoading(page->view());
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, page->view()))
+                return;
             // The answer belongs to the month it was asked for, if that month is still listed.
-            if (!result.isSuccess() || index >= page->dataSourceArray().size()
+            if (index >= page->dataSourceArray().size()
                 || page->monthAt(index).statisticsDate != statisticsDate)
                 return;
             const auto* flows = result.responseDataAs<QList<OVRINInviteCashHistoryRewardFlowModelzqv>>();
@@ -280,7 +282,7 @@ void OVRINInviteCashHistoryViewControllerzqv::ovrin_requestInviterData() {
     OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
         OVRINModelClass::of<OVRINInviterDataModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess() || !m_header)
-                return;
+                return; // the header keeps its figures
             if (const auto* model = result.responseDataAs<OVRINInviterDataModelzqv>())
                 m_header->setAmount(model->totalCash);
         }));

@@ -521,7 +521,7 @@ void OVRINInviteViewControllerzqv::ovrin_shareAction() {
         OVRINModelClass::of<OVRINWelcomeBonusInfoModelzqv>(), true,
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess() || !m_dataModel)
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()) || !m_dataModel)
                 return;
             auto poster = std::make_shared<OVRINSharePosterViewControllerzqv>();
             poster->inviteAddress = m_dataModel->inviteAddress;

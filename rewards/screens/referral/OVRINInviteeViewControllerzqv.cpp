@@ -255,7 +255,7 @@ void OVRINInviteeCouponsViewzqv::ovrin_receive(int index) {
             dismissHUDLoading(host);
             if (self)
                 self->m_claimKey.answered(result);
-            if (!self || !result.isSuccess())
+            if (!self || OVRINBaseNetServicezqv::tellIfFailed(result, host))
                 return;
             self->m_datas[index].status = QStringLiteral("RECEIVED");
             self->reloadCells();

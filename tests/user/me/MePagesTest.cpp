@@ -778,8 +778,8 @@ TEST_F(MePages, TheAccountCardOfAPageThatHasGoneChangesNoList) {
 }
 
 // The deletion of a user with a live account: with the demo account current it asks to
-// switch, and switches; on the live account a failed read of the positions stops the check
-// and says so (the former list is not taken for the server's), and an open position asks
+// switch, and switches; on the live account a failed risk check, and a failed read of the
+// positions, stop the check and say so (the former list is not taken for the server's), and an open position asks
 // to close it first.
 TEST_F(MePages, ALiveAccountsDeletionSwitchesThenStopsOnAFailedPositionsReadAndOnAPosition) {
     signInNewUser(AccountKind::Phone, newPhone());
@@ -810,6 +810,17 @@ TEST_F(MePages, ALiveAccountsDeletionSwitchesThenStopsOnAFailedPositionsReadAndO
     ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Switch_To_Live"))); }));
     tap(button(QStringLiteral("Setting_Switch")));
     ASSERT_TRUE(waitFor([&] { return manager.status() == OVRINTradeAccountStatus::LiveCurrent; }));
+
+    // The balance's risk check fails: the tap is told so, and no step of the deletion follows.
+    const QString refusal = QStringLiteral("The risk check is not available now");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"},
+                                        {"path", "/pay/withdraw/risk"},
+                                        {"contentType", "application/json"},
+                                        {"body", QStringLiteral(R"({"code":500,"msg":"%1","data":null})").arg(refusal)},
+                                        {"count", 1}}));
+    about->writeOff();
+    ASSERT_TRUE(waitFor([&] { return showsText(refusal); }));
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Balance_Tip"))));
 
     sandbox().control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
     sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});

@@ -46,7 +46,7 @@ void QZRMT5LeverageViewController::ovrin_requestLeverage() {
         true, OVRINModelClass::of<OVRINLeverageModelPtr>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             const auto* options = result.responseDataAs<QList<OVRINLeverageModelPtr>>();
             if (!result.isSuccess() || !options)
-                return;
+                return; // the page keeps the leverages it shows
             setLeverages(*options);
             tableView()->reloadData();
         }));

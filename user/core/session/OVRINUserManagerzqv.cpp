@@ -138,7 +138,7 @@ void OVRINUserManagerzqv::refreshToken() {
         platform::guarded(&manager, [&manager, sent](const OVRINResponseResultzqv& result) {
             // A sign-out (or another sign-in) while the request ran keeps its own state.
             if (!result.isSuccess() || manager.token() != sent)
-                return;
+                return; // asked again at the next refresh; a sign-out while it ran keeps its own state
             const QString fresh = result.responseJson().toString();
             if (!fresh.isEmpty())
                 manager.onUpdateToken(fresh);

@@ -307,7 +307,7 @@ void OVRINUserAgentViewControllerzqv::ovrin_request() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             const auto* info = result.responseDataAs<OVRINUserAgentInfoModelPtr>();
             if (!result.isSuccess() || !info || !*info)
-                return;
+                return; // the page keeps the agent's details it shows
             m_userAgentInfo = *info;
             ovrin_handleViews();
         }));

@@ -137,6 +137,7 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff() {
         const OVRINTradeCapitalModelPtr capital = OVRINTradeAccountManagerzqv::shardManager().capitalModel();
         if (!loaded || !capital) {
             dismissHUDLoading(view());
+            showHUDMessage(view(), text("Load_Tip_NetError"));
             return;
         }
         QVariantMap parms;
@@ -149,7 +150,7 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff() {
                 dismissHUDLoading(view());
                 const QJsonValue risk = result.responseJson().toObject().value(QStringLiteral("riskAmount"));
                 const QString riskAmount = risk.isDouble() ? QString::number(risk.toDouble(), 'f') : risk.toString();
-                if (!result.isSuccess() || riskAmount.isEmpty())
+                if (OVRINBaseNetServicezqv::tellIfFailed(result, view()) || riskAmount.isEmpty())
                     return;
                 const double available =
                     ovrin_calcuteAvaiableAmount(riskAmount, capital->balance, capital->freeMargin, capital->creadit).toDouble();

@@ -1,7 +1,8 @@
 #include "trade/screens/order/OrderSheet.h"
 
-// A cancel the user tapped returns in silence when it fails, on two lines and on one; the
-// told and the explained failures beside them pass.
+// A cancel the user tapped returns in silence when it fails: on two lines, on one, in braces
+// and beside another condition; the told and the explained failures beside them pass, as does
+// a success that returns.
 void OrderCancel::cancel(const OVRINResponseResultzqv& result) {
     if (!result.isSuccess())
         return;
@@ -11,6 +12,26 @@ void OrderCancel::cancel(const OVRINResponseResultzqv& result) {
 void OrderCancel::cancelAll(const OVRINResponseResultzqv& answer) {
     if (!answer.isSuccess()) return;
     closeAll();
+}
+
+void OrderCancel::cancelOne(const OVRINResponseResultzqv& result) {
+    if (!result.isSuccess()) {
+        return;
+    }
+    close();
+}
+
+void OrderCancel::cancelShown(const OVRINResponseResultzqv& result) {
+    if (!m_sheet || !result->isSuccess()
+        || m_closed)
+        return;
+    close();
+}
+
+void OrderCancel::keep(const OVRINResponseResultzqv& result) {
+    if (result.isSuccess() || !m_sheet)
+        return;
+    retry(result);
 }
 
 void OrderCancel::retry(const OVRINResponseResultzqv& result) {
