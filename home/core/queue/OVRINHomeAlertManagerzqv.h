@@ -10,14 +10,11 @@
 #include "home/core/queue/HomeAlertPresenter.h"
 #include "home/core/queue/HomeSerialOperationQueue.h"
 #include "home/core/queue/OVRINPreLoadWaitOperationzqv.h"
+#include "platform/ui/controller/ViewController.h"
 
 #include <QPointer>
 #include <QString>
 #include <memory>
-
-namespace platform {
-class ViewController;
-}
 
 enum class HomeAlertCheck { Update = 1, Notification = 2, Genius = 5, Profit = 6 };
 

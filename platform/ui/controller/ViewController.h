@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/controller/Orientation.h"
+#include "platform/ui/view/View.h"
 
 #include <QList>
 #include <QMargins>
@@ -18,7 +19,6 @@ class NavigationItem;
 class TabBarController;
 class TabBarItem;
 class TransitioningDelegate;
-class View;
 class Window;
 
 // How a presented screen covers the one it is presented from.

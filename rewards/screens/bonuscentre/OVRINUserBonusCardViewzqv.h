@@ -7,6 +7,7 @@
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
+#include "platform/ui/controller/ViewController.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/view/View.h"
 #include "rewards/core/bonus/OVRINBonusRuleModelzqv.h"
@@ -22,7 +23,6 @@ class Button;
 class CollectionView;
 class ImageView;
 class Label;
-class ViewController;
 } // namespace platform
 
 class OVRINUserBonusViewControllerzqv;
