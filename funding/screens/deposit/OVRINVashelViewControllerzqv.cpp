@@ -181,12 +181,12 @@ void OVRINVashelViewControllerzqv::ovrin_updateChannelModel(const OVRINChannelMo
 void OVRINVashelViewControllerzqv::ovrin_getChannelRate() {
     if (!m_channelModel)
         return;
-    const quint64 request = ++m_rateRequest;
+    const platform::LatestRequest::Ticket ticket = m_rateRequest.next();
     const OVRINChannelModelPtr asked = m_channelModel;
     OVRINVashelNetServicezqv::ovrin_getChannelRateWithChannelId<OVRINChannelRateModelPtr>(
-        asked->channelId, platform::guarded(this, [this, request, asked](const OVRINResponseResultzqv& result) {
+        asked->channelId, platform::guarded(this, [this, ticket, asked](const OVRINResponseResultzqv& result) {
             // An answer for an earlier channel is dropped: the page shows another one now.
-            if (request != m_rateRequest || asked != m_channelModel)
+            if (!ticket.isCurrent() || asked != m_channelModel)
                 return;
             const auto* rate = result.responseDataAs<OVRINChannelRateModelPtr>();
             if (!result.isSuccess() || !rate || !*rate) {

@@ -4,6 +4,7 @@
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "platform/web/WebUserContentController.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
@@ -109,7 +110,7 @@ private:
     QList<Row> m_rows;
     bool m_isLoaded = false;
     // Each channel update asks for a rate anew; only the answer to the last ask counts.
-    quint64 m_rateRequest = 0;
+    platform::LatestRequest m_rateRequest;
     QPointer<OVRINVashelAmountTableViewCellzqv> m_amountCell;
     QPointer<OVRINVashelFirstDepositAmountTableViewCellzqv> m_firstDepositAmountCell;
     QPointer<OVRINVashelPaxyWayTableViewCellzqv> m_paxyWayCell;

@@ -170,7 +170,7 @@ void OVRINDrawViewControllerzqv::ovrin_request() {
     if (!m_channelModel)
         return;
     showHUDLoading(view());
-    const int generation = ++m_loadGeneration;
+    const platform::LatestRequest::Ticket ticket = m_load.next();
     auto group = std::make_shared<OVRINDispatchGroupzqv>();
     auto answered = std::make_shared<bool>(true);
     group->enter();
@@ -209,8 +209,9 @@ void OVRINDrawViewControllerzqv::ovrin_request() {
     group->enter();
     OVRINTradeAccountManagerzqv::shardManager().ovrin_getMTAccountCapitalOnCompletionBlock(
         [group](bool) { group->leave(); });
-    group->notify(platform::guarded(this, [this, generation, answered] {
-        if (generation != m_loadGeneration)
+    group->notify(platform::guarded(this, [this, ticket, answered] {
+        // Only the latest load's answers fill the page.
+        if (!ticket.isCurrent())
             return;
         dismissHUDLoading(view());
         ovrin_loaded(*answered);

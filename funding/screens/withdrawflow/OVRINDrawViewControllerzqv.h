@@ -4,6 +4,7 @@
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawFeeInfoModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawPageInfoModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QList>
@@ -100,7 +101,7 @@ private:
     std::optional<OVRINDrawFeeInfoModelzqv> m_feeInfo;
     bool m_deposited = false;
     bool m_alerted = false;
-    int m_loadGeneration = 0;
+    platform::LatestRequest m_load;
 
     QPointer<OVRINDrawAmountTableViewCellzqv> m_amoutCell;
     QPointer<OVRINVashelPaxyWayTableViewCellzqv> m_channelCell;

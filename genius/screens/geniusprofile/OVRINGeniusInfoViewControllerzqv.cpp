@@ -219,12 +219,12 @@ void OVRINGeniusInfoViewControllerzqv::switchRequest() {
 
 void OVRINGeniusInfoViewControllerzqv::requestProfile(bool full, bool quiet) {
     QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
-    const quint64 serial = ++m_profileSerial;
+    const platform::LatestRequest::Ticket ticket = m_profileRequest.next();
     OVRINGeniusNetServicezqv::ovrin_geniusGeniusInfo(
         OVRINModelClass::of<OVRINGeniusInfoModelzqv>(), geniusId, masterType,
-        [self, serial, full, quiet](const OVRINResponseResultzqv& result) {
+        [self, ticket, full, quiet](const OVRINResponseResultzqv& result) {
             // An older request answering late would show an outdated profile.
-            if (!self || serial != self->m_profileSerial)
+            if (!self || !ticket.isCurrent())
                 return;
             const auto* model = result.isSuccess() ? result.responseDataAs<OVRINGeniusInfoModelzqv>() : nullptr;
             if (!model && quiet)

@@ -15,6 +15,7 @@
 #include "genius/core/model/OVRINGeniusInfoModelzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoNavigationView.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINNestPagerListRefreshViewControllerzqv.h"
 
 #include <QPointer>
@@ -86,5 +87,5 @@ private:
     std::shared_ptr<OVRINGeniusTradingPerformanceController> m_performance;
     std::shared_ptr<OVRINGeniusTranscationViewControllerzqv> m_latest;
     std::shared_ptr<OVRINGeniusHistoryViewControllerzqv> m_history;
-    quint64 m_profileSerial = 0;
+    platform::LatestRequest m_profileRequest;
 };
