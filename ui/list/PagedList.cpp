@@ -83,4 +83,19 @@ void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
         m_options.answered(result);
 }
 
+void PagedList::showRows(OVRINBaseTableViewControllerzqv& list, unsigned page, const OVRINResponseResultzqv& result,
+                         const QList<std::any>& rows) {
+    platform::TableView* table = list.tableView();
+    ovrin_stopRefreshAndInfiniteScrolling(table);
+    if (!result.isSuccess()) {
+        ovrin_enableInfiniteScrollinginging(table, page > 1);
+        return;
+    }
+    ovrin_enableInfiniteScrollinginging(table, result.haveNext);
+    if (page == 1)
+        list.dataSourceArray().clear();
+    list.dataSourceArray().append(rows);
+    table->reloadData();
+}
+
 } // namespace kit

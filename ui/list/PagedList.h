@@ -11,7 +11,9 @@
 #include "platform/core/LatestRequest.h"
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 
+#include <QList>
 #include <QString>
+#include <any>
 #include <functional>
 
 class OVRINBaseTableViewControllerzqv;
@@ -66,6 +68,21 @@ public:
     void shownFirstPage();
     // The last page applied (1 before any).
     unsigned shownPage() const { return m_shownPage; }
+
+    // The `show` of a list that keeps rows of one type and no empty state of its own: the
+    // load indicators stop; a failed page leaves the rows (and is asked for again next
+    // time); an answered page 1 replaces them and a later page adds to them; the table
+    // reloads, and loads more while the server says it has more.
+    template <class Row>
+    static void showRows(OVRINBaseTableViewControllerzqv& list, unsigned page, const OVRINResponseResultzqv& result) {
+        QList<std::any> rows;
+        if (const auto* answered = result.responseDataAs<QList<Row>>())
+            for (const Row& row : *answered)
+                rows.append(row);
+        showRows(list, page, result, rows);
+    }
+    static void showRows(OVRINBaseTableViewControllerzqv& list, unsigned page, const OVRINResponseResultzqv& result,
+                         const QList<std::any>& rows);
 
 private:
     void apply(unsigned page, const OVRINResponseResultzqv& result);

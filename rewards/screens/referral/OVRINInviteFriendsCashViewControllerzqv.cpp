@@ -551,20 +551,7 @@ void OVRINInviteFriendsCashViewControllerzqv::ovrin_setupTableHeader() {
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_requestInviteeList() { m_paging.load(pageNo()); }
 
 void OVRINInviteFriendsCashViewControllerzqv::showInviteePage(unsigned page, const OVRINResponseResultzqv& result) {
-    platform::TableView* table = tableView();
-    ovrin_stopRefreshAndInfiniteScrolling(table);
-    if (!result.isSuccess()) {
-        // The page that failed is asked for again next time.
-        ovrin_enableInfiniteScrollinginging(table, page > 1);
-        return;
-    }
-    ovrin_enableInfiniteScrollinginging(table, result.haveNext);
-    if (page == 1)
-        dataSourceArray().clear();
-    if (const auto* list = result.responseDataAs<QList<OVRINInviterDataMonthModelzqv>>())
-        for (const OVRINInviterDataMonthModelzqv& row : *list)
-            dataSourceArray().append(row);
-    table->reloadData();
+    kit::PagedList::showRows<OVRINInviterDataMonthModelzqv>(*this, page, result);
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_oneKeyReceive() {

@@ -514,20 +514,7 @@ void OVRINInviteProgressViewControllerzqv::ovrin_setupViews() {
 void OVRINInviteProgressViewControllerzqv::ovrin_requestProgressList() { m_paging.load(pageNo()); }
 
 void OVRINInviteProgressViewControllerzqv::showProgressPage(unsigned page, const OVRINResponseResultzqv& result) {
-    platform::TableView* table = tableView();
-    ovrin_stopRefreshAndInfiniteScrolling(table);
-    if (!result.isSuccess()) {
-        // The page that failed is asked for again next time.
-        ovrin_enableInfiniteScrollinginging(table, page > 1);
-        return;
-    }
-    ovrin_enableInfiniteScrollinginging(table, result.haveNext);
-    if (page == 1)
-        dataSourceArray().clear();
-    if (const auto* list = result.responseDataAs<QList<OVRINInviteeListModelzqv>>())
-        for (const OVRINInviteeListModelzqv& invitee : *list)
-            dataSourceArray().append(invitee);
-    table->reloadData();
+    kit::PagedList::showRows<OVRINInviteeListModelzqv>(*this, page, result);
 }
 
 void OVRINInviteProgressViewControllerzqv::updateInvitee(const QString& inviteesId,
