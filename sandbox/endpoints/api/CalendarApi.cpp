@@ -43,13 +43,13 @@ std::optional<QStringList> calendarCodes(const HttpRequest& request, const char*
 HttpResponse calendarBad(const QString& why) { return HttpResponse::failure(400, why); }
 
 // The language the calendar answers in: the page's "locale" (the H5 page passes the app's),
-// else the first of Accept-Language it has, else the device header's, else English.
+// else the app's device header's, else the first of Accept-Language it has, else English.
 QString calendarLanguage(const HttpRequest& request) {
     QString language = CalendarTexts::languageFor(calendarParam(request, "locale"));
     if (language.isEmpty())
-        language = CalendarTexts::languageOfAcceptLanguage(request.header("Accept-Language"));
-    if (language.isEmpty())
         language = CalendarTexts::languageFor(ApiEnvelope::device(request).value(QStringLiteral("locale")).toString());
+    if (language.isEmpty())
+        language = CalendarTexts::languageOfAcceptLanguage(request.header("Accept-Language"));
     return language.isEmpty() ? QStringLiteral("en") : language;
 }
 

@@ -190,11 +190,16 @@ TEST_F(CalendarLanguages, TheListTheDetailAndTheFilterAnswerInTheLanguageAskedFo
                          QStringList{"Low", "Medium", "High"}.value(level.toObject().value("levelCategoryCode").toString().toInt() - 1)));
     }
 
-    // Without a language of Accept-Language the calendar has, the device header's locale
-    // speaks; the H5 page's "locale" stands over both.
-    const QByteArray device = QJsonDocument(QJsonObject{{"locale", "ja"}}).toJson(QJsonDocument::Compact);
-    EXPECT_EQ(detailOf(release, {{"Accept-Language", "*"}, {"GeneralParam", device}}).value("eventTitle").toString(),
-              CalendarTexts::text("title." + indicator->code, "ja"));
+    // The app's device header names its language as it sends it ("zh" for Simplified
+    // Chinese, "pt" for Portuguese) and stands over Accept-Language; the H5 page's "locale"
+    // stands over both.
+    for (const auto& [locale, language] : {std::pair{"ja", "ja"}, std::pair{"zh", "zh-Hans"}, std::pair{"pt", "pt-PT"},
+                                           std::pair{"zh-Hant-TW", "zh-Hant-TW"}}) {
+        const QByteArray device = QJsonDocument(QJsonObject{{"locale", locale}}).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(detailOf(release, {{"Accept-Language", "de"}, {"GeneralParam", device}}).value("eventTitle").toString(),
+                  CalendarTexts::text("title." + indicator->code, language))
+            << locale;
+    }
     EXPECT_EQ(detailOf(release, {{"Accept-Language", "ja"}}, {{"locale", "de"}}).value("eventContent").toString(),
               CalendarTexts::text("content." + indicator->code, "de"));
     EXPECT_EQ(detailOf(release, {{"Accept-Language", "ja"}}, {{"locale", "zh-Hant-TW"}}).value("eventTitle").toString(),
