@@ -273,6 +273,13 @@ void readTheBonusCentreAndACalendarEvent(RoadApp& app, const RoadSandbox& sandbo
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() != QLatin1String("OVRINUserBonusViewControllerzqv"); }));
 
+    // An event of today whatever the day of the week: the calendar has none at weekends.
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("calendar/event"),
+                              {{QStringLiteral("indicator"), QStringLiteral("US_NFP")},
+                               {QStringLiteral("eventTime"), QDateTime::currentMSecsSinceEpoch()},
+                               {QStringLiteral("forecast"), QStringLiteral("180")}})
+                     .isUndefined());
     addCalendarTexts(sandbox, reader.language(), code);
     app.tapTab(3);
     // The sub-tab's title, brought in from the right where the longer titles of a language
