@@ -2,6 +2,7 @@
 
 #include "config/NSBundle+Language.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/network/HttpClient.h"
 
 namespace {
 struct Language {
@@ -43,10 +44,19 @@ QList<QVariantMap> OVRINLocalizedzqv::languages() {
     return list;
 }
 
+namespace {
+// The chosen language takes the app's texts and comes first among the languages the app
+// tells the servers it prefers.
+void applyLanguage(const QString& code) {
+    ::setLanguage(code);
+    platform::HttpClient::setAppLanguage(code);
+}
+} // namespace
+
 void OVRINLocalizedzqv::initLanguage() {
     const QString current = currentLanguage();
     if (!current.isEmpty())
-        ::setLanguage(current);
+        applyLanguage(current);
     else
         ovrin_resetSystemLanguage();
 }
@@ -58,7 +68,7 @@ QString OVRINLocalizedzqv::currentLanguage() const {
 void OVRINLocalizedzqv::setLanguage(const QString& code) {
     if (code == currentLanguage())
         return;
-    ::setLanguage(code);
+    applyLanguage(code);
     auto& defaults = platform::UserDefaults::standard();
     defaults.set(kAppLanguageKey, code);
     defaults.synchronize();

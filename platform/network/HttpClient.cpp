@@ -6,6 +6,7 @@
 #include "platform/core/MainQueue.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -116,20 +117,62 @@ void HttpTask::cancel() {
 }
 
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {
-    m_defaultHeaders = {{"Accept-Language", systemAcceptLanguage()}, {"User-Agent", deviceUserAgent()}};
+    m_defaultHeaders = {{"User-Agent", deviceUserAgent()}};
 }
 
 // The session aborts what is on its way, without the completions.
 HttpClient::~HttpClient() = default;
 
-QByteArray HttpClient::systemAcceptLanguage() {
+namespace {
+// The language chosen in the app; requests may be made from any thread.
+struct AppLanguage {
+    QMutex lock;
+    QString tag;
+};
+AppLanguage& appLanguage() {
+    static AppLanguage language;
+    return language;
+}
+} // namespace
+
+void HttpClient::setAppLanguage(const QString& tag) {
+    AppLanguage& language = appLanguage();
+    const QMutexLocker locked(&language.lock);
+    language.tag = tag.trimmed();
+}
+
+QStringList HttpClient::preferredLanguages() {
+    QStringList languages;
+    AppLanguage& language = appLanguage();
+    QString chosen;
+    {
+        const QMutexLocker locked(&language.lock);
+        chosen = language.tag;
+    }
+    if (!chosen.isEmpty())
+        languages.append(chosen);
+    for (const QString& system : QLocale::system().uiLanguages()) {
+        if (!languages.contains(system, Qt::CaseInsensitive))
+            languages.append(system);
+    }
+    return languages;
+}
+
+QByteArray HttpClient::acceptLanguage() {
     QByteArrayList parts;
-    const QStringList languages = QLocale::system().uiLanguages();
+    const QStringList languages = preferredLanguages();
     for (qsizetype i = 0; i < languages.size() && i < 6; ++i) {
         const double q = 1.0 - double(i) * 0.1;
         parts.append(languages[i].toUtf8() + ";q=" + QByteArray::number(q, 'g', 1));
     }
     return parts.join(", ");
+}
+
+HttpHeaders HttpClient::defaultHeaders() const {
+    HttpHeaders headers = m_defaultHeaders;
+    if (m_followsLanguages)
+        headers.prepend({"Accept-Language", acceptLanguage()});
+    return headers;
 }
 
 QByteArray HttpClient::deviceUserAgent() {
@@ -140,6 +183,8 @@ QByteArray HttpClient::deviceUserAgent() {
 }
 
 void HttpClient::setDefaultHeader(const QByteArray& name, const QByteArray& value) {
+    if (name.compare("Accept-Language", Qt::CaseInsensitive) == 0)
+        m_followsLanguages = false;
     m_defaultHeaders.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
     if (!value.isEmpty())
         m_defaultHeaders.append({name, value});
@@ -224,7 +269,8 @@ void complete(const HttpClient::Completion& completion, const QUrl& url, HttpRes
 
 HttpHeaders HttpClient::sentHeaders(const HttpRequest& request) const {
     HttpHeaders sent;
-    for (const HttpHeaders* list : {&m_defaultHeaders, &request.headers}) {
+    const HttpHeaders defaults = defaultHeaders();
+    for (const HttpHeaders* list : {&defaults, &request.headers}) {
         for (const auto& [name, value] : *list) {
             // A later header of the same name (the request's own) stands over an earlier one.
             if (isSafeHeader(name, value))

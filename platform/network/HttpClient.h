@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -59,13 +60,20 @@ public:
     std::shared_ptr<HttpTask> upload(HttpRequest request, QList<HttpFilePart> files, Completion completion,
                                      Progress progress = {});
 
-    // Headers sent with every request: "Accept-Language" from the system's languages and
+    // Headers sent with every request: "Accept-Language" from the preferred languages and
     // "User-Agent" from the device profile at first, changed on the main thread. An empty
-    // value removes the header.
+    // value removes the header. Until a value of its own is set, "Accept-Language" follows
+    // the preferred languages at each request.
     void setDefaultHeader(const QByteArray& name, const QByteArray& value);
-    HttpHeaders defaultHeaders() const { return m_defaultHeaders; }
+    HttpHeaders defaultHeaders() const;
 
-    static QByteArray systemAcceptLanguage();
+    // The languages the app prefers, most preferred first: the language chosen in the app
+    // (a BCP 47 tag such as "de" or "zh-Hant-TW"; empty for none) before the system's,
+    // each once. As on the phone, choosing a language in the app makes it the app's first.
+    static void setAppLanguage(const QString& tag);
+    static QStringList preferredLanguages();
+    // "Accept-Language" of the preferred languages: at most six, weighted from 1 down.
+    static QByteArray acceptLanguage();
     static QByteArray deviceUserAgent();
 
     // Who asks, for addresses that serve only to those they belong to (a user's uploads):
@@ -103,6 +111,8 @@ private:
     // Made with the first request that goes out.
     std::unique_ptr<NetworkSession> m_session;
     HttpHeaders m_defaultHeaders;
+    // Whether "Accept-Language" still follows the preferred languages.
+    bool m_followsLanguages = true;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "platform/core/Resources.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/network/HttpClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,7 @@ TEST_F(Language, TheStoredChoiceWinsOverTheDeviceLanguage) {
     platform::UserDefaults::standard().set(kAppLanguageKey, "de");
     launchOnDevice("ja_JP");
     EXPECT_EQ(OVRINLocalizedzqv::sharedInstance().currentLanguage(), "de");
+    EXPECT_EQ(platform::HttpClient::preferredLanguages().value(0), "de");
     EXPECT_EQ(NSLocalizedString("Btn_Cancel"), "Abbrechen");
     EXPECT_EQ(OVRINLocalizedzqv::sharedInstance().ovrin_currentLanguageName(), "Deutsch");
 }
@@ -190,6 +192,8 @@ TEST_F(Language, ChangingTheLanguageReReadsEveryText) {
     for (const QString& code : languageCodes()) {
         language.setLanguage(code);
         EXPECT_EQ(platform::UserDefaults::standard().string(kAppLanguageKey), code);
+        // The servers hear it first among the languages the app prefers.
+        EXPECT_EQ(platform::HttpClient::preferredLanguages().value(0), code);
         const QJsonObject table = tableOf(code);
         for (auto it = table.begin(); it != table.end(); ++it)
             EXPECT_EQ(NSLocalizedString(it.key()), it.value().toString()) << code.toStdString() << " " << it.key().toStdString();

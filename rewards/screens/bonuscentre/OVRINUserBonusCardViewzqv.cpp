@@ -234,6 +234,8 @@ void OVRINUserBonusTaskGridViewzqv::ovrin_onInitViews() {
     m_imageView->setContentMode(platform::ContentMode::ScaleAspectFill);
     m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserBonusCardViewTitleLSize13Font), theme.titleColor, Qt::AlignCenter);
     m_titleL->setNumberOfLines(0);
+    m_titleL->setAdjustsFontSizeToFitWidth(true);
+    m_titleL->setMinimumScaleFactor(task::kNameSmallestScale);
     m_statusL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserBonusCardViewStatusLFont, platform::FontWeight::Medium),
                                           palette::kTaskBadgeText, Qt::AlignCenter);
     m_statusL->setAdjustsFontSizeToFitWidth(true);
@@ -247,10 +249,12 @@ void OVRINUserBonusTaskGridViewzqv::ovrin_onInitViews() {
         make.centerX().equalTo(0);
         make.width().height().equalTo(task::kImage);
     });
+    // Over the foot of the picture, growing upward no further than the foot.
     ovrin_makeLayouts(m_titleL, [this](platform::ConstraintMaker& make) {
         make.width().equalTo(m_imageView);
         make.centerX().equalTo(0);
         make.bottom().equalTo(m_imageView);
+        make.height().lessThanOrEqualTo(task::kNameFoot);
     });
     ovrin_makeLayouts(m_statusL, [this](platform::ConstraintMaker& make) {
         make.top().equalTo(platform::anchors(m_imageView).bottom).offset(task::kBadgeGap);

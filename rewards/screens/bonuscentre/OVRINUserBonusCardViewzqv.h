@@ -98,6 +98,7 @@ public:
     void setModel(const std::optional<OVRINBonusTaskModelzqv>& model);
     const std::optional<OVRINBonusTaskModelzqv>& model() const { return m_model; }
 
+    platform::ImageView* imageView() const { return m_imageView; }
     platform::Label* titleL() const { return m_titleL; }
     platform::Label* statusL() const { return m_statusL; }
 

@@ -47,6 +47,9 @@ constexpr double kMonthHeight = 74, kMonthCorner = 9;
 
 namespace task {
 constexpr double kImage = 88, kHeight = 146, kBadgeWidth = 75, kBadgeHeight = 28, kBadgeGap = 10, kCorner = 9;
+// The foot of a task's picture that its name may take: the pictures keep their drawing
+// above it. A longer name is drawn smaller, down to the smallest scale, rather than higher.
+constexpr double kNameFoot = 40, kNameSmallestScale = 0.6;
 constexpr double kSpacing = 10, kNarrowWidth = 108;
 } // namespace task
 

@@ -3,6 +3,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/desks/discover/CalendarTexts.h"
 #include "sandbox/desks/discover/EconomicCalendar.h"
 
 #include <QJsonArray>
@@ -41,6 +42,23 @@ std::optional<QStringList> calendarCodes(const HttpRequest& request, const char*
 
 HttpResponse calendarBad(const QString& why) { return HttpResponse::failure(400, why); }
 
+// The language the calendar answers in: the page's "locale" (the H5 page passes the app's),
+// else the app's device header's, else the first of Accept-Language it has, else English.
+QString calendarLanguage(const HttpRequest& request) {
+    QString language = CalendarTexts::languageFor(calendarParam(request, "locale"));
+    if (language.isEmpty())
+        language = CalendarTexts::languageFor(ApiEnvelope::device(request).value(QStringLiteral("locale")).toString());
+    if (language.isEmpty())
+        language = CalendarTexts::languageOfAcceptLanguage(request.header("Accept-Language"));
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
+QJsonArray calendarReleasesIn(QJsonArray releases, const QString& language) {
+    for (QJsonValueRef release : releases)
+        release = CalendarTexts::release(release.toObject(), language);
+    return releases;
+}
+
 } // namespace
 
 void registerCalendarApi(SandboxServer& server) {
@@ -73,7 +91,9 @@ void registerCalendarApi(SandboxServer& server) {
             return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray()},
                                                       {QStringLiteral("haveNext"), false}});
         bool haveNext = false;
-        const QJsonArray list = calendar->list(ApiEnvelope::userId(request), filter, int(*pageNo), int(*pageSize), &haveNext);
+        const QJsonArray list = calendarReleasesIn(
+            calendar->list(ApiEnvelope::userId(request), filter, int(*pageNo), int(*pageSize), &haveNext),
+            calendarLanguage(request));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), haveNext}});
     });
     api.get(QStringLiteral("/calendar/economic/detail"), [calendar](HttpRequest& request) {
@@ -82,9 +102,10 @@ void registerCalendarApi(SandboxServer& server) {
         if (!id || !indicator)
             return calendarBad(QStringLiteral("id and calendarEconomicId are required"));
         const std::optional<QJsonObject> detail = calendar->detail(*id, *indicator);
+        const QString language = calendarLanguage(request);
         if (!detail)
-            return calendarBad(QStringLiteral("There is no such event"));
-        return HttpResponse::envelope(*detail);
+            return calendarBad(CalendarTexts::message(QStringLiteral("There is no such event"), language));
+        return HttpResponse::envelope(CalendarTexts::detail(*detail, language));
     });
     api.put(QStringLiteral("/calendar/addRemind"), ApiEnvelope::signedIn([calendar](HttpRequest& request) {
                 const std::optional<qint64> id = calendarNumber(request, "calendarEconomicRecordId");
@@ -93,11 +114,13 @@ void registerCalendarApi(SandboxServer& server) {
                 const std::optional<QString> refused = calendar->remind(
                     ApiEnvelope::userId(request), *id, calendarParam(request, "remindType"), calendarParam(request, "status"));
                 if (refused)
-                    return calendarBad(*refused);
+                    return calendarBad(CalendarTexts::message(*refused, calendarLanguage(request)));
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
     api.get(QStringLiteral("/calendar/filter/category"),
-            [calendar](HttpRequest&) { return HttpResponse::envelope(calendar->filterCategories()); });
+            [calendar](HttpRequest& request) {
+                return HttpResponse::envelope(CalendarTexts::categories(calendar->filterCategories(), calendarLanguage(request)));
+            });
 
     HttpRouter& control = server.control();
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("calendar/");

@@ -4,7 +4,10 @@ namespace sandbox {
 
 class SandboxServer;
 
-// The economic calendar (see EconomicCalendar.h for a release's fields):
+// The economic calendar (see EconomicCalendar.h for a release's fields). Its names,
+// descriptions, countries, levels and refusals come in the request's language (see
+// CalendarTexts.h): that of a "locale" parameter, else the device header's "locale", else
+// the first of "Accept-Language" the calendar has, else English.
 //   GET /calendar/economic/list     from, to (ms, at most 31 days apart), pageNo, pageSize
 //                                   (at most 100000), countryCategoryCodeList and
 //                                   levelCategoryCodeList (codes joined with ",", optional):

@@ -1,12 +1,17 @@
 // Every language of the list as a new user meets it: registered with a live account waiting
-// for its identity check, the user picks each
-// language in the settings, and every tab (Home and Me also below their first screen), the
-// settings and the language list are read. No screen may show a text of another language
-// than the chosen one (beyond names and symbols), a date or time written in English, or a
-// text cut at its start or cut off at a clipped edge. The table of what was read goes to
+// for its identity check, the user picks each language in the settings, and every tab (Home
+// and Me also below their first screen), the settings, the language list, the bonus centre
+// and an event of the calendar are read. No screen may show a text of another language than
+// the chosen one (beyond names and symbols; the calendar texts of the back end
+// included), a date or time written in English, a text cut at its start or cut off at a
+// clipped edge, or a task's name over its picture. The table of what was read goes to
 // OVRIN_RENDER_DIR as languages-table.txt.
 
+#include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINLocalizedzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarListCellzqv.h"
+#include "rewards/screens/bonuscentre/OVRINUserBonusCardViewzqv.h"
+#include "rewards/screens/bonuscentre/RewardsMetrics.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -18,7 +23,10 @@
 #include "tests/app/roads/RoadStory.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -111,6 +119,24 @@ QStringList cutTexts(const platform::Window* window) {
     return cut;
 }
 
+// The bonus centre's task names that run up over their pictures or are cut: a name has the
+// foot of its picture, which the pictures leave blank.
+QStringList namesOverPictures(const platform::Window* window) {
+    QStringList wrong;
+    for (OVRINUserBonusTaskGridViewzqv* cell : window->findChildren<OVRINUserBonusTaskGridViewzqv*>()) {
+        const platform::Label* name = cell->titleL();
+        if (!platform::WidgetFinder::isShown(cell) || !cell->model() || name->text().isEmpty())
+            continue;
+        const QRectF picture(cell->imageView()->mapTo(window, QPoint(0, 0)), cell->imageView()->size());
+        const QRectF text(name->mapTo(window, QPoint(0, 0)), name->size());
+        if (text.top() < picture.bottom() - rewards_metrics::task::kNameFoot - 0.5)
+            wrong << QStringLiteral("\"%1\" over its picture").arg(name->text().simplified());
+        else if (name->isTruncated())
+            wrong << QStringLiteral("\"%1\" cut").arg(name->text().simplified());
+    }
+    return wrong;
+}
+
 // Names every language shows as they stand: the kinds of trading account.
 const QSet<QString> kNames{QStringLiteral("LIVE"), QStringLiteral("DEMO")};
 
@@ -147,7 +173,7 @@ public:
             for (const QString& text : shown)
                 if (m_code != QLatin1String("en") && m_dates.in(text))
                     wrong << QStringLiteral("\"%1\" dated in English").arg(text);
-            wrong << cutTexts(m_app.window());
+            wrong << cutTexts(m_app.window()) << namesOverPictures(m_app.window());
             return wrong.isEmpty();
         }, 3000);
         ++m_row.screens;
@@ -193,6 +219,102 @@ void readEveryTab(RoadApp& app, LanguageReader& reader) {
     }
 }
 
+// The calendar's texts of the back end in English and in the language (as the app's device
+// header names it): the names of the events of the days around today and what each measures,
+// so that one the screens leave in English is found.
+void addCalendarTexts(const RoadSandbox& sandbox, RoadLanguage& language, const QString& code) {
+    const QString network = OVRINGeneralConfigSettingzqv::networkLocale(code);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 day = 24LL * 3600 * 1000;
+    const QString list = QStringLiteral("/calendar/economic/list?from=%1&to=%2&pageNo=1&pageSize=1000")
+                             .arg(now - 3 * day)
+                             .arg(now + 3 * day);
+    const QJsonArray english = sandbox.apiIn(QStringLiteral("en"), list).toObject().value(QStringLiteral("list")).toArray();
+    const QJsonArray other = sandbox.apiIn(network, list).toObject().value(QStringLiteral("list")).toArray();
+    EXPECT_FALSE(english.isEmpty()) << "the calendar's events";
+    EXPECT_EQ(english.size(), other.size());
+    QSet<QString> indicators;
+    for (qsizetype i = 0; i < std::min(english.size(), other.size()); ++i) {
+        const QJsonObject e = english.at(i).toObject(), o = other.at(i).toObject();
+        language.addServerText(e.value(QStringLiteral("eventTitle")).toString(), o.value(QStringLiteral("eventTitle")).toString());
+        const QString indicator = e.value(QStringLiteral("calendarEconomicId")).toString();
+        if (indicators.contains(indicator))
+            continue;
+        indicators.insert(indicator);
+        const QString detail = QStringLiteral("/calendar/economic/detail?id=%1&calendarEconomicId=%2")
+                                   .arg(e.value(QStringLiteral("id")).toString(), indicator);
+        language.addServerText(
+            sandbox.apiIn(QStringLiteral("en"), detail).toObject().value(QStringLiteral("eventContent")).toString(),
+            sandbox.apiIn(network, detail).toObject().value(QStringLiteral("eventContent")).toString());
+    }
+}
+
+// The bonus centre from Home's function menu, and the first event of the calendar's day from the
+// Community tab: read in the language, each left again by Back.
+void readTheBonusCentreAndACalendarEvent(RoadApp& app, const RoadSandbox& sandbox, LanguageReader& reader,
+                                         const QString& code) {
+    QString bonusCentre;
+    for (const QJsonValue& menu : sandbox.apiIn(OVRINGeneralConfigSettingzqv::networkLocale(code),
+                                                QStringLiteral("/front/common/menu?type=INDEX")).toArray())
+        if (menu.toObject().value(QStringLiteral("menu")).toString() == QLatin1String("BONUS"))
+            bonusCentre = menu.toObject().value(QStringLiteral("menuName")).toString();
+    ASSERT_FALSE(bonusCentre.isEmpty()) << "Home's entry of the bonus centre";
+    app.tapTab(0);
+    ASSERT_TRUE(app.tap(bonusCentre));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserBonusViewControllerzqv"); }));
+    // Read once its tasks are in.
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        int shown = 0;
+        for (auto* cell : app.window()->findChildren<OVRINUserBonusTaskGridViewzqv*>())
+            shown += platform::WidgetFinder::isShown(cell) && cell->model() ? 1 : 0;
+        return shown == 3;
+    })) << "the bonus centre's three tasks";
+    reader.read(QStringLiteral("bonus-centre"));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() != QLatin1String("OVRINUserBonusViewControllerzqv"); }));
+
+    // An event of today whatever the day of the week: the calendar has none at weekends.
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("calendar/event"),
+                              {{QStringLiteral("indicator"), QStringLiteral("US_NFP")},
+                               {QStringLiteral("eventTime"), QDateTime::currentMSecsSinceEpoch()},
+                               {QStringLiteral("forecast"), QStringLiteral("180")}})
+                     .isUndefined());
+    addCalendarTexts(sandbox, reader.language(), code);
+    app.tapTab(3);
+    // The sub-tab's title, brought in from the right where the longer titles of a language
+    // push it past the edge, as a finger would drag the bar.
+    const QString calendar = reader.language().text(QStringLiteral("Calendar_Financial_Calendar"));
+    QWidget* title = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (title = app.shown(calendar)) != nullptr; })) << "the calendar's sub-tab";
+    const double past = title->mapTo(app.window(), QPoint(title->width(), 0)).x() - app.window()->width();
+    if (past > 0) {
+        for (QWidget* bar = title->parentWidget(); bar; bar = bar->parentWidget())
+            if (qobject_cast<platform::ScrollView*>(bar)) {
+                app.drag(bar, -(past + 40), 0);
+                break;
+            }
+    }
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.reachable(title); })) << "the calendar's sub-tab within reach";
+    app.tap(title);
+    OVRINFinancialCalendarListCellzqv* event = nullptr;
+    const bool listed = RoadApp::waitFor([&] {
+        for (auto* cell : app.window()->findChildren<OVRINFinancialCalendarListCellzqv*>())
+            if (app.tappable(cell) && cell->model())
+                return (event = cell) != nullptr;
+        return false;
+    });
+    if (!listed)
+        app.screenshot(QStringLiteral("road-languages-%1-calendar.png").arg(code));
+    ASSERT_TRUE(listed) << "an event of the day; the page shows: " << app.visibleTexts().join(u'|').toStdString();
+    app.tap(event);
+    ASSERT_TRUE(RoadApp::waitFor(
+        [&] { return app.pageOnTopName() == QLatin1String("OVRINFinancialCalendarDetailViewControllerzqv"); }));
+    reader.read(QStringLiteral("calendar-event"));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() != QLatin1String("OVRINFinancialCalendarDetailViewControllerzqv"); }));
+}
+
 // Me, Settings, Language, the language's own name, Save; back on Me. The settings page and
 // the language list are read on the way, in the language they were opened in.
 void chooseInTheSettings(RoadApp& app, LanguageReader& before, const QString& name, const QString& settingsAfter) {
@@ -236,6 +358,9 @@ void readLanguages(int first, int last) {
     const bool withEnglish = first == 0;
     if (withEnglish) {
         readEveryTab(app, *reader);
+        readTheBonusCentreAndACalendarEvent(app, sandbox, *reader, QStringLiteral("en"));
+        if (::testing::Test::HasFatalFailure())
+            return;
         first = 1;
     }
     for (int i = first; i <= last; ++i) {
@@ -252,6 +377,9 @@ void readLanguages(int first, int last) {
             break;
         reader = std::make_unique<LanguageReader>(app, code);
         readEveryTab(app, *reader);
+        readTheBonusCentreAndACalendarEvent(app, sandbox, *reader, code);
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
 
     QString table = QStringLiteral("| language | screens | texts found wrong |\n|---|---|---|\n");

@@ -1,5 +1,7 @@
 #include "WebPageSupport.h"
 
+#include "app/bases/web/OVRINH5Url.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "foundation/util/NSString+Base64.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/controller/BarButtonItem.h"
@@ -9,6 +11,7 @@
 #include "platform/web/WebContext.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -492,3 +495,46 @@ TEST_F(WebPageTest, AnAddressThatIsNoUrlShowsTheFailureAlert) {
 }
 
 } // namespace
+
+// The shared calendar event in the app's language: the back end's name and description of
+// the event and the page's own words, the figures as they are.
+TEST_F(WebPageTest, TheSharedCalendarEventSpeaksTheAppsLanguage) {
+    const qint64 when = QDateTime::currentMSecsSinceEpoch() + 3LL * 24 * 3600 * 1000;
+    const QJsonObject release = sandbox()
+                                    .control("POST", "calendar/event",
+                                             {{"indicator", "US_NFP"}, {"eventTime", when}, {"forecast", "180"}, {"previous", "175"}})
+                                    .toObject();
+    ASSERT_FALSE(release.value("id").toString().isEmpty());
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    struct Case {
+        const char* code;
+        const char* title;
+        const char* description;
+        const char* forecast;
+    };
+    const Case cases[] = {
+        {"ja", "非農業部門雇用者数", "前月の農業部門を除く就業者数の増減です。", "予想 180K"},
+        {"de", "Beschäftigung außerhalb der Landwirtschaft", "Die Veränderung der Zahl der Beschäftigten im Vormonat",
+         "Prognose 180K"},
+        {"zh-Hant-TW", "非農就業人數", "上月除農業以外的就業人數變化。", "預期 180K"},
+        {"en", "Non-Farm Payrolls", "The change in the number of people employed during the previous month", "Forecast 180K"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        localized.setLanguage(QString::fromUtf8(c.code));
+        OVRINWebViewControllerzqv* page = openWeb(
+            OVRINH5Url::ovrin_calendarShareUrl(release.value("calendarEconomicId").toString(), release.value("id").toString()));
+        ASSERT_NE(page, nullptr);
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_TRUE(spinUntil([&] { return evaluate(page, "document.getElementById('title').textContent").toString() == title; }))
+            << evaluate(page, "document.body.textContent").toString().toStdString();
+        EXPECT_TRUE(evaluate(page, "document.getElementById('content').textContent").toString().startsWith(QString::fromUtf8(c.description)));
+        EXPECT_EQ(evaluate(page, "document.getElementById('forecast').textContent").toString(), QString::fromUtf8(c.forecast));
+        EXPECT_EQ(evaluate(page, "document.documentElement.lang").toString(), QString::fromUtf8(c.code));
+        renderWeb(page, QStringLiteral("web_page_calendar_share_%1.png").arg(QString::fromUtf8(c.code)));
+        nav->popViewController(false);
+        settle();
+    }
+    localized.setLanguage(before);
+}

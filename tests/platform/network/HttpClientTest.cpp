@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,38 @@ TEST_F(HttpClientTest, DefaultHeadersApplyToLaterRequestsAndUnsafeHeadersAreNotS
     client.setDefaultHeader("X-Default", "");
     EXPECT_TRUE(run(request(HttpMethod::Get, server.url("/h"))).isSuccess());
     EXPECT_TRUE(server.requests.last().header("X-Default").isEmpty());
+}
+
+TEST_F(HttpClientTest, AcceptLanguageNamesTheLanguageChosenInTheAppFirstFromTheNextRequestOn) {
+    const QStringList system = QLocale::system().uiLanguages();
+    ASSERT_FALSE(system.isEmpty());
+    const auto sentLanguages = [&] {
+        EXPECT_TRUE(run(request(HttpMethod::Get, server.url("/lang"))).isSuccess());
+        QStringList tags;
+        for (const QByteArray& part : server.requests.last().header("Accept-Language").split(','))
+            tags << QString::fromLatin1(part.trimmed().split(';').first());
+        return tags;
+    };
+    // Each change holds for the next request of a client made before it.
+    for (const char* chosen : {"de", "zh-Hant-TW", "ja", ""}) {
+        SCOPED_TRACE(chosen);
+        HttpClient::setAppLanguage(QString::fromLatin1(chosen));
+        // The chosen language first, then the system's without it, six at most.
+        QStringList expected;
+        if (*chosen)
+            expected << QString::fromLatin1(chosen);
+        for (const QString& tag : system)
+            if (tag != QLatin1String(chosen))
+                expected << tag;
+        EXPECT_EQ(sentLanguages(), expected.mid(0, 6));
+        if (*chosen)
+            EXPECT_TRUE(server.requests.last().header("Accept-Language").startsWith(QByteArray(chosen) + ";q=1"));
+    }
+    // A value of the client's own stands: the language chosen later does not replace it.
+    client.setDefaultHeader("Accept-Language", "fr");
+    HttpClient::setAppLanguage(QStringLiteral("ko"));
+    EXPECT_EQ(sentLanguages(), QStringList{QStringLiteral("fr")});
+    HttpClient::setAppLanguage(QString());
 }
 
 TEST_F(HttpClientTest, StatusOutsideTwoHundredsIsAFailureThatStillShowsTheAnswer) {

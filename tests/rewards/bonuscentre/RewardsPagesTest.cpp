@@ -7,6 +7,9 @@
 #include "app/bases/web/OVRINWebRegistration.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -36,6 +39,7 @@
 #include "rewards/screens/bonuscentre/OVRINUserBonusRulesViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserFriendsHelpViewControllerzqv.h"
+#include "rewards/screens/bonuscentre/RewardsMetrics.h"
 #include "rewards/screens/couponcentre/OVRINCouponsArchiveViewControllerzqv.h"
 #include "rewards/screens/couponcentre/OVRINCouponsDetailViewController.h"
 #include "rewards/screens/couponcentre/OVRINCouponsViewControllerzqv.h"
@@ -758,4 +762,60 @@ TEST_F(RewardsPages, TheIntroducerRegisterButtonIsInEveryLanguage) {
     EXPECT_EQ(OVRINCommonIntroducerModelzqv::ovrin_loginModelWithVoucherAmount(QStringLiteral("100,000 USD")).buttonTitle,
               QStringLiteral("Registrarse"));
     localized.setLanguage(before);
+}
+
+// The bonus centre in every language: each task's name stays in the foot of its picture, the
+// part the pictures leave blank (a German name ran up over its icon), and neither the name
+// nor the badge is cut.
+TEST_F(RewardsPages, TheTaskNamesStayInTheFootOfTheirPicturesInEveryLanguage) {
+    signInTrader();
+    // The device header as the app sends it, with the chosen language in its locale.
+    OVRINNetworkHooks& hooks = OVRINNetworkHooks::shared();
+    const auto deviceInfoBefore = hooks.deviceInfoConfig;
+    hooks.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    const QString before = localized.currentLanguage();
+    const QStringList english{QStringLiteral("Make your first deposit"), QStringLiteral("Verify your identity"),
+                              QStringLiteral("Trade 0.1 lots on a live account")};
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        // As the app does when the language changes: the device header is made again.
+        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+        auto page = push(std::make_shared<OVRINUserBonusViewControllerzqv>());
+        OVRINUserBonusTaskViewzqv* tasks = page->header()->taskView();
+        waitFor([&] {
+            if (tasks->tasks().size() != 3 || !tasks->isVisible() || hudShown())
+                return false;
+            for (const OVRINBonusTaskModelzqv& task : tasks->tasks())
+                if (english.contains(task.name) != (code == QLatin1String("en")))
+                    return false;
+            return true;
+        }, "the tasks in the language");
+        QList<OVRINUserBonusTaskGridViewzqv*> cells;
+        waitFor([&] {
+            cells.clear();
+            for (auto* cell : tasks->findChildren<OVRINUserBonusTaskGridViewzqv*>())
+                if (platform::WidgetFinder::isShown(cell) && cell->model())
+                    cells << cell;
+            return cells.size() == 3;
+        }, "three task cells");
+        render(QStringLiteral("rewards-bonus-centre-%1.png").arg(code));
+        for (OVRINUserBonusTaskGridViewzqv* cell : std::as_const(cells)) {
+            const platform::Label* name = cell->titleL();
+            SCOPED_TRACE(name->text().toStdString());
+            const QRectF frame(name->mapTo(cell->contentView(), QPoint(0, 0)), name->size());
+            EXPECT_GE(frame.top(), rewards_metrics::task::kImage - rewards_metrics::task::kNameFoot - 0.5)
+                << "the name runs up over the picture";
+            EXPECT_LE(frame.bottom(), rewards_metrics::task::kImage + 0.5);
+            EXPECT_FALSE(name->isTruncated()) << "the name is cut";
+            EXPECT_GE(name->currentFontScale(), rewards_metrics::task::kNameSmallestScale - 0.01);
+            EXPECT_FALSE(cell->statusL()->isTruncated()) << cell->statusL()->text().toStdString();
+        }
+        nav->popViewController(false);
+    }
+    localized.setLanguage(before);
+    hooks.deviceInfoConfig = deviceInfoBefore;
+    OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
 }
