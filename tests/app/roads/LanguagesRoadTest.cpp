@@ -273,13 +273,6 @@ void readTheBonusCentreAndACalendarEvent(RoadApp& app, const RoadSandbox& sandbo
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() != QLatin1String("OVRINUserBonusViewControllerzqv"); }));
 
-    // An event of today whatever the day of the week: the calendar has none at weekends.
-    ASSERT_FALSE(sandbox
-                     .control("POST", QStringLiteral("calendar/event"),
-                              {{QStringLiteral("indicator"), QStringLiteral("US_NFP")},
-                               {QStringLiteral("eventTime"), QDateTime::currentMSecsSinceEpoch()},
-                               {QStringLiteral("forecast"), QStringLiteral("180")}})
-                     .isUndefined());
     addCalendarTexts(sandbox, reader.language(), code);
     app.tapTab(3);
     // The sub-tab's title, brought in from the right where the longer titles of a language
@@ -353,6 +346,14 @@ void readLanguages(int first, int last) {
     last = std::min<int>(last, languages.size());
     const QString tableName = QStringLiteral("languages-table-%1.txt").arg(first);
     QList<LanguageRow> rows;
+    // An event of today whatever the day of the week (the calendar has none at weekends), added
+    // once: every language reads the same day.
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("calendar/event"),
+                              {{QStringLiteral("indicator"), QStringLiteral("US_NFP")},
+                               {QStringLiteral("eventTime"), QDateTime::currentMSecsSinceEpoch()},
+                               {QStringLiteral("forecast"), QStringLiteral("180")}})
+                     .isUndefined());
     auto reader = std::make_unique<LanguageReader>(app, QStringLiteral("en"));
     // English is read on every tab by the part that starts with it; the others only leave it.
     const bool withEnglish = first == 0;
