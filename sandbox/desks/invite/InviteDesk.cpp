@@ -73,13 +73,15 @@ QJsonObject invitePage(const QJsonArray& all, int pageNo, int pageSize) {
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), from + pageSize < all.size()}};
 }
 
-// An invitee's binding to the inviter, as far as its progress reads it.
+// An invitee's binding to the inviter.
 struct InviteBinding {
+    QString inviterId;
     qint64 bindTime = 0;
     bool depositReminded = false;
 };
 
 const RecordColumns<InviteBinding> kInviteBindingColumns{
+    {"inviter_id", &InviteBinding::inviterId},
     {"bind_time", &InviteBinding::bindTime},
     {"deposit_reminded", &InviteBinding::depositReminded},
 };
@@ -363,12 +365,13 @@ QJsonObject InviteDesk::inviterData(const QString& userId, const QString& webBas
 }
 
 std::optional<QJsonObject> InviteDesk::bindInfo(const QString& userId) {
-    SqlStatement bound =
-        m_db.query(QStringLiteral("SELECT inviter_id, bind_time FROM invite_binds WHERE invitee_id = ?"), userId);
-    if (!bound.next())
+    const std::optional<InviteBinding> bound = sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM invite_binds WHERE invitee_id = ?").arg(kInviteBindingColumns.names()), userId),
+        kInviteBindingColumns.reader());
+    if (!bound)
         return std::nullopt;
-    const QString inviter = bound.text(0);
-    const qint64 bindTime = bound.integer(1);
+    const QString inviter = bound->inviterId;
+    const qint64 bindTime = bound->bindTime;
     const QDate month = inviteMonthOf(inviteNowMs());
     const std::optional<UserStore::User> user = m_accounts.users().findById(inviter);
     return QJsonObject{
