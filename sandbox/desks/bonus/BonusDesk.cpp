@@ -131,6 +131,48 @@ QJsonObject bonusPage(const QJsonArray& all, int pageNo, int pageSize) {
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), from + pageSize < all.size()}};
 }
 
+// A credit of the user's bonus: what it was for, what is left of it, until when.
+struct BonusRecord {
+    qint64 id = 0;
+    QString title;
+    QString source;
+    QString money;
+    QString surplus;
+    qint64 createTime = 0;
+    qint64 expireTime = 0;
+};
+
+const RecordColumns<BonusRecord> kBonusRecordColumns{
+    {"id", &BonusRecord::id},           {"title", &BonusRecord::title},
+    {"source", &BonusRecord::source},   {"money", &BonusRecord::money},
+    {"surplus", &BonusRecord::surplus}, {"create_time", &BonusRecord::createTime},
+    {"expire_time", &BonusRecord::expireTime},
+};
+
+// An exchange of bonus into a live account.
+struct BonusExchange {
+    qint64 id = 0;
+    QString money;
+    qint64 createTime = 0;
+};
+
+const RecordColumns<BonusExchange> kBonusExchangeColumns{
+    {"id", &BonusExchange::id},
+    {"money", &BonusExchange::money},
+    {"create_time", &BonusExchange::createTime},
+};
+
+// A friend who joined with the user's invite code, and when.
+struct BonusFriend {
+    QString inviteeId;
+    qint64 bindTime = 0;
+};
+
+const RecordColumns<BonusFriend> kBonusFriendColumns{
+    {"invitee_id", &BonusFriend::inviteeId},
+    {"bind_time", &BonusFriend::bindTime},
+};
+
 // A red package as the app sees it: a deposit coupon waits for the first deposit, and one
 // not claimed by its expiry is timed out.
 struct ShownRedPackage {
@@ -437,18 +479,19 @@ QJsonObject BonusDesk::bonusRecords(const QString& userId, int pageNo, int pageS
     settle(userId);
     const qint64 now = bonusNowMs();
     QJsonArray all;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, title, source, money, surplus, create_time, expire_time"
-                                                  " FROM bonus_records WHERE user_id = ? ORDER BY id DESC"),
-                                   userId);
-    while (rows.next()) {
-        const bool expired = rows.integer(6) <= now;
-        all.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
-                               {QStringLiteral("type"), rows.text(1)},
-                               {QStringLiteral("source"), rows.text(2)},
-                               {QStringLiteral("money"), rows.text(3)},
-                               {QStringLiteral("surplus"), rows.text(4)},
-                               {QStringLiteral("createTime"), QString::number(rows.integer(5))},
-                               {QStringLiteral("expireTime"), QString::number(rows.integer(6))},
+    for (const BonusRecord& record :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_records WHERE user_id = ? ORDER BY id DESC")
+                                .arg(kBonusRecordColumns.names()),
+                            userId),
+                 kBonusRecordColumns.reader())) {
+        const bool expired = record.expireTime <= now;
+        all.append(QJsonObject{{QStringLiteral("id"), QString::number(record.id)},
+                               {QStringLiteral("type"), record.title},
+                               {QStringLiteral("source"), record.source},
+                               {QStringLiteral("money"), record.money},
+                               {QStringLiteral("surplus"), record.surplus},
+                               {QStringLiteral("createTime"), QString::number(record.createTime)},
+                               {QStringLiteral("expireTime"), QString::number(record.expireTime)},
                                {QStringLiteral("status"), expired ? QStringLiteral("TIMEOUT") : QStringLiteral("VALID")}});
     }
     return bonusPage(all, pageNo, pageSize);
@@ -456,12 +499,14 @@ QJsonObject BonusDesk::bonusRecords(const QString& userId, int pageNo, int pageS
 
 QJsonObject BonusDesk::exchangeRecords(const QString& userId, int pageNo, int pageSize) {
     QJsonArray all;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT id, money, create_time FROM bonus_exchanges WHERE user_id = ? ORDER BY id DESC"), userId);
-    while (rows.next())
-        all.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
-                               {QStringLiteral("money"), rows.text(1)},
-                               {QStringLiteral("createTime"), QString::number(rows.integer(2))},
+    for (const BonusExchange& exchange :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_exchanges WHERE user_id = ? ORDER BY id DESC")
+                                .arg(kBonusExchangeColumns.names()),
+                            userId),
+                 kBonusExchangeColumns.reader()))
+        all.append(QJsonObject{{QStringLiteral("id"), QString::number(exchange.id)},
+                               {QStringLiteral("money"), exchange.money},
+                               {QStringLiteral("createTime"), QString::number(exchange.createTime)},
                                {QStringLiteral("status"), QStringLiteral("SUCCESS")},
                                {QStringLiteral("statusText"), QStringLiteral("Credited")}});
     return bonusPage(all, pageNo, pageSize);
@@ -488,16 +533,21 @@ BonusDesk::Outcome BonusDesk::exchange(const QString& userId) {
     QString refusal;
     const bool kept = m_db.transaction([&] {
         ExactDecimal left = amount;
-        SqlStatement rows = m_db.query(QStringLiteral("SELECT id, surplus FROM bonus_records WHERE user_id = ?"
-                                                      " AND expire_time > ? ORDER BY expire_time, id"),
-                                       userId, now);
+        const QList<BonusRecord> open =
+            sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_records WHERE user_id = ? AND expire_time > ?"
+                                              " ORDER BY expire_time, id")
+                                   .arg(kBonusRecordColumns.names()),
+                               userId, now),
+                    kBonusRecordColumns.reader());
         QList<QPair<qint64, ExactDecimal>> takes;
-        while (rows.next() && left.sign() > 0) {
-            const ExactDecimal surplus = bonusDecimal(rows.text(1));
+        for (const BonusRecord& record : open) {
+            if (left.sign() <= 0)
+                break;
+            const ExactDecimal surplus = bonusDecimal(record.surplus);
             if (surplus.sign() <= 0)
                 continue;
             const ExactDecimal take = surplus < left ? surplus : left;
-            takes.append({rows.integer(0), surplus - take});
+            takes.append({record.id, surplus - take});
             left -= take;
         }
         for (const auto& [id, surplus] : takes)
@@ -525,12 +575,13 @@ QList<BonusDesk::FriendHelp> BonusDesk::friendsHelp(const QString& userId, qint6
     // user's own do.
     const qint64 monthStart = bonusMonthStart(now);
     QList<FriendHelp> friends;
-    SqlStatement rows =
-        m_db.query(QStringLiteral("SELECT invitee_id, bind_time FROM invite_binds WHERE inviter_id = ?"), userId);
-    while (rows.next()) {
+    for (const BonusFriend& joined :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM invite_binds WHERE inviter_id = ?").arg(kBonusFriendColumns.names()),
+                            userId),
+                 kBonusFriendColumns.reader())) {
         FriendHelp help;
-        help.userId = rows.text(0);
-        help.lots = m_accounts.liveLotsOpened(help.userId, std::max(monthStart, rows.integer(1)),
+        help.userId = joined.inviteeId;
+        help.lots = m_accounts.liveLotsOpened(help.userId, std::max(monthStart, joined.bindTime),
                                               std::numeric_limits<qint64>::max());
         if (help.lots.sign() > 0)
             friends.append(help);
