@@ -361,3 +361,25 @@ TEST_F(RecordStatusTest, ADeletionDecisionOfAnUnknownResultIsRefused) {
     EXPECT_FALSE(users.deletionReview(user.id));
     EXPECT_EQ(code(control("POST", "user/deletion", {{"userId", user.id}, {"result", "REJECTED"}})), 404);
 }
+
+// Who may type in a broadcast's chat is "ENABLE" or "DISABLE": the back office cannot store
+// another text, and a record holding one is not read (as closed or open to all).
+TEST_F(RecordStatusTest, ABroadcastsBanStatusIsOneOfItsTwoTexts) {
+    for (const char* unknown : {"enable", "ON", ""}) {
+        const QJsonObject answer =
+            control("POST", "live/record", {{"id", 4991}, {"status", "NOTICE"}, {"banStatus", unknown}, {"teacherId", 70001}});
+        EXPECT_EQ(code(answer), 400) << unknown;
+    }
+    sandbox::LiveStore live(server().database());
+    EXPECT_FALSE(live.record(4991)) << "no record was stored";
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4991}, {"status", "NOTICE"}, {"banStatus", "ENABLE"}, {"teacherId", 70001}})), 200);
+    ASSERT_TRUE(live.record(4991));
+    EXPECT_EQ(live.record(4991)->banStatus, sandbox::BanStatus::Enable);
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4991}, {"title", "Renamed"}})), 200);
+    EXPECT_EQ(live.record(4991)->banStatus, sandbox::BanStatus::Enable) << "a change without it keeps it";
+
+    ASSERT_TRUE(server().database().query(QStringLiteral("UPDATE live_records SET ban_status = 'enable' WHERE id = 4991")).run());
+    EXPECT_FALSE(live.record(4991));
+    for (const sandbox::LiveRecord& record : live.records(LiveStatus::Notice))
+        EXPECT_NE(record.id, 4991);
+}
