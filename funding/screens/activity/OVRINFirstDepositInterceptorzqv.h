@@ -2,6 +2,10 @@
 
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 
+namespace platform {
+class ViewController;
+} // namespace platform
+
 // The guard of the deposit route that chooses the deposit page: it asks the back end for
 // the user's deposit activity and pushes the activity deposit page while one runs (for a
 // first-deposit activity with its transfer offer) or the deposit channel list otherwise,
@@ -14,4 +18,7 @@ public:
 
     // The choice and the push, as the guard runs them.
     static void openDepositPage();
+    // The page the deposit road opens on: the page on top; a presented page is closed at
+    // once and its presenter used.
+    static platform::ViewController* depositHost();
 };

@@ -16,4 +16,6 @@ public:
 
 protected:
     explicit OVRINMessageListViewControllerzqv(Kind kind);
+    // A list of notice rows with the tip card, of the messages of `msgType` or the announcements.
+    static Kind noticeKind(const QString& msgType, Kind::Source source);
 };

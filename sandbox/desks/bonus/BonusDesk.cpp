@@ -1,6 +1,7 @@
 #include "sandbox/desks/bonus/BonusDesk.h"
 
 #include "sandbox/desks/bonus/FollowerRewards.h"
+#include "sandbox/desks/bonus/RedPackage.h"
 #include "sandbox/desks/bonus/WelcomeRewards.h"
 #include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
@@ -130,52 +131,74 @@ QJsonObject bonusPage(const QJsonArray& all, int pageNo, int pageSize) {
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), from + pageSize < all.size()}};
 }
 
-// A red package as the bonus table keeps it; times are ms since 1970.
-struct RedPackage {
+// A credit of the user's bonus: what it was for, what is left of it, until when.
+struct BonusRecord {
     qint64 id = 0;
-    QString name;
-    QString rewardMoney;
-    QString receiveType;
-    QString status;
+    QString title;
+    QString source;
+    QString money;
+    QString surplus;
+    qint64 createTime = 0;
     qint64 expireTime = 0;
-    qint64 receiveTime = 0;
-    qint64 useTime = 0;
-    QString condition;
-    QString actionAddress;
-    QString applicableUserType;
-    QString redPackageType;
 };
 
-const RecordColumns<RedPackage> kRedPackageColumns{
-    {"id", &RedPackage::id},
-    {"name", &RedPackage::name},
-    {"reward_money", &RedPackage::rewardMoney},
-    {"receive_type", &RedPackage::receiveType},
-    {"status", &RedPackage::status},
-    {"expire_time", &RedPackage::expireTime},
-    {"receive_time", &RedPackage::receiveTime},
-    {"use_time", &RedPackage::useTime},
-    {"condition", &RedPackage::condition},
-    {"action_address", &RedPackage::actionAddress},
-    {"applicable_user_type", &RedPackage::applicableUserType},
-    {"red_package_type", &RedPackage::redPackageType},
+const RecordColumns<BonusRecord> kBonusRecordColumns{
+    {"id", &BonusRecord::id},           {"title", &BonusRecord::title},
+    {"source", &BonusRecord::source},   {"money", &BonusRecord::money},
+    {"surplus", &BonusRecord::surplus}, {"create_time", &BonusRecord::createTime},
+    {"expire_time", &BonusRecord::expireTime},
 };
 
-// A red package as the app reads it; an unclaimed one past its expiry is timed out, and a
-// deposit coupon waits for the first deposit.
-QJsonObject redPackageJson(const RedPackage& r, qint64 now, const BonusProgress& progress) {
-    QString status = r.status;
-    const qint64 expire = r.expireTime;
-    if (status == QLatin1String("INCOMPLETE") && progress.deposit)
-        status = QStringLiteral("CAN_RECEIVE");
-    if ((status == QLatin1String("CAN_RECEIVE") || status == QLatin1String("INCOMPLETE")) && expire > 0 && expire <= now)
-        status = QStringLiteral("TIMEOUT");
-    return QJsonObject{{QStringLiteral("id"), QStringLiteral("RP%1").arg(r.id)},
+// An exchange of bonus into a live account.
+struct BonusExchange {
+    qint64 id = 0;
+    QString money;
+    qint64 createTime = 0;
+};
+
+const RecordColumns<BonusExchange> kBonusExchangeColumns{
+    {"id", &BonusExchange::id},
+    {"money", &BonusExchange::money},
+    {"create_time", &BonusExchange::createTime},
+};
+
+// A friend who joined with the user's invite code, and when.
+struct BonusFriend {
+    QString inviteeId;
+    qint64 bindTime = 0;
+};
+
+const RecordColumns<BonusFriend> kBonusFriendColumns{
+    {"invitee_id", &BonusFriend::inviteeId},
+    {"bind_time", &BonusFriend::bindTime},
+};
+
+// A red package as the app sees it: a deposit coupon waits for the first deposit, and one
+// not claimed by its expiry is timed out.
+struct ShownRedPackage {
+    RedPackageStatus status;
+    bool timedOut;
+
+    bool claimable() const { return status == RedPackageStatus::CanReceive && !timedOut; }
+    bool archived() const { return timedOut || status == RedPackageStatus::Received; }
+};
+
+ShownRedPackage shownRedPackage(const RedPackage& r, qint64 now, const BonusProgress& progress) {
+    ShownRedPackage shown{r.status, false};
+    if (shown.status == RedPackageStatus::Incomplete && progress.deposit)
+        shown.status = RedPackageStatus::CanReceive;
+    shown.timedOut = shown.status != RedPackageStatus::Received && r.expireTime > 0 && r.expireTime <= now;
+    return shown;
+}
+
+QJsonObject redPackageJson(const RedPackage& r, const ShownRedPackage& shown) {
+    return QJsonObject{{QStringLiteral("id"), r.couponId()},
                        {QStringLiteral("name"), r.name},
                        {QStringLiteral("rewardMoney"), r.rewardMoney},
                        {QStringLiteral("receiveType"), r.receiveType},
-                       {QStringLiteral("status"), status},
-                       {QStringLiteral("expireTime"), double(expire)},
+                       {QStringLiteral("status"),
+                        shown.timedOut ? QLatin1String(kTimedOutText) : redPackageStatuses().text(shown.status)},
+                       {QStringLiteral("expireTime"), double(r.expireTime)},
                        {QStringLiteral("receiveTime"), double(r.receiveTime)},
                        {QStringLiteral("useTime"), double(r.useTime)},
                        {QStringLiteral("conditionDescribe"), r.condition},
@@ -186,10 +209,30 @@ QJsonObject redPackageJson(const RedPackage& r, qint64 now, const BonusProgress&
                        {QStringLiteral("expireDesc"), QString()}};
 }
 
+// The user's red packages of a known status, oldest first.
+QList<RedPackage> bonusRedPackagesOf(SandboxDatabase& db, const QString& userId) {
+    return sqlRows(db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE user_id = ? AND%2 ORDER BY id")
+                                .arg(redPackageColumns().names(), knownRedPackage()),
+                            userId),
+                   redPackageColumns().reader());
+}
+
+// The user's red package the app names `id` ("RP" and its number).
+std::optional<RedPackage> bonusRedPackage(SandboxDatabase& db, const QString& userId, const QString& id) {
+    if (!id.startsWith(QLatin1String("RP")))
+        return std::nullopt;
+    bool numeric = false;
+    const qint64 key = id.mid(2).toLongLong(&numeric);
+    if (!numeric)
+        return std::nullopt;
+    return sqlFirstRow(db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE id = ? AND user_id = ? AND%2")
+                                    .arg(redPackageColumns().names(), knownRedPackage()),
+                                key, userId),
+                       redPackageColumns().reader());
+}
+
 QJsonObject tradeCouponJson(const TradeCoupon& coupon, qint64 now) {
-    QString status = coupon.status;
-    if (status == QLatin1String("TO_USE") && coupon.expireTime <= now)
-        status = QStringLiteral("TIMEOUT");
+    const QString status = coupon.timedOut(now) ? QLatin1String(kTimedOutText) : couponStatuses().text(coupon.status);
     return QJsonObject{
         {QStringLiteral("id"), QString::number(coupon.id)},
         {QStringLiteral("name"), coupon.name},
@@ -220,8 +263,11 @@ std::optional<qint64> bonusLossProtectionId(const QString& id) {
     return numeric ? std::optional<qint64>(key) : std::nullopt;
 }
 
-bool isArchivedStatus(const QString& status) {
-    return status == QLatin1String("RECEIVED") || status == QLatin1String("TIMEOUT") || status == QLatin1String("USED");
+// Whether the coupon list shows a coupon among the used and timed-out ones.
+bool isArchived(const TradeCoupon& coupon, qint64 now) { return coupon.timedOut(now) || coupon.status == CouponStatus::Used; }
+bool isArchived(const LossProtection& protection, qint64 now) {
+    return protection.timedOut(now) || protection.status == ProtectionStatus::Used
+           || protection.status == ProtectionStatus::Received;
 }
 
 struct BonusGroup {
@@ -275,21 +321,21 @@ BonusDesk::BonusDesk(SandboxDatabase& db, TradingAccounts& accounts) : m_db(db),
 void BonusDesk::seedUser(const QString& userId) {
     const qint64 now = bonusNowMs();
     const auto seed = [&](const char* key, const char* name, const char* money, const char* receiveType,
-                          const char* status, const char* condition, const char* action, const char* userType) {
+                          RedPackageStatus status, const char* condition, const char* action, const char* userType) {
         return m_db
             .query(QStringLiteral("INSERT OR IGNORE INTO bonus_red_packages (user_id, seed_key, name, reward_money,"
                                   " receive_type, status, expire_time, condition, action_address, applicable_user_type,"
                                   " red_package_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    userId, QString::fromLatin1(key), QString::fromLatin1(name), QString::fromLatin1(money),
-                   QString::fromLatin1(receiveType), QString::fromLatin1(status), now + kCouponLifetimeMs,
+                   QString::fromLatin1(receiveType), redPackageStatuses().text(status), now + kCouponLifetimeMs,
                    QString::fromLatin1(condition), QString::fromLatin1(action), QString::fromLatin1(userType),
                    QStringLiteral("WELCOME"))
             .run();
     };
     m_db.transaction([&] {
-        return seed("welcome:register", "Welcome cashback", welcome_rewards::kRegisterCashback, "CASH_BACK", "CAN_RECEIVE",
+        return seed("welcome:register", "Welcome cashback", welcome_rewards::kRegisterCashback, "CASH_BACK", RedPackageStatus::CanReceive,
                     "For new users: claim it within 7 days.\\nThe cashback is added to your bonus.", "", "NEW_USER")
-               && seed("welcome:deposit", "First deposit bonus", welcome_rewards::kFirstDepositCoupon, "CASH_BONUS", "INCOMPLETE",
+               && seed("welcome:deposit", "First deposit bonus", welcome_rewards::kFirstDepositCoupon, "CASH_BONUS", RedPackageStatus::Incomplete,
                        "Make your first deposit to a live account, then claim it.\\nThe bonus is added to your bonus.",
                        "ovrin://qvx/account/recharge", "NEW_USER");
     });
@@ -306,8 +352,9 @@ QString BonusDesk::grantCoupon(const QString& userId, const QString& name, const
     if (!m_db
              .query(QStringLiteral("INSERT INTO bonus_red_packages (user_id, seed_key, name, reward_money, receive_type,"
                                    " status, expire_time, condition, action_address, applicable_user_type, red_package_type)"
-                                   " VALUES (?, ?, ?, ?, 'CASH_BACK', 'CAN_RECEIVE', ?, '', '', 'ALL', 'GRANTED')"),
-                    userId, key, name, bonusMoney(*money), now + kCouponLifetimeMs)
+                                   " VALUES (?, ?, ?, ?, 'CASH_BACK', ?, ?, '', '', 'ALL', 'GRANTED')"),
+                    userId, key, name, bonusMoney(*money), redPackageStatuses().text(RedPackageStatus::CanReceive),
+                    now + kCouponLifetimeMs)
              .run())
         return QString();
     return QStringLiteral("RP%1").arg(m_db.lastInsertId());
@@ -432,18 +479,19 @@ QJsonObject BonusDesk::bonusRecords(const QString& userId, int pageNo, int pageS
     settle(userId);
     const qint64 now = bonusNowMs();
     QJsonArray all;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, title, source, money, surplus, create_time, expire_time"
-                                                  " FROM bonus_records WHERE user_id = ? ORDER BY id DESC"),
-                                   userId);
-    while (rows.next()) {
-        const bool expired = rows.integer(6) <= now;
-        all.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
-                               {QStringLiteral("type"), rows.text(1)},
-                               {QStringLiteral("source"), rows.text(2)},
-                               {QStringLiteral("money"), rows.text(3)},
-                               {QStringLiteral("surplus"), rows.text(4)},
-                               {QStringLiteral("createTime"), QString::number(rows.integer(5))},
-                               {QStringLiteral("expireTime"), QString::number(rows.integer(6))},
+    for (const BonusRecord& record :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_records WHERE user_id = ? ORDER BY id DESC")
+                                .arg(kBonusRecordColumns.names()),
+                            userId),
+                 kBonusRecordColumns.reader())) {
+        const bool expired = record.expireTime <= now;
+        all.append(QJsonObject{{QStringLiteral("id"), QString::number(record.id)},
+                               {QStringLiteral("type"), record.title},
+                               {QStringLiteral("source"), record.source},
+                               {QStringLiteral("money"), record.money},
+                               {QStringLiteral("surplus"), record.surplus},
+                               {QStringLiteral("createTime"), QString::number(record.createTime)},
+                               {QStringLiteral("expireTime"), QString::number(record.expireTime)},
                                {QStringLiteral("status"), expired ? QStringLiteral("TIMEOUT") : QStringLiteral("VALID")}});
     }
     return bonusPage(all, pageNo, pageSize);
@@ -451,12 +499,14 @@ QJsonObject BonusDesk::bonusRecords(const QString& userId, int pageNo, int pageS
 
 QJsonObject BonusDesk::exchangeRecords(const QString& userId, int pageNo, int pageSize) {
     QJsonArray all;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT id, money, create_time FROM bonus_exchanges WHERE user_id = ? ORDER BY id DESC"), userId);
-    while (rows.next())
-        all.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
-                               {QStringLiteral("money"), rows.text(1)},
-                               {QStringLiteral("createTime"), QString::number(rows.integer(2))},
+    for (const BonusExchange& exchange :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_exchanges WHERE user_id = ? ORDER BY id DESC")
+                                .arg(kBonusExchangeColumns.names()),
+                            userId),
+                 kBonusExchangeColumns.reader()))
+        all.append(QJsonObject{{QStringLiteral("id"), QString::number(exchange.id)},
+                               {QStringLiteral("money"), exchange.money},
+                               {QStringLiteral("createTime"), QString::number(exchange.createTime)},
                                {QStringLiteral("status"), QStringLiteral("SUCCESS")},
                                {QStringLiteral("statusText"), QStringLiteral("Credited")}});
     return bonusPage(all, pageNo, pageSize);
@@ -483,16 +533,21 @@ BonusDesk::Outcome BonusDesk::exchange(const QString& userId) {
     QString refusal;
     const bool kept = m_db.transaction([&] {
         ExactDecimal left = amount;
-        SqlStatement rows = m_db.query(QStringLiteral("SELECT id, surplus FROM bonus_records WHERE user_id = ?"
-                                                      " AND expire_time > ? ORDER BY expire_time, id"),
-                                       userId, now);
+        const QList<BonusRecord> open =
+            sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_records WHERE user_id = ? AND expire_time > ?"
+                                              " ORDER BY expire_time, id")
+                                   .arg(kBonusRecordColumns.names()),
+                               userId, now),
+                    kBonusRecordColumns.reader());
         QList<QPair<qint64, ExactDecimal>> takes;
-        while (rows.next() && left.sign() > 0) {
-            const ExactDecimal surplus = bonusDecimal(rows.text(1));
+        for (const BonusRecord& record : open) {
+            if (left.sign() <= 0)
+                break;
+            const ExactDecimal surplus = bonusDecimal(record.surplus);
             if (surplus.sign() <= 0)
                 continue;
             const ExactDecimal take = surplus < left ? surplus : left;
-            takes.append({rows.integer(0), surplus - take});
+            takes.append({record.id, surplus - take});
             left -= take;
         }
         for (const auto& [id, surplus] : takes)
@@ -520,12 +575,13 @@ QList<BonusDesk::FriendHelp> BonusDesk::friendsHelp(const QString& userId, qint6
     // user's own do.
     const qint64 monthStart = bonusMonthStart(now);
     QList<FriendHelp> friends;
-    SqlStatement rows =
-        m_db.query(QStringLiteral("SELECT invitee_id, bind_time FROM invite_binds WHERE inviter_id = ?"), userId);
-    while (rows.next()) {
+    for (const BonusFriend& joined :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM invite_binds WHERE inviter_id = ?").arg(kBonusFriendColumns.names()),
+                            userId),
+                 kBonusFriendColumns.reader())) {
         FriendHelp help;
-        help.userId = rows.text(0);
-        help.lots = m_accounts.liveLotsOpened(help.userId, std::max(monthStart, rows.integer(1)),
+        help.userId = joined.inviteeId;
+        help.lots = m_accounts.liveLotsOpened(help.userId, std::max(monthStart, joined.bindTime),
                                               std::numeric_limits<qint64>::max());
         if (help.lots.sign() > 0)
             friends.append(help);
@@ -568,10 +624,12 @@ QJsonObject BonusDesk::friendHelpDetail(const QString& userId, int pageNo, int p
 }
 
 bool BonusDesk::canReceive(const QString& userId) {
-    // Any coupon of the user's that a claim would pay now.
-    const QJsonObject open = coupons(userId, false, 1, std::numeric_limits<int>::max());
-    for (const QJsonValue& coupon : open.value(QStringLiteral("list")).toArray())
-        if (coupon.toObject().value(QStringLiteral("status")).toString() == QLatin1String("CAN_RECEIVE"))
+    // Any red package of the user's that a claim would pay now.
+    settle(userId);
+    const qint64 now = bonusNowMs();
+    const BonusProgress progress = bonusProgressOf(m_accounts, userId);
+    for (const RedPackage& package : bonusRedPackagesOf(m_db, userId))
+        if (shownRedPackage(package, now, progress).claimable())
             return true;
     return false;
 }
@@ -581,26 +639,17 @@ QJsonObject BonusDesk::coupons(const QString& userId, bool archive, int pageNo, 
     const qint64 now = bonusNowMs();
     const BonusProgress progress = bonusProgressOf(m_accounts, userId);
     QJsonArray all;
-    const QList<RedPackage> packages =
-        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE user_id = ? ORDER BY id")
-                               .arg(kRedPackageColumns.names()),
-                           userId),
-                kRedPackageColumns.reader());
-    for (const RedPackage& package : packages) {
-        const QJsonObject coupon = redPackageJson(package, now, progress);
-        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
-            all.append(coupon);
+    for (const RedPackage& package : bonusRedPackagesOf(m_db, userId)) {
+        const ShownRedPackage shown = shownRedPackage(package, now, progress);
+        if (shown.archived() == archive)
+            all.append(redPackageJson(package, shown));
     }
-    for (const TradeCoupon& trade : m_accounts.engine().store().couponsOf(userId)) {
-        const QJsonObject coupon = tradeCouponJson(trade, now);
-        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
-            all.append(coupon);
-    }
-    for (const LossProtection& protection : m_accounts.engine().store().lossProtectionsOf(userId)) {
-        const QJsonObject coupon = trade_json::lossProtection(protection, now);
-        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
-            all.append(coupon);
-    }
+    for (const TradeCoupon& trade : m_accounts.engine().store().couponsOf(userId))
+        if (isArchived(trade, now) == archive)
+            all.append(tradeCouponJson(trade, now));
+    for (const LossProtection& protection : m_accounts.engine().store().lossProtectionsOf(userId))
+        if (isArchived(protection, now) == archive)
+            all.append(trade_json::lossProtection(protection, now));
     return bonusPage(all, pageNo, pageSize);
 }
 
@@ -608,18 +657,10 @@ std::optional<QJsonObject> BonusDesk::coupon(const QString& userId, const QStrin
     settle(userId);
     const qint64 now = bonusNowMs();
     if (id.startsWith(QLatin1String("RP"))) {
-        bool numeric = false;
-        const qint64 key = id.mid(2).toLongLong(&numeric);
-        if (!numeric)
-            return std::nullopt;
-        const std::optional<RedPackage> package =
-            sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE id = ? AND user_id = ?")
-                                       .arg(kRedPackageColumns.names()),
-                                   key, userId),
-                        kRedPackageColumns.reader());
+        const std::optional<RedPackage> package = bonusRedPackage(m_db, userId, id);
         if (!package)
             return std::nullopt;
-        return redPackageJson(*package, now, bonusProgressOf(m_accounts, userId));
+        return redPackageJson(*package, shownRedPackage(*package, now, bonusProgressOf(m_accounts, userId)));
     }
     if (const std::optional<qint64> protectionId = bonusLossProtectionId(id)) {
         const std::optional<LossProtection> protection = m_accounts.engine().store().lossProtection(*protectionId);
@@ -642,24 +683,23 @@ BonusDesk::Outcome BonusDesk::claim(const QString& userId, const QString& id) {
             return {paid.refusal().code, paid.refusal().message, {}};
         return {200, QString(), trade_json::lossProtection(paid.value(), bonusNowMs())};
     }
-    const std::optional<QJsonObject> found = id.startsWith(QLatin1String("RP")) ? coupon(userId, id) : std::nullopt;
-    if (!found)
-        return {400, QStringLiteral("This coupon cannot be claimed"), {}};
-    const QString status = found->value(QStringLiteral("status")).toString();
-    if (status != QLatin1String("CAN_RECEIVE"))
-        return {400, QStringLiteral("This coupon cannot be claimed"), {}};
-    const qint64 key = id.mid(2).toLongLong();
+    settle(userId);
     const qint64 now = bonusNowMs();
+    const std::optional<RedPackage> found = bonusRedPackage(m_db, userId, id);
+    if (!found || !shownRedPackage(*found, now, bonusProgressOf(m_accounts, userId)).claimable())
+        return {400, QStringLiteral("This coupon cannot be claimed"), {}};
+    const StatusTexts<RedPackageStatus>& statuses = redPackageStatuses();
     const bool kept = m_db.transaction([&] {
         // The status guard makes a repeated claim change nothing.
-        if (!m_db.query(QStringLiteral("UPDATE bonus_red_packages SET status = 'RECEIVED', receive_time = ?"
-                                       " WHERE id = ? AND user_id = ? AND status IN ('CAN_RECEIVE', 'INCOMPLETE')"),
-                        now, key, userId)
+        if (!m_db.query(QStringLiteral("UPDATE bonus_red_packages SET status = ?, receive_time = ?"
+                                       " WHERE id = ? AND user_id = ? AND status IN (%1)")
+                            .arg(statuses.sqlList({RedPackageStatus::CanReceive, RedPackageStatus::Incomplete})),
+                        statuses.text(RedPackageStatus::Received), now, found->id, userId)
                  .run()
             || m_db.changes() != 1)
             return false;
-        return credit(userId, QStringLiteral("coupon:%1").arg(key), found->value(QStringLiteral("name")).toString(),
-                      QStringLiteral("COUPON"), bonusDecimal(found->value(QStringLiteral("rewardMoney")).toString()));
+        return credit(userId, QStringLiteral("coupon:%1").arg(found->id), found->name, QStringLiteral("COUPON"),
+                      bonusDecimal(found->rewardMoney));
     });
     if (!kept)
         return {400, QStringLiteral("This coupon cannot be claimed"), {}};

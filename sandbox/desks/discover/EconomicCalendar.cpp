@@ -1,6 +1,7 @@
 #include "sandbox/desks/discover/EconomicCalendar.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QDateTime>
@@ -188,6 +189,66 @@ qint64 calendarIndicatorNumber(const QString& code) {
 }
 } // namespace
 
+const StatusTexts<ReminderStatus>& reminderStatuses() {
+    static const StatusTexts<ReminderStatus> table{{ReminderStatus::Enable, "ENABLE"}, {ReminderStatus::Disable, "DISABLE"}};
+    return table;
+}
+
+namespace {
+
+// A release as the calendar table keeps it; a figure not known yet is a null text.
+struct CalendarRelease {
+    qint64 id = 0;
+    QString indicator;
+    qint64 eventTime = 0;
+    QString actual;
+    QString forecast;
+    QString previous;
+    QString planned;
+};
+
+QString calendarNullableText(const SqlStatement& row, int at) { return row.isNull(at) ? QString() : row.text(at); }
+
+const RecordColumns<CalendarRelease> kCalendarReleaseColumns{
+    {"id", &CalendarRelease::id},
+    {"indicator", &CalendarRelease::indicator},
+    {"event_time", &CalendarRelease::eventTime},
+    {"actual", &CalendarRelease::actual, calendarNullableText},
+    {"forecast", &CalendarRelease::forecast, calendarNullableText},
+    {"previous", &CalendarRelease::previous, calendarNullableText},
+    {"planned", &CalendarRelease::planned, calendarNullableText},
+};
+
+// A user's reminder of a release.
+struct CalendarReminder {
+    QString userId;
+    qint64 releaseId = 0;
+    QString remindType;
+    ReminderStatus status = ReminderStatus::Disable;
+};
+
+// Rows of a status the table does not know are not read (see kKnownReminder).
+const RecordColumns<CalendarReminder> kCalendarReminderColumns{
+    {"user_id", &CalendarReminder::userId},
+    {"release_id", &CalendarReminder::releaseId},
+    {"remind_type", &CalendarReminder::remindType},
+    {"status", &CalendarReminder::status,
+     [](const QString& text) { return reminderStatuses().of(text).value_or(ReminderStatus::Disable); }},
+};
+
+// The condition that keeps a reminder whose status text is none of the table's out of
+// every read, instead of reading it as set or cancelled.
+QString calendarKnownReminder(const QString& alias) {
+    return QStringLiteral(" %1status IN (%2)").arg(alias.isEmpty() ? QString() : alias + QLatin1Char('.'), reminderStatuses().sqlList());
+}
+
+std::optional<CalendarRelease> calendarStoredRelease(SandboxDatabase& database, qint64 id) {
+    return sqlFirstRow(database.query(QStringLiteral("SELECT %1 FROM calendar_releases WHERE id = ?").arg(kCalendarReleaseColumns.names()), id),
+                       kCalendarReleaseColumns.reader());
+}
+
+} // namespace
+
 const QList<EconomicCalendar::ReminderType>& EconomicCalendar::reminderTypes() {
     static const QList<ReminderType> types{{"PUBLISHED", 0},          {"FIVE_MINUTES_AGO", 5}, {"TEN_MINUTES_AGO", 10},
                                            {"FIFTEEN_MINUTES_AGO", 15}, {"HALF_HOUR_AGO", 30}, {"ONE_HOUR_AGO", 60}};
@@ -291,16 +352,19 @@ QJsonObject EconomicCalendar::releaseJson(const QString& userId, qint64 id, cons
     figure("actual", actual);
     figure("forecast", forecast);
     figure("previous", previousActual(indicatorCode, eventTime, previous));
-    QString status = QStringLiteral("DISABLE");
+    ReminderStatus status = ReminderStatus::Disable;
     if (!userId.isEmpty()) {
-        SqlStatement reminder = m_database.query(
-            QStringLiteral("SELECT remind_type, status FROM calendar_reminders WHERE user_id = ? AND release_id = ?"), userId, id);
-        if (reminder.next()) {
-            json.insert(QStringLiteral("remindType"), reminder.text(0));
-            status = reminder.text(1);
+        const std::optional<CalendarReminder> reminder = sqlFirstRow(
+            m_database.query(QStringLiteral("SELECT %1 FROM calendar_reminders WHERE user_id = ? AND release_id = ? AND%2")
+                                 .arg(kCalendarReminderColumns.names(), calendarKnownReminder(QString())),
+                             userId, id),
+            kCalendarReminderColumns.reader());
+        if (reminder) {
+            json.insert(QStringLiteral("remindType"), reminder->remindType);
+            status = reminder->status;
         }
     }
-    json.insert(QStringLiteral("remindStatus"), status);
+    json.insert(QStringLiteral("remindStatus"), reminderStatuses().text(status));
     return json;
 }
 
@@ -319,10 +383,10 @@ QJsonArray EconomicCalendar::list(const QString& userId, const Filter& filter, i
     if (indicators.isEmpty())
         return {};
     SqlStatement rows = m_database.prepare(
-        QStringLiteral("SELECT id, indicator, event_time, actual, forecast, previous FROM calendar_releases"
-                       " WHERE event_time >= ? AND event_time <= ? AND indicator IN (%1)"
+        QStringLiteral("SELECT %1 FROM calendar_releases"
+                       " WHERE event_time >= ? AND event_time <= ? AND indicator IN (%2)"
                        " ORDER BY event_time, id LIMIT ? OFFSET ?")
-            .arg(calendarPlaceholders(indicators.size())));
+            .arg(kCalendarReleaseColumns.names(), calendarPlaceholders(indicators.size())));
     int index = 1;
     rows.bind(index++, filter.from);
     rows.bind(index++, filter.to);
@@ -330,37 +394,26 @@ QJsonArray EconomicCalendar::list(const QString& userId, const Filter& filter, i
         rows.bind(index++, code);
     rows.bind(index++, qint64(pageSize) + 1);
     rows.bind(index++, qint64(pageNo - 1) * pageSize);
-    struct Row {
-        qint64 id, time;
-        QString indicator, actual, forecast, previous;
-    };
-    QList<Row> found;
-    while (rows.next()) {
-        const auto nullable = [&](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
-        found.append({rows.integer(0), rows.integer(2), rows.text(1), nullable(3), nullable(4), nullable(5)});
-    }
+    QList<CalendarRelease> found;
+    while (rows.next())
+        found.append(kCalendarReleaseColumns.read(rows));
     if (found.size() > pageSize) {
         found.removeLast();
         if (haveNext)
             *haveNext = true;
     }
     QJsonArray out;
-    for (const Row& row : std::as_const(found))
-        out.append(releaseJson(userId, row.id, row.indicator, row.time, row.actual, row.forecast, row.previous));
+    for (const CalendarRelease& row : std::as_const(found))
+        out.append(releaseJson(userId, row.id, row.indicator, row.eventTime, row.actual, row.forecast, row.previous));
     return out;
 }
 
 std::optional<QJsonObject> EconomicCalendar::release(const QString& userId, qint64 id) {
     publishDue();
-    SqlStatement row = m_database.query(
-        QStringLiteral("SELECT indicator, event_time, actual, forecast, previous FROM calendar_releases WHERE id = ?"), id);
-    if (!row.next())
+    const std::optional<CalendarRelease> row = calendarStoredRelease(m_database, id);
+    if (!row)
         return std::nullopt;
-    const auto nullable = [&](int column) { return row.isNull(column) ? QString() : row.text(column); };
-    const QString indicator = row.text(0);
-    const qint64 time = row.integer(1);
-    const QString actual = nullable(2), forecast = nullable(3), previous = nullable(4);
-    return releaseJson(userId, id, indicator, time, actual, forecast, previous);
+    return releaseJson(userId, id, row->indicator, row->eventTime, row->actual, row->forecast, row->previous);
 }
 
 std::optional<QJsonObject> EconomicCalendar::detail(qint64 id, qint64 calendarEconomicId, int historyCount) {
@@ -368,27 +421,18 @@ std::optional<QJsonObject> EconomicCalendar::detail(qint64 id, qint64 calendarEc
     const CalendarIndicator* indicator = calendarIndicatorById(calendarEconomicId);
     if (!indicator)
         return std::nullopt;
-    SqlStatement own = m_database.query(
-        QStringLiteral("SELECT event_time FROM calendar_releases WHERE id = ? AND indicator = ?"), id, indicator->code);
-    if (!own.next())
+    const std::optional<CalendarRelease> own = calendarStoredRelease(m_database, id);
+    if (!own || own->indicator != indicator->code)
         return std::nullopt;
-    const qint64 time = own.integer(0);
-    SqlStatement rows = m_database.query(
-        QStringLiteral("SELECT id, event_time, actual, forecast, previous FROM calendar_releases"
-                       " WHERE indicator = ? AND event_time <= ? ORDER BY event_time DESC LIMIT ?"),
-        indicator->code, time, qint64(historyCount));
-    struct Row {
-        qint64 id, time;
-        QString actual, forecast, previous;
-    };
-    QList<Row> found;
-    while (rows.next()) {
-        const auto nullable = [&](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
-        found.append({rows.integer(0), rows.integer(1), nullable(2), nullable(3), nullable(4)});
-    }
+    const QList<CalendarRelease> found =
+        sqlRows(m_database.query(QStringLiteral("SELECT %1 FROM calendar_releases"
+                                                " WHERE indicator = ? AND event_time <= ? ORDER BY event_time DESC LIMIT ?")
+                                     .arg(kCalendarReleaseColumns.names()),
+                                 indicator->code, own->eventTime, qint64(historyCount)),
+                kCalendarReleaseColumns.reader());
     QJsonArray history;
-    for (const Row& row : std::as_const(found))
-        history.append(releaseJson(QString(), row.id, indicator->code, row.time, row.actual, row.forecast, row.previous));
+    for (const CalendarRelease& row : found)
+        history.append(releaseJson(QString(), row.id, indicator->code, row.eventTime, row.actual, row.forecast, row.previous));
     return QJsonObject{{QStringLiteral("id"), QString::number(calendarEconomicId)},
                        {QStringLiteral("eventTitle"), indicator->title},
                        {QStringLiteral("eventContent"), indicator->content},
@@ -414,8 +458,9 @@ QJsonObject EconomicCalendar::filterCategories() const {
 }
 
 std::optional<QString> EconomicCalendar::remind(const QString& userId, qint64 id, const QString& remindType,
-                                                const QString& status) {
-    if (status != QLatin1String("ENABLE") && status != QLatin1String("DISABLE"))
+                                                const QString& statusText) {
+    const std::optional<ReminderStatus> status = reminderStatuses().of(statusText);
+    if (!status)
         return QStringLiteral("status must be ENABLE or DISABLE");
     std::optional<int> minutes;
     for (const ReminderType& type : reminderTypes())
@@ -423,38 +468,47 @@ std::optional<QString> EconomicCalendar::remind(const QString& userId, qint64 id
             minutes = type.minutesBefore;
     if (!minutes)
         return QStringLiteral("Unknown reminder type");
-    SqlStatement row = m_database.query(QStringLiteral("SELECT event_time FROM calendar_releases WHERE id = ?"), id);
-    if (!row.next())
+    const std::optional<CalendarRelease> release = calendarStoredRelease(m_database, id);
+    if (!release)
         return QStringLiteral("There is no such event");
-    const qint64 sendTime = row.integer(0) - qint64(*minutes) * 60000;
-    if (status == QLatin1String("ENABLE") && sendTime <= now())
+    const qint64 sendTime = release->eventTime - qint64(*minutes) * 60000;
+    if (*status == ReminderStatus::Enable && sendTime <= now())
         return QStringLiteral("The time of this reminder has passed");
     if (!m_database
              .query(QStringLiteral("INSERT INTO calendar_reminders (user_id, release_id, remind_type, status)"
                                    " VALUES (?, ?, ?, ?) ON CONFLICT(user_id, release_id)"
                                    " DO UPDATE SET remind_type = excluded.remind_type, status = excluded.status"),
-                    userId, id, remindType, status)
+                    userId, id, remindType, reminderStatuses().text(*status))
              .run())
         return QStringLiteral("The reminder could not be stored");
     return std::nullopt;
 }
 
 QJsonArray EconomicCalendar::reminders(const QString& userId) {
-    SqlStatement rows = m_database.query(
-        QStringLiteral("SELECT r.user_id, r.release_id, r.remind_type, r.status, c.event_time FROM calendar_reminders r"
-                       " JOIN calendar_releases c ON c.id = r.release_id WHERE COALESCE(?, '') = '' OR r.user_id = ?"
-                       " ORDER BY c.event_time, r.release_id"),
-        userId, userId);
+    struct Listed {
+        CalendarReminder reminder;
+        qint64 eventTime;
+    };
+    const QList<Listed> listed = sqlRows(
+        m_database.query(QStringLiteral("SELECT %1, c.event_time FROM calendar_reminders r"
+                                        " JOIN calendar_releases c ON c.id = r.release_id"
+                                        " WHERE (COALESCE(?, '') = '' OR r.user_id = ?) AND%2"
+                                        " ORDER BY c.event_time, r.release_id")
+                             .arg(kCalendarReminderColumns.namesOf(QStringLiteral("r")), calendarKnownReminder(QStringLiteral("r"))),
+                         userId, userId),
+        [](const SqlStatement& row) {
+            return Listed{kCalendarReminderColumns.read(row), row.integer(kCalendarReminderColumns.size())};
+        });
     QHash<QString, int> minutes;
     for (const ReminderType& type : reminderTypes())
         minutes.insert(QString::fromLatin1(type.type), type.minutesBefore);
     QJsonArray out;
-    while (rows.next())
-        out.append(QJsonObject{{QStringLiteral("userId"), rows.text(0)},
-                               {QStringLiteral("id"), QString::number(rows.integer(1))},
-                               {QStringLiteral("remindType"), rows.text(2)},
-                               {QStringLiteral("remindStatus"), rows.text(3)},
-                               {QStringLiteral("sendTime"), rows.integer(4) - qint64(minutes.value(rows.text(2))) * 60000}});
+    for (const auto& [reminder, eventTime] : listed)
+        out.append(QJsonObject{{QStringLiteral("userId"), reminder.userId},
+                               {QStringLiteral("id"), QString::number(reminder.releaseId)},
+                               {QStringLiteral("remindType"), reminder.remindType},
+                               {QStringLiteral("remindStatus"), reminderStatuses().text(reminder.status)},
+                               {QStringLiteral("sendTime"), eventTime - qint64(minutes.value(reminder.remindType)) * 60000}});
     return out;
 }
 
@@ -480,12 +534,12 @@ std::optional<qint64> EconomicCalendar::addRelease(const QString& indicatorCode,
 bool EconomicCalendar::fire(qint64 id, const std::optional<QString>& actual) {
     if (actual && !calendarIsNumberText(*actual))
         return false;
-    SqlStatement row = m_database.query(QStringLiteral("SELECT planned, forecast FROM calendar_releases WHERE id = ?"), id);
-    if (!row.next())
+    const std::optional<CalendarRelease> release = calendarStoredRelease(m_database, id);
+    if (!release)
         return false;
     QString figure = actual.value_or(QString());
     if (figure.isNull())
-        figure = !row.isNull(0) ? row.text(0) : row.isNull(1) ? QStringLiteral("0") : row.text(1);
+        figure = !release->planned.isNull() ? release->planned : release->forecast.isNull() ? QStringLiteral("0") : release->forecast;
     // A release published early takes its reminders with it: one whose time would now lie
     // in the past is spent rather than moved there.
     return m_database.transaction([&] {
@@ -495,8 +549,8 @@ bool EconomicCalendar::fire(qint64 id, const std::optional<QString>& actual) {
                  .run())
             return false;
         return m_database
-            .query(QStringLiteral("UPDATE calendar_reminders SET status = 'DISABLE' WHERE release_id = ? AND status = 'ENABLE'"),
-                   id)
+            .query(QStringLiteral("UPDATE calendar_reminders SET status = ? WHERE release_id = ? AND status = ?"),
+                   reminderStatuses().text(ReminderStatus::Disable), id, reminderStatuses().text(ReminderStatus::Enable))
             .run();
     });
 }

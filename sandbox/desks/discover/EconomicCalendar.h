@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/storage/StatusTexts.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -11,6 +13,11 @@
 namespace sandbox {
 
 class SandboxDatabase;
+
+// A user's reminder of a release, stored and sent as "ENABLE" (set) or "DISABLE"
+// (cancelled, or spent by a release published early).
+enum class ReminderStatus { Enable, Disable };
+const StatusTexts<ReminderStatus>& reminderStatuses();
 
 // One economic indicator the calendar follows: who publishes it, how important it is, the
 // unit and precision of its figure and when it comes out (UTC).
@@ -79,7 +86,8 @@ public:
     std::optional<QJsonObject> detail(qint64 id, qint64 calendarEconomicId, int historyCount = 12);
     QJsonObject filterCategories() const;
 
-    // Sets ("ENABLE") or cancels ("DISABLE") a user's reminder. Failure: why.
+    // Sets ("ENABLE") or cancels ("DISABLE") a user's reminder; another status text is
+    // refused. Failure: why.
     std::optional<QString> remind(const QString& userId, qint64 id, const QString& remindType, const QString& status);
     // Every reminder (of one user, or of all for an empty id): {userId, id, remindType, remindStatus, sendTime}.
     QJsonArray reminders(const QString& userId);

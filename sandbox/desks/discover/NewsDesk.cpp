@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "sandbox/desks/market/MarketSymbols.h"
 #include "sandbox/desks/market/SymbolSwitchStore.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QDateTime>
@@ -295,6 +296,58 @@ bool NewsDesk::liked(const QString& userId, Kind kind, qint64 id) {
     return row.next();
 }
 
+namespace {
+
+// A news article as the news table keeps it; times are ms since 1970.
+struct NewsArticle {
+    qint64 id = 0;
+    QString title;
+    QString source;
+    QString picture; // the thumbnail
+    QString banner;  // the wide picture; empty when there is none
+    QString body;
+    qint64 time = 0;
+    qint64 pageviews = 0;
+    qint64 likesBase = 0;
+};
+
+const RecordColumns<NewsArticle> kNewsArticleColumns{
+    {"id", &NewsArticle::id},         {"title", &NewsArticle::title},
+    {"source", &NewsArticle::source}, {"picture", &NewsArticle::picture},
+    {"banner", &NewsArticle::banner}, {"body", &NewsArticle::body},
+    {"time", &NewsArticle::time},     {"pageviews", &NewsArticle::pageviews},
+    {"likes_base", &NewsArticle::likesBase},
+};
+
+// A symbol's analysis as the analyses table keeps it.
+struct NewsAnalysis {
+    qint64 id = 0;
+    QString symbol;
+    QString direction;
+    QString content;
+    qint64 createTime = 0;
+    qint64 pageviews = 0;
+    qint64 likesBase = 0;
+};
+
+const RecordColumns<NewsAnalysis> kNewsAnalysisColumns{
+    {"id", &NewsAnalysis::id},
+    {"symbol", &NewsAnalysis::symbol},
+    {"direction", &NewsAnalysis::direction},
+    {"content", &NewsAnalysis::content},
+    {"create_time", &NewsAnalysis::createTime},
+    {"pageviews", &NewsAnalysis::pageviews},
+    {"likes_base", &NewsAnalysis::likesBase},
+};
+
+std::optional<NewsArticle> storedArticle(SandboxDatabase& database, qint64 id) {
+    return sqlFirstRow(
+        database.query(QStringLiteral("SELECT %1 FROM news_articles WHERE id = ?").arg(kNewsArticleColumns.names()), id),
+        kNewsArticleColumns.reader());
+}
+
+} // namespace
+
 QJsonObject NewsDesk::articleJson(const QString& userId, qint64 id, const QString& title, const QString& source,
                                   const QString& picture, const QString& banner, qint64 time, qint64 pageviews,
                                   qint64 likesBase) {
@@ -314,14 +367,15 @@ QJsonObject NewsDesk::articleJson(const QString& userId, qint64 id, const QStrin
 QJsonArray NewsDesk::news(const QString& userId, const QString& anyCategory, int pageNo, int pageSize, bool* haveNext) {
     // SQL compares a missing text as NULL: none stands for every category.
     const QString category = anyCategory.isNull() ? QStringLiteral("") : anyCategory;
-    SqlStatement rows = m_database.query(
-        QStringLiteral("SELECT id, title, source, picture, banner, time, pageviews, likes_base FROM news_articles"
-                       " WHERE ? = '' OR category = ? ORDER BY time DESC, id DESC LIMIT ? OFFSET ?"),
-        category, category, qint64(pageSize) + 1, qint64(pageNo - 1) * pageSize);
+    const QList<NewsArticle> articles =
+        sqlRows(m_database.query(QStringLiteral("SELECT %1 FROM news_articles"
+                                                " WHERE ? = '' OR category = ? ORDER BY time DESC, id DESC LIMIT ? OFFSET ?")
+                                     .arg(kNewsArticleColumns.names()),
+                                 category, category, qint64(pageSize) + 1, qint64(pageNo - 1) * pageSize),
+                kNewsArticleColumns.reader());
     QList<QJsonObject> found;
-    while (rows.next())
-        found.append(articleJson(userId, rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4),
-                                 rows.integer(5), rows.integer(6), rows.integer(7)));
+    for (const NewsArticle& a : articles)
+        found.append(articleJson(userId, a.id, a.title, a.source, a.picture, a.banner, a.time, a.pageviews, a.likesBase));
     if (haveNext)
         *haveNext = found.size() > pageSize;
     QJsonArray out;
@@ -331,73 +385,70 @@ QJsonArray NewsDesk::news(const QString& userId, const QString& anyCategory, int
 }
 
 std::optional<QJsonObject> NewsDesk::article(const QString& userId, qint64 id) {
-    SqlStatement row = m_database.query(
-        QStringLiteral("SELECT title, source, picture, banner, time, pageviews, likes_base FROM news_articles WHERE id = ?"), id);
-    if (!row.next())
+    const std::optional<NewsArticle> a = storedArticle(m_database, id);
+    if (!a)
         return std::nullopt;
-    const QString title = row.text(0), source = row.text(1), picture = row.text(2), banner = row.text(3);
-    const qint64 time = row.integer(4), views = row.integer(5), base = row.integer(6);
-    return articleJson(userId, id, title, source, picture, banner, time, views, base);
+    return articleJson(userId, id, a->title, a->source, a->picture, a->banner, a->time, a->pageviews, a->likesBase);
 }
 
 std::optional<QJsonObject> NewsDesk::read(qint64 id) {
     if (!m_database.query(QStringLiteral("UPDATE news_articles SET pageviews = pageviews + 1 WHERE id = ?"), id).run()
         || m_database.changes() == 0)
         return std::nullopt;
-    SqlStatement row = m_database.query(
-        QStringLiteral("SELECT title, source, time, body, picture, banner, likes_base FROM news_articles WHERE id = ?"), id);
-    if (!row.next())
+    const std::optional<NewsArticle> a = storedArticle(m_database, id);
+    if (!a)
         return std::nullopt;
     // The page shows the wide picture when there is one, else the small one.
-    const QString picture = row.text(5).isEmpty() ? row.text(4) : row.text(5);
-    const QString title = row.text(0), source = row.text(1), body = row.text(3);
-    const qint64 time = row.integer(2), base = row.integer(6);
+    const QString picture = a->banner.isEmpty() ? a->picture : a->banner;
     return QJsonObject{{QStringLiteral("id"), id},
-                       {QStringLiteral("title"), title},
-                       {QStringLiteral("source"), source},
-                       {QStringLiteral("time"), time},
-                       {QStringLiteral("body"), body},
+                       {QStringLiteral("title"), a->title},
+                       {QStringLiteral("source"), a->source},
+                       {QStringLiteral("time"), a->time},
+                       {QStringLiteral("body"), a->body},
                        {QStringLiteral("picture"), newsDeskPictureAddress(picture)},
-                       {QStringLiteral("support"), likes(Kind::News, id, base)}};
+                       {QStringLiteral("support"), likes(Kind::News, id, a->likesBase)}};
 }
 
 QJsonArray NewsDesk::analyses(const QString& userId, const QString& anyCategory, const QString& anySymbol, int pageNo,
                               int pageSize, bool* haveNext) {
     const QString category = anyCategory.isNull() ? QStringLiteral("") : anyCategory;
     const QString symbol = anySymbol.isNull() ? QStringLiteral("") : anySymbol;
-    SqlStatement rows = m_database.query(
-        QStringLiteral("SELECT id, symbol, direction, content, create_time, pageviews, likes_base FROM news_analyses"
-                       " WHERE (? = '' OR category = ?) AND (? = '' OR symbol = ?)"
-                       " ORDER BY create_time DESC, id DESC LIMIT ? OFFSET ?"),
-        category, category, symbol, symbol, qint64(pageSize) + 1, qint64(pageNo - 1) * pageSize);
+    const QList<NewsAnalysis> analyses =
+        sqlRows(m_database.query(QStringLiteral("SELECT %1 FROM news_analyses"
+                                                " WHERE (? = '' OR category = ?) AND (? = '' OR symbol = ?)"
+                                                " ORDER BY create_time DESC, id DESC LIMIT ? OFFSET ?")
+                                     .arg(kNewsAnalysisColumns.names()),
+                                 category, category, symbol, symbol, qint64(pageSize) + 1, qint64(pageNo - 1) * pageSize),
+                kNewsAnalysisColumns.reader());
     const QSet<QString> subscribed = m_switches.enabled(userId, QLatin1String(kAnalysisSwitch));
     QJsonArray out;
     int count = 0;
     if (haveNext)
         *haveNext = false;
-    while (rows.next()) {
+    for (const NewsAnalysis& analysis : analyses) {
         if (++count > pageSize) {
             if (haveNext)
                 *haveNext = true;
             break;
         }
-        const qint64 id = rows.integer(0);
-        const QString name = rows.text(1);
+        const qint64 id = analysis.id;
+        const QString& name = analysis.symbol;
         out.append(QJsonObject{
             {QStringLiteral("id"), id},
             {QStringLiteral("name"), name},
-            {QStringLiteral("predictDirection"), rows.text(2)},
-            {QStringLiteral("content"), rows.text(3)},
-            {QStringLiteral("createTime"), QString::number(rows.integer(4))},
+            {QStringLiteral("predictDirection"), analysis.direction},
+            {QStringLiteral("content"), analysis.content},
+            {QStringLiteral("createTime"), QString::number(analysis.createTime)},
             {QStringLiteral("catalog"), newsDeskCategoryOf(name)},
             {QStringLiteral("baseAnalysis"), QStringLiteral("TECHNICAL")},
             {QStringLiteral("extraContent"), QStringLiteral("")},
             {QStringLiteral("extraImages"), QStringLiteral("")},
             {QStringLiteral("jumpURL"), QStringLiteral("ovrin://qvx/quotation/detail?symbolCode=") + name},
-            {QStringLiteral("pageviews"), rows.integer(5)},
-            {QStringLiteral("support"), likes(Kind::Analysis, id, rows.integer(6))},
+            {QStringLiteral("pageviews"), analysis.pageviews},
+            {QStringLiteral("support"), likes(Kind::Analysis, id, analysis.likesBase)},
             {QStringLiteral("supportFlag"), liked(userId, Kind::Analysis, id)},
-            {QStringLiteral("subscribeStatus"), subscribed.contains(name) ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")},
+            {QStringLiteral("subscribeStatus"),
+             switchStatuses().text(subscribed.contains(name) ? SwitchStatus::Enable : SwitchStatus::Disable)},
         });
     }
     return out;

@@ -1,5 +1,7 @@
 #include "sandbox/desks/invite/InviteDesk.h"
 
+#include "sandbox/desks/bonus/RedPackage.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/TradeStore.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
@@ -70,6 +72,35 @@ QJsonObject invitePage(const QJsonArray& all, int pageNo, int pageSize) {
         list.append(all.at(i));
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), from + pageSize < all.size()}};
 }
+
+// An invitee's binding to the inviter.
+struct InviteBinding {
+    QString inviterId;
+    qint64 bindTime = 0;
+    bool depositReminded = false;
+};
+
+const RecordColumns<InviteBinding> kInviteBindingColumns{
+    {"inviter_id", &InviteBinding::inviterId},
+    {"bind_time", &InviteBinding::bindTime},
+    {"deposit_reminded", &InviteBinding::depositReminded},
+};
+
+// A reward paid to an inviter; `month` is the month it was earned in ("yyyy-MM").
+struct InvitePayout {
+    QString userId;
+    QString kind;
+    QString month;
+    QString money;
+    QString receiveWay;
+    qint64 createTime = 0;
+};
+
+const RecordColumns<InvitePayout> kInvitePayoutColumns{
+    {"user_id", &InvitePayout::userId},         {"kind", &InvitePayout::kind},
+    {"month", &InvitePayout::month},            {"money", &InvitePayout::money},
+    {"receive_way", &InvitePayout::receiveWay}, {"create_time", &InvitePayout::createTime},
+};
 
 } // namespace
 
@@ -155,9 +186,9 @@ InviteDesk::Outcome InviteDesk::bind(const QString& inviteeId, const QString& co
         return m_db.query(QStringLiteral("INSERT OR IGNORE INTO bonus_red_packages (user_id, seed_key, name, reward_money,"
                                          " receive_type, status, expire_time, condition, action_address, applicable_user_type,"
                                          " red_package_type) VALUES (?, 'invite:bound', 'Invited friend cashback', '10',"
-                                         " 'CASH_BACK', 'CAN_RECEIVE', ?, 'For friends who joined with an invite code',"
+                                         " 'CASH_BACK', ?, ?, 'For friends who joined with an invite code',"
                                          " 'ovrin://qvx/account/redpackage', 'NEW_USER', 'INVITE')"),
-                          inviteeId, now + 30 * kInviteDayMs)
+                          inviteeId, redPackageStatuses().text(RedPackageStatus::CanReceive), now + 30 * kInviteDayMs)
             .run();
     });
     if (!kept)
@@ -174,11 +205,12 @@ QList<QString> InviteDesk::inviteesOf(const QString& inviterId) {
 
 InviteDesk::Progress InviteDesk::progressOf(const QString& inviteeId) {
     Progress progress;
-    SqlStatement bound = m_db.query(
-        QStringLiteral("SELECT bind_time, deposit_reminded FROM invite_binds WHERE invitee_id = ?"), inviteeId);
-    if (bound.next()) {
-        progress.bindTime = bound.integer(0);
-        progress.reminded = bound.integer(1) != 0;
+    if (const std::optional<InviteBinding> bound = sqlFirstRow(
+            m_db.query(QStringLiteral("SELECT %1 FROM invite_binds WHERE invitee_id = ?").arg(kInviteBindingColumns.names()),
+                       inviteeId),
+            kInviteBindingColumns.reader())) {
+        progress.bindTime = bound->bindTime;
+        progress.reminded = bound->depositReminded;
     }
     TradeStore& store = m_accounts.engine().store();
     const IdentityStatus identity = store.identity(inviteeId);
@@ -229,10 +261,12 @@ ExactDecimal InviteDesk::monthCash(const QString& inviterId, qint64 monthStart) 
 
 ExactDecimal InviteDesk::paidFor(const QString& inviterId, const QString& month, const QString& kind) {
     ExactDecimal sum;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT month, kind, money FROM invite_payouts WHERE user_id = ?"), inviterId);
-    while (rows.next())
-        if ((month.isEmpty() || rows.text(0) == month) && (kind.isEmpty() || rows.text(1) == kind))
-            sum += inviteDecimal(rows.text(2));
+    for (const InvitePayout& payout :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM invite_payouts WHERE user_id = ?").arg(kInvitePayoutColumns.names()),
+                            inviterId),
+                 kInvitePayoutColumns.reader()))
+        if ((month.isEmpty() || payout.month == month) && (kind.isEmpty() || payout.kind == kind))
+            sum += inviteDecimal(payout.money);
     return sum;
 }
 
@@ -331,12 +365,13 @@ QJsonObject InviteDesk::inviterData(const QString& userId, const QString& webBas
 }
 
 std::optional<QJsonObject> InviteDesk::bindInfo(const QString& userId) {
-    SqlStatement bound =
-        m_db.query(QStringLiteral("SELECT inviter_id, bind_time FROM invite_binds WHERE invitee_id = ?"), userId);
-    if (!bound.next())
+    const std::optional<InviteBinding> bound = sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM invite_binds WHERE invitee_id = ?").arg(kInviteBindingColumns.names()), userId),
+        kInviteBindingColumns.reader());
+    if (!bound)
         return std::nullopt;
-    const QString inviter = bound.text(0);
-    const qint64 bindTime = bound.integer(1);
+    const QString inviter = bound->inviterId;
+    const qint64 bindTime = bound->bindTime;
     const QDate month = inviteMonthOf(inviteNowMs());
     const std::optional<UserStore::User> user = m_accounts.users().findById(inviter);
     return QJsonObject{
@@ -362,11 +397,14 @@ QJsonArray InviteDesk::redPackages(const QString& userId) {
                            {QStringLiteral("actionAddress"), QStringLiteral("ovrin://qvx/account/redpackage")},
                            {QStringLiteral("applicableUserType"), QStringLiteral("NEW_USER")}};
     };
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, status FROM bonus_red_packages WHERE user_id = ? AND"
-                                                  " seed_key = 'invite:bound'"),
-                                   userId);
-    if (rows.next())
-        return QJsonArray{offered(QStringLiteral("RP%1").arg(rows.integer(0)), rows.text(1))};
+    const std::optional<RedPackage> bound =
+        sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE user_id = ? AND"
+                                              " seed_key = 'invite:bound' AND%2")
+                                   .arg(redPackageColumns().names(), knownRedPackage()),
+                               userId),
+                    redPackageColumns().reader());
+    if (bound)
+        return QJsonArray{offered(bound->couponId(), redPackageStatuses().text(bound->status))};
     return QJsonArray{offered(QStringLiteral("INVITE"), QStringLiteral("INIT"))};
 }
 
@@ -405,28 +443,29 @@ QJsonObject InviteDesk::historyStatistics(const QString& userId, int pageNo, int
 QJsonObject InviteDesk::rewardFlow(const QString& userId, const QString& month, int pageNo, int pageSize) {
     QJsonArray all;
     if (const std::optional<QDate> parsed = inviteParseMonth(month)) {
-        SqlStatement rows = m_db.query(QStringLiteral("SELECT create_time, money, receive_way FROM invite_payouts"
-                                                      " WHERE user_id = ? AND month = ? ORDER BY id DESC"),
-                                       userId, inviteMonthKey(*parsed));
-        while (rows.next())
-            all.append(QJsonObject{{QStringLiteral("createTime"), double(rows.integer(0))},
-                                   {QStringLiteral("money"), rows.text(1)},
-                                   {QStringLiteral("receiveWay"), rows.text(2)}});
+        for (const InvitePayout& payout :
+             sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM invite_payouts WHERE user_id = ? AND month = ? ORDER BY id DESC")
+                                    .arg(kInvitePayoutColumns.names()),
+                                userId, inviteMonthKey(*parsed)),
+                     kInvitePayoutColumns.reader()))
+            all.append(QJsonObject{{QStringLiteral("createTime"), double(payout.createTime)},
+                                   {QStringLiteral("money"), payout.money},
+                                   {QStringLiteral("receiveWay"), payout.receiveWay}});
     }
     return invitePage(all, pageNo, pageSize);
 }
 
 QJsonObject InviteDesk::rewardFlowBroadcast(int pageNo, int pageSize) {
     QJsonArray all;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT user_id, money, create_time FROM invite_payouts"
-                                                  " ORDER BY id DESC LIMIT ?"),
-                                   kInviteRecordLimit);
-    while (rows.next()) {
-        const std::optional<UserStore::User> user = m_accounts.users().findById(rows.text(0));
-        all.append(QJsonObject{{QStringLiteral("createTime"), double(rows.integer(2))},
+    for (const InvitePayout& payout :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM invite_payouts ORDER BY id DESC LIMIT ?").arg(kInvitePayoutColumns.names()),
+                            kInviteRecordLimit),
+                 kInvitePayoutColumns.reader())) {
+        const std::optional<UserStore::User> user = m_accounts.users().findById(payout.userId);
+        all.append(QJsonObject{{QStringLiteral("createTime"), double(payout.createTime)},
                                {QStringLiteral("mobile"), maskedPhone(user ? user->mobile : QString())},
                                {QStringLiteral("nickname"), user ? user->nickname : QString()},
-                               {QStringLiteral("money"), rows.text(1)},
+                               {QStringLiteral("money"), payout.money},
                                {QStringLiteral("profilePhoto"), user ? user->profilePhoto : QString()}});
     }
     return invitePage(all, pageNo, pageSize);

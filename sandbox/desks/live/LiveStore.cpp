@@ -22,7 +22,7 @@ const RecordColumns<LiveRecord> kLiveRecordColumns{
     {"answer_time", &LiveRecord::answerTime},
     {"start_time", &LiveRecord::startTime},
     {"end_time", &LiveRecord::endTime},
-    // Rows of a status the table does not know are not read (see knownLive()).
+    // Rows of a status or ban status the tables do not know are not read (see knownLive()).
     {"status", &LiveRecord::status, [](const QString& text) { return liveStatuses().of(text).value_or(LiveStatus::End); }},
     {"video_url", &LiveRecord::videoUrl},
     {"pageviews", &LiveRecord::pageviews},
@@ -32,7 +32,7 @@ const RecordColumns<LiveRecord> kLiveRecordColumns{
     {"teacher_id", &LiveRecord::teacherId},
     {"live_teacher", &LiveRecord::liveTeacher},
     {"live_teacher_avatar", &LiveRecord::liveTeacherAvatar},
-    {"ban_status", &LiveRecord::banStatus},
+    {"ban_status", &LiveRecord::banStatus, [](const QString& text) { return banStatuses().of(text).value_or(BanStatus::Disable); }},
     {"category_list", &LiveRecord::categoryList, [](const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).array(); }},
     {"video_duration", &LiveRecord::videoDurationMs},
 };
@@ -48,7 +48,9 @@ const RecordColumns<LiveMicRecord> kLiveMicColumns{
 
 // The conditions that keep a row whose status text is none of the table's out of every
 // read, instead of reading it as some status it is not.
-QString knownLive() { return QStringLiteral(" status IN (") + liveStatuses().sqlList() + QLatin1Char(')'); }
+QString knownLive() {
+    return QStringLiteral(" status IN (%1) AND ban_status IN (%2)").arg(liveStatuses().sqlList(), banStatuses().sqlList());
+}
 QString knownMic() { return QStringLiteral(" status IN (") + micStatuses().sqlList() + QLatin1Char(')'); }
 QString openMic() {
     return QStringLiteral(" status IN (") + micStatuses().sqlList({MicStatus::Waiting, MicStatus::OnMic}) + QLatin1Char(')');
@@ -174,7 +176,7 @@ void LiveStore::seed() {
         gold.status = LiveStatus::Living;
         gold.pageviews = 1280;
         gold.repeatableSupportCount = 1234;
-        gold.banStatus = QStringLiteral("DISABLE");
+        gold.banStatus = BanStatus::Disable;
         gold.categoryList = liveCategories({{"XAUUSD", "Gold"}, {"EURUSD", "Euro / US Dollar"}});
         teacher(gold, 70001, "Ada Moreau", "/images/live/teacher-ada.png");
         records.append(gold);
@@ -186,7 +188,7 @@ void LiveStore::seed() {
         oil.coverImage = QStringLiteral("/images/live/cover-oil.png");
         oil.pageviews = 640;
         oil.repeatableSupportCount = 87;
-        oil.banStatus = QStringLiteral("ENABLE");
+        oil.banStatus = BanStatus::Enable;
         oil.categoryList = liveCategories({{"USOIL", "US Crude Oil"}});
         teacher(oil, 70002, "Ben Okafor", "/images/live/teacher-ben.png");
         records.append(oil);
@@ -240,6 +242,11 @@ const StatusTexts<LiveStatus>& liveStatuses() {
     return table;
 }
 
+const StatusTexts<BanStatus>& banStatuses() {
+    static const StatusTexts<BanStatus> table{{BanStatus::Enable, "ENABLE"}, {BanStatus::Disable, "DISABLE"}};
+    return table;
+}
+
 const StatusTexts<MicStatus>& micStatuses() {
     static const StatusTexts<MicStatus> table{{MicStatus::Waiting, "WAITING"},
                                               {MicStatus::OnMic, "ON_MIC"},
@@ -255,8 +262,8 @@ std::optional<LiveRecord> LiveStore::record(qint64 id) {
 }
 
 QList<LiveRecord> LiveStore::records(LiveStatus status) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? ORDER BY live_time, id")
-                                  .arg(kLiveRecordColumns.names()),
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND%2 ORDER BY live_time, id")
+                                  .arg(kLiveRecordColumns.names(), knownLive()),
                               liveStatuses().text(status)),
                    kLiveRecordColumns.reader());
 }
@@ -266,14 +273,14 @@ QList<LiveRecord> LiveStore::recordsPage(LiveStatus status, std::optional<qint64
     const qint64 offset = qint64(std::max(pageNo, 1) - 1) * pageSize;
     // One row beyond the page tells whether another page exists.
     QList<LiveRecord> rows =
-        columnId ? sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND column_id = ?"
+        columnId ? sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND column_id = ? AND%2"
                                                      " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
-                                          .arg(kLiveRecordColumns.names()),
+                                          .arg(kLiveRecordColumns.names(), knownLive()),
                                       liveStatuses().text(status), *columnId, qint64(pageSize + 1), offset),
                            kLiveRecordColumns.reader())
-                 : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ?"
+                 : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND%2"
                                                      " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
-                                          .arg(kLiveRecordColumns.names()),
+                                          .arg(kLiveRecordColumns.names(), knownLive()),
                                       liveStatuses().text(status), qint64(pageSize + 1), offset),
                            kLiveRecordColumns.reader());
     if (more)
@@ -300,7 +307,7 @@ std::optional<LiveRecord> LiveStore::saveRecord(LiveRecord record) {
                       record.id, record.columnId, record.title, record.subheading, record.coverImage, record.liveTime,
                       record.answerTime, record.startTime, record.endTime, liveStatuses().text(record.status), record.videoUrl,
                       record.pageviews, record.supportCount, record.repeatableSupportCount, record.commentCount,
-                      record.teacherId, record.liveTeacher, record.liveTeacherAvatar, record.banStatus,
+                      record.teacherId, record.liveTeacher, record.liveTeacherAvatar, banStatuses().text(record.banStatus),
                       QString::fromUtf8(QJsonDocument(record.categoryList).toJson(QJsonDocument::Compact)),
                       record.videoDurationMs)
                .run();

@@ -22,6 +22,11 @@ const StatusTexts<LiveStatus>& liveStatuses();
 enum class MicStatus { Waiting, OnMic, Rejected, Cancelled, Ended };
 const StatusTexts<MicStatus>& micStatuses();
 
+// Who may type text in a broadcast's chat, stored and sent as "ENABLE" (every viewer) or
+// "DISABLE" (the teacher only; viewers send emoji).
+enum class BanStatus { Enable, Disable };
+const StatusTexts<BanStatus>& banStatuses();
+
 // One broadcast of a teacher (a live record). Times are milliseconds since 1970.
 struct LiveRecord {
     qint64 id = 0;
@@ -43,7 +48,7 @@ struct LiveRecord {
     qint64 teacherId = 0;
     QString liveTeacher;
     QString liveTeacherAvatar; // a path of the web root
-    QString banStatus;         // "ENABLE" lets every viewer type text
+    BanStatus banStatus = BanStatus::Disable;
     QJsonArray categoryList;
 
     // The teacher's stream in the room: "<record id>_<teacher id>".

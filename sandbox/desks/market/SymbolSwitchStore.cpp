@@ -5,6 +5,11 @@
 
 namespace sandbox {
 
+const StatusTexts<SwitchStatus>& switchStatuses() {
+    static const StatusTexts<SwitchStatus> table{{SwitchStatus::Enable, "ENABLE"}, {SwitchStatus::Disable, "DISABLE"}};
+    return table;
+}
+
 SymbolSwitchStore::SymbolSwitchStore(SandboxDatabase& database) : m_database(database) {
     const bool ready = m_database.migrate(QStringLiteral("symbolswitch"),
                                           {{1, "CREATE TABLE symbol_switches ("

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "sandbox/storage/StatusTexts.h"
+
 #include <QSet>
 #include <QString>
 
 namespace sandbox {
 
 class SandboxDatabase;
+
+// A symbol switch as the app sets and reads it: "ENABLE" (on) or "DISABLE" (off).
+enum class SwitchStatus { Enable, Disable };
+const StatusTexts<SwitchStatus>& switchStatuses();
 
 // Each user's per-symbol alert switches (kind "MARKET_FLUCTUATION", ...) in the sandbox
 // database: a row for every switch that is on.

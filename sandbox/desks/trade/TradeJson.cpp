@@ -155,7 +155,7 @@ QJsonObject coupon(const TradeCoupon& c) {
                        {QStringLiteral("redPackageType"), QStringLiteral("TRADE_VOUCHER")},
                        {QStringLiteral("rewardMoney"), c.rewardMoney.toString(2)},
                        {QStringLiteral("expireTime"), double(c.expireTime)},
-                       {QStringLiteral("status"), c.status},
+                       {QStringLiteral("status"), couponStatuses().text(c.status)},
                        // What the order screens show while the coupon is chosen.
                        {QStringLiteral("mark"),
                         QJsonObject{{QStringLiteral("markType"), QStringLiteral("LOSS_PROTECTION")},
@@ -166,15 +166,13 @@ QJsonObject coupon(const TradeCoupon& c) {
 }
 
 QJsonObject lossProtection(const LossProtection& p, qint64 nowMs) {
-    QString status = p.status;
-    if (status == QLatin1String("TO_USE") && p.expireTime <= nowMs)
-        status = QStringLiteral("TIMEOUT");
+    const QString status = p.timedOut(nowMs) ? QLatin1String(kTimedOutText) : protectionStatuses().text(p.status);
     const QString value = p.rewardMoney.toString(2);
     return QJsonObject{
         {QStringLiteral("id"), QStringLiteral("LP%1").arg(p.id)},
         {QStringLiteral("name"), p.name},
         {QStringLiteral("rewardMoney"), value},
-        {QStringLiteral("receiveMoney"), p.status == QLatin1String("RECEIVED") ? p.receiveMoney.toString(2) : QString()},
+        {QStringLiteral("receiveMoney"), p.status == ProtectionStatus::Received ? p.receiveMoney.toString(2) : QString()},
         {QStringLiteral("receiveType"), QStringLiteral("COUPON")},
         {QStringLiteral("redPackageType"), QStringLiteral("LOSS_PROTECTION")},
         {QStringLiteral("status"), status},
@@ -202,7 +200,7 @@ void addLossProtection(QJsonObject& record, const LossProtection& p, bool detail
     if (!detail)
         return;
     record.insert(QStringLiteral("bindRedpackage"), lossProtection(p, nowMs));
-    if (p.status == QLatin1String("RECEIVED"))
+    if (p.status == ProtectionStatus::Received)
         record.insert(QStringLiteral("bindRedpackageMoney"), p.receiveMoney.toString(2));
 }
 

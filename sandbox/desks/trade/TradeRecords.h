@@ -38,9 +38,9 @@ struct TradeAccount {
     bool isExpired(qint64 nowMs) const { return isDemo() && expireTime > 0 && expireTime <= nowMs; }
 };
 
+// Where an order stands, stored and sent as "PENDING", "OPEN", "CLOSED", "CANCELLED".
 enum class OrderStatus { Pending, Open, Closed, Cancelled };
-QString orderStatusText(OrderStatus status);
-std::optional<OrderStatus> orderStatusFromText(const QString& text);
+const StatusTexts<OrderStatus>& orderStatuses();
 
 // How an order was placed: at the market, or pending at a price below ("limit" for a buy,
 // "stop" for a sell) or above the market.
@@ -116,15 +116,32 @@ struct FundFlow {
     QString desc;
 };
 
+// What the coupon list is sent for a coupon or a loss protection whose time ran out before
+// it was used: it is kept as it was and only shown as timed out.
+inline constexpr char kTimedOutText[] = "TIMEOUT";
+
+// Where a trading coupon stands, stored and sent as "TO_USE", "USED".
+enum class CouponStatus { ToUse, Used };
+const StatusTexts<CouponStatus>& couponStatuses();
+
 // A trading coupon of a user: it pays for opening one position.
 struct TradeCoupon {
     qint64 id = 0;
     QString userId;
     QString name;
     ExactDecimal rewardMoney;
-    QString status;          // "TO_USE", "USED"
+    CouponStatus status = CouponStatus::ToUse;
     qint64 expireTime = 0;   // ms since 1970
+
+    bool usable(qint64 nowMs) const { return status == CouponStatus::ToUse && expireTime > nowMs; }
+    bool timedOut(qint64 nowMs) const { return status == CouponStatus::ToUse && expireTime <= nowMs; }
 };
+
+// Where a loss protection stands, stored and sent as "TO_USE" (not bound yet),
+// "INCOMPLETE" (bound to an open position), "USED" (the position closed without a loss),
+// "LOSS_PROTECTION_CAN_RECEIVE" (closed with a loss, to claim), "RECEIVED" (paid).
+enum class ProtectionStatus { ToUse, Incomplete, Used, CanReceive, Received };
+const StatusTexts<ProtectionStatus>& protectionStatuses();
 
 // A loss protection of a user: it binds to the next position the user opens on the live
 // account and pays back the loss of the deal that closes that position, up to its value,
@@ -134,14 +151,14 @@ struct LossProtection {
     QString userId;
     QString name;
     ExactDecimal rewardMoney;
-    // "TO_USE" (not bound yet), "INCOMPLETE" (bound to an open position), "USED" (the
-    // position closed without a loss), "LOSS_PROTECTION_CAN_RECEIVE", "RECEIVED".
-    QString status;
+    ProtectionStatus status = ProtectionStatus::ToUse;
     qint64 expireTime = 0;             // ms since 1970; binding ends then
     std::optional<qint64> orderId;     // the bound position
     std::optional<qint64> dealId;      // the deal that closed it
     ExactDecimal receiveMoney;         // paid on the claim
     qint64 receiveTime = 0;
+
+    bool timedOut(qint64 nowMs) const { return status == ProtectionStatus::ToUse && expireTime <= nowMs; }
 };
 
 // Where the user's identity check stands, stored and sent as "PENDING_REVIEW",

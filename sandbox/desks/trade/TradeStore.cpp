@@ -138,8 +138,8 @@ const RecordColumns<TradeOrder> kTradeOrderColumns{
     {"symbol", &TradeOrder::symbol},
     {"direction", &TradeOrder::buy, tradeBuys},
     {"kind", &TradeOrder::kind, [](const QString& text) { return orderKindFromText(text).value_or(OrderKind::Market); }},
-    {"status", &TradeOrder::status,
-     [](const QString& text) { return orderStatusFromText(text).value_or(OrderStatus::Cancelled); }},
+    // Rows of a status the table does not know are not read (see knownOrder()).
+    {"status", &TradeOrder::status, [](const QString& text) { return orderStatuses().of(text).value_or(OrderStatus::Cancelled); }},
     {"volume", &TradeOrder::volume, tradeDecimalText},
     {"pending_price", &TradeOrder::pendingPrice, tradeOptionalColumn},
     {"open_price", &TradeOrder::openPrice, tradeOptionalColumn},
@@ -191,7 +191,8 @@ const RecordColumns<TradeCoupon> kTradeCouponColumns{
     {"user_id", &TradeCoupon::userId},
     {"name", &TradeCoupon::name},
     {"reward_money", &TradeCoupon::rewardMoney, tradeDecimalText},
-    {"status", &TradeCoupon::status},
+    // Rows of a status the table does not know are not read (see knownCoupon()).
+    {"status", &TradeCoupon::status, [](const QString& text) { return couponStatuses().of(text).value_or(CouponStatus::Used); }},
     {"expire_time", &TradeCoupon::expireTime},
 };
 
@@ -200,13 +201,22 @@ const RecordColumns<LossProtection> kLossProtectionColumns{
     {"user_id", &LossProtection::userId},
     {"name", &LossProtection::name},
     {"reward_money", &LossProtection::rewardMoney, tradeDecimalText},
-    {"status", &LossProtection::status},
+    // Rows of a status the table does not know are not read (see knownProtection()).
+    {"status", &LossProtection::status,
+     [](const QString& text) { return protectionStatuses().of(text).value_or(ProtectionStatus::Used); }},
     {"expire_time", &LossProtection::expireTime},
     {"order_id", &LossProtection::orderId, tradeOptionalId},
     {"deal_id", &LossProtection::dealId, tradeOptionalId},
     {"receive_money", &LossProtection::receiveMoney, tradeDecimalText},
     {"receive_time", &LossProtection::receiveTime},
 };
+
+// The conditions that keep a row whose status text is none of the table's out of every
+// read, instead of reading it as some status it is not.
+QString knownOrder() { return QStringLiteral(" status IN (") + orderStatuses().sqlList() + QLatin1Char(')'); }
+QString knownCoupon() { return QStringLiteral(" status IN (") + couponStatuses().sqlList() + QLatin1Char(')'); }
+QString endedOrders() { return orderStatuses().sqlList({OrderStatus::Closed, OrderStatus::Cancelled}); }
+QString knownProtection() { return QStringLiteral(" status IN (") + protectionStatuses().sqlList() + QLatin1Char(')'); }
 
 // A time bound left out (0) is the widest one, so every query binds both.
 qint64 tradeFromBound(qint64 fromMs) { return fromMs > 0 ? fromMs : std::numeric_limits<qint64>::min(); }
@@ -224,21 +234,26 @@ std::optional<AccountType> accountTypeFromText(const QString& text) {
     return std::nullopt;
 }
 
-QString orderStatusText(OrderStatus status) {
-    switch (status) {
-    case OrderStatus::Pending: return QStringLiteral("PENDING");
-    case OrderStatus::Open: return QStringLiteral("OPEN");
-    case OrderStatus::Closed: return QStringLiteral("CLOSED");
-    case OrderStatus::Cancelled: return QStringLiteral("CANCELLED");
-    }
-    return QString();
+const StatusTexts<OrderStatus>& orderStatuses() {
+    static const StatusTexts<OrderStatus> table{{OrderStatus::Pending, "PENDING"},
+                                                {OrderStatus::Open, "OPEN"},
+                                                {OrderStatus::Closed, "CLOSED"},
+                                                {OrderStatus::Cancelled, "CANCELLED"}};
+    return table;
 }
 
-std::optional<OrderStatus> orderStatusFromText(const QString& text) {
-    for (OrderStatus s : {OrderStatus::Pending, OrderStatus::Open, OrderStatus::Closed, OrderStatus::Cancelled})
-        if (orderStatusText(s) == text)
-            return s;
-    return std::nullopt;
+const StatusTexts<CouponStatus>& couponStatuses() {
+    static const StatusTexts<CouponStatus> table{{CouponStatus::ToUse, "TO_USE"}, {CouponStatus::Used, "USED"}};
+    return table;
+}
+
+const StatusTexts<ProtectionStatus>& protectionStatuses() {
+    static const StatusTexts<ProtectionStatus> table{{ProtectionStatus::ToUse, "TO_USE"},
+                                                     {ProtectionStatus::Incomplete, "INCOMPLETE"},
+                                                     {ProtectionStatus::Used, "USED"},
+                                                     {ProtectionStatus::CanReceive, "LOSS_PROTECTION_CAN_RECEIVE"},
+                                                     {ProtectionStatus::Received, "RECEIVED"}};
+    return table;
 }
 
 QString orderKindText(OrderKind kind) {
@@ -306,7 +321,7 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
                                   " open_price, sl, tp, placed_time, open_time, margin_rate, leverage, commission_per_lot,"
                                   " storage_per_lot, coupon_id, voucher_no, voucher_value, copy_id)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   o.accountId, o.symbol, o.buy ? "BUY" : "SELL", orderKindText(o.kind), orderStatusText(o.status),
+                   o.accountId, o.symbol, o.buy ? "BUY" : "SELL", orderKindText(o.kind), orderStatuses().text(o.status),
                    o.volume.toString(), tradeOptionalText(o.pendingPrice), tradeOptionalText(o.openPrice),
                    tradeOptionalText(o.sl), tradeOptionalText(o.tp), o.placedTime, o.openTime, o.marginRate.toString(),
                    o.leverage, o.commissionPerLot.toString(), o.storagePerLot.toString(),
@@ -317,18 +332,19 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
 }
 
 std::optional<TradeOrder> TradeStore::order(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns.names()), id), kTradeOrderColumns.reader());
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ? AND%2").arg(kTradeOrderColumns.names(), knownOrder()), id), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::ordersOf(qint64 accountId, OrderStatus status) {
     return sqlRows(m_db.query(
         QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns.names()),
-        accountId, orderStatusText(status)), kTradeOrderColumns.reader());
+        accountId, orderStatuses().text(status)), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::liveOrders() {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns.names())), kTradeOrderColumns.reader());
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN (%2) ORDER BY id")
+            .arg(kTradeOrderColumns.names(), orderStatuses().sqlList({OrderStatus::Pending, OrderStatus::Open}))), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::updateOrder(const TradeOrder& o) {
@@ -336,7 +352,7 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
                .query(QStringLiteral("UPDATE trade_orders SET status = ?, volume = ?, pending_price = ?, open_price = ?, sl = ?,"
                                      " tp = ?, open_time = ?, end_time = ?, end_reason = ?, margin_rate = ?, leverage = ?,"
                                      " commission_per_lot = ?, storage_per_lot = ? WHERE id = ?"),
-                      orderStatusText(o.status), o.volume.toString(), tradeOptionalText(o.pendingPrice),
+                      orderStatuses().text(o.status), o.volume.toString(), tradeOptionalText(o.pendingPrice),
                       tradeOptionalText(o.openPrice), tradeOptionalText(o.sl), tradeOptionalText(o.tp), o.openTime,
                       o.endTime, tradeText(o.endReason), o.marginRate.toString(), o.leverage, o.commissionPerLot.toString(),
                       o.storagePerLot.toString(), o.id)
@@ -345,13 +361,13 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
 
 QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
-                                                  " AND status IN ('CLOSED', 'CANCELLED') ORDER BY end_time DESC, id DESC LIMIT ?")
-                                       .arg(kTradeOrderColumns.names()),
+                                                  " AND status IN (%2) ORDER BY end_time DESC, id DESC LIMIT ?")
+                                       .arg(kTradeOrderColumns.names(), endedOrders()),
                                    accountId, limit), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::deleteEndedOrders(qint64 accountId) {
-    return m_db.query(QStringLiteral("DELETE FROM trade_orders WHERE account_id = ? AND status IN ('CLOSED', 'CANCELLED')"),
+    return m_db.query(QStringLiteral("DELETE FROM trade_orders WHERE account_id = ? AND status IN (%1)").arg(endedOrders()),
                       accountId)
         .run();
 }
@@ -446,31 +462,32 @@ bool TradeStore::deleteFundFlows(qint64 accountId) {
 std::optional<TradeCoupon> TradeStore::insertCoupon(const TradeCoupon& c) {
     const bool ok = m_db.query(QStringLiteral("INSERT INTO trade_coupons (user_id, name, reward_money, status, expire_time)"
                                               " VALUES (?, ?, ?, ?, ?)"),
-                               tradeText(c.userId), tradeText(c.name), c.rewardMoney.toString(), tradeText(c.status),
+                               tradeText(c.userId), tradeText(c.name), c.rewardMoney.toString(), couponStatuses().text(c.status),
                                c.expireTime)
                         .run();
     return ok ? coupon(m_db.lastInsertId()) : std::nullopt;
 }
 
 std::optional<TradeCoupon> TradeStore::coupon(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns.names()), id), kTradeCouponColumns.reader());
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ? AND%2").arg(kTradeCouponColumns.names(), knownCoupon()), id), kTradeCouponColumns.reader());
 }
 
 QList<TradeCoupon> TradeStore::couponsOf(const QString& userId) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns.names()),
+        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? AND%2 ORDER BY expire_time, id")
+            .arg(kTradeCouponColumns.names(), knownCoupon()),
         userId), kTradeCouponColumns.reader());
 }
 
-bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
-    return m_db.query(QStringLiteral("UPDATE trade_coupons SET status = ? WHERE id = ?"), status, id).run()
+bool TradeStore::setCouponStatus(qint64 id, CouponStatus status) {
+    return m_db.query(QStringLiteral("UPDATE trade_coupons SET status = ? WHERE id = ?"), couponStatuses().text(status), id).run()
            && m_db.changes() == 1;
 }
 
 std::optional<LossProtection> TradeStore::insertLossProtection(const LossProtection& p) {
     const bool ok = m_db.query(QStringLiteral("INSERT INTO trade_loss_protections (user_id, name, reward_money, status,"
                                               " expire_time) VALUES (?, ?, ?, ?, ?)"),
-                               tradeText(p.userId), tradeText(p.name), p.rewardMoney.toString(), tradeText(p.status),
+                               tradeText(p.userId), tradeText(p.name), p.rewardMoney.toString(), protectionStatuses().text(p.status),
                                p.expireTime)
                         .run();
     return ok ? lossProtection(m_db.lastInsertId()) : std::nullopt;
@@ -478,30 +495,32 @@ std::optional<LossProtection> TradeStore::insertLossProtection(const LossProtect
 
 std::optional<LossProtection> TradeStore::lossProtection(qint64 id) {
     return sqlFirstRow(
-        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns.names()), id),
+        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ? AND%2")
+                       .arg(kLossProtectionColumns.names(), knownProtection()),
+                   id),
         kLossProtectionColumns.reader());
 }
 
 QList<LossProtection> TradeStore::lossProtectionsOf(const QString& userId) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE user_id = ? ORDER BY id")
-                                  .arg(kLossProtectionColumns.names()),
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE user_id = ? AND%2 ORDER BY id")
+                                  .arg(kLossProtectionColumns.names(), knownProtection()),
                               userId),
                    kLossProtectionColumns.reader());
 }
 
 std::optional<LossProtection> TradeStore::lossProtectionOfOrder(qint64 orderId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE order_id = ?")
-                                      .arg(kLossProtectionColumns.names()),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE order_id = ? AND%2")
+                                      .arg(kLossProtectionColumns.names(), knownProtection()),
                                   orderId),
                        kLossProtectionColumns.reader());
 }
 
-bool TradeStore::updateLossProtection(const LossProtection& p, const QString& expectedStatus) {
+bool TradeStore::updateLossProtection(const LossProtection& p, ProtectionStatus expectedStatus) {
     return m_db.query(QStringLiteral("UPDATE trade_loss_protections SET status = ?, order_id = ?, deal_id = ?,"
                                      " receive_money = ?, receive_time = ? WHERE id = ? AND status = ?"),
-                      tradeText(p.status), p.orderId ? QString::number(*p.orderId) : QString(),
+                      protectionStatuses().text(p.status), p.orderId ? QString::number(*p.orderId) : QString(),
                       p.dealId ? QString::number(*p.dealId) : QString(), p.receiveMoney.toString(), p.receiveTime, p.id,
-                      expectedStatus)
+                      protectionStatuses().text(expectedStatus))
                .run()
            && m_db.changes() == 1;
 }

@@ -75,7 +75,7 @@ public:
     std::optional<TradeCoupon> insertCoupon(const TradeCoupon& fields);
     std::optional<TradeCoupon> coupon(qint64 id);
     QList<TradeCoupon> couponsOf(const QString& userId);
-    [[nodiscard]] bool setCouponStatus(qint64 id, const QString& status);
+    [[nodiscard]] bool setCouponStatus(qint64 id, CouponStatus status);
 
     // Loss protections.
     std::optional<LossProtection> insertLossProtection(const LossProtection& fields);
@@ -85,7 +85,7 @@ public:
     std::optional<LossProtection> lossProtectionOfOrder(qint64 orderId);
     // Status, binding and payment as the record holds them, only while the stored status is
     // `expectedStatus` (false otherwise, so a repeated change changes nothing).
-    [[nodiscard]] bool updateLossProtection(const LossProtection& protection, const QString& expectedStatus);
+    [[nodiscard]] bool updateLossProtection(const LossProtection& protection, ProtectionStatus expectedStatus);
 
     // Identity status.
     IdentityStatus identity(const QString& userId);

@@ -304,8 +304,7 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
         bool numeric = false;
         const qint64 couponId = request.couponId.toLongLong(&numeric);
         coupon = numeric ? m_store.coupon(couponId) : std::nullopt;
-        if (!coupon || coupon->userId != ground.account.userId || coupon->status != QLatin1String("TO_USE")
-            || coupon->expireTime <= ground.prices.now())
+        if (!coupon || coupon->userId != ground.account.userId || !coupon->usable(ground.prices.now()))
             return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("This coupon cannot be used"));
     }
     const bool copies = !request.copyId.isEmpty();
@@ -331,7 +330,7 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
     std::optional<TradeOrder> made;
     const bool kept = m_store.transaction([&] {
         made = m_store.insertOrder(order);
-        return made && (!coupon || m_store.setCouponStatus(coupon->id, QStringLiteral("USED")))
+        return made && (!coupon || m_store.setCouponStatus(coupon->id, CouponStatus::Used))
                && (!copies || !m_copyRules.record || m_copyRules.record(*made))
                && bindLossProtection(ground.account, *made, ground.prices.now());
     });
@@ -509,29 +508,29 @@ bool TradingEngine::bindLossProtection(const TradeAccount& account, const TradeO
     if (account.isDemo() || position.isVoucher())
         return true;
     for (LossProtection protection : m_store.lossProtectionsOf(account.userId)) {
-        if (protection.status != QLatin1String("TO_USE") || protection.expireTime <= nowMs)
+        if (protection.status != ProtectionStatus::ToUse || protection.expireTime <= nowMs)
             continue;
-        protection.status = QStringLiteral("INCOMPLETE");
+        protection.status = ProtectionStatus::Incomplete;
         protection.orderId = position.id;
-        return m_store.updateLossProtection(protection, QStringLiteral("TO_USE"));
+        return m_store.updateLossProtection(protection, ProtectionStatus::ToUse);
     }
     return true;
 }
 
 bool TradingEngine::settleLossProtection(const TradeOrder& position, const TradeDeal& deal) {
     std::optional<LossProtection> protection = m_store.lossProtectionOfOrder(position.id);
-    if (!protection || protection->status != QLatin1String("INCOMPLETE"))
+    if (!protection || protection->status != ProtectionStatus::Incomplete)
         return true;
     const ExactDecimal net = deal.profit + deal.storage - deal.commission;
-    protection->status = net.sign() < 0 ? QStringLiteral("LOSS_PROTECTION_CAN_RECEIVE") : QStringLiteral("USED");
+    protection->status = net.sign() < 0 ? ProtectionStatus::CanReceive : ProtectionStatus::Used;
     protection->dealId = deal.id;
-    return m_store.updateLossProtection(*protection, QStringLiteral("INCOMPLETE"));
+    return m_store.updateLossProtection(*protection, ProtectionStatus::Incomplete);
 }
 
 TradeOutcome<LossProtection> TradingEngine::claimLossProtection(const QString& userId, qint64 protectionId) {
     const TradeRefusal refused{broker_terms::kBadRequest, QStringLiteral("This coupon cannot be claimed")};
     std::optional<LossProtection> protection = m_store.lossProtection(protectionId);
-    if (!protection || protection->userId != userId || protection->status != QLatin1String("LOSS_PROTECTION_CAN_RECEIVE")
+    if (!protection || protection->userId != userId || protection->status != ProtectionStatus::CanReceive
         || !protection->orderId || !protection->dealId)
         return refused;
     const std::optional<TradeOrder> position = m_store.order(*protection->orderId);
@@ -547,11 +546,11 @@ TradeOutcome<LossProtection> TradingEngine::claimLossProtection(const QString& u
         const ExactDecimal paid = loss < protection->rewardMoney ? loss : protection->rewardMoney;
         if (paid.sign() <= 0)
             return false;
-        protection->status = QStringLiteral("RECEIVED");
+        protection->status = ProtectionStatus::Received;
         protection->receiveMoney = paid;
         protection->receiveTime = now;
         // The status guard makes a second claim change nothing.
-        if (!m_store.updateLossProtection(*protection, QStringLiteral("LOSS_PROTECTION_CAN_RECEIVE")))
+        if (!m_store.updateLossProtection(*protection, ProtectionStatus::CanReceive))
             return false;
         account->balance += paid;
         return m_store.updateAccount(*account)

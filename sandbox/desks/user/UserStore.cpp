@@ -324,34 +324,61 @@ bool UserStore::close(const QString& userId) {
     });
 }
 
+const StatusTexts<DeletionReviewStatus>& deletionReviewStatuses() {
+    static const StatusTexts<DeletionReviewStatus> table{{DeletionReviewStatus::Submit, "SUBMIT"},
+                                                         {DeletionReviewStatus::Approved, "APPROVED"},
+                                                         {DeletionReviewStatus::Rejected, "REJECTED"}};
+    return table;
+}
+
+namespace {
+
+// A row of a status the table does not know is not read: the user stands as having filed
+// no request, never as under review or approved.
+const RecordColumns<UserStore::DeletionReview> kDeletionReviewColumns{
+    {"name", &UserStore::DeletionReview::name},
+    {"document_type", &UserStore::DeletionReview::documentType},
+    {"id_no", &UserStore::DeletionReview::idNo},
+    {"img", &UserStore::DeletionReview::img},
+    {"status", &UserStore::DeletionReview::status,
+     [](const QString& text) { return deletionReviewStatuses().of(text).value_or(DeletionReviewStatus::Rejected); }},
+    {"reject_reason", &UserStore::DeletionReview::rejectReason},
+    {"create_ms", &UserStore::DeletionReview::createMs},
+    {"decide_ms", &UserStore::DeletionReview::decideMs},
+};
+
+} // namespace
+
 bool UserStore::fileDeletionReview(const QString& userId, const DeletionReview& review) {
     // A rejected request may be filed again; one under review or approved stays as it is.
+    const StatusTexts<DeletionReviewStatus>& statuses = deletionReviewStatuses();
     return m_db.query(QStringLiteral("INSERT INTO deletion_reviews (user_id, name, document_type, id_no, img, status,"
-                                     " create_ms) VALUES (?, ?, ?, ?, ?, 'SUBMIT', ?)"
+                                     " create_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"
                                      " ON CONFLICT (user_id) DO UPDATE SET name = excluded.name,"
                                      " document_type = excluded.document_type, id_no = excluded.id_no, img = excluded.img,"
-                                     " status = 'SUBMIT', reject_reason = '', create_ms = excluded.create_ms, decide_ms = 0"
-                                     " WHERE deletion_reviews.status = 'REJECTED'"),
-                      userId.toLongLong(), review.name, review.documentType, review.idNo, review.img, userStoreNowMs())
+                                     " status = excluded.status, reject_reason = '', create_ms = excluded.create_ms,"
+                                     " decide_ms = 0 WHERE deletion_reviews.status = ?"),
+                      userId.toLongLong(), review.name, review.documentType, review.idNo, review.img,
+                      statuses.text(DeletionReviewStatus::Submit), userStoreNowMs(),
+                      statuses.text(DeletionReviewStatus::Rejected))
                .run()
            && m_db.changes() == 1;
 }
 
 std::optional<UserStore::DeletionReview> UserStore::deletionReview(const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT name, document_type, id_no, img, status, reject_reason, create_ms,"
-                                                 " decide_ms FROM deletion_reviews WHERE user_id = ?"),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM deletion_reviews WHERE user_id = ? AND status IN (%2)")
+                                      .arg(kDeletionReviewColumns.names(), deletionReviewStatuses().sqlList()),
                                   userId.toLongLong()),
-                       [](const SqlStatement& row) {
-                           return DeletionReview{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
-                                                 row.text(5), row.integer(6), row.integer(7)};
-                       });
+                       kDeletionReviewColumns.reader());
 }
 
 bool UserStore::decideDeletionReview(const QString& userId, bool approved, const QString& rejectReason) {
+    const StatusTexts<DeletionReviewStatus>& statuses = deletionReviewStatuses();
     return m_db.query(QStringLiteral("UPDATE deletion_reviews SET status = ?, reject_reason = COALESCE(?, ''), decide_ms = ?"
-                                     " WHERE user_id = ? AND status = 'SUBMIT'"),
-                      approved ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"),
-                      approved ? QString() : rejectReason, userStoreNowMs(), userId.toLongLong())
+                                     " WHERE user_id = ? AND status = ?"),
+                      statuses.text(approved ? DeletionReviewStatus::Approved : DeletionReviewStatus::Rejected),
+                      approved ? QString() : rejectReason, userStoreNowMs(), userId.toLongLong(),
+                      statuses.text(DeletionReviewStatus::Submit))
                .run()
            && m_db.changes() == 1;
 }

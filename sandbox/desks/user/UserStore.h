@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/storage/StatusTexts.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -11,6 +13,11 @@ class SandboxDatabase;
 // The sandbox's users, their verification codes and their links to outside sign-in
 // accounts, in the sandbox database. Phones are "calling code-number" ("44-7700900123"),
 // e-mail addresses are kept in lower case. Passwords are stored as salted slow hashes.
+// Where a live account's deletion request stands, stored and sent as "SUBMIT" (under
+// review), "APPROVED", "REJECTED".
+enum class DeletionReviewStatus { Submit, Approved, Rejected };
+const StatusTexts<DeletionReviewStatus>& deletionReviewStatuses();
+
 class UserStore {
 public:
     enum class Kind { Phone, Email };
@@ -91,13 +98,13 @@ public:
     [[nodiscard]] bool close(const QString& userId);
 
     // A live account's deletion request: who asks, the document and a photo of them, and
-    // the reviewer's decision ("SUBMIT" while under review, "APPROVED", "REJECTED").
+    // the reviewer's decision.
     struct DeletionReview {
         QString name;
         QString documentType;
         QString idNo;
         QString img;
-        QString status;
+        DeletionReviewStatus status = DeletionReviewStatus::Submit;
         QString rejectReason;
         qint64 createMs = 0;
         qint64 decideMs = 0;

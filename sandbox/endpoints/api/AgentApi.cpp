@@ -3,6 +3,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 
@@ -16,6 +17,34 @@ namespace sandbox {
 namespace {
 
 const QString kDeskAgentId = QStringLiteral("AG1001");
+
+// A user's evaluation of their manager: the two ratings are decimal texts.
+struct AgentEvaluation {
+    QString attitude;
+    QString speed;
+    QString content;
+    QString image;
+};
+
+const RecordColumns<AgentEvaluation> kAgentEvaluationColumns{
+    {"attitude", &AgentEvaluation::attitude},
+    {"speed", &AgentEvaluation::speed},
+    {"content", &AgentEvaluation::content},
+    {"image", &AgentEvaluation::image},
+};
+
+// One feedback a user sent.
+struct AgentFeedback {
+    QString content;
+    QString image;
+    bool applyChange = false;
+};
+
+const RecordColumns<AgentFeedback> kAgentFeedbackColumns{
+    {"content", &AgentFeedback::content},
+    {"image", &AgentFeedback::image},
+    {"apply_change", &AgentFeedback::applyChange},
+};
 
 // The evaluations, the feedback and the users without a manager, in the sandbox database
 // (area "agent").
@@ -36,17 +65,18 @@ public:
     bool isReady() const { return m_ready; }
 
     std::optional<QJsonObject> evaluation(const QString& userId) {
-        return sqlFirstRow(m_db.query(QStringLiteral("SELECT attitude, speed, content, image FROM agent_evaluations"
-                                                     " WHERE user_id = ?"),
-                                      userId),
-                           [](const SqlStatement& row) {
-                               return QJsonObject{{QStringLiteral("agentId"), kDeskAgentId},
-                                                  {QStringLiteral("attitudeRating"), row.text(0)},
-                                                  {QStringLiteral("responseTimelyRating"), row.text(1)},
-                                                  {QStringLiteral("content"), row.text(2)},
-                                                  {QStringLiteral("image"), row.text(3)},
-                                                  {QStringLiteral("name"), QStringLiteral("Emma Li")}};
-                           });
+        const std::optional<AgentEvaluation> stored = sqlFirstRow(
+            m_db.query(QStringLiteral("SELECT %1 FROM agent_evaluations WHERE user_id = ?").arg(kAgentEvaluationColumns.names()),
+                       userId),
+            kAgentEvaluationColumns.reader());
+        if (!stored)
+            return std::nullopt;
+        return QJsonObject{{QStringLiteral("agentId"), kDeskAgentId},
+                           {QStringLiteral("attitudeRating"), stored->attitude},
+                           {QStringLiteral("responseTimelyRating"), stored->speed},
+                           {QStringLiteral("content"), stored->content},
+                           {QStringLiteral("image"), stored->image},
+                           {QStringLiteral("name"), QStringLiteral("Emma Li")}};
     }
     bool evaluate(const QString& userId, const QString& attitude, const QString& speed, const QString& content,
                   const QString& image) {
@@ -59,8 +89,12 @@ public:
     }
     // Every evaluation's two ratings.
     QList<QPair<double, double>> ratings() {
-        return sqlRows(m_db.query(QStringLiteral("SELECT attitude, speed FROM agent_evaluations")),
-                       [](const SqlStatement& row) { return qMakePair(row.text(0).toDouble(), row.text(1).toDouble()); });
+        QList<QPair<double, double>> found;
+        for (const AgentEvaluation& evaluation :
+             sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM agent_evaluations").arg(kAgentEvaluationColumns.names())),
+                     kAgentEvaluationColumns.reader()))
+            found.append(qMakePair(evaluation.attitude.toDouble(), evaluation.speed.toDouble()));
+        return found;
     }
     bool addFeedback(const QString& userId, const QString& content, const QString& image, bool applyChange) {
         return m_db.query(QStringLiteral("INSERT INTO agent_feedback (user_id, content, image, apply_change, create_time)"
@@ -70,16 +104,14 @@ public:
     }
     QJsonArray feedback(const QString& userId) {
         QJsonArray list;
-        for (const QJsonObject& item : sqlRows(
-                 m_db.query(QStringLiteral("SELECT content, image, apply_change FROM agent_feedback WHERE user_id = ?"
-                                           " ORDER BY id"),
-                            userId),
-                 [](const SqlStatement& row) {
-                     return QJsonObject{{QStringLiteral("content"), row.text(0)},
-                                        {QStringLiteral("image"), row.text(1)},
-                                        {QStringLiteral("applyChangeAgent"), row.integer(2) != 0}};
-                 }))
-            list.append(item);
+        for (const AgentFeedback& item :
+             sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM agent_feedback WHERE user_id = ? ORDER BY id")
+                                    .arg(kAgentFeedbackColumns.names()),
+                                userId),
+                     kAgentFeedbackColumns.reader()))
+            list.append(QJsonObject{{QStringLiteral("content"), item.content},
+                                    {QStringLiteral("image"), item.image},
+                                    {QStringLiteral("applyChangeAgent"), item.applyChange}});
         return list;
     }
     bool withoutManager(const QString& userId) {

@@ -66,20 +66,21 @@ void registerAiTrackingApi(SandboxServer& server) {
         for (const QString& type : trackingParam(request, QStringLiteral("types")).split(u',', Qt::SkipEmptyParts)) {
             const bool on = switches->enabled(ApiEnvelope::userId(request), type).contains(code);
             list.append(QJsonObject{{QStringLiteral("type"), type},
-                                    {QStringLiteral("status"), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
+                                    {QStringLiteral("status"),
+                                     switchStatuses().text(on ? SwitchStatus::Enable : SwitchStatus::Disable)}});
         }
         return HttpResponse::envelope(list);
     }));
     api.put(QStringLiteral("/common/switch/updateSymbolSwitch"), ApiEnvelope::signedIn([switches](HttpRequest& request) {
         const QString code = trackingParam(request, QStringLiteral("symbolCode"));
-        const QString status = trackingParam(request, QStringLiteral("status"));
+        const std::optional<SwitchStatus> status = switchStatuses().of(trackingParam(request, QStringLiteral("status")));
         const QString type = trackingParam(request, QStringLiteral("type"));
         if (!marketSymbol(code))
             return HttpResponse::failure(400, QStringLiteral("Unknown symbol"));
-        if (status != QLatin1String("ENABLE") && status != QLatin1String("DISABLE"))
+        if (!status)
             return HttpResponse::failure(400, QStringLiteral("Status must be ENABLE or DISABLE"));
         if (!switches->set(ApiEnvelope::userId(request), type.isEmpty() ? kFluctuationSwitch : type, code,
-                           status == QLatin1String("ENABLE")))
+                           *status == SwitchStatus::Enable))
             return HttpResponse::failure(500, QStringLiteral("The switch could not be stored"));
         return HttpResponse::envelope(QJsonValue::Null);
     }));

@@ -282,7 +282,7 @@ void registerGeniusProfiles(SandboxServer& server, GeniusDesk* desk) {
 
 QString geniusControlStatus(TradeStore& trades, qint64 orderId) {
     const std::optional<TradeOrder> order = trades.order(orderId);
-    return order ? orderStatusText(order->status) : QString();
+    return order ? orderStatuses().text(order->status) : QString();
 }
 
 void registerGeniusControl(SandboxServer& server, GeniusDesk* desk) {

@@ -74,7 +74,7 @@ QJsonObject recordJson(LiveApiState& state, const LiveRecord& record, const QStr
             {QStringLiteral("teacherId"), record.teacherId},
             {QStringLiteral("liveTeacher"), record.liveTeacher},
             {QStringLiteral("liveTeacherAvatar"), liveAddress(base, record.liveTeacherAvatar)},
-            {QStringLiteral("banStatus"), record.banStatus},
+            {QStringLiteral("banStatus"), banStatuses().text(record.banStatus)},
             {QStringLiteral("categoryList"), record.categoryList}};
 }
 
@@ -341,7 +341,12 @@ LiveRecord liveRecordFromArgs(ControlArgs& args, LiveRecord record) {
     record.teacherId = args.number(QStringLiteral("teacherId"), record.teacherId ? record.teacherId : 70001, 1, 1'000'000'000);
     record.liveTeacher = args.text(QStringLiteral("liveTeacher"), record.liveTeacher);
     record.liveTeacherAvatar = args.text(QStringLiteral("liveTeacherAvatar"), record.liveTeacherAvatar);
-    record.banStatus = args.text(QStringLiteral("banStatus"), record.banStatus.isEmpty() ? QStringLiteral("DISABLE") : record.banStatus);
+    if (args.has(QStringLiteral("banStatus"))) {
+        if (const std::optional<BanStatus> ban = banStatuses().of(args.text(QStringLiteral("banStatus"))))
+            record.banStatus = *ban;
+        else
+            args.reject(QStringLiteral("banStatus must be ENABLE or DISABLE"));
+    }
     if (args.has(QStringLiteral("categoryList")))
         record.categoryList = args.json().value(QStringLiteral("categoryList")).toArray();
     return record;

@@ -249,7 +249,7 @@ void registerChatEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                          // Who may type what: the room's host, and everyone in a room whose ban
                          // status is on, plain text; other viewers emoji only.
                          const bool textAllowed =
-                             message.level == QLatin1String("999") || room->banStatus == QLatin1String("ENABLE");
+                             message.level == QLatin1String("999") || room->banStatus == BanStatus::Enable;
                          if (textAllowed ? !isPlainOrEmojiText(content) : !isEmojiOnlyText(content))
                              return HttpResponse::failure(kChatNotAllowed,
                                                           textAllowed ? QStringLiteral("Only letters, digits, punctuation and emoji can be sent")

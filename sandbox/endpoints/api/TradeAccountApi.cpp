@@ -168,7 +168,7 @@ void registerAccountMails(HttpRouter& api, TradingAccounts* accounts) {
                 const qint64 now = QDateTime::currentMSecsSinceEpoch();
                 QJsonArray list;
                 for (const TradeCoupon& coupon : accounts->engine().store().couponsOf(account.userId))
-                    if (coupon.status == QLatin1String("TO_USE") && coupon.expireTime > now)
+                    if (coupon.usable(now))
                         list.append(trade_json::coupon(coupon));
                 return HttpResponse::envelope(list);
             }));
@@ -281,7 +281,7 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
         std::optional<TradeCoupon> made;
         if (!store.transaction([&] {
                 return (made = store.insertCoupon(TradeCoupon{0, grant->userId, grant->name, grant->value,
-                                                              QStringLiteral("TO_USE"), grant->expireTime}))
+                                                              CouponStatus::ToUse, grant->expireTime}))
                     .has_value();
             }))
             return HttpResponse::failure(500, QStringLiteral("The coupon could not be stored"));
@@ -298,7 +298,7 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
         fields.userId = grant->userId;
         fields.name = grant->name;
         fields.rewardMoney = grant->value;
-        fields.status = QStringLiteral("TO_USE");
+        fields.status = ProtectionStatus::ToUse;
         fields.expireTime = grant->expireTime;
         if (!store.transaction([&] { return (made = store.insertLossProtection(fields)).has_value(); }))
             return HttpResponse::failure(500, QStringLiteral("The loss protection could not be stored"));

@@ -310,7 +310,7 @@ QJsonObject tradeApiOrderRecord(const TradeOrder& order) {
                        {QStringLiteral("symbol"), order.symbol},
                        {QStringLiteral("direction"), order.buy ? QStringLiteral("BUY") : QStringLiteral("SELL")},
                        {QStringLiteral("type"), orderKindText(order.kind)},
-                       {QStringLiteral("status"), orderStatusText(order.status)},
+                       {QStringLiteral("status"), orderStatuses().text(order.status)},
                        {QStringLiteral("volume"), order.volume.toString()},
                        {QStringLiteral("pendingPrice"), price(order.pendingPrice)},
                        {QStringLiteral("openPrice"), price(order.openPrice)},

@@ -456,8 +456,8 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
     api.get(QStringLiteral("/user/auth/userDestroyStatus"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                 const std::optional<UserStore::DeletionReview> review =
                     state->store.deletionReview(ApiEnvelope::userId(request));
-                if (review && review->status == QLatin1String("SUBMIT"))
-                    return HttpResponse::envelope(QStringLiteral("SUBMIT"));
+                if (review && review->status == DeletionReviewStatus::Submit)
+                    return HttpResponse::envelope(deletionReviewStatuses().text(DeletionReviewStatus::Submit));
                 return HttpResponse::failure(kUserNoDeletionRequest, QStringLiteral("No deletion request"));
             }));
     api.put(QStringLiteral("/user/auth/destruction"), ApiEnvelope::signedIn([state](HttpRequest& request) {
@@ -478,7 +478,7 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
                 const bool live = askedReview;
                 if (live) {
                     const std::optional<UserStore::DeletionReview> earlier = state->store.deletionReview(user->id);
-                    if (earlier && earlier->status == QLatin1String("SUBMIT"))
+                    if (earlier && earlier->status == DeletionReviewStatus::Submit)
                         return HttpResponse::failure(kUserDeletionUnderReview,
                                                      QStringLiteral("Your deletion request is under review"));
                 }
@@ -577,7 +577,7 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
                                                   {QStringLiteral("documentType"), review->documentType},
                                                   {QStringLiteral("idNo"), review->idNo},
                                                   {QStringLiteral("img"), review->img},
-                                                  {QStringLiteral("status"), review->status},
+                                                  {QStringLiteral("status"), deletionReviewStatuses().text(review->status)},
                                                   {QStringLiteral("rejectReason"), review->rejectReason},
                                                   {QStringLiteral("createTime"), double(review->createMs)},
                                                   {QStringLiteral("decideTime"), double(review->decideMs)}});
@@ -585,13 +585,14 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
     control.post(prefix + QStringLiteral("deletion"), [state](HttpRequest& request) {
         const QJsonObject args = userControlArgs(request);
         const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
-        const QString result = args.value(QStringLiteral("result")).toString();
-        if (result != QLatin1String("APPROVED") && result != QLatin1String("REJECTED"))
+        const std::optional<DeletionReviewStatus> result =
+            deletionReviewStatuses().of(args.value(QStringLiteral("result")).toString());
+        if (result != DeletionReviewStatus::Approved && result != DeletionReviewStatus::Rejected)
             return HttpResponse::failure(kUserBadRequest, QStringLiteral("result must be APPROVED or REJECTED"));
         const std::optional<UserStore::DeletionReview> review = state->store.deletionReview(userId);
-        if (!review || review->status != QLatin1String("SUBMIT"))
+        if (!review || review->status != DeletionReviewStatus::Submit)
             return HttpResponse::failure(404, QStringLiteral("no deletion request under review"));
-        const bool approved = result == QLatin1String("APPROVED");
+        const bool approved = result == DeletionReviewStatus::Approved;
         // Approval closes the account only as it stands now: no open position, no money.
         if (approved)
             if (const std::optional<QString> why = userDeletionRefusal(state->server, userId))

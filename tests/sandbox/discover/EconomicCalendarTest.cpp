@@ -155,6 +155,19 @@ TEST_F(CalendarStore, RemindersBelongToTheirUserAndAPassedTimeIsRefused) {
     EXPECT_EQ(calendar->reminders("u2").first().toObject().value("sendTime").toDouble(), double(now + 2 * kMinute));
 }
 
+// A reminder whose stored status names none is neither listed nor shown as set.
+TEST_F(CalendarStore, AReminderOfAnUnknownStatusIsNotRead) {
+    const auto id = calendar->addRelease("US_NFP", now + 70 * kMinute, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(id);
+    ASSERT_FALSE(calendar->remind("u1", *id, "ONE_HOUR_AGO", "ENABLE"));
+    ASSERT_EQ(calendar->reminders("u1").size(), 1);
+    ASSERT_EQ(calendar->reminders("u1").first().toObject().value("remindStatus").toString(), "ENABLE");
+    ASSERT_TRUE(db->query(QStringLiteral("UPDATE calendar_reminders SET status = 'enable'")).run());
+    EXPECT_TRUE(calendar->reminders("u1").isEmpty());
+    EXPECT_EQ(released(*id).value("remindStatus").toString(), "DISABLE");
+    EXPECT_FALSE(released(*id).contains("remindType"));
+}
+
 TEST_F(CalendarStore, TheDetailListsTheIndicatorsReleasesUpToTheEventNewestFirst) {
     const qint64 start = utcDay(2024, 3, 12);
     const QJsonObject first = day(start).first().toObject();

@@ -1,11 +1,15 @@
-// The statuses of deposits and withdrawals: each kept and sent as the text the app and the
-// stored files know, a text that names no status refused where it comes in (a back-office
+// The statuses of the back end's records (deposits, withdrawals, broadcasts, identity
+// checks, orders, coupons, loss protections, red packages, reminders, deletion requests):
+// each kept and sent as the text the app and the stored files know, a text that names no status refused where it comes in (a back-office
 // request, a stored row), and a row of an unknown status never read as some status it is
 // not (credited, refunded, listed).
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/bonus/RedPackage.h"
+#include "sandbox/desks/discover/EconomicCalendar.h"
 #include "sandbox/desks/live/LiveStore.h"
+#include "sandbox/desks/market/SymbolSwitchStore.h"
 #include "sandbox/desks/pay/PayRecords.h"
 #include "sandbox/desks/pay/WithdrawDesk.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
@@ -16,7 +20,14 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+using sandbox::CouponStatus;
+using sandbox::DeletionReviewStatus;
 using sandbox::DepositStatus;
+using sandbox::OrderStatus;
+using sandbox::ProtectionStatus;
+using sandbox::RedPackageStatus;
+using sandbox::ReminderStatus;
+using sandbox::SwitchStatus;
 using sandbox::IdentityCheck;
 using sandbox::LiveStatus;
 using sandbox::MicStatus;
@@ -72,9 +83,31 @@ protected:
         return QString();
     }
 
+    // The user's coupon of the coupon centre named `name` (open or archived), or none.
+    QJsonObject listedCoupon(const QString& name) {
+        for (const char* path : {"/redpackage/available", "/redpackage/archive"})
+            for (const QJsonValue& coupon :
+                 call("GET", path, {{"pageNum", 1}, {"pageSize", 50}}, user.token).value("data").toObject().value("list").toArray())
+                if (coupon.toObject().value("name").toString() == name)
+                    return coupon.toObject();
+        return {};
+    }
+
     User user;
     sandbox::TradeAccount live;
 };
+
+// One status kind's table read both ways, and texts that name none of its statuses.
+template <class Status>
+void expectTexts(const sandbox::StatusTexts<Status>& table, std::initializer_list<std::pair<Status, const char*>> rows,
+                 std::initializer_list<const char*> unknown) {
+    for (const auto& [status, text] : rows) {
+        EXPECT_EQ(table.text(status), QLatin1String(text));
+        EXPECT_EQ(table.of(QLatin1String(text)), status) << text;
+    }
+    for (const char* text : unknown)
+        EXPECT_FALSE(table.of(QLatin1String(text))) << text;
+}
 
 } // namespace
 
@@ -142,6 +175,32 @@ TEST(StatusTextsTest, EveryStatusKeepsItsTextBothWays) {
         EXPECT_FALSE(sandbox::withdrawStatuses().of(QLatin1String(unknown))) << unknown;
     }
     EXPECT_FALSE(sandbox::withdrawStatuses().of(QStringLiteral("FAIL"))) << "a withdrawal is refunded, never failed";
+}
+
+TEST(StatusTextsTest, OrdersCouponsAndRemindersKeepTheirTextsBothWays) {
+    expectTexts(sandbox::orderStatuses(),
+                {{OrderStatus::Pending, "PENDING"}, {OrderStatus::Open, "OPEN"}, {OrderStatus::Closed, "CLOSED"},
+                 {OrderStatus::Cancelled, "CANCELLED"}},
+                {"open", "", "CANCELED"});
+    expectTexts(sandbox::couponStatuses(), {{CouponStatus::ToUse, "TO_USE"}, {CouponStatus::Used, "USED"}},
+                {"to_use", "TIMEOUT", ""});
+    expectTexts(sandbox::protectionStatuses(),
+                {{ProtectionStatus::ToUse, "TO_USE"}, {ProtectionStatus::Incomplete, "INCOMPLETE"},
+                 {ProtectionStatus::Used, "USED"}, {ProtectionStatus::CanReceive, "LOSS_PROTECTION_CAN_RECEIVE"},
+                 {ProtectionStatus::Received, "RECEIVED"}},
+                {"CAN_RECEIVE", "TIMEOUT", "received"});
+    expectTexts(sandbox::redPackageStatuses(),
+                {{RedPackageStatus::Incomplete, "INCOMPLETE"}, {RedPackageStatus::CanReceive, "CAN_RECEIVE"},
+                 {RedPackageStatus::Received, "RECEIVED"}},
+                {"can_receive", "TIMEOUT", "LOSS_PROTECTION_CAN_RECEIVE"});
+    expectTexts(sandbox::reminderStatuses(), {{ReminderStatus::Enable, "ENABLE"}, {ReminderStatus::Disable, "DISABLE"}},
+                {"enable", "ON", ""});
+    expectTexts(sandbox::switchStatuses(), {{SwitchStatus::Enable, "ENABLE"}, {SwitchStatus::Disable, "DISABLE"}},
+                {"Enable", "OFF"});
+    expectTexts(sandbox::deletionReviewStatuses(),
+                {{DeletionReviewStatus::Submit, "SUBMIT"}, {DeletionReviewStatus::Approved, "APPROVED"},
+                 {DeletionReviewStatus::Rejected, "REJECTED"}},
+                {"submit", "PENDING_REVIEW", ""});
 }
 
 TEST_F(RecordStatusTest, AReviewWithAnUnknownStatusIsRefusedAndChangesNothing) {
@@ -224,4 +283,103 @@ TEST_F(RecordStatusTest, TheBackOfficeCannotStoreAStatusThatNamesNone) {
     EXPECT_EQ(store().identity(other.id).status, IdentityCheck::PendingReview);
     ASSERT_EQ(code(control("POST", "identity/review", {{"userId", other.id}, {"result", "APPROVED"}})), 200);
     EXPECT_EQ(store().identity(other.id).status, IdentityCheck::Approved);
+}
+
+// A coupon, a loss protection or a red package whose stored status names none is neither
+// listed, used, bound nor claimed; an order of an unknown status is not read as cancelled
+// (nor as anything else): it is not there for the desks.
+TEST_F(RecordStatusTest, CouponsProtectionsRedPackagesAndOrdersOfAnUnknownStatusAreNotRead) {
+    sandbox::SandboxDatabase& db = server().database();
+    deposit(live, "1000");
+    setBid("EURUSD", "1.10000");
+    const QJsonObject coupon = control("POST", "trade/coupon", {{"userId", user.id}, {"name", "Odd coupon"}, {"rewardMoney", "20"}});
+    ASSERT_EQ(code(coupon), 200);
+    ASSERT_EQ(code(control("POST", "trade/loss-protection", {{"userId", user.id}, {"name", "Odd protection"}, {"rewardMoney", "30"}})), 200);
+    ASSERT_FALSE(listedCoupon("Odd coupon").isEmpty());
+    ASSERT_FALSE(listedCoupon("Odd protection").isEmpty());
+    const QJsonObject welcome = listedCoupon("Welcome cashback");
+    ASSERT_EQ(welcome.value("status").toString(), "CAN_RECEIVE");
+    ASSERT_EQ(listedCoupon("First deposit bonus").value("status").toString(), "CAN_RECEIVE") << "deposited";
+
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_coupons SET status = 'to_use'")).run());
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_loss_protections SET status = 'to_use'")).run());
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE bonus_red_packages SET status = 'can_receive'")).run());
+    EXPECT_TRUE(listedCoupon("Odd coupon").isEmpty()) << "not listed as to use, nor archived";
+    EXPECT_TRUE(listedCoupon("Odd protection").isEmpty());
+    EXPECT_TRUE(listedCoupon("Welcome cashback").isEmpty());
+    EXPECT_TRUE(listedCoupon("First deposit bonus").isEmpty());
+    EXPECT_TRUE(call("GET", "/redpackage/openPosition", {{"accountId", live.accountId()}}, user.token)
+                    .value("data").toArray().isEmpty());
+    EXPECT_FALSE(call("GET", "/redpackage/canReceive", {}, user.token).value("data").toObject().value("canReceive").toBool());
+    const sandbox::ExactDecimal before = reload(live).balance;
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", welcome.value("id").toString()}}, user.token)), 400);
+    const QJsonObject withCoupon = call("POST", "/trade/order/open",
+                                        {{"accountId", live.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                         {"volume", "0.1"}, {"userRedpackageId", coupon.value("data").toObject().value("id").toString()}},
+                                        user.token);
+    EXPECT_NE(code(withCoupon), 200) << "the coupon pays for no position";
+
+    // The next position is not bound to the protection of an unknown status.
+    const QJsonObject opened = call("POST", "/trade/order/open",
+                                    {{"accountId", live.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}},
+                                    user.token);
+    ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+    const qint64 orderId = opened.value("data").toObject().value("orderId").toInteger();
+    EXPECT_FALSE(store().lossProtectionOfOrder(orderId));
+    EXPECT_EQ(reload(live).balance, before) << "nothing paid";
+
+    // An open position whose status text was changed by hand is not read as cancelled.
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_orders SET status = 'open' WHERE id = ?"), orderId).run());
+    EXPECT_FALSE(store().order(orderId)) << "not read as some status it is not";
+    for (const sandbox::TradeOrder& order : store().liveOrders())
+        EXPECT_NE(order.id, orderId);
+    EXPECT_TRUE(store().endedOrdersOf(live.id, 100).isEmpty());
+    EXPECT_NE(code(call("POST", "/trade/order/close", {{"accountId", live.accountId()}, {"orderId", orderId}}, user.token)), 200);
+    EXPECT_EQ(reload(live).balance, before);
+}
+
+// The back office decides a deletion request with a result it names; a misspelt one is
+// refused and the request stays under review.
+TEST_F(RecordStatusTest, ADeletionDecisionOfAnUnknownResultIsRefused) {
+    sandbox::UserStore& users = server().tradingAccounts().users();
+    sandbox::UserStore::DeletionReview review;
+    review.name = QStringLiteral("Ada Lovelace");
+    review.documentType = QStringLiteral("PASSPORT");
+    review.idNo = QStringLiteral("X1234567");
+    review.img = QStringLiteral("/uploads/face.jpg");
+    ASSERT_TRUE(users.fileDeletionReview(user.id, review));
+    for (const char* unknown : {"approved", "SUBMIT", "", "DENIED"}) {
+        EXPECT_EQ(code(control("POST", "user/deletion", {{"userId", user.id}, {"result", unknown}})), 400) << unknown;
+        ASSERT_TRUE(users.deletionReview(user.id));
+        EXPECT_EQ(users.deletionReview(user.id)->status, DeletionReviewStatus::Submit) << unknown;
+    }
+    ASSERT_EQ(code(control("POST", "user/deletion", {{"userId", user.id}, {"result", "REJECTED"}, {"rejectReason", "blurred"}})), 200);
+    EXPECT_EQ(users.deletionReview(user.id)->status, DeletionReviewStatus::Rejected);
+    // A request whose stored status names none is not under review: nothing decides it.
+    ASSERT_TRUE(users.fileDeletionReview(user.id, review));
+    ASSERT_TRUE(server().database().query(QStringLiteral("UPDATE deletion_reviews SET status = 'submit'")).run());
+    EXPECT_FALSE(users.deletionReview(user.id));
+    EXPECT_EQ(code(control("POST", "user/deletion", {{"userId", user.id}, {"result", "REJECTED"}})), 404);
+}
+
+// Who may type in a broadcast's chat is "ENABLE" or "DISABLE": the back office cannot store
+// another text, and a record holding one is not read (as closed or open to all).
+TEST_F(RecordStatusTest, ABroadcastsBanStatusIsOneOfItsTwoTexts) {
+    for (const char* unknown : {"enable", "ON", ""}) {
+        const QJsonObject answer =
+            control("POST", "live/record", {{"id", 4991}, {"status", "NOTICE"}, {"banStatus", unknown}, {"teacherId", 70001}});
+        EXPECT_EQ(code(answer), 400) << unknown;
+    }
+    sandbox::LiveStore live(server().database());
+    EXPECT_FALSE(live.record(4991)) << "no record was stored";
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4991}, {"status", "NOTICE"}, {"banStatus", "ENABLE"}, {"teacherId", 70001}})), 200);
+    ASSERT_TRUE(live.record(4991));
+    EXPECT_EQ(live.record(4991)->banStatus, sandbox::BanStatus::Enable);
+    ASSERT_EQ(code(control("POST", "live/record", {{"id", 4991}, {"title", "Renamed"}})), 200);
+    EXPECT_EQ(live.record(4991)->banStatus, sandbox::BanStatus::Enable) << "a change without it keeps it";
+
+    ASSERT_TRUE(server().database().query(QStringLiteral("UPDATE live_records SET ban_status = 'enable' WHERE id = 4991")).run());
+    EXPECT_FALSE(live.record(4991));
+    for (const sandbox::LiveRecord& record : live.records(LiveStatus::Notice))
+        EXPECT_NE(record.id, 4991);
 }

@@ -21,7 +21,7 @@ class QNetworkReply;
 namespace sandbox {
 // Readable values in test failures.
 inline void PrintTo(const ExactDecimal& value, std::ostream* out) { *out << value.toString().toStdString(); }
-inline void PrintTo(OrderStatus status, std::ostream* out) { *out << orderStatusText(status).toStdString(); }
+inline void PrintTo(OrderStatus status, std::ostream* out) { *out << orderStatuses().text(status).toStdString(); }
 } // namespace sandbox
 
 namespace trade_test {

@@ -413,7 +413,7 @@ TEST_F(TradingEngineTest, CouponPositionsRiskTheCouponNotTheAccount) {
     const qint64 week = QDateTime::currentMSecsSinceEpoch() + 7LL * 24 * 3600 * 1000;
     const auto grant = [&] {
         return store().insertCoupon(sandbox::TradeCoupon{0, user.id, QStringLiteral("10 USD"), money("10"),
-                                                         QStringLiteral("TO_USE"), week});
+                                                         sandbox::CouponStatus::ToUse, week});
     };
     const std::optional<sandbox::TradeCoupon> first = grant();
     const std::optional<sandbox::TradeCoupon> second = grant();
@@ -424,7 +424,7 @@ TEST_F(TradingEngineTest, CouponPositionsRiskTheCouponNotTheAccount) {
     ASSERT_TRUE(losing.ok()) << losing.refusal().message.toStdString();
     EXPECT_TRUE(order(losing.value().id).isVoucher());
     EXPECT_EQ(order(losing.value().id).voucherNo, QStringLiteral("VC%1").arg(first->id));
-    EXPECT_EQ(store().coupon(first->id)->status, "USED");
+    EXPECT_EQ(store().coupon(first->id)->status, sandbox::CouponStatus::Used);
     EXPECT_EQ(buy(demo, "EURUSD", "0.1", "", "", QString::number(first->id)).refusal().code, terms::kBadRequest);
     // Its loss is not the account's, and it holds none of the account's margin.
     EXPECT_EQ(capitalOf(demo).margin, ExactDecimal());
