@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,6 +115,42 @@ quint64 markOf(const QString& folder, const QString& table, const std::vector<So
 
 quint64 checksumOf(const char* bytes, qsizetype length) { return mix(kSeed, bytes, size_t(length)); }
 
+// The mark of a block the build made: the files' names, sizes and contents, so that it
+// stands wherever the language folder is and whenever its files were written. None when a
+// file does not read.
+std::optional<quint64> builtMarkOf(const QString& table, const std::vector<Source>& sources) {
+    quint64 mark = mix(mix(mix(kSeed, qint64(kVersion)), QStringView(u"built")), table);
+    for (const Source& source : sources) {
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        const QStringView name = QStringView(source.path).sliced(source.path.lastIndexOf(QLatin1Char('/')) + 1);
+        mark = mix(mix(mix(mark, name), qint64(bytes.size())), checksumOf(bytes.constData(), bytes.size()));
+    }
+    return mark;
+}
+
+std::mutex builtFolderMutex;
+
+QString& builtFolderRef() {
+    static QString folder = [] {
+        QStringList candidates;
+        if (QCoreApplication::instance())
+            candidates = {QCoreApplication::applicationDirPath() + QStringLiteral("/strings"),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/../strings")};
+#ifdef OVRIN_BUILT_STRINGS
+        candidates.append(QStringLiteral(OVRIN_BUILT_STRINGS));
+#endif
+        for (const QString& candidate : std::as_const(candidates)) {
+            if (QFileInfo(candidate).isDir())
+                return QFileInfo(candidate).absoluteFilePath();
+        }
+        return QString();
+    }();
+    return folder;
+}
+
 } // namespace
 
 struct StringTable::Data {
@@ -183,8 +220,8 @@ QByteArray blockOf(const Data& data, quint64 mark) {
     return block;
 }
 
-// The kept block, when it is whole and was read from the files as they are now.
-std::shared_ptr<Data> readKept(const QString& path, quint64 mark) {
+// The block kept or built, when it is whole and was read from the files as they are now.
+std::shared_ptr<Data> readBlock(const QString& path, quint64 mark) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
@@ -229,6 +266,48 @@ QString StringTable::keptFile(const QString& folder, const QString& table) {
     return platform::AppPaths::subDir(QStringLiteral("strings")) + QLatin1Char('/') + name;
 }
 
+namespace {
+
+std::shared_ptr<Data> readBuiltData(const QString& folder, const QString& table, const std::vector<Source>& sources) {
+    const QString built = StringTable::builtFile(folder, table);
+    if (sources.empty() || built.isEmpty() || !QFileInfo::exists(built))
+        return nullptr;
+    const std::optional<quint64> mark = builtMarkOf(table, sources);
+    return mark ? readBlock(built, *mark) : nullptr;
+}
+
+} // namespace
+
+std::optional<StringTable> StringTable::readBuilt(const QString& folder, const QString& table) {
+    if (std::shared_ptr<Data> data = readBuiltData(folder, table, sourcesOf(folder, table)))
+        return StringTable(std::move(data));
+    return std::nullopt;
+}
+
+QByteArray StringTable::builtBlock(const QString& folder, const QString& table) {
+    const std::vector<Source> sources = sourcesOf(folder, table);
+    const std::optional<quint64> mark = sources.empty() ? std::nullopt : builtMarkOf(table, sources);
+    return mark ? blockOf(*parse(sources), *mark) : QByteArray();
+}
+
+QString StringTable::builtFolder() {
+    const std::lock_guard lock(builtFolderMutex);
+    return builtFolderRef();
+}
+
+void StringTable::setBuiltFolder(const QString& folder) {
+    const std::lock_guard lock(builtFolderMutex);
+    builtFolderRef() = folder;
+}
+
+QString StringTable::builtFile(const QString& folder, const QString& table) {
+    const QString built = builtFolder();
+    if (built.isEmpty())
+        return QString();
+    const QString language = QFileInfo(folder).fileName();
+    return built + QLatin1Char('/') + language + QLatin1Char('/') + table + QStringLiteral(".strings");
+}
+
 StringTable StringTable::read(const QString& folder, const QString& table) {
     const std::vector<Source> sources = sourcesOf(folder, table);
     if (sources.empty())
@@ -244,12 +323,15 @@ StringTable StringTable::read(const QString& folder, const QString& table) {
         if (const auto waiting = waitingToBeKept.constFind(kept); waiting != waitingToBeKept.cend() && waiting->first == mark)
             return StringTable(waiting->second);
     }
-    if (std::shared_ptr<Data> data = readKept(kept, mark))
+    if (std::shared_ptr<Data> data = readBlock(kept, mark))
         return StringTable(std::move(data));
-    std::shared_ptr<Data> data = parse(sources);
-    // Kept for the next start; while the first screen is on its way the write waits for it,
-    // since writing waits for the disk.
-    QByteArray block = blockOf(*data, mark);
+    // Nothing kept yet (a first start): the block the build made of the same files, else
+    // the files themselves.
+    std::shared_ptr<Data> data = readBuiltData(folder, table, sources);
+    if (!data)
+        data = parse(sources);
+    // Kept for the next start; while the first screen is on its way the write, and the
+    // making of the block it writes, wait for it, since writing waits for the disk.
     platform::AppState& app = platform::AppState::shared();
     QCoreApplication* application = QCoreApplication::instance();
     if (application && QThread::currentThread() == application->thread() && app.isAwaitingFirstFrame()) {
@@ -257,13 +339,13 @@ StringTable StringTable::read(const QString& folder, const QString& table) {
             const std::lock_guard lock(waitingMutex);
             waitingToBeKept.insert(kept, {mark, data});
         }
-        app.afterFirstFrame([kept, block = std::move(block)] {
-            keep(kept, block);
+        app.afterFirstFrame([kept, mark, data] {
+            keep(kept, blockOf(*data, mark));
             const std::lock_guard lock(waitingMutex);
             waitingToBeKept.remove(kept);
         });
     } else {
-        keep(kept, block);
+        keep(kept, blockOf(*data, mark));
     }
     return StringTable(std::move(data));
 }
