@@ -154,8 +154,14 @@ QString& builtFolderRef() {
 } // namespace
 
 struct StringTable::Data {
-    std::vector<Entry> entries;
+    // A block read from a file is used where it lies: the file stays mapped, and the
+    // entries and the pool point into it (the pool a text over the mapped bytes). A table
+    // parsed from its files holds its own.
+    std::unique_ptr<QFile> mapped;
+    std::vector<Entry> ownEntries;
     QString pool;
+    const Entry* entries = nullptr;
+    size_t count = 0;
 
     QStringView keyAt(size_t index) const {
         return QStringView(pool).sliced(entries[index].keyStart, entries[index].keyLength);
@@ -202,47 +208,57 @@ std::shared_ptr<Data> parse(const std::vector<Source>& sources) {
         data->pool += key;
         const auto textStart = quint32(data->pool.size());
         data->pool += text;
-        data->entries.push_back({keyStart, quint32(key.size()), textStart, quint32(text.size())});
+        data->ownEntries.push_back({keyStart, quint32(key.size()), textStart, quint32(text.size())});
     }
+    data->entries = data->ownEntries.data();
+    data->count = data->ownEntries.size();
     return data;
 }
 
 QByteArray blockOf(const Data& data, quint64 mark) {
-    const qsizetype entriesBytes = qsizetype(data.entries.size() * sizeof(Entry));
+    const qsizetype entriesBytes = qsizetype(data.count * sizeof(Entry));
     const qsizetype poolBytes = data.pool.size() * qsizetype(sizeof(char16_t));
     QByteArray block(qsizetype(sizeof(Header)) + entriesBytes + poolBytes, Qt::Uninitialized);
     char* body = block.data() + sizeof(Header);
-    std::memcpy(body, data.entries.data(), size_t(entriesBytes));
-    std::memcpy(body + entriesBytes, data.pool.constData(), size_t(poolBytes));
+    if (entriesBytes > 0)
+        std::memcpy(body, data.entries, size_t(entriesBytes));
+    if (poolBytes > 0)
+        std::memcpy(body + entriesBytes, data.pool.constData(), size_t(poolBytes));
     const Header header{kMagic, kVersion, mark, checksumOf(body, entriesBytes + poolBytes),
-                        quint32(data.entries.size()), quint32(data.pool.size())};
+                        quint32(data.count), quint32(data.pool.size())};
     std::memcpy(block.data(), &header, sizeof header);
     return block;
 }
 
 // The block kept or built, when it is whole and was read from the files as they are now.
+// It is mapped, not copied: a file is replaced whole (QSaveFile), never written over.
 std::shared_ptr<Data> readBlock(const QString& path, quint64 mark) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray block = file.readAll();
+    const qint64 size = file->size();
     Header header{};
-    if (block.size() < qsizetype(sizeof header))
+    if (size < qint64(sizeof header))
         return nullptr;
-    std::memcpy(&header, block.constData(), sizeof header);
+    const uchar* block = file->map(0, size);
+    if (!block)
+        return nullptr;
+    std::memcpy(&header, block, sizeof header);
     const qint64 entriesBytes = qint64(header.count) * qint64(sizeof(Entry));
     const qint64 poolBytes = qint64(header.poolLength) * qint64(sizeof(char16_t));
     if (header.magic != kMagic || header.version != kVersion || header.mark != mark ||
-        qint64(block.size()) != qint64(sizeof header) + entriesBytes + poolBytes)
+        size != qint64(sizeof header) + entriesBytes + poolBytes)
         return nullptr;
-    const char* body = block.constData() + sizeof header;
+    const char* body = reinterpret_cast<const char*>(block) + sizeof header;
     if (header.checksum != checksumOf(body, qsizetype(entriesBytes + poolBytes)))
         return nullptr;
     auto data = std::make_shared<Data>();
-    data->entries.resize(header.count);
-    std::memcpy(data->entries.data(), body, size_t(entriesBytes));
-    data->pool = QString(reinterpret_cast<const QChar*>(body + entriesBytes), qsizetype(header.poolLength));
-    for (size_t i = 0; i < data->entries.size(); ++i) {
+    // The header is 32 bytes and the entries 16 each: both stand aligned in the mapping.
+    data->entries = reinterpret_cast<const Entry*>(body);
+    data->count = header.count;
+    data->pool = QString::fromRawData(reinterpret_cast<const QChar*>(body + entriesBytes), qsizetype(header.poolLength));
+    data->mapped = std::move(file);
+    for (size_t i = 0; i < data->count; ++i) {
         const Entry& e = data->entries[i];
         if (quint64(e.keyStart) + e.keyLength > header.poolLength || quint64(e.textStart) + e.textLength > header.poolLength)
             return nullptr;
@@ -354,7 +370,7 @@ QString StringTable::text(QStringView key) const {
     if (!m_data)
         return {};
     const Data& data = *m_data;
-    size_t low = 0, high = data.entries.size();
+    size_t low = 0, high = data.count;
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
         const int order = data.keyAt(middle).compare(key);
@@ -372,12 +388,12 @@ QStringList StringTable::keys() const {
     QStringList keys;
     if (!m_data)
         return keys;
-    keys.reserve(qsizetype(m_data->entries.size()));
-    for (size_t i = 0; i < m_data->entries.size(); ++i)
+    keys.reserve(qsizetype(m_data->count));
+    for (size_t i = 0; i < m_data->count; ++i)
         keys.append(m_data->keyAt(i).toString());
     return keys;
 }
 
-int StringTable::size() const { return m_data ? int(m_data->entries.size()) : 0; }
+int StringTable::size() const { return m_data ? int(m_data->count) : 0; }
 
 } // namespace strings

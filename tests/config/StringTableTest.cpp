@@ -88,6 +88,21 @@ TEST_F(StringTableFiles, TheKeptBlockStandsOnlyWhileTheFilesAreTheSame) {
     EXPECT_EQ(read().text(u"Y"), "new area");
 }
 
+// A table read from its kept block reads from the file's pages: it keeps its texts when
+// the block is kept anew or removed while the table is in use.
+TEST_F(StringTableFiles, ATableFromAKeptBlockOutlivesTheBlockKeptAnew) {
+    write("Localizable.json", R"({"A": "first", "B": "second"})");
+    ASSERT_EQ(read().text(u"A"), "first");
+    ASSERT_TRUE(QFileInfo::exists(kept()));
+    const strings::StringTable fromBlock = read();
+    write("Localizable.json", R"({"A": "changed text", "B": "changed text"})");
+    EXPECT_EQ(read().text(u"A"), "changed text");
+    EXPECT_EQ(fromBlock.text(u"A"), "first");
+    ASSERT_TRUE(QFile::remove(kept()));
+    EXPECT_EQ(fromBlock.text(u"B"), "second");
+    EXPECT_EQ(fromBlock.keys(), QStringList({"A", "B"}));
+}
+
 TEST_F(StringTableFiles, ADamagedKeptBlockIsReadFromTheFilesAndKeptAnew) {
     write("Localizable.json", R"({"Alpha": "one", "Beta": "two", "Gamma": "three"})");
     ASSERT_EQ(read().text(u"Beta"), "two");
