@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,6 +13,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -92,11 +92,19 @@ std::vector<Source> sourcesOf(const QString& folder, const QString& table) {
     std::vector<Source> sources;
     if (auto own = sourceAt(folder + QLatin1Char('/') + table + QStringLiteral(".json")))
         sources.push_back(*own);
+    // The folder's names as the system gives them: whether each is a file is asked once,
+    // below, not also by a listing that looks at every entry.
     const QString prefix = table + QLatin1Char('-');
     QStringList areas;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
-        if (name.startsWith(prefix) && name.endsWith(QLatin1String(".json")))
-            areas.append(name);
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name.startsWith(prefix) && name.endsWith(QLatin1String(".json")))
+                areas.append(name);
+        }
+        ::closedir(dir);
     }
     std::sort(areas.begin(), areas.end());
     for (const QString& name : std::as_const(areas)) {
