@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -25,11 +24,9 @@ QStringList tablesOf(const QDir& folder) {
     return tables;
 }
 
-bool writeIfChanged(const QString& path, const QByteArray& block) {
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == block)
-        return true;
-    old.close();
+// Written each time, also when it is the same, so that the build sees it newer than the
+// files it was made from.
+bool write(const QString& path, const QByteArray& block) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(block) == block.size() && file.commit();
 }
@@ -55,7 +52,7 @@ int main(int argc, char** argv) {
         for (const QString& table : tablesOf(folder)) {
             const QByteArray block = strings::StringTable::builtBlock(folder.path(), table);
             const QString path = built.filePath(language + QLatin1Char('/') + table + QStringLiteral(".strings"));
-            if (block.isEmpty() || !writeIfChanged(path, block)) {
+            if (block.isEmpty() || !write(path, block)) {
                 std::fprintf(stderr, "ovrin-string-tables: cannot make %s\n", qPrintable(path));
                 return 1;
             }
