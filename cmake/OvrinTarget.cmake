@@ -26,9 +26,16 @@ if(OVRIN_LLD)
   set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=lld)
 endif()
 check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" OVRIN_PACK_RELATIVE_RELOCS)
+# The static initialisers of every object, which all run before main, lie side by side
+# (.text.startup) instead of one in each object's code across the app's 13 MB: the start
+# pages in 64 KB of them instead of a page of code around each.
+check_linker_flag(CXX "LINKER:-z,keep-text-section-prefix" OVRIN_KEEP_TEXT_SECTION_PREFIX)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(OVRIN_PACK_RELATIVE_RELOCS)
   add_link_options("LINKER:-z,pack-relative-relocs")
+endif()
+if(OVRIN_KEEP_TEXT_SECTION_PREFIX)
+  add_link_options("LINKER:-z,keep-text-section-prefix")
 endif()
 
 # AUTOMOC runs moc through cmake/Moc.sh.in, which leaves the compiler's own include folders

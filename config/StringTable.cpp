@@ -5,14 +5,15 @@
 #include "platform/core/Log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QThread>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -91,11 +92,19 @@ std::vector<Source> sourcesOf(const QString& folder, const QString& table) {
     std::vector<Source> sources;
     if (auto own = sourceAt(folder + QLatin1Char('/') + table + QStringLiteral(".json")))
         sources.push_back(*own);
+    // The folder's names as the system gives them: whether each is a file is asked once,
+    // below, not also by a listing that looks at every entry.
     const QString prefix = table + QLatin1Char('-');
     QStringList areas;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
-        if (name.startsWith(prefix) && name.endsWith(QLatin1String(".json")))
-            areas.append(name);
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name.startsWith(prefix) && name.endsWith(QLatin1String(".json")))
+                areas.append(name);
+        }
+        ::closedir(dir);
     }
     std::sort(areas.begin(), areas.end());
     for (const QString& name : std::as_const(areas)) {
@@ -114,11 +123,53 @@ quint64 markOf(const QString& folder, const QString& table, const std::vector<So
 
 quint64 checksumOf(const char* bytes, qsizetype length) { return mix(kSeed, bytes, size_t(length)); }
 
+// The mark of a block the build made: the files' names, sizes and contents, so that it
+// stands wherever the language folder is and whenever its files were written. None when a
+// file does not read.
+std::optional<quint64> builtMarkOf(const QString& table, const std::vector<Source>& sources) {
+    quint64 mark = mix(mix(mix(kSeed, qint64(kVersion)), QStringView(u"built")), table);
+    for (const Source& source : sources) {
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        const QStringView name = QStringView(source.path).sliced(source.path.lastIndexOf(QLatin1Char('/')) + 1);
+        mark = mix(mix(mix(mark, name), qint64(bytes.size())), checksumOf(bytes.constData(), bytes.size()));
+    }
+    return mark;
+}
+
+std::mutex builtFolderMutex;
+
+QString& builtFolderRef() {
+    static QString folder = [] {
+        QStringList candidates;
+        if (QCoreApplication::instance())
+            candidates = {QCoreApplication::applicationDirPath() + QStringLiteral("/strings"),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/../strings")};
+#ifdef OVRIN_BUILT_STRINGS
+        candidates.append(QStringLiteral(OVRIN_BUILT_STRINGS));
+#endif
+        for (const QString& candidate : std::as_const(candidates)) {
+            if (QFileInfo(candidate).isDir())
+                return QFileInfo(candidate).absoluteFilePath();
+        }
+        return QString();
+    }();
+    return folder;
+}
+
 } // namespace
 
 struct StringTable::Data {
-    std::vector<Entry> entries;
+    // A block read from a file is used where it lies: the file stays mapped, and the
+    // entries and the pool point into it (the pool a text over the mapped bytes). A table
+    // parsed from its files holds its own.
+    std::unique_ptr<QFile> mapped;
+    std::vector<Entry> ownEntries;
     QString pool;
+    const Entry* entries = nullptr;
+    size_t count = 0;
 
     QStringView keyAt(size_t index) const {
         return QStringView(pool).sliced(entries[index].keyStart, entries[index].keyLength);
@@ -165,47 +216,57 @@ std::shared_ptr<Data> parse(const std::vector<Source>& sources) {
         data->pool += key;
         const auto textStart = quint32(data->pool.size());
         data->pool += text;
-        data->entries.push_back({keyStart, quint32(key.size()), textStart, quint32(text.size())});
+        data->ownEntries.push_back({keyStart, quint32(key.size()), textStart, quint32(text.size())});
     }
+    data->entries = data->ownEntries.data();
+    data->count = data->ownEntries.size();
     return data;
 }
 
 QByteArray blockOf(const Data& data, quint64 mark) {
-    const qsizetype entriesBytes = qsizetype(data.entries.size() * sizeof(Entry));
+    const qsizetype entriesBytes = qsizetype(data.count * sizeof(Entry));
     const qsizetype poolBytes = data.pool.size() * qsizetype(sizeof(char16_t));
     QByteArray block(qsizetype(sizeof(Header)) + entriesBytes + poolBytes, Qt::Uninitialized);
     char* body = block.data() + sizeof(Header);
-    std::memcpy(body, data.entries.data(), size_t(entriesBytes));
-    std::memcpy(body + entriesBytes, data.pool.constData(), size_t(poolBytes));
+    if (entriesBytes > 0)
+        std::memcpy(body, data.entries, size_t(entriesBytes));
+    if (poolBytes > 0)
+        std::memcpy(body + entriesBytes, data.pool.constData(), size_t(poolBytes));
     const Header header{kMagic, kVersion, mark, checksumOf(body, entriesBytes + poolBytes),
-                        quint32(data.entries.size()), quint32(data.pool.size())};
+                        quint32(data.count), quint32(data.pool.size())};
     std::memcpy(block.data(), &header, sizeof header);
     return block;
 }
 
-// The kept block, when it is whole and was read from the files as they are now.
-std::shared_ptr<Data> readKept(const QString& path, quint64 mark) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+// The block kept or built, when it is whole and was read from the files as they are now.
+// It is mapped, not copied: a file is replaced whole (QSaveFile), never written over.
+std::shared_ptr<Data> readBlock(const QString& path, quint64 mark) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray block = file.readAll();
+    const qint64 size = file->size();
     Header header{};
-    if (block.size() < qsizetype(sizeof header))
+    if (size < qint64(sizeof header))
         return nullptr;
-    std::memcpy(&header, block.constData(), sizeof header);
+    const uchar* block = file->map(0, size);
+    if (!block)
+        return nullptr;
+    std::memcpy(&header, block, sizeof header);
     const qint64 entriesBytes = qint64(header.count) * qint64(sizeof(Entry));
     const qint64 poolBytes = qint64(header.poolLength) * qint64(sizeof(char16_t));
     if (header.magic != kMagic || header.version != kVersion || header.mark != mark ||
-        qint64(block.size()) != qint64(sizeof header) + entriesBytes + poolBytes)
+        size != qint64(sizeof header) + entriesBytes + poolBytes)
         return nullptr;
-    const char* body = block.constData() + sizeof header;
+    const char* body = reinterpret_cast<const char*>(block) + sizeof header;
     if (header.checksum != checksumOf(body, qsizetype(entriesBytes + poolBytes)))
         return nullptr;
     auto data = std::make_shared<Data>();
-    data->entries.resize(header.count);
-    std::memcpy(data->entries.data(), body, size_t(entriesBytes));
-    data->pool = QString(reinterpret_cast<const QChar*>(body + entriesBytes), qsizetype(header.poolLength));
-    for (size_t i = 0; i < data->entries.size(); ++i) {
+    // The header is 32 bytes and the entries 16 each: both stand aligned in the mapping.
+    data->entries = reinterpret_cast<const Entry*>(body);
+    data->count = header.count;
+    data->pool = QString::fromRawData(reinterpret_cast<const QChar*>(body + entriesBytes), qsizetype(header.poolLength));
+    data->mapped = std::move(file);
+    for (size_t i = 0; i < data->count; ++i) {
         const Entry& e = data->entries[i];
         if (quint64(e.keyStart) + e.keyLength > header.poolLength || quint64(e.textStart) + e.textLength > header.poolLength)
             return nullptr;
@@ -229,6 +290,48 @@ QString StringTable::keptFile(const QString& folder, const QString& table) {
     return platform::AppPaths::subDir(QStringLiteral("strings")) + QLatin1Char('/') + name;
 }
 
+namespace {
+
+std::shared_ptr<Data> readBuiltData(const QString& folder, const QString& table, const std::vector<Source>& sources) {
+    const QString built = StringTable::builtFile(folder, table);
+    if (sources.empty() || built.isEmpty() || !QFileInfo::exists(built))
+        return nullptr;
+    const std::optional<quint64> mark = builtMarkOf(table, sources);
+    return mark ? readBlock(built, *mark) : nullptr;
+}
+
+} // namespace
+
+std::optional<StringTable> StringTable::readBuilt(const QString& folder, const QString& table) {
+    if (std::shared_ptr<Data> data = readBuiltData(folder, table, sourcesOf(folder, table)))
+        return StringTable(std::move(data));
+    return std::nullopt;
+}
+
+QByteArray StringTable::builtBlock(const QString& folder, const QString& table) {
+    const std::vector<Source> sources = sourcesOf(folder, table);
+    const std::optional<quint64> mark = sources.empty() ? std::nullopt : builtMarkOf(table, sources);
+    return mark ? blockOf(*parse(sources), *mark) : QByteArray();
+}
+
+QString StringTable::builtFolder() {
+    const std::lock_guard lock(builtFolderMutex);
+    return builtFolderRef();
+}
+
+void StringTable::setBuiltFolder(const QString& folder) {
+    const std::lock_guard lock(builtFolderMutex);
+    builtFolderRef() = folder;
+}
+
+QString StringTable::builtFile(const QString& folder, const QString& table) {
+    const QString built = builtFolder();
+    if (built.isEmpty())
+        return QString();
+    const QString language = QFileInfo(folder).fileName();
+    return built + QLatin1Char('/') + language + QLatin1Char('/') + table + QStringLiteral(".strings");
+}
+
 StringTable StringTable::read(const QString& folder, const QString& table) {
     const std::vector<Source> sources = sourcesOf(folder, table);
     if (sources.empty())
@@ -244,12 +347,15 @@ StringTable StringTable::read(const QString& folder, const QString& table) {
         if (const auto waiting = waitingToBeKept.constFind(kept); waiting != waitingToBeKept.cend() && waiting->first == mark)
             return StringTable(waiting->second);
     }
-    if (std::shared_ptr<Data> data = readKept(kept, mark))
+    if (std::shared_ptr<Data> data = readBlock(kept, mark))
         return StringTable(std::move(data));
-    std::shared_ptr<Data> data = parse(sources);
-    // Kept for the next start; while the first screen is on its way the write waits for it,
-    // since writing waits for the disk.
-    QByteArray block = blockOf(*data, mark);
+    // Nothing kept yet (a first start): the block the build made of the same files, else
+    // the files themselves.
+    std::shared_ptr<Data> data = readBuiltData(folder, table, sources);
+    if (!data)
+        data = parse(sources);
+    // Kept for the next start; while the first screen is on its way the write, and the
+    // making of the block it writes, wait for it, since writing waits for the disk.
     platform::AppState& app = platform::AppState::shared();
     QCoreApplication* application = QCoreApplication::instance();
     if (application && QThread::currentThread() == application->thread() && app.isAwaitingFirstFrame()) {
@@ -257,13 +363,13 @@ StringTable StringTable::read(const QString& folder, const QString& table) {
             const std::lock_guard lock(waitingMutex);
             waitingToBeKept.insert(kept, {mark, data});
         }
-        app.afterFirstFrame([kept, block = std::move(block)] {
-            keep(kept, block);
+        app.afterFirstFrame([kept, mark, data] {
+            keep(kept, blockOf(*data, mark));
             const std::lock_guard lock(waitingMutex);
             waitingToBeKept.remove(kept);
         });
     } else {
-        keep(kept, block);
+        keep(kept, blockOf(*data, mark));
     }
     return StringTable(std::move(data));
 }
@@ -272,7 +378,7 @@ QString StringTable::text(QStringView key) const {
     if (!m_data)
         return {};
     const Data& data = *m_data;
-    size_t low = 0, high = data.entries.size();
+    size_t low = 0, high = data.count;
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
         const int order = data.keyAt(middle).compare(key);
@@ -290,12 +396,12 @@ QStringList StringTable::keys() const {
     QStringList keys;
     if (!m_data)
         return keys;
-    keys.reserve(qsizetype(m_data->entries.size()));
-    for (size_t i = 0; i < m_data->entries.size(); ++i)
+    keys.reserve(qsizetype(m_data->count));
+    for (size_t i = 0; i < m_data->count; ++i)
         keys.append(m_data->keyAt(i).toString());
     return keys;
 }
 
-int StringTable::size() const { return m_data ? int(m_data->entries.size()) : 0; }
+int StringTable::size() const { return m_data ? int(m_data->count) : 0; }
 
 } // namespace strings

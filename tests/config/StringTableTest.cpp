@@ -1,10 +1,12 @@
 #include "config/StringTable.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/AppState.h"
+#include "platform/core/Resources.h"
 #include "support/TestSupport.h"
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -86,6 +88,21 @@ TEST_F(StringTableFiles, TheKeptBlockStandsOnlyWhileTheFilesAreTheSame) {
     EXPECT_EQ(read().text(u"Y"), "new area");
 }
 
+// A table read from its kept block reads from the file's pages: it keeps its texts when
+// the block is kept anew or removed while the table is in use.
+TEST_F(StringTableFiles, ATableFromAKeptBlockOutlivesTheBlockKeptAnew) {
+    write("Localizable.json", R"({"A": "first", "B": "second"})");
+    ASSERT_EQ(read().text(u"A"), "first");
+    ASSERT_TRUE(QFileInfo::exists(kept()));
+    const strings::StringTable fromBlock = read();
+    write("Localizable.json", R"({"A": "changed text", "B": "changed text"})");
+    EXPECT_EQ(read().text(u"A"), "changed text");
+    EXPECT_EQ(fromBlock.text(u"A"), "first");
+    ASSERT_TRUE(QFile::remove(kept()));
+    EXPECT_EQ(fromBlock.text(u"B"), "second");
+    EXPECT_EQ(fromBlock.keys(), QStringList({"A", "B"}));
+}
+
 TEST_F(StringTableFiles, ADamagedKeptBlockIsReadFromTheFilesAndKeptAnew) {
     write("Localizable.json", R"({"Alpha": "one", "Beta": "two", "Gamma": "three"})");
     ASSERT_EQ(read().text(u"Beta"), "two");
@@ -121,6 +138,95 @@ TEST_F(StringTableFiles, ADamagedKeptBlockIsReadFromTheFilesAndKeptAnew) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), whole) << damage;
         file.close();
+    }
+}
+
+namespace {
+
+// A folder of built tables of the test's own, the build's own again after the test.
+class BuiltTables : public StringTableFiles {
+protected:
+    BuiltTables() : m_previous(strings::StringTable::builtFolder()) { strings::StringTable::setBuiltFolder(m_built.path()); }
+    ~BuiltTables() override { strings::StringTable::setBuiltFolder(m_previous); }
+
+    QString built() const { return strings::StringTable::builtFile(m_folder.path(), QStringLiteral("Localizable")); }
+    void writeBuilt(const QByteArray& block) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(built()).path()));
+        QFile file(built());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(block), block.size());
+    }
+    void build() {
+        const QByteArray block = strings::StringTable::builtBlock(m_folder.path(), QStringLiteral("Localizable"));
+        ASSERT_FALSE(block.isEmpty());
+        writeBuilt(block);
+    }
+
+    QTemporaryDir m_built;
+    QString m_previous;
+};
+
+} // namespace
+
+TEST_F(BuiltTables, ABuiltTableStandsOnlyForTheFilesItWasMadeFrom) {
+    write("Localizable.json", R"({"A": "own", "B": "own"})");
+    write("Localizable-b.json", R"({"B": "area b", "C": "area b"})");
+    build();
+    const std::optional<strings::StringTable> table =
+        strings::StringTable::readBuilt(m_folder.path(), QStringLiteral("Localizable"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->text(u"A"), "own");
+    EXPECT_EQ(table->text(u"B"), "area b");
+    EXPECT_EQ(table->keys(), QStringList({"A", "B", "C"}));
+    // A first start reads it, and keeps the table as it keeps one it read from the files.
+    EXPECT_EQ(read().text(u"C"), "area b");
+    EXPECT_TRUE(QFileInfo::exists(kept()));
+
+    // Another text of the same size, written with the same change time: not what it was made from.
+    ASSERT_TRUE(QFile::remove(kept()));
+    rewriteUnseen("Localizable-b.json", R"({"B": "area x", "C": "area x"})");
+    EXPECT_FALSE(strings::StringTable::readBuilt(m_folder.path(), QStringLiteral("Localizable")));
+    EXPECT_EQ(read().text(u"B"), "area x");
+    // A new area file, or a damaged block, neither.
+    ASSERT_TRUE(QFile::remove(kept()));
+    build();
+    ASSERT_TRUE(strings::StringTable::readBuilt(m_folder.path(), QStringLiteral("Localizable")));
+    write("Localizable-c.json", R"({"C": "area c"})");
+    EXPECT_FALSE(strings::StringTable::readBuilt(m_folder.path(), QStringLiteral("Localizable")));
+    EXPECT_EQ(read().text(u"C"), "area c");
+    ASSERT_TRUE(QFile::remove(kept()));
+    build();
+    QFile file(built());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray block = file.readAll();
+    file.close();
+    block[block.size() - 2] = char(block[block.size() - 2] ^ 0x5a);
+    writeBuilt(block);
+    EXPECT_FALSE(strings::StringTable::readBuilt(m_folder.path(), QStringLiteral("Localizable")));
+    EXPECT_EQ(read().text(u"C"), "area c");
+    EXPECT_EQ(read().text(u"A"), "own");
+}
+
+// The build makes the table of every language folder of the app: a first start reads it,
+// with every text its files give.
+TEST(BuiltStringTables, EveryLanguageFolderHasItsBuiltTableWithTheTextsOfItsFiles) {
+    const QString builtFolder = strings::StringTable::builtFolder();
+    ASSERT_FALSE(builtFolder.isEmpty()) << "the build made no string tables";
+    const QDir resources(platform::Resources::root());
+    const QStringList languages = resources.entryList({QStringLiteral("*.lproj")}, QDir::Dirs, QDir::Name);
+    ASSERT_GE(languages.size(), 10);
+    for (const QString& language : languages) {
+        const QString folder = resources.filePath(language);
+        const std::optional<strings::StringTable> built = strings::StringTable::readBuilt(folder, QStringLiteral("Localizable"));
+        ASSERT_TRUE(built) << language.toStdString() << ": no built table that stands in " << builtFolder.toStdString();
+        // The same table read from its files (no kept table in the test's data folder).
+        strings::StringTable::setBuiltFolder(QString());
+        const strings::StringTable files = strings::StringTable::read(folder, QStringLiteral("Localizable"));
+        strings::StringTable::setBuiltFolder(builtFolder);
+        ASSERT_GT(files.size(), 1000) << language.toStdString();
+        ASSERT_EQ(built->keys(), files.keys()) << language.toStdString();
+        for (const QString& key : files.keys())
+            ASSERT_EQ(built->text(key), files.text(key)) << language.toStdString() << " " << key.toStdString();
     }
 }
 

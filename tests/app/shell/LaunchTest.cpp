@@ -3,12 +3,15 @@
 #include "app/services/cache/OVRINCacheManager.h"
 #include "app/services/menu/MenuCaches.h"
 #include "platform/core/DeploymentConfig.h"
+#include "platform/core/Resources.h"
 #include "home/core/service/HomeCaches.h"
 #include "funding/core/payment/FundingOrderStatuses.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/StringTable.h"
 #include "foundation/util/KeyChainManager.h"
 #include "foundation/util/UUIDManager.h"
 #include "platform/network/HttpClient.h"
@@ -39,6 +42,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonArray>
 #include <QUrl>
 #include <QSet>
@@ -272,6 +277,80 @@ TEST_F(LaunchTest, AReturningStartLoadsTheSvgAndKeychainModulesOnlyAfterItsFirst
     };
     EXPECT_EXIT(std::exit(returningStart()), ::testing::ExitedWithCode(0), "") << "returning start";
     qunsetenv(kStartsDataDir);
+}
+
+namespace {
+
+// The text of a key as the language folder's files give it: the table's own file, then
+// its areas' files by name, a later file winning.
+QString textInFiles(const QString& folder, const QString& key) {
+    QStringList files = QDir(folder).entryList({QStringLiteral("Localizable-*.json")}, QDir::Files, QDir::Name);
+    files.prepend(QStringLiteral("Localizable.json"));
+    QString text;
+    for (const QString& name : std::as_const(files)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        if (object.value(key).isString())
+            text = object.value(key).toString();
+    }
+    return text;
+}
+
+} // namespace
+
+// A new user's first start, in a fresh process: nothing kept yet, its first frame reads
+// the texts from the string table the build made, and the tab bar shows each tab's text
+// as the language's files give it; the table is kept for the next start after that frame.
+TEST_F(LaunchTest, AFirstStartShowsTheLanguagesTextsFromTheTableTheBuildMade) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const char kFirstStartDataDir[] = "OVRIN_TEST_FIRST_START_DATA_DIR";
+    if (!qEnvironmentVariableIsSet(kFirstStartDataDir))
+        qputenv(kFirstStartDataDir, platform::AppPaths::dataDir().toLocal8Bit());
+    auto firstStart = [&] {
+        QString folder, kept;
+        const bool ok = startInFreshProcess(kFirstStartDataDir, [&] {
+            // The language chosen at start, else the device's.
+            const auto bundle = OVRINBundleExzqv::mainBundle().languageBundle();
+            folder = bundle ? bundle->folder()
+                            : platform::Resources::root() + QLatin1Char('/') + OVRINBundleExzqv::normalLanguageCode() +
+                                  QStringLiteral(".lproj");
+            kept = strings::StringTable::keptFile(folder, QStringLiteral("Localizable"));
+            bool good = true;
+            if (!strings::StringTable::readBuilt(folder, QStringLiteral("Localizable"))) {
+                std::fprintf(stderr, "no built table stands for %s\n", qPrintable(folder));
+                good = false;
+            }
+            if (QFileInfo::exists(kept)) {
+                std::fprintf(stderr, "a table was kept before the first frame\n");
+                good = false;
+            }
+            auto* root = dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get());
+            const QStringList keys = {"Tab_Home", "Tab_Markets", "Tab_Trade_For_Ovrin", "Tab_Community_For_Ovrin", "Tab_Me"};
+            if (!root || root->viewControllers().size() != keys.size()) {
+                std::fprintf(stderr, "no tab bar of five tabs at the first frame\n");
+                return false;
+            }
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                const QString shown = root->viewControllers()[i]->tabBarItem()->title().trimmed();
+                const QString expected = textInFiles(folder, keys[i]);
+                if (expected.isEmpty() || shown != expected) {
+                    std::fprintf(stderr, "tab %lld shows '%s', the files say '%s'\n", qlonglong(i), qPrintable(shown),
+                                 qPrintable(expected));
+                    good = false;
+                }
+            }
+            return good;
+        });
+        if (!QFileInfo::exists(kept)) {
+            std::fprintf(stderr, "the table was not kept after the first frame\n");
+            return 1;
+        }
+        return ok ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(firstStart()), ::testing::ExitedWithCode(0), "");
+    qunsetenv(kFirstStartDataDir);
 }
 
 // A returning start with a launch advertisement: its first frame is the advertisement,
