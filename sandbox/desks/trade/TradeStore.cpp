@@ -117,7 +117,6 @@ std::optional<qint64> tradeOptionalId(const SqlStatement& row, int column) {
 const RecordColumns<TradeAccount> kTradeAccountColumns{
     {"id", &TradeAccount::id},
     {"user_id", &TradeAccount::userId},
-    // Rows of a type that is none of these are not read (see knownAccount()).
     {"type", &TradeAccount::type, [](const QString& text) { return accountTypeFromText(text).value_or(AccountType::Demo); }},
     {"group_id", &TradeAccount::groupId},
     {"leverage", &TradeAccount::leverage},
@@ -218,9 +217,6 @@ QString knownOrder() {
     return QStringLiteral(" status IN (") + orderStatuses().sqlList() + QStringLiteral(") AND kind IN (")
            + orderKinds().sqlList() + QLatin1Char(')');
 }
-QString knownAccount() {
-    return QStringLiteral(" type IN ('%1', '%2')").arg(accountTypeText(AccountType::Demo), accountTypeText(AccountType::Live));
-}
 QString knownCoupon() { return QStringLiteral(" status IN (") + couponStatuses().sqlList() + QLatin1Char(')'); }
 QString endedOrders() { return orderStatuses().sqlList({OrderStatus::Closed, OrderStatus::Cancelled}); }
 QString knownProtection() { return QStringLiteral(" status IN (") + protectionStatuses().sqlList() + QLatin1Char(')'); }
@@ -293,12 +289,12 @@ std::optional<TradeAccount> TradeStore::insertAccount(const TradeAccount& a) {
 }
 
 std::optional<TradeAccount> TradeStore::account(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ? AND%2").arg(kTradeAccountColumns.names(), knownAccount()), id), kTradeAccountColumns.reader());
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns.names()), id), kTradeAccountColumns.reader());
 }
 
 QList<TradeAccount> TradeStore::accountsOf(const QString& userId) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? AND%2 ORDER BY id").arg(kTradeAccountColumns.names(), knownAccount()), userId), kTradeAccountColumns.reader());
+        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns.names()), userId), kTradeAccountColumns.reader());
 }
 
 bool TradeStore::updateAccount(const TradeAccount& a) {

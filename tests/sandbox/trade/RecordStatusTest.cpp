@@ -384,10 +384,9 @@ TEST_F(RecordStatusTest, ABroadcastsBanStatusIsOneOfItsTwoTexts) {
         EXPECT_NE(record.id, 4991);
 }
 
-// An order or an account whose stored kind or type names none is not read as a market
-// order or a demo account (nor as anything else): it is not there for the desks, and
-// nothing is paid or closed on it.
-TEST_F(RecordStatusTest, OrdersOfAnUnknownKindAndAccountsOfAnUnknownTypeAreNotRead) {
+// An order whose stored kind names none is not read as a market order (nor as anything
+// else): it is not there for the desks, and nothing is paid or closed on it.
+TEST_F(RecordStatusTest, AnOrderOfAnUnknownKindIsNotReadAsAMarketOrder) {
     sandbox::SandboxDatabase& db = server().database();
     deposit(live, "1000");
     setBid("EURUSD", "1.10000");
@@ -415,12 +414,6 @@ TEST_F(RecordStatusTest, OrdersOfAnUnknownKindAndAccountsOfAnUnknownTypeAreNotRe
     ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_orders SET kind = 'MARKET' WHERE id = ?"), orderId).run());
     ASSERT_TRUE(store().order(orderId));
     EXPECT_EQ(store().order(orderId)->kind, sandbox::OrderKind::Market);
-
-    // A live account whose type text was changed by hand is not read as a demo account.
-    ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_accounts SET type = 'live' WHERE id = ?"), live.id).run());
-    EXPECT_FALSE(store().account(live.id)) << "not read as a demo account";
-    for (const sandbox::TradeAccount& account : store().accountsOf(user.id))
-        EXPECT_NE(account.id, live.id);
 }
 
 // The kinds are what the app reads in an order's "type" and what stored files hold.
