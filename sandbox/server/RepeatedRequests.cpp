@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/server/ApiEnvelope.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,22 @@ namespace {
 
 constexpr const char* kContextEntry = "repeatedRequestEntry";
 constexpr const char* kContextPrint = "repeatedRequestPrint";
+
+// The first answer to a keyed write, kept for its repeats: what the request asked (its
+// print) and the answer as it went out.
+struct KeptAnswer {
+    QString print;
+    int status = 0;
+    QString contentType;
+    QString body; // base64
+};
+
+const RecordColumns<KeptAnswer> kKeptAnswerColumns{
+    {"print", &KeptAnswer::print},
+    {"status", &KeptAnswer::status},
+    {"content_type", &KeptAnswer::contentType},
+    {"body", &KeptAnswer::body},
+};
 
 bool repeatedWrites(const QByteArray& method) { return method == "POST" || method == "PUT" || method == "DELETE"; }
 
@@ -91,26 +108,21 @@ std::optional<HttpResponse> RepeatedRequests::before(HttpRequest& request, const
     const QString method = QString::fromLatin1(request.method);
     const QString keyText = QString::fromLatin1(key);
     const QString print = repeatedPrint(request);
-    std::optional<HttpResponse> kept;
-    QString keptPrint;
-    {
-        SqlStatement row = m_db.query(QStringLiteral("SELECT print, status, content_type, body FROM repeated_requests"
-                                                     " WHERE user_id = ? AND method = ? AND path = ? AND request_key = ?"),
-                                      userId, method, request.path, keyText);
-        if (row.next()) {
-            keptPrint = row.text(0);
-            HttpResponse answer;
-            answer.status = int(row.integer(1));
-            answer.contentType = row.text(2).toLatin1();
-            answer.body = QByteArray::fromBase64(row.text(3).toLatin1());
-            answer.headers.append(qMakePair(QByteArray("Idempotent-Replayed"), QByteArray("true")));
-            kept = answer;
-        }
-    }
+    const std::optional<KeptAnswer> kept =
+        sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM repeated_requests"
+                                              " WHERE user_id = ? AND method = ? AND path = ? AND request_key = ?")
+                                   .arg(kKeptAnswerColumns.names()),
+                               userId, method, request.path, keyText),
+                    kKeptAnswerColumns.reader());
     if (kept) {
-        if (keptPrint != print)
+        if (kept->print != print)
             return HttpResponse::failure(400, QStringLiteral("This Idempotency-Key was used for another request"));
-        return kept;
+        HttpResponse answer;
+        answer.status = kept->status;
+        answer.contentType = kept->contentType.toLatin1();
+        answer.body = QByteArray::fromBase64(kept->body.toLatin1());
+        answer.headers.append(qMakePair(QByteArray("Idempotent-Replayed"), QByteArray("true")));
+        return answer;
     }
     const QString entry = QStringList{userId, method, request.path, keyText}.join(QChar(u'\n'));
     if (m_inProgress.contains(entry))

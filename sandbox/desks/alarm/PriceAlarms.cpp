@@ -29,6 +29,24 @@ const RecordColumns<PriceAlarm> kAlarmColumns{
     {"held", &PriceAlarm::held},
 };
 
+// One firing of an alert: whom it was pushed to, what it said, at which prices.
+struct AlarmPush {
+    QString userId;
+    qint64 alarmId = 0;
+    qint64 time = 0;
+    QString title;
+    QString body;
+    QString link;
+    QString bidPrice;
+    QString askPrice;
+};
+
+const RecordColumns<AlarmPush> kPushColumns{
+    {"user_id", &AlarmPush::userId}, {"alarm_id", &AlarmPush::alarmId},    {"time", &AlarmPush::time},
+    {"title", &AlarmPush::title},    {"body", &AlarmPush::body},           {"link", &AlarmPush::link},
+    {"bid_price", &AlarmPush::bidPrice}, {"ask_price", &AlarmPush::askPrice},
+};
+
 TradeRefusal alarmRefusal(int code, const QString& message) { return TradeRefusal{code, message}; }
 
 QString alarmSymbolText(const MarketSymbol& symbol, qint64 points) { return pointsToText(points, symbol.digits); }
@@ -180,33 +198,33 @@ QJsonObject PriceAlarms::toJson(const PriceAlarm& a) {
 }
 
 QJsonObject PriceAlarms::lastFiring(const PriceAlarm& alarm) {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT time, bid_price, ask_price FROM price_alarm_pushes"
-                                                 " WHERE alarm_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1"),
-                                  alarm.id, alarm.userId);
-    if (!row.next())
+    const std::optional<AlarmPush> last =
+        sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM price_alarm_pushes WHERE alarm_id = ? AND user_id = ?"
+                                              " ORDER BY id DESC LIMIT 1")
+                                   .arg(kPushColumns.names()),
+                               alarm.id, alarm.userId),
+                    kPushColumns.reader());
+    if (!last)
         return {};
-    return QJsonObject{{QStringLiteral("time"), double(row.integer(0))},
-                       {QStringLiteral("bidPrice"), row.text(1)},
-                       {QStringLiteral("askPrice"), row.text(2)}};
+    return QJsonObject{{QStringLiteral("time"), double(last->time)},
+                       {QStringLiteral("bidPrice"), last->bidPrice},
+                       {QStringLiteral("askPrice"), last->askPrice}};
 }
 
 QJsonArray PriceAlarms::pushes(const QString& userId) {
     const QString user = userId.isNull() ? QStringLiteral("") : userId;
-    const QList<QJsonObject> rows =
-        sqlRows(m_db.query(QStringLiteral("SELECT user_id, alarm_id, time, title, body, link FROM price_alarm_pushes"
-                                          " WHERE ? = '' OR user_id = ? ORDER BY id"),
-                           user, user),
-                [](const SqlStatement& row) {
-                    return QJsonObject{{QStringLiteral("userId"), row.text(0)},
-                                       {QStringLiteral("alarmId"), QString::number(row.integer(1))},
-                                       {QStringLiteral("time"), double(row.integer(2))},
-                                       {QStringLiteral("title"), row.text(3)},
-                                       {QStringLiteral("body"), row.text(4)},
-                                       {QStringLiteral("link"), row.text(5)}};
-                });
     QJsonArray out;
-    for (const QJsonObject& row : rows)
-        out.append(row);
+    for (const AlarmPush& push : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarm_pushes"
+                                                                   " WHERE ? = '' OR user_id = ? ORDER BY id")
+                                                        .arg(kPushColumns.names()),
+                                                    user, user),
+                                         kPushColumns.reader()))
+        out.append(QJsonObject{{QStringLiteral("userId"), push.userId},
+                               {QStringLiteral("alarmId"), QString::number(push.alarmId)},
+                               {QStringLiteral("time"), double(push.time)},
+                               {QStringLiteral("title"), push.title},
+                               {QStringLiteral("body"), push.body},
+                               {QStringLiteral("link"), push.link}});
     return out;
 }
 

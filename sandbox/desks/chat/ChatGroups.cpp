@@ -1,5 +1,7 @@
 #include "sandbox/desks/chat/ChatGroups.h"
 
+#include "sandbox/storage/RecordColumns.h"
+
 #include <QJsonDocument>
 #include <QSet>
 
@@ -12,12 +14,76 @@ constexpr qint64 kGroupMember = 3;
 constexpr int kInviteesListed = 6;
 constexpr int kWholeMemberList = 10000;
 
-ChatGroups::Member groupMemberRow(const SqlStatement& r) {
-    return ChatGroups::Member{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.integer(4) != 0, r.integer(5) != 0};
-}
+const RecordColumns<ChatGroups::Member> kGroupMemberColumns{
+    {"record_id", &ChatGroups::Member::recordId},
+    {"group_id", &ChatGroups::Member::groupId},
+    {"im_user_id", &ChatGroups::Member::imUserId},
+    {"role_level", &ChatGroups::Member::roleLevel},
+    {"banned", &ChatGroups::Member::banned},
+    {"only_receive_admin", &ChatGroups::Member::onlyReceiveAdmin},
+};
 
-const QString kGroupMemberColumns =
-    QStringLiteral("record_id, group_id, im_user_id, role_level, banned, only_receive_admin");
+// Someone the viewer may invite, as the invite list shows them (of the alias "u").
+const RecordColumns<ChatIdentity> kInviteeColumns{
+    {"im_user_id", &ChatIdentity::imUserId},
+    {"user_id", &ChatIdentity::userId},
+    {"nickname", &ChatIdentity::nickname},
+    {"profile_photo", &ChatIdentity::profilePhoto},
+};
+
+// A group's settings as its information page shows them.
+struct GroupSettings {
+    QString name;
+    QString profilePhoto;
+    QString introduce;
+    bool autoPhoto = false;
+    bool allBanned = false;
+};
+
+const RecordColumns<GroupSettings> kGroupSettingsColumns{
+    {"name", &GroupSettings::name},           {"profile_photo", &GroupSettings::profilePhoto},
+    {"introduce", &GroupSettings::introduce}, {"auto_photo", &GroupSettings::autoPhoto},
+    {"all_banned", &GroupSettings::allBanned},
+};
+
+// A group found by its name (of the alias "g").
+struct FoundGroup {
+    qint64 groupId = 0;
+    QString name;
+    QString profilePhoto;
+};
+
+const RecordColumns<FoundGroup> kFoundGroupColumns{
+    {"group_id", &FoundGroup::groupId},
+    {"name", &FoundGroup::name},
+    {"profile_photo", &FoundGroup::profilePhoto},
+};
+
+// One of an identity's chat categories.
+struct ChatCategory {
+    qint64 categoryId = 0;
+    QString name;
+};
+
+const RecordColumns<ChatCategory> kCategoryColumns{
+    {"chat_category_id", &ChatCategory::categoryId},
+    {"name", &ChatCategory::name},
+};
+
+// A message sent to many at once, and to how many.
+struct BatchRecord {
+    qint64 recordId = 0;
+    qint64 receiveCount = 0;
+    QString receiveNames;
+    QString message; // JSON
+};
+
+const RecordColumns<BatchRecord> kBatchRecordColumns{
+    {"batch_send_record_id", &BatchRecord::recordId},
+    {"receive_count", &BatchRecord::receiveCount},
+    {"receive_names", &BatchRecord::receiveNames},
+    {"message", &BatchRecord::message},
+};
 
 ChatOutcome groupRefused(const QString& why) { return ChatOutcome::refusal(ChatStore::kForbidden, why); }
 
@@ -35,15 +101,15 @@ qint64 ChatGroups::chatOfGroup(qint64 groupId) {
 
 std::optional<ChatGroups::Member> ChatGroups::member(qint64 groupId, qint64 imUserId) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM group_members WHERE group_id = ? AND im_user_id = ?")
-                                      .arg(kGroupMemberColumns),
+                                      .arg(kGroupMemberColumns.names()),
                                   groupId, imUserId),
-                       groupMemberRow);
+                       kGroupMemberColumns.reader());
 }
 
 std::optional<ChatGroups::Member> ChatGroups::memberRecord(qint64 recordId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM group_members WHERE record_id = ?").arg(kGroupMemberColumns),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM group_members WHERE record_id = ?").arg(kGroupMemberColumns.names()),
                                   recordId),
-                       groupMemberRow);
+                       kGroupMemberColumns.reader());
 }
 
 QJsonObject ChatGroups::memberJson(const Member& member, qint64 viewerImUserId) {
@@ -228,12 +294,12 @@ ChatOutcome ChatGroups::memberList(qint64 viewerImUserId, qint64 groupId, int pa
                                        " AND (? < 0 OR NOT EXISTS (SELECT 1 FROM messages m WHERE m.chat_id = ?"
                                        " AND m.im_user_id_from = group_members.im_user_id AND m.send_time_ms >= ?))"
                                        " ORDER BY role_level, record_id LIMIT ? OFFSET ?")
-                            .arg(kGroupMemberColumns);
+                            .arg(kGroupMemberColumns.names());
     const qint64 bannedFilter = banned ? qint64(*banned) : -1;
     const qint64 silence = silentSinceMs ? qMax<qint64>(0, *silentSinceMs) : -1;
     const QList<Member> rows = sqlRows(m_db.query(sql, groupId, bannedFilter, bannedFilter, silence, chatOfGroup(groupId), silence,
                                                   size + 1, qint64(qMax(1, pageNo) - 1) * size),
-                                       groupMemberRow);
+                                       kGroupMemberColumns.reader());
     QJsonArray list;
     for (int i = 0; i < rows.size() && i < size; ++i)
         list.append(memberJson(rows.at(i), viewerImUserId));
@@ -246,14 +312,16 @@ ChatOutcome ChatGroups::canAddList(qint64 viewerImUserId, qint64 groupId, int pa
     const int size = qBound(1, pageSize, 200);
     const QList<ChatIdentity> rows = sqlRows(
         // Those the viewer talks with in private, not everybody on the server.
-        m_db.query("SELECT DISTINCT u.im_user_id, u.user_id, u.nickname, u.profile_photo FROM im_users u"
-                   " JOIN chat_members peer ON peer.im_user_id = u.im_user_id"
-                   " JOIN chats c ON c.chat_id = peer.chat_id AND c.type = 'PRIVATE'"
-                   " JOIN chat_members mine ON mine.chat_id = c.chat_id AND mine.im_user_id = ?"
-                   " WHERE u.im_user_id != ? AND u.im_user_id NOT IN (SELECT im_user_id FROM group_members WHERE group_id = ?)"
-                   " ORDER BY u.im_user_id LIMIT ? OFFSET ?",
+        m_db.query(QStringLiteral("SELECT DISTINCT %1 FROM im_users u"
+                                  " JOIN chat_members peer ON peer.im_user_id = u.im_user_id"
+                                  " JOIN chats c ON c.chat_id = peer.chat_id AND c.type = 'PRIVATE'"
+                                  " JOIN chat_members mine ON mine.chat_id = c.chat_id AND mine.im_user_id = ?"
+                                  " WHERE u.im_user_id != ? AND u.im_user_id NOT IN"
+                                  " (SELECT im_user_id FROM group_members WHERE group_id = ?)"
+                                  " ORDER BY u.im_user_id LIMIT ? OFFSET ?")
+                       .arg(kInviteeColumns.namesOf(QStringLiteral("u"))),
                    viewerImUserId, viewerImUserId, groupId, size + 1, qint64(qMax(1, pageNo) - 1) * size),
-        [](const SqlStatement& r) { return ChatIdentity{r.integer(0), r.text(1), r.text(2), r.text(3), {}}; });
+        kInviteeColumns.reader());
     QJsonArray list;
     for (int i = 0; i < rows.size() && i < size; ++i)
         list.append(QJsonObject{{QStringLiteral("imUserId"), rows.at(i).imUserId},
@@ -268,15 +336,14 @@ ChatOutcome ChatGroups::setInfo(qint64 viewerImUserId, qint64 groupId) {
     if (!self)
         return groupRefused(QStringLiteral("You are not in this group"));
     QJsonObject info;
-    sqlFirstRow(m_db.query("SELECT name, profile_photo, introduce, auto_photo, all_banned, chat_id FROM chat_groups WHERE group_id = ?", groupId),
-                [&info](const SqlStatement& r) {
-                    info = QJsonObject{{QStringLiteral("groupName"), r.text(0)},
-                                       {QStringLiteral("groupProfilePhoto"), r.text(1)},
-                                       {QStringLiteral("introduce"), r.text(2)},
-                                       {QStringLiteral("autoGroupProfilePhoto"), r.integer(3) != 0},
-                                       {QStringLiteral("allBanned"), r.integer(4) != 0}};
-                    return true;
-                });
+    if (const std::optional<GroupSettings> group = sqlFirstRow(
+            m_db.query(QStringLiteral("SELECT %1 FROM chat_groups WHERE group_id = ?").arg(kGroupSettingsColumns.names()), groupId),
+            kGroupSettingsColumns.reader()))
+        info = QJsonObject{{QStringLiteral("groupName"), group->name},
+                           {QStringLiteral("groupProfilePhoto"), group->profilePhoto},
+                           {QStringLiteral("introduce"), group->introduce},
+                           {QStringLiteral("autoGroupProfilePhoto"), group->autoPhoto},
+                           {QStringLiteral("allBanned"), group->allBanned}};
     const qint64 chatId = chatOfGroup(groupId);
     const ChatStore::MemberSettings settings = m_store.memberSettings(chatId, viewerImUserId);
     const auto count = [&](const char* sql) {
@@ -378,18 +445,19 @@ ChatOutcome ChatGroups::setRoles(qint64 imUserId, qint64 groupId, const QList<qi
 QJsonArray ChatGroups::searchGroups(qint64 imUserId, const QString& keywords, int pageNo, int pageSize, bool* haveNext) {
     const int size = qBound(1, pageSize, 100);
     const auto rows = sqlRows(
-        m_db.query("SELECT g.group_id, g.name, g.profile_photo FROM chat_groups g JOIN group_members m ON m.group_id = g.group_id"
-                   " WHERE m.im_user_id = ? AND g.name LIKE ? ESCAPE '\\' ORDER BY g.group_id LIMIT ? OFFSET ?",
+        m_db.query(QStringLiteral("SELECT %1 FROM chat_groups g JOIN group_members m ON m.group_id = g.group_id"
+                                  " WHERE m.im_user_id = ? AND g.name LIKE ? ESCAPE '\\' ORDER BY g.group_id LIMIT ? OFFSET ?")
+                       .arg(kFoundGroupColumns.namesOf(QStringLiteral("g"))),
                    imUserId, ChatStore::likePattern(keywords), size + 1, qint64(qMax(1, pageNo) - 1) * size),
-        [](const SqlStatement& r) { return std::make_tuple(r.integer(0), r.text(1), r.text(2)); });
+        kFoundGroupColumns.reader());
     *haveNext = rows.size() > size;
     const std::optional<ChatIdentity> self = m_store.identity(imUserId);
     QJsonArray out;
     for (int i = 0; i < rows.size() && i < size; ++i) {
-        const auto& [groupId, name, photo] = rows.at(i);
-        out.append(QJsonObject{{QStringLiteral("groupId"), groupId},
-                               {QStringLiteral("groupName"), name},
-                               {QStringLiteral("groupProfilePhoto"), photo},
+        const FoundGroup& group = rows.at(i);
+        out.append(QJsonObject{{QStringLiteral("groupId"), group.groupId},
+                               {QStringLiteral("groupName"), group.name},
+                               {QStringLiteral("groupProfilePhoto"), group.profilePhoto},
                                {QStringLiteral("nickname"), self ? self->nickname : QString()}});
     }
     return out;
@@ -422,11 +490,14 @@ bool ChatGroups::ownsCategory(qint64 imUserId, qint64 categoryId) {
 
 QJsonArray ChatGroups::categories(qint64 imUserId, const QList<qint64>& forChats) {
     QJsonArray out;
-    const auto rows = sqlRows(m_db.query("SELECT chat_category_id, name FROM chat_categories WHERE im_user_id = ?"
-                                         " ORDER BY sort, chat_category_id",
-                                         imUserId),
-                              [](const SqlStatement& r) { return qMakePair(r.integer(0), r.text(1)); });
-    for (const auto& [categoryId, name] : rows) {
+    const QList<ChatCategory> rows =
+        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM chat_categories WHERE im_user_id = ? ORDER BY sort, chat_category_id")
+                               .arg(kCategoryColumns.names()),
+                           imUserId),
+                kCategoryColumns.reader());
+    for (const ChatCategory& category : rows) {
+        const qint64 categoryId = category.categoryId;
+        const QString& name = category.name;
         const qint64 chats = sqlFirstRow(m_db.query("SELECT COUNT(*) FROM chat_category_chats WHERE chat_category_id = ?", categoryId),
                                          [](const SqlStatement& r) { return r.integer(0); })
                                  .value_or(0);
@@ -636,14 +707,16 @@ QJsonArray ChatGroups::batchRecords(qint64 imUserId, const QString& requestedCat
     const QString categoryId = requestedCategory.isNull() ? QStringLiteral("") : requestedCategory;
     const int size = qBound(1, pageSize, 100);
     const auto rows = sqlRows(
-        m_db.query("SELECT batch_send_record_id, receive_count, receive_names, message FROM batch_records"
-                   " WHERE im_user_id = ? AND (? = '' OR chat_category_id = ?) ORDER BY batch_send_record_id DESC LIMIT ? OFFSET ?",
+        m_db.query(QStringLiteral("SELECT %1 FROM batch_records WHERE im_user_id = ? AND (? = '' OR chat_category_id = ?)"
+                                  " ORDER BY batch_send_record_id DESC LIMIT ? OFFSET ?")
+                       .arg(kBatchRecordColumns.names()),
                    imUserId, categoryId, categoryId, size + 1, qint64(qMax(1, pageNo) - 1) * size),
-        [](const SqlStatement& r) {
-            return QJsonObject{{QStringLiteral("batchSendRecordId"), r.integer(0)},
-                               {QStringLiteral("receiveCount"), r.integer(1)},
-                               {QStringLiteral("receiveNames"), r.text(2)},
-                               {QStringLiteral("chatMessage"), QJsonDocument::fromJson(r.text(3).toUtf8()).object()}};
+        [](const SqlStatement& row) {
+            const BatchRecord record = kBatchRecordColumns.read(row);
+            return QJsonObject{{QStringLiteral("batchSendRecordId"), record.recordId},
+                               {QStringLiteral("receiveCount"), record.receiveCount},
+                               {QStringLiteral("receiveNames"), record.receiveNames},
+                               {QStringLiteral("chatMessage"), QJsonDocument::fromJson(record.message.toUtf8()).object()}};
         });
     *haveNext = rows.size() > size;
     QJsonArray out;

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <limits>
-#include <tuple>
 
 namespace sandbox {
 namespace {
@@ -28,6 +27,165 @@ const RecordColumns<ChatIdentity> kIdentityColumns{
     {"profile_photo", &ChatIdentity::profilePhoto},
     {"permissions", &ChatIdentity::permissions, [](const QString& text) { return text.split(u',', Qt::SkipEmptyParts); }},
 };
+
+const RecordColumns<ChatStore::Chat> kChatColumns{
+    {"chat_id", &ChatStore::Chat::chatId},
+    {"type", &ChatStore::Chat::type},
+    {"group_id", &ChatStore::Chat::groupId},
+};
+
+// A conversation in a member's list, pinned or not.
+struct MemberChat {
+    ChatStore::Chat chat;
+    bool stickyTop = false;
+};
+
+// A conversation's hits of a history search: how many and the newest.
+struct SearchHits {
+    qint64 chatId = 0;
+    qint64 count = 0;
+    qint64 latestMs = 0;
+};
+
+const RecordColumns<SearchHits> kSearchHitsColumns{
+    {"m.chat_id", &SearchHits::chatId},
+    {"COUNT(*)", &SearchHits::count},
+    {"MAX(m.send_time_ms)", &SearchHits::latestMs},
+};
+
+// A member's conversation from its chat's columns (of the alias "c") and the member's
+// "m.sticky_top" after them.
+QString memberChatColumns() { return kChatColumns.namesOf(QStringLiteral("c")) + QStringLiteral(", m.sticky_top"); }
+MemberChat memberChat(const SqlStatement& row) {
+    return MemberChat{kChatColumns.read(row), row.integer(kChatColumns.size()) != 0};
+}
+
+const RecordColumns<ChatStore::MemberSettings> kMemberSettingsColumns{
+    {"mute", &ChatStore::MemberSettings::mute},
+    {"sticky_top", &ChatStore::MemberSettings::stickyTop},
+    {"remark", &ChatStore::MemberSettings::remark},
+};
+
+// A group's name and photo, as a conversation row shows them.
+struct GroupFace {
+    QString name;
+    QString profilePhoto;
+};
+
+const RecordColumns<GroupFace> kGroupFaceColumns{
+    {"name", &GroupFace::name},
+    {"profile_photo", &GroupFace::profilePhoto},
+};
+
+// The newest message of a conversation, as its row sums it up.
+struct LatestMessage {
+    QString fileType;
+    QString content;
+    qint64 sendTimeMs = 0;
+};
+
+const RecordColumns<LatestMessage> kLatestMessageColumns{
+    {"file_type", &LatestMessage::fileType},
+    {"content", &LatestMessage::content},
+    {"send_time_ms", &LatestMessage::sendTimeMs},
+};
+
+// Whether a member may speak in a group: the member's role and ban, and the group's.
+struct GroupVoice {
+    qint64 roleLevel = 0;
+    bool banned = false;
+    bool allBanned = false;
+};
+
+const RecordColumns<GroupVoice> kGroupVoiceColumns{
+    {"role_level", &GroupVoice::roleLevel},
+    {"banned", &GroupVoice::banned},
+    {"all_banned", &GroupVoice::allBanned},
+};
+
+std::optional<QString> chatOptionalText(const SqlStatement& row, int at) {
+    if (row.isNull(at))
+        return std::nullopt;
+    return row.text(at);
+}
+
+// A message as stored; the columns that may be NULL are left out of its answer when they are.
+struct ChatMessage {
+    qint64 id = 0;
+    qint64 chatId = 0;
+    qint64 groupId = 0;
+    qint64 imUserIdFrom = 0;
+    qint64 imUserIdTo = 0;
+    QString userIdFrom;
+    QString userIdTo;
+    std::optional<QString> content;
+    QString fileType;
+    std::optional<QString> fileUrl;
+    std::optional<QString> quoteMessage;
+    std::optional<QString> extension;
+    QString nickname;
+    QString profilePhoto;
+    QString imageWidth;
+    QString imageHeight;
+    QString audioDuration;
+    qint64 sendTimeMs = 0;
+    bool read = false;
+    std::optional<QString> clientMsgId;
+};
+
+const RecordColumns<ChatMessage> kMessageColumns{
+    {"id", &ChatMessage::id},
+    {"chat_id", &ChatMessage::chatId},
+    {"group_id", &ChatMessage::groupId},
+    {"im_user_id_from", &ChatMessage::imUserIdFrom},
+    {"im_user_id_to", &ChatMessage::imUserIdTo},
+    {"user_id_from", &ChatMessage::userIdFrom},
+    {"user_id_to", &ChatMessage::userIdTo},
+    {"content", &ChatMessage::content, chatOptionalText},
+    {"file_type", &ChatMessage::fileType},
+    {"file_url", &ChatMessage::fileUrl, chatOptionalText},
+    {"quote_message", &ChatMessage::quoteMessage, chatOptionalText},
+    {"extension", &ChatMessage::extension, chatOptionalText},
+    {"nickname", &ChatMessage::nickname},
+    {"profile_photo", &ChatMessage::profilePhoto},
+    {"image_width", &ChatMessage::imageWidth},
+    {"image_height", &ChatMessage::imageHeight},
+    {"audio_duration", &ChatMessage::audioDuration},
+    {"send_time_ms", &ChatMessage::sendTimeMs},
+    {"read", &ChatMessage::read},
+    {"client_msg_id", &ChatMessage::clientMsgId, chatOptionalText},
+};
+
+// A stored message as the app reads it.
+QJsonObject chatMessageJson(const SqlStatement& row) {
+    const ChatMessage m = kMessageColumns.read(row);
+    QJsonObject message{{QStringLiteral("id"), QString::number(m.id)},
+                        {QStringLiteral("chatId"), m.chatId},
+                        {QStringLiteral("groupId"), m.groupId},
+                        {QStringLiteral("imUserIdFrom"), m.imUserIdFrom},
+                        {QStringLiteral("imUserIdTo"), m.imUserIdTo},
+                        {QStringLiteral("userIdFrom"), m.userIdFrom.toLongLong()},
+                        {QStringLiteral("userIdTo"), m.userIdTo.toLongLong()},
+                        {QStringLiteral("fileType"), m.fileType},
+                        {QStringLiteral("imUserFromNickname"), m.nickname},
+                        {QStringLiteral("imUserFromProfilePhoto"), m.profilePhoto},
+                        {QStringLiteral("imageWidth"), m.imageWidth.toDouble()},
+                        {QStringLiteral("imageHeight"), m.imageHeight.toDouble()},
+                        {QStringLiteral("audioDuration"), m.audioDuration.toDouble()},
+                        {QStringLiteral("sendTime"), double(m.sendTimeMs)}};
+    const auto optional = [&](const char* key, const std::optional<QString>& value) {
+        if (value)
+            message.insert(QLatin1String(key), *value);
+    };
+    optional("content", m.content);
+    optional("fileUrl", m.fileUrl);
+    optional("quoteMessage", m.quoteMessage);
+    optional("extension", m.extension);
+    optional("clientMsgId", m.clientMsgId);
+    if (m.read)
+        message.insert(QStringLiteral("messageAckStatus"), QStringLiteral("READ"));
+    return message;
+}
 
 QString privateKey(qint64 a, qint64 b) {
     return QStringLiteral("%1:%2").arg(qMin(a, b)).arg(qMax(a, b));
@@ -315,8 +473,8 @@ void ChatStore::welcome(const ChatIdentity& identity) {
 // ---- conversations -------------------------------------------------------------------------
 
 std::optional<ChatStore::Chat> ChatStore::chat(qint64 chatId) {
-    return sqlFirstRow(m_db.query("SELECT chat_id, type, group_id FROM chats WHERE chat_id = ?", chatId),
-                       [](const SqlStatement& row) { return Chat{row.integer(0), row.text(1), row.integer(2)}; });
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM chats WHERE chat_id = ?").arg(kChatColumns.names()), chatId),
+                       kChatColumns.reader());
 }
 
 bool ChatStore::isMember(qint64 chatId, qint64 imUserId) {
@@ -343,8 +501,9 @@ QList<qint64> ChatStore::members(qint64 chatId) {
 }
 
 std::optional<ChatStore::Chat> ChatStore::findPrivateChat(qint64 imUserA, qint64 imUserB) {
-    return sqlFirstRow(m_db.query("SELECT chat_id, type, group_id FROM chats WHERE private_key = ?", privateKey(imUserA, imUserB)),
-                       [](const SqlStatement& row) { return Chat{row.integer(0), row.text(1), row.integer(2)}; });
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM chats WHERE private_key = ?").arg(kChatColumns.names()),
+                                  privateKey(imUserA, imUserB)),
+                       kChatColumns.reader());
 }
 
 ChatStore::Chat ChatStore::privateChat(qint64 imUserA, qint64 imUserB) {
@@ -375,12 +534,13 @@ QJsonObject ChatStore::conversationJson(const Chat& chat, qint64 viewerImUserId)
                            [](const SqlStatement& r) { return r.integer(0); })
                    .value_or(0));
     if (chat.type == kChatGroup) {
-        sqlFirstRow(m_db.query("SELECT name, profile_photo FROM chat_groups WHERE group_id = ?", chat.groupId),
-                    [&row](const SqlStatement& r) {
-                        row.insert(QStringLiteral("name"), r.text(0));
-                        row.insert(QStringLiteral("profilePhoto"), r.text(1));
-                        return true;
-                    });
+        if (const std::optional<GroupFace> face = sqlFirstRow(
+                m_db.query(QStringLiteral("SELECT %1 FROM chat_groups WHERE group_id = ?").arg(kGroupFaceColumns.names()),
+                           chat.groupId),
+                kGroupFaceColumns.reader())) {
+            row.insert(QStringLiteral("name"), face->name);
+            row.insert(QStringLiteral("profilePhoto"), face->profilePhoto);
+        }
     } else {
         qint64 other = viewerImUserId;
         for (qint64 member : members(chat.chatId))
@@ -393,32 +553,36 @@ QJsonObject ChatStore::conversationJson(const Chat& chat, qint64 viewerImUserId)
             row.insert(QStringLiteral("profilePhoto"), party->profilePhoto);
         }
     }
-    sqlFirstRow(m_db.query("SELECT file_type, content, send_time_ms FROM messages WHERE chat_id = ? AND deleted = 0"
-                           " ORDER BY send_time_ms DESC, id DESC LIMIT 1",
-                           chat.chatId),
-                [&row](const SqlStatement& r) {
-                    row.insert(QStringLiteral("latestMessageContent"), chatSummary(r.text(0), r.text(1)));
-                    row.insert(QStringLiteral("sendTime"), double(r.integer(2)));
-                    return true;
-                });
+    if (const std::optional<LatestMessage> latest =
+            sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0"
+                                                  " ORDER BY send_time_ms DESC, id DESC LIMIT 1")
+                                       .arg(kLatestMessageColumns.names()),
+                                   chat.chatId),
+                        kLatestMessageColumns.reader())) {
+        row.insert(QStringLiteral("latestMessageContent"), chatSummary(latest->fileType, latest->content));
+        row.insert(QStringLiteral("sendTime"), double(latest->sendTimeMs));
+    }
     return row;
 }
 
 QJsonArray ChatStore::conversations(qint64 imUserId, std::optional<qint64> categoryId) {
-    const QList<QPair<Chat, bool>> chats = categoryId
-        ? sqlRows(m_db.query("SELECT c.chat_id, c.type, c.group_id, m.sticky_top FROM chat_members m"
-                             " JOIN chats c ON c.chat_id = m.chat_id"
-                             " JOIN chat_category_chats k ON k.chat_id = c.chat_id AND k.chat_category_id = ?"
-                             " WHERE m.im_user_id = ? AND m.hidden = 0",
+    const QString columns = memberChatColumns();
+    const QList<MemberChat> chats = categoryId
+        ? sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM chat_members m"
+                                            " JOIN chats c ON c.chat_id = m.chat_id"
+                                            " JOIN chat_category_chats k ON k.chat_id = c.chat_id AND k.chat_category_id = ?"
+                                            " WHERE m.im_user_id = ? AND m.hidden = 0")
+                                 .arg(columns),
                              *categoryId, imUserId),
-                  [](const SqlStatement& r) { return qMakePair(Chat{r.integer(0), r.text(1), r.integer(2)}, r.integer(3) != 0); })
-        : sqlRows(m_db.query("SELECT c.chat_id, c.type, c.group_id, m.sticky_top FROM chat_members m"
-                             " JOIN chats c ON c.chat_id = m.chat_id WHERE m.im_user_id = ? AND m.hidden = 0",
+                  memberChat)
+        : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM chat_members m"
+                                            " JOIN chats c ON c.chat_id = m.chat_id WHERE m.im_user_id = ? AND m.hidden = 0")
+                                 .arg(columns),
                              imUserId),
-                  [](const SqlStatement& r) { return qMakePair(Chat{r.integer(0), r.text(1), r.integer(2)}, r.integer(3) != 0); });
+                  memberChat);
     QList<QPair<bool, QJsonObject>> rows;
-    for (const auto& entry : chats)
-        rows.append({entry.second, conversationJson(entry.first, imUserId)});
+    for (const MemberChat& entry : chats)
+        rows.append({entry.stickyTop, conversationJson(entry.chat, imUserId)});
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first;
@@ -436,9 +600,10 @@ void ChatStore::hideConversation(qint64 chatId, qint64 imUserId) {
 }
 
 ChatStore::MemberSettings ChatStore::memberSettings(qint64 chatId, qint64 imUserId) {
-    return sqlFirstRow(m_db.query("SELECT mute, sticky_top, remark FROM chat_members WHERE chat_id = ? AND im_user_id = ?",
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM chat_members WHERE chat_id = ? AND im_user_id = ?")
+                                      .arg(kMemberSettingsColumns.names()),
                                   chatId, imUserId),
-                       [](const SqlStatement& r) { return MemberSettings{r.integer(0) != 0, r.integer(1) != 0, r.text(2)}; })
+                       kMemberSettingsColumns.reader())
         .value_or(MemberSettings{});
 }
 
@@ -450,44 +615,9 @@ void ChatStore::setMemberSettings(qint64 chatId, qint64 imUserId, const MemberSe
 
 // ---- messages ---------------------------------------------------------------------------
 
-QString ChatStore::messageColumns() const {
-    return QStringLiteral("id, chat_id, group_id, im_user_id_from, im_user_id_to, user_id_from, user_id_to, content,"
-                          " file_type, file_url, quote_message, extension, nickname, profile_photo, image_width,"
-                          " image_height, audio_duration, send_time_ms, read, client_msg_id");
-}
-
-QJsonObject ChatStore::messageRow(const SqlStatement& row) {
-    QJsonObject message{{QStringLiteral("id"), QString::number(row.integer(0))},
-                        {QStringLiteral("chatId"), row.integer(1)},
-                        {QStringLiteral("groupId"), row.integer(2)},
-                        {QStringLiteral("imUserIdFrom"), row.integer(3)},
-                        {QStringLiteral("imUserIdTo"), row.integer(4)},
-                        {QStringLiteral("userIdFrom"), row.text(5).toLongLong()},
-                        {QStringLiteral("userIdTo"), row.text(6).toLongLong()},
-                        {QStringLiteral("fileType"), row.text(8)},
-                        {QStringLiteral("imUserFromNickname"), row.text(12)},
-                        {QStringLiteral("imUserFromProfilePhoto"), row.text(13)},
-                        {QStringLiteral("imageWidth"), row.text(14).toDouble()},
-                        {QStringLiteral("imageHeight"), row.text(15).toDouble()},
-                        {QStringLiteral("audioDuration"), row.text(16).toDouble()},
-                        {QStringLiteral("sendTime"), double(row.integer(17))}};
-    const auto optional = [&](const char* key, int column) {
-        if (!row.isNull(column))
-            message.insert(QLatin1String(key), row.text(column));
-    };
-    optional("content", 7);
-    optional("fileUrl", 9);
-    optional("quoteMessage", 10);
-    optional("extension", 11);
-    optional("clientMsgId", 19);
-    if (row.integer(18) != 0)
-        message.insert(QStringLiteral("messageAckStatus"), QStringLiteral("READ"));
-    return message;
-}
-
 std::optional<QJsonObject> ChatStore::message(qint64 id) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM messages WHERE id = ? AND deleted = 0").arg(messageColumns()), id),
-                       [this](const SqlStatement& row) { return messageRow(row); });
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM messages WHERE id = ? AND deleted = 0").arg(kMessageColumns.names()), id),
+                       chatMessageJson);
 }
 
 ChatOutcome ChatStore::send(const Outgoing& outgoing) {
@@ -496,9 +626,9 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
         return ChatOutcome::refusal(kUnknown, QStringLiteral("Unknown sender"));
     if (!outgoing.clientMsgId.isEmpty()) {
         const std::optional<QJsonObject> earlier = sqlFirstRow(
-            m_db.query(QStringLiteral("SELECT %1 FROM messages WHERE im_user_id_from = ? AND client_msg_id = ?").arg(messageColumns()),
+            m_db.query(QStringLiteral("SELECT %1 FROM messages WHERE im_user_id_from = ? AND client_msg_id = ?").arg(kMessageColumns.names()),
                        outgoing.imUserIdFrom, outgoing.clientMsgId),
-            [this](const SqlStatement& row) { return messageRow(row); });
+            chatMessageJson);
         if (earlier)
             return ChatOutcome::success(*earlier);
     }
@@ -527,19 +657,21 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
     if (outgoing.chatType == kChatGroup) {
         std::optional<Chat> found = outgoing.chatId ? chat(outgoing.chatId) : std::nullopt;
         if (!found && outgoing.groupId)
-            found = sqlFirstRow(m_db.query("SELECT chat_id, 'GROUP', group_id FROM chat_groups WHERE group_id = ?", outgoing.groupId),
-                                [](const SqlStatement& r) { return Chat{r.integer(0), r.text(1), r.integer(2)}; });
+            // A group's conversation as the group names it: the columns of a chat, in their order.
+            found = sqlFirstRow(m_db.query(QStringLiteral("SELECT chat_id, 'GROUP', group_id FROM chat_groups WHERE group_id = ?"),
+                                           outgoing.groupId),
+                                kChatColumns.reader());
         if (!found || found->type != kChatGroup)
             return ChatOutcome::refusal(kUnknown, QStringLiteral("There is no such group"));
         target = *found;
         if (!isMember(target.chatId, sender->imUserId))
             return ChatOutcome::refusal(kForbidden, QStringLiteral("You are not in this group"));
-        const auto banned = sqlFirstRow(
-            m_db.query("SELECT m.role_level, m.banned, g.all_banned FROM group_members m JOIN chat_groups g ON g.group_id = m.group_id"
-                       " WHERE m.group_id = ? AND m.im_user_id = ?",
+        const std::optional<GroupVoice> voice = sqlFirstRow(
+            m_db.query(QStringLiteral("SELECT m.role_level, m.banned, g.all_banned FROM group_members m"
+                                      " JOIN chat_groups g ON g.group_id = m.group_id WHERE m.group_id = ? AND m.im_user_id = ?"),
                        target.groupId, sender->imUserId),
-            [](const SqlStatement& r) { return r.integer(1) != 0 || (r.integer(2) != 0 && r.integer(0) > 2); });
-        if (banned.value_or(false))
+            kGroupVoiceColumns.reader());
+        if (voice && (voice->banned || (voice->allBanned && voice->roleLevel > 2)))
             return ChatOutcome::refusal(kBanned, QStringLiteral("You are muted in this group"));
     } else if (outgoing.chatType == kChatPrivate || outgoing.chatType.isEmpty()) {
         if (outgoing.chatId) {
@@ -641,9 +773,9 @@ QJsonArray ChatStore::messagesBefore(qint64 chatId, std::optional<qint64> before
     QJsonArray out;
     const QString sql = QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0 AND send_time_ms < ?"
                                        " ORDER BY send_time_ms DESC, id DESC LIMIT ?")
-                            .arg(messageColumns());
+                            .arg(kMessageColumns.names());
     for (const QJsonObject& row : sqlRows(m_db.query(sql, chatId, beforeMs.value_or(std::numeric_limits<qint64>::max()), count),
-                                          [this](const SqlStatement& r) { return messageRow(r); }))
+                                          chatMessageJson))
         out.append(row);
     return out;
 }
@@ -651,9 +783,9 @@ QJsonArray ChatStore::messagesBefore(qint64 chatId, std::optional<qint64> before
 QJsonArray ChatStore::messagesAfter(qint64 chatId, qint64 afterMs, int count) {
     const QString sql = QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0 AND send_time_ms > ?"
                                        " ORDER BY send_time_ms ASC, id ASC LIMIT ?")
-                            .arg(messageColumns());
+                            .arg(kMessageColumns.names());
     const QList<QJsonObject> rows =
-        sqlRows(m_db.query(sql, chatId, afterMs, count), [this](const SqlStatement& r) { return messageRow(r); });
+        sqlRows(m_db.query(sql, chatId, afterMs, count), chatMessageJson);
     QJsonArray out;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         out.append(*it);
@@ -665,9 +797,9 @@ QJsonArray ChatStore::messagePage(qint64 chatId, int pageNo, int pageSize, bool*
     const int page = qMax(1, pageNo);
     const QString sql = QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0"
                                        " ORDER BY send_time_ms DESC, id DESC LIMIT ? OFFSET ?")
-                            .arg(messageColumns());
+                            .arg(kMessageColumns.names());
     QList<QJsonObject> rows = sqlRows(m_db.query(sql, chatId, size + 1, qint64(page - 1) * size),
-                                      [this](const SqlStatement& r) { return messageRow(r); });
+                                      chatMessageJson);
     *haveNext = rows.size() > size;
     QJsonArray out;
     for (int i = 0; i < rows.size() && i < size; ++i)
@@ -679,9 +811,9 @@ QJsonArray ChatStore::allMessages(qint64 chatId) {
     QJsonArray out;
     for (const QJsonObject& row :
          sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0 ORDER BY send_time_ms, id")
-                                .arg(messageColumns()),
+                                .arg(kMessageColumns.names()),
                             chatId),
-                 [this](const SqlStatement& r) { return messageRow(r); }))
+                 chatMessageJson))
         out.append(row);
     return out;
 }
@@ -776,13 +908,17 @@ QJsonArray ChatStore::searchUsers(qint64 viewerImUserId, const QString& keywords
 QJsonArray ChatStore::searchHistoryCounts(qint64 imUserId, const QString& keywords) {
     QJsonArray out;
     const auto rows = sqlRows(
-        m_db.query("SELECT m.chat_id, COUNT(*), MAX(m.send_time_ms) FROM messages m"
-                   " JOIN chat_members c ON c.chat_id = m.chat_id AND c.im_user_id = ?"
-                   " WHERE m.deleted = 0 AND m.file_type = 'TEXT' AND m.content LIKE ? ESCAPE '\\'"
-                   " GROUP BY m.chat_id ORDER BY MAX(m.send_time_ms) DESC",
+        m_db.query(QStringLiteral("SELECT %1 FROM messages m"
+                                  " JOIN chat_members c ON c.chat_id = m.chat_id AND c.im_user_id = ?"
+                                  " WHERE m.deleted = 0 AND m.file_type = 'TEXT' AND m.content LIKE ? ESCAPE '\\'"
+                                  " GROUP BY m.chat_id ORDER BY MAX(m.send_time_ms) DESC")
+                       .arg(kSearchHitsColumns.names()),
                    imUserId, likePattern(keywords)),
-        [](const SqlStatement& r) { return std::make_tuple(r.integer(0), r.integer(1), r.integer(2)); });
-    for (const auto& [chatId, count, latest] : rows) {
+        kSearchHitsColumns.reader());
+    for (const SearchHits& hits : rows) {
+        const qint64 chatId = hits.chatId;
+        const qint64 count = hits.count;
+        const qint64 latest = hits.latestMs;
         const std::optional<Chat> found = chat(chatId);
         if (!found)
             continue;
@@ -814,10 +950,10 @@ QJsonArray ChatStore::searchHistory(qint64 imUserId, qint64 chatId, const QStrin
     const int size = qBound(1, pageSize, 100);
     const QString sql = QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0 AND file_type = 'TEXT'"
                                        " AND content LIKE ? ESCAPE '\\' ORDER BY send_time_ms DESC, id DESC LIMIT ? OFFSET ?")
-                            .arg(messageColumns());
+                            .arg(kMessageColumns.names());
     const QList<QJsonObject> rows = sqlRows(m_db.query(sql, chatId, likePattern(keywords), size + 1,
                                                        qint64(qMax(1, pageNo) - 1) * size),
-                                            [this](const SqlStatement& r) { return messageRow(r); });
+                                            chatMessageJson);
     *haveNext = rows.size() > size;
     QJsonArray out;
     for (int i = 0; i < rows.size() && i < size; ++i)

@@ -175,8 +175,6 @@ private:
     ChatIdentity makeIdentity(const QString& userId, const QString& nickname, const QStringList& permissions,
                               qint64 lastUsedMs);
     void welcome(const ChatIdentity& identity);
-    QJsonObject messageRow(const SqlStatement& row);
-    QString messageColumns() const;
 
     SandboxDatabase& m_db;
     UserStore* m_users;

@@ -1,11 +1,26 @@
 #include "sandbox/desks/content/DeviceStore.h"
 
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 
 namespace sandbox {
+namespace {
+
+// The push token a device (or user) last registered.
+struct PushToken {
+    QString holder;
+    QString token;
+};
+
+const RecordColumns<PushToken> kPushTokenColumns{
+    {"holder", &PushToken::holder},
+    {"token", &PushToken::token},
+};
+
+} // namespace
 
 DeviceStore::DeviceStore(SandboxDatabase& db) : m_db(db) {
     const bool ready = m_db.migrate(QStringLiteral("devices"), {{1, "CREATE TABLE push_tokens ("
@@ -30,9 +45,10 @@ bool DeviceStore::setPushToken(const QString& holder, const QString& token) {
 
 QJsonObject DeviceStore::pushTokens() {
     QJsonObject tokens;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT holder, token FROM push_tokens ORDER BY holder"));
-    while (rows.next())
-        tokens.insert(rows.text(0), rows.text(1));
+    for (const PushToken& held :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM push_tokens ORDER BY holder").arg(kPushTokenColumns.names())),
+                 kPushTokenColumns.reader()))
+        tokens.insert(held.holder, held.token);
     return tokens;
 }
 

@@ -1,11 +1,23 @@
 #include "sandbox/desks/content/UploadStore.h"
 
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 
 namespace sandbox {
+namespace {
+
+const RecordColumns<UploadStore::Upload> kUploadColumns{
+    {"name", &UploadStore::Upload::name},
+    {"user_id", &UploadStore::Upload::userId},
+    {"upload_type", &UploadStore::Upload::uploadType},
+    {"size", &UploadStore::Upload::size},
+    {"created_at", &UploadStore::Upload::createdAt},
+};
+
+} // namespace
 
 UploadStore::UploadStore(SandboxDatabase& db) : m_db(db) {
     const bool ready = m_db.migrate(QStringLiteral("uploads"), {{1, "CREATE TABLE uploads ("
@@ -26,10 +38,8 @@ bool UploadStore::add(const Upload& upload) {
 }
 
 std::optional<UploadStore::Upload> UploadStore::find(const QString& name) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT name, user_id, upload_type, size, created_at FROM uploads WHERE name = ?"), name),
-                       [](const SqlStatement& row) {
-                           return Upload{row.text(0), row.text(1), row.text(2), row.integer(3), row.integer(4)};
-                       });
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM uploads WHERE name = ?").arg(kUploadColumns.names()), name),
+                       kUploadColumns.reader());
 }
 
 QString UploadStore::nameOf(const QString& address, const QStringList& bases) {

@@ -1,6 +1,7 @@
 #include "sandbox/desks/genius/GeniusRankings.h"
 
 #include "sandbox/desks/genius/GeniusDesk.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/TradeStore.h"
 
@@ -18,9 +19,24 @@ qint64 rankingsUtcMs(const QDate& date) { return QDateTime(date, QTime(0, 0), Qt
 
 ExactDecimal rankingsBooked(const TradeDeal& deal) { return deal.profit + deal.storage - deal.commission; }
 
-ExactDecimal rankingsNumber(SqlStatement& rows, int column) {
-    return ExactDecimal::parse(rows.text(column)).value_or(ExactDecimal());
-}
+ExactDecimal rankingsNumber(const QString& text) { return ExactDecimal::parse(text).value_or(ExactDecimal()); }
+
+// A live deal closed in the day, and whose it was.
+struct ClosedDeal {
+    QString userId;
+    ExactDecimal profit;
+    ExactDecimal storage;
+    ExactDecimal commission;
+    ExactDecimal volume;
+};
+
+const RecordColumns<ClosedDeal> kClosedDealColumns{
+    {"a.user_id", &ClosedDeal::userId},
+    {"d.profit", &ClosedDeal::profit, rankingsNumber},
+    {"d.storage", &ClosedDeal::storage, rankingsNumber},
+    {"d.commission", &ClosedDeal::commission, rankingsNumber},
+    {"d.volume", &ClosedDeal::volume, rankingsNumber},
+};
 
 } // namespace
 
@@ -132,16 +148,16 @@ int GeniusRankings::finalPlace(const QString& userId, const Period& p) {
 
 QList<GeniusRankings::DayResult> GeniusRankings::day(qint64 dayStart) {
     QHash<QString, DayResult> byUser;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT a.user_id, d.profit, d.storage, d.commission, d.volume FROM trade_deals d"
-                       " JOIN trade_accounts a ON a.id = d.account_id"
-                       " WHERE a.type = 'LIVE' AND d.close_time >= ? AND d.close_time < ?"),
-        dayStart, dayStart + kDayMs);
-    while (rows.next()) {
-        DayResult& result = byUser[rows.text(0)];
-        result.userId = rows.text(0);
-        result.profit += rankingsNumber(rows, 1) + rankingsNumber(rows, 2) - rankingsNumber(rows, 3);
-        result.volume += rankingsNumber(rows, 4);
+    for (const ClosedDeal& deal :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals d JOIN trade_accounts a ON a.id = d.account_id"
+                                           " WHERE a.type = 'LIVE' AND d.close_time >= ? AND d.close_time < ?")
+                                .arg(kClosedDealColumns.names()),
+                            dayStart, dayStart + kDayMs),
+                 kClosedDealColumns.reader())) {
+        DayResult& result = byUser[deal.userId];
+        result.userId = deal.userId;
+        result.profit += deal.profit + deal.storage - deal.commission;
+        result.volume += deal.volume;
         ++result.closeCount;
     }
     QList<DayResult> ranked;
@@ -158,14 +174,14 @@ QList<GeniusRankings::DayResult> GeniusRankings::day(qint64 dayStart) {
 GeniusRankings::DayResult GeniusRankings::own(const QString& userId, qint64 dayStart) {
     DayResult own;
     own.userId = userId;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT d.profit, d.storage, d.commission, d.volume FROM trade_deals d JOIN trade_accounts a"
-                       " ON a.id = d.account_id WHERE a.type = 'LIVE' AND a.user_id = ? AND d.close_time >= ?"
-                       " AND d.close_time < ?"),
-        userId, dayStart, dayStart + kDayMs);
-    while (rows.next()) {
-        own.profit += rankingsNumber(rows, 0) + rankingsNumber(rows, 1) - rankingsNumber(rows, 2);
-        own.volume += rankingsNumber(rows, 3);
+    for (const ClosedDeal& deal :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals d JOIN trade_accounts a ON a.id = d.account_id"
+                                           " WHERE a.type = 'LIVE' AND a.user_id = ? AND d.close_time >= ? AND d.close_time < ?")
+                                .arg(kClosedDealColumns.names()),
+                            userId, dayStart, dayStart + kDayMs),
+                 kClosedDealColumns.reader())) {
+        own.profit += deal.profit + deal.storage - deal.commission;
+        own.volume += deal.volume;
         ++own.closeCount;
     }
     return own;

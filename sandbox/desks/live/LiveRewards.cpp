@@ -1,11 +1,44 @@
 #include "sandbox/desks/live/LiveRewards.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <algorithm>
 
 namespace sandbox {
+namespace {
+
+// A report of the user's watching, as it came in.
+struct WatchReport {
+    QString recordId;
+    QString direction;
+    qint64 receivedMs = 0;
+};
+
+const RecordColumns<WatchReport> kWatchReportColumns{
+    {"record_id", &WatchReport::recordId},
+    {"direction", &WatchReport::direction},
+    {"received_ms", &WatchReport::receivedMs},
+};
+
+const RecordColumns<LiveQuizResult> kQuizResultColumns{
+    {"true_count", &LiveQuizResult::trueCount},
+    {"cashback", &LiveQuizResult::cashback},
+};
+
+// One answer of the user's quiz.
+struct QuizChoice {
+    qint64 questionId = 0;
+    QString choice;
+};
+
+const RecordColumns<QuizChoice> kQuizChoiceColumns{
+    {"question_id", &QuizChoice::questionId},
+    {"choice", &QuizChoice::choice},
+};
+
+} // namespace
 
 const QList<LiveRewardStep>& LiveRewards::steps() {
     static const QList<LiveRewardStep> list{{5, QStringLiteral("5")}, {10, QStringLiteral("15")}, {20, QStringLiteral("10")}};
@@ -62,17 +95,18 @@ qint64 LiveRewards::watchedMs(const QString& userId, qint64 recordId) {
     // HEARTBEAT and not OUT since.
     const QString record = QString::number(recordId);
     qint64 total = 0;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT record_id, direction, received_ms FROM live_presence"
-                                                  " WHERE user_id = ? ORDER BY id"),
-                                   userId);
+    const QList<WatchReport> reports =
+        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_presence WHERE user_id = ? ORDER BY id").arg(kWatchReportColumns.names()),
+                           userId),
+                kWatchReportColumns.reader());
     QString watching;
     qint64 previousMs = 0;
-    while (rows.next()) {
-        const qint64 at = rows.integer(2);
+    for (const WatchReport& report : reports) {
+        const qint64 at = report.receivedMs;
         if (watching == record)
             total += std::clamp<qint64>(at - previousMs, 0, kMaxGapMs);
-        const QString reported = rows.text(0);
-        if (rows.text(1) != QLatin1String("OUT"))
+        const QString& reported = report.recordId;
+        if (report.direction != QLatin1String("OUT"))
             watching = reported;
         else if (watching == reported)
             watching.clear();
@@ -109,19 +143,18 @@ bool LiveRewards::addReceipt(const QString& userId, qint64 recordId, qint64 minu
 }
 
 std::optional<LiveQuizResult> LiveRewards::quizResult(const QString& userId, qint64 recordId) {
-    SqlStatement row = m_db.query(
-        QStringLiteral("SELECT true_count, cashback FROM live_quiz_results WHERE user_id = ? AND record_id = ?"), userId,
-        recordId);
-    if (!row.next())
+    std::optional<LiveQuizResult> result = sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM live_quiz_results WHERE user_id = ? AND record_id = ?").arg(kQuizResultColumns.names()),
+                   userId, recordId),
+        kQuizResultColumns.reader());
+    if (!result)
         return std::nullopt;
-    LiveQuizResult result;
-    result.trueCount = row.integer(0);
-    result.cashback = row.text(1);
-    SqlStatement choices = m_db.query(
-        QStringLiteral("SELECT question_id, choice FROM live_quiz_choices WHERE user_id = ? AND record_id = ?"), userId,
-        recordId);
-    while (choices.next())
-        result.choices.insert(choices.integer(0), choices.text(1));
+    for (const QuizChoice& answer :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_quiz_choices WHERE user_id = ? AND record_id = ?")
+                                .arg(kQuizChoiceColumns.names()),
+                            userId, recordId),
+                 kQuizChoiceColumns.reader()))
+        result->choices.insert(answer.questionId, answer.choice);
     return result;
 }
 

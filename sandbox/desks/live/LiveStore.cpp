@@ -56,6 +56,67 @@ QString openMic() {
     return QStringLiteral(" status IN (") + micStatuses().sqlList({MicStatus::Waiting, MicStatus::OnMic}) + QLatin1Char(')');
 }
 
+// A user's entry into or exit from a broadcast, as the client reported it.
+struct LivePresence {
+    QString recordId;
+    QString direction;
+    QString time;
+};
+
+const RecordColumns<LivePresence> kPresenceColumns{
+    {"record_id", &LivePresence::recordId},
+    {"direction", &LivePresence::direction},
+    {"time", &LivePresence::time},
+};
+
+// A message of a room's chat as stored.
+struct StoredLiveMessage {
+    qint64 id = 0;
+    QString roomId;
+    QString userId;
+    QString nickname;
+    QString content;
+    QString type;
+    qint64 timeMs = 0;
+    QString level;
+    bool masterFlag = false;
+    QString extra; // JSON
+};
+
+const RecordColumns<StoredLiveMessage> kLiveMessageColumns{
+    {"id", &StoredLiveMessage::id},
+    {"room_id", &StoredLiveMessage::roomId},
+    {"user_id", &StoredLiveMessage::userId},
+    {"nickname", &StoredLiveMessage::nickname},
+    {"content", &StoredLiveMessage::content},
+    {"message_type", &StoredLiveMessage::type},
+    {"time_ms", &StoredLiveMessage::timeMs},
+    {"level", &StoredLiveMessage::level},
+    {"master_flag", &StoredLiveMessage::masterFlag},
+    {"extra", &StoredLiveMessage::extra},
+};
+
+// A gift order as stored, with its number.
+struct StoredGiftOrder {
+    qint64 id = 0;
+    qint64 accountId = 0;
+    QString roomId;
+    qint64 giftId = 0;
+    qint64 giftCount = 0;
+    QString amount;
+    qint64 timeMs = 0;
+};
+
+const RecordColumns<StoredGiftOrder> kGiftOrderColumns{
+    {"id", &StoredGiftOrder::id},
+    {"account_id", &StoredGiftOrder::accountId},
+    {"room_id", &StoredGiftOrder::roomId},
+    {"gift_id", &StoredGiftOrder::giftId},
+    {"gift_count", &StoredGiftOrder::giftCount},
+    {"amount", &StoredGiftOrder::amount},
+    {"time_ms", &StoredGiftOrder::timeMs},
+};
+
 QString liveTokenHash(const QString& token) {
     return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
@@ -491,12 +552,13 @@ bool LiveStore::addPresence(const QString& userId, const QString& recordId, cons
 
 QJsonArray LiveStore::presence(const QString& userId) {
     QJsonArray list;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT record_id, direction, time FROM live_presence WHERE user_id = ? ORDER BY id"), userId);
-    while (rows.next())
-        list.append(QJsonObject{{QStringLiteral("recordId"), rows.text(0)},
-                                {QStringLiteral("direction"), rows.text(1)},
-                                {QStringLiteral("time"), rows.text(2)}});
+    for (const LivePresence& entry :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_presence WHERE user_id = ? ORDER BY id").arg(kPresenceColumns.names()),
+                            userId),
+                 kPresenceColumns.reader()))
+        list.append(QJsonObject{{QStringLiteral("recordId"), entry.recordId},
+                                {QStringLiteral("direction"), entry.direction},
+                                {QStringLiteral("time"), entry.time}});
     return list;
 }
 
@@ -533,21 +595,21 @@ QJsonObject LiveStore::addMessage(const LiveMessage& message, qint64 nowMs) {
 
 namespace {
 
-const QString kLiveMessageColumns = QStringLiteral(
-    "SELECT id, room_id, user_id, nickname, content, message_type, time_ms, level, master_flag, extra FROM live_messages");
+QString liveMessagesSelect() { return QStringLiteral("SELECT %1 FROM live_messages").arg(kLiveMessageColumns.names()); }
 
 QJsonObject liveMessageFromRow(const SqlStatement& row) {
-    QJsonObject message{{QStringLiteral("id"), QString::number(row.integer(0))},
-                        {QStringLiteral("roomId"), row.text(1)},
-                        {QStringLiteral("userId"), row.text(2)},
-                        {QStringLiteral("nickname"), row.text(3)},
-                        {QStringLiteral("content"), row.text(4)},
-                        {QStringLiteral("messageType"), row.text(5)},
-                        {QStringLiteral("time"), QString::number(row.integer(6))},
-                        {QStringLiteral("level"), row.text(7)},
-                        {QStringLiteral("masterFlag"), row.integer(8) != 0},
+    const StoredLiveMessage stored = kLiveMessageColumns.read(row);
+    QJsonObject message{{QStringLiteral("id"), QString::number(stored.id)},
+                        {QStringLiteral("roomId"), stored.roomId},
+                        {QStringLiteral("userId"), stored.userId},
+                        {QStringLiteral("nickname"), stored.nickname},
+                        {QStringLiteral("content"), stored.content},
+                        {QStringLiteral("messageType"), stored.type},
+                        {QStringLiteral("time"), QString::number(stored.timeMs)},
+                        {QStringLiteral("level"), stored.level},
+                        {QStringLiteral("masterFlag"), stored.masterFlag},
                         {QStringLiteral("app"), QStringLiteral("ovrin")}};
-    const QJsonDocument extra = QJsonDocument::fromJson(row.text(9).toUtf8());
+    const QJsonDocument extra = QJsonDocument::fromJson(stored.extra.toUtf8());
     if (extra.isObject())
         message.insert(QStringLiteral("messageExtra"), extra.object());
     return message;
@@ -556,10 +618,7 @@ QJsonObject liveMessageFromRow(const SqlStatement& row) {
 } // namespace
 
 std::optional<QJsonObject> LiveStore::messageById(qint64 id) {
-    SqlStatement row = m_db.query(kLiveMessageColumns + QStringLiteral(" WHERE id = ?"), id);
-    if (!row.next())
-        return std::nullopt;
-    return liveMessageFromRow(row);
+    return sqlFirstRow(m_db.query(liveMessagesSelect() + QStringLiteral(" WHERE id = ?"), id), liveMessageFromRow);
 }
 
 std::optional<QJsonObject> LiveStore::blockMessage(qint64 id) {
@@ -569,12 +628,10 @@ std::optional<QJsonObject> LiveStore::blockMessage(qint64 id) {
 }
 
 QJsonArray LiveStore::lastMessages(const QString& roomId, int length) {
-    QList<QJsonObject> newestFirst;
-    SqlStatement rows = m_db.query(kLiveMessageColumns
-                                       + QStringLiteral(" WHERE room_id = ? AND blocked = 0 ORDER BY id DESC LIMIT ?"),
-                                   roomId, qint64(length));
-    while (rows.next())
-        newestFirst.append(liveMessageFromRow(rows));
+    const QList<QJsonObject> newestFirst =
+        sqlRows(m_db.query(liveMessagesSelect() + QStringLiteral(" WHERE room_id = ? AND blocked = 0 ORDER BY id DESC LIMIT ?"),
+                           roomId, qint64(length)),
+                liveMessageFromRow);
     QJsonArray list;
     for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
         list.append(*it);
@@ -591,17 +648,17 @@ bool LiveStore::addGiftOrder(const LiveGiftOrder& order) {
 
 QJsonArray LiveStore::giftOrders(const QString& userId) {
     QJsonArray list;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, account_id, room_id, gift_id, gift_count, amount, time_ms"
-                                                  " FROM live_gift_orders WHERE user_id = ? ORDER BY id"),
-                                   userId);
-    while (rows.next())
-        list.append(QJsonObject{{QStringLiteral("id"), rows.integer(0)},
-                                {QStringLiteral("accountId"), rows.integer(1)},
-                                {QStringLiteral("roomId"), rows.text(2)},
-                                {QStringLiteral("giftId"), rows.integer(3)},
-                                {QStringLiteral("giftCount"), rows.integer(4)},
-                                {QStringLiteral("amount"), rows.text(5)},
-                                {QStringLiteral("time"), rows.integer(6)}});
+    for (const StoredGiftOrder& order :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_gift_orders WHERE user_id = ? ORDER BY id").arg(kGiftOrderColumns.names()),
+                            userId),
+                 kGiftOrderColumns.reader()))
+        list.append(QJsonObject{{QStringLiteral("id"), order.id},
+                                {QStringLiteral("accountId"), order.accountId},
+                                {QStringLiteral("roomId"), order.roomId},
+                                {QStringLiteral("giftId"), order.giftId},
+                                {QStringLiteral("giftCount"), order.giftCount},
+                                {QStringLiteral("amount"), order.amount},
+                                {QStringLiteral("time"), order.timeMs}});
     return list;
 }
 

@@ -1,9 +1,41 @@
 #include "sandbox/desks/market/MarketHistoryStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 namespace sandbox {
+namespace {
+
+// The history's origin as stored: the seed is kept as text (it takes all 64 bits).
+struct StoredOrigin {
+    QString seed;
+    qint64 anchorMs = 0;
+};
+
+const RecordColumns<StoredOrigin> kOriginColumns{
+    {"seed", &StoredOrigin::seed},
+    {"anchor_ms", &StoredOrigin::anchorMs},
+};
+
+// One symbol's one-minute bar as stored.
+struct StoredMinute {
+    QString code;
+    qint64 time = 0;
+    qint64 open = 0;
+    qint64 high = 0;
+    qint64 low = 0;
+    qint64 close = 0;
+    qint64 volume = 0;
+};
+
+const RecordColumns<StoredMinute> kMinuteColumns{
+    {"code", &StoredMinute::code}, {"time_ms", &StoredMinute::time}, {"open", &StoredMinute::open},
+    {"high", &StoredMinute::high}, {"low", &StoredMinute::low},      {"close", &StoredMinute::close},
+    {"volume", &StoredMinute::volume},
+};
+
+} // namespace
 
 MarketHistoryStore::MarketHistoryStore(SandboxDatabase& database) : m_db(database) {
     const bool ready = m_db.migrate(QStringLiteral("market"),
@@ -22,14 +54,16 @@ MarketHistoryStore::MarketHistoryStore(SandboxDatabase& database) : m_db(databas
 }
 
 std::optional<MarketHistoryStore::Origin> MarketHistoryStore::origin() {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT seed, anchor_ms FROM market_origin WHERE id = 1"));
-    if (!row.next())
+    const std::optional<StoredOrigin> stored = sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM market_origin WHERE id = 1").arg(kOriginColumns.names())),
+        kOriginColumns.reader());
+    if (!stored)
         return std::nullopt;
     bool ok = false;
-    const quint64 seed = row.text(0).toULongLong(&ok);
+    const quint64 seed = stored->seed.toULongLong(&ok);
     if (!ok)
         return std::nullopt;
-    return Origin{seed, row.integer(1)};
+    return Origin{seed, stored->anchorMs};
 }
 
 bool MarketHistoryStore::setOrigin(const Origin& origin) {
@@ -42,11 +76,13 @@ bool MarketHistoryStore::setOrigin(const Origin& origin) {
 
 QHash<QString, std::vector<MarketBar>> MarketHistoryStore::minutes() {
     QHash<QString, std::vector<MarketBar>> bySymbol;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT code, time_ms, open, high, low, close, volume FROM market_minutes ORDER BY code, time_ms"));
-    while (rows.next())
-        bySymbol[rows.text(0)].push_back(MarketBar{rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4),
-                                                   rows.integer(5), rows.integer(6)});
+    SqlStatement rows =
+        m_db.query(QStringLiteral("SELECT %1 FROM market_minutes ORDER BY code, time_ms").arg(kMinuteColumns.names()));
+    // Read one row at a time: the whole history is long.
+    while (rows.next()) {
+        const StoredMinute m = kMinuteColumns.read(rows);
+        bySymbol[m.code].push_back(MarketBar{m.time, m.open, m.high, m.low, m.close, m.volume});
+    }
     return bySymbol;
 }
 

@@ -521,6 +521,49 @@ const RecordColumns<SavedCard> kCardColumns{
     {"created_time", &SavedCard::createdTime},
 };
 
+const RecordColumns<DepositActivity> kActivityColumns{
+    {"kind", &DepositActivity::kind},
+    {"enabled", &DepositActivity::enabled},
+    {"title", &DepositActivity::title},
+    {"description", &DepositActivity::description},
+    {"rule", &DepositActivity::rule,
+     [](const QString& text) {
+         QStringList rule;
+         for (const QJsonValue& line : payJsonOf(text).array())
+             rule.append(line.toString());
+         return rule;
+     }},
+    {"bonus_tag", &DepositActivity::bonusTag},
+    {"factor", &DepositActivity::factor, payDecimal},
+    {"tiers", &DepositActivity::tiers, tiersOf},
+    {"cap", &DepositActivity::cap, payDecimal},
+    {"start_time", &DepositActivity::startTime},
+    {"end_time", &DepositActivity::endTime},
+    {"extra_cashback_end", &DepositActivity::extraCashbackEnd},
+};
+
+const RecordColumns<PayStore::TransferOffer> kTransferOfferColumns{
+    {"cash_bonus", &PayStore::TransferOffer::cashBonus},
+    {"loss_money", &PayStore::TransferOffer::lossMoney},
+    {"next_transfer_at", &PayStore::TransferOffer::nextTransferAt},
+    {"ratio", &PayStore::TransferOffer::ratio},
+};
+
+// A feedback the user sent, as the back office reads it.
+struct FeedbackRecord {
+    QString userId;
+    QString type;
+    QString content;
+    QString images;
+    qint64 time = 0;
+    QString contact;
+};
+
+const RecordColumns<FeedbackRecord> kFeedbackColumns{
+    {"user_id", &FeedbackRecord::userId}, {"type", &FeedbackRecord::type}, {"content", &FeedbackRecord::content},
+    {"images", &FeedbackRecord::images},  {"time", &FeedbackRecord::time}, {"contact", &FeedbackRecord::contact},
+};
+
 } // namespace
 
 std::optional<SavedCard> PayStore::insertCard(SavedCard c) {
@@ -564,28 +607,9 @@ ExactDecimal PayStore::acquiredCashBonus(const QString& userId, qint64 fromMs, q
 }
 
 std::optional<DepositActivity> PayStore::activity(const QString& kind) {
-    return sqlFirstRow(
-        m_db.query(
-            QStringLiteral("SELECT kind, enabled, title, description, rule, bonus_tag, factor, tiers, cap, start_time,"
-                           " end_time, extra_cashback_end FROM deposit_activities WHERE kind = ?"),
-            kind),
-        [](const SqlStatement& row) {
-            DepositActivity a;
-            a.kind = row.text(0);
-            a.enabled = row.integer(1) != 0;
-            a.title = row.text(2);
-            a.description = row.text(3);
-            for (const QJsonValue& line : payJsonOf(row.text(4)).array())
-                a.rule.append(line.toString());
-            a.bonusTag = row.text(5);
-            a.factor = payDecimal(row.text(6));
-            a.tiers = tiersOf(row.text(7));
-            a.cap = payDecimal(row.text(8));
-            a.startTime = row.integer(9);
-            a.endTime = row.integer(10);
-            a.extraCashbackEnd = row.integer(11);
-            return a;
-        });
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM deposit_activities WHERE kind = ?").arg(kActivityColumns.names()),
+                                  kind),
+                       kActivityColumns.reader());
 }
 
 bool PayStore::saveActivity(const DepositActivity& a) {
@@ -600,12 +624,10 @@ bool PayStore::saveActivity(const DepositActivity& a) {
 }
 
 std::optional<PayStore::TransferOffer> PayStore::transferOffer(const QString& userId) {
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT cash_bonus, loss_money, next_transfer_at, ratio FROM"
-                                                 " deposit_transfer_offers WHERE user_id = ?"),
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM deposit_transfer_offers WHERE user_id = ?")
+                                      .arg(kTransferOfferColumns.names()),
                                   userId),
-                       [](const SqlStatement& row) {
-                           return TransferOffer{row.text(0), row.text(1), row.integer(2), row.text(3)};
-                       });
+                       kTransferOfferColumns.reader());
 }
 
 bool PayStore::saveTransferOffer(const QString& userId, const TransferOffer& offer) {
@@ -628,16 +650,17 @@ bool PayStore::insertFeedback(const QString& userId, const QString& type, const 
 
 QJsonArray PayStore::feedback(const QString& userId) {
     QJsonArray out;
-    SqlStatement read = m_db.query(QStringLiteral("SELECT user_id, type, content, images, time, contact FROM user_feedback"
-                                                  " WHERE ? = '' OR user_id = ? ORDER BY id"),
-                                   payText(userId), payText(userId));
-    while (read.next())
-        out.append(QJsonObject{{QStringLiteral("userId"), read.text(0)},
-                               {QStringLiteral("type"), read.text(1)},
-                               {QStringLiteral("content"), read.text(2)},
-                               {QStringLiteral("img"), read.text(3)},
-                               {QStringLiteral("time"), double(read.integer(4))},
-                               {QStringLiteral("contact"), read.text(5)}});
+    for (const FeedbackRecord& sent :
+         sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM user_feedback WHERE ? = '' OR user_id = ? ORDER BY id")
+                                .arg(kFeedbackColumns.names()),
+                            payText(userId), payText(userId)),
+                 kFeedbackColumns.reader()))
+        out.append(QJsonObject{{QStringLiteral("userId"), sent.userId},
+                               {QStringLiteral("type"), sent.type},
+                               {QStringLiteral("content"), sent.content},
+                               {QStringLiteral("img"), sent.images},
+                               {QStringLiteral("time"), double(sent.time)},
+                               {QStringLiteral("contact"), sent.contact}});
     return out;
 }
 

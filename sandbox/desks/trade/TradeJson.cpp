@@ -18,7 +18,7 @@ QString tradeJsonOpenReason(const TradeOrder& order) {
     if (order.isVoucher())
         return QStringLiteral("Opened with a trading coupon");
     if (order.kind != OrderKind::Market)
-        return QStringLiteral("Pending order %1 filled").arg(orderKindText(order.kind));
+        return QStringLiteral("Pending order %1 filled").arg(orderKinds().text(order.kind));
     return QStringLiteral("Opened at the market");
 }
 
@@ -93,7 +93,7 @@ QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const S
                   {QStringLiteral("symbol"), symbol.code},
                   {QStringLiteral("symbolDesc"), symbol.description},
                   {QStringLiteral("direction"), tradeJsonDirection(order.buy)},
-                  {QStringLiteral("type"), orderKindText(order.kind)},
+                  {QStringLiteral("type"), orderKinds().text(order.kind)},
                   {QStringLiteral("volume"), order.volume.toString()},
                   {QStringLiteral("pendingPrice"), order.pendingPrice->toString(symbol.digits)},
                   {QStringLiteral("currentPrice"), valuation::openingPrice(order.buy, prices).toString(symbol.digits)},

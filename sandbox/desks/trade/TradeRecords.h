@@ -44,9 +44,9 @@ const StatusTexts<OrderStatus>& orderStatuses();
 
 // How an order was placed: at the market, or pending at a price below ("limit" for a buy,
 // "stop" for a sell) or above the market.
+// Stored and sent as "MARKET", "BUY_LIMIT", "SELL_LIMIT", "BUY_STOP", "SELL_STOP".
 enum class OrderKind { Market, BuyLimit, SellLimit, BuyStop, SellStop };
-QString orderKindText(OrderKind kind); // "MARKET", "BUY_LIMIT", ...
-std::optional<OrderKind> orderKindFromText(const QString& text);
+const StatusTexts<OrderKind>& orderKinds();
 // Whether a pending order of the kind waits for the price to come down to it.
 bool waitsBelowMarket(OrderKind kind);
 

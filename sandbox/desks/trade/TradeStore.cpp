@@ -137,8 +137,8 @@ const RecordColumns<TradeOrder> kTradeOrderColumns{
     {"account_id", &TradeOrder::accountId},
     {"symbol", &TradeOrder::symbol},
     {"direction", &TradeOrder::buy, tradeBuys},
-    {"kind", &TradeOrder::kind, [](const QString& text) { return orderKindFromText(text).value_or(OrderKind::Market); }},
-    // Rows of a status the table does not know are not read (see knownOrder()).
+    // Rows of a kind or a status the tables do not know are not read (see knownOrder()).
+    {"kind", &TradeOrder::kind, [](const QString& text) { return orderKinds().of(text).value_or(OrderKind::Market); }},
     {"status", &TradeOrder::status, [](const QString& text) { return orderStatuses().of(text).value_or(OrderStatus::Cancelled); }},
     {"volume", &TradeOrder::volume, tradeDecimalText},
     {"pending_price", &TradeOrder::pendingPrice, tradeOptionalColumn},
@@ -213,7 +213,10 @@ const RecordColumns<LossProtection> kLossProtectionColumns{
 
 // The conditions that keep a row whose status text is none of the table's out of every
 // read, instead of reading it as some status it is not.
-QString knownOrder() { return QStringLiteral(" status IN (") + orderStatuses().sqlList() + QLatin1Char(')'); }
+QString knownOrder() {
+    return QStringLiteral(" status IN (") + orderStatuses().sqlList() + QStringLiteral(") AND kind IN (")
+           + orderKinds().sqlList() + QLatin1Char(')');
+}
 QString knownCoupon() { return QStringLiteral(" status IN (") + couponStatuses().sqlList() + QLatin1Char(')'); }
 QString endedOrders() { return orderStatuses().sqlList({OrderStatus::Closed, OrderStatus::Cancelled}); }
 QString knownProtection() { return QStringLiteral(" status IN (") + protectionStatuses().sqlList() + QLatin1Char(')'); }
@@ -256,23 +259,13 @@ const StatusTexts<ProtectionStatus>& protectionStatuses() {
     return table;
 }
 
-QString orderKindText(OrderKind kind) {
-    switch (kind) {
-    case OrderKind::Market: return QStringLiteral("MARKET");
-    case OrderKind::BuyLimit: return QStringLiteral("BUY_LIMIT");
-    case OrderKind::SellLimit: return QStringLiteral("SELL_LIMIT");
-    case OrderKind::BuyStop: return QStringLiteral("BUY_STOP");
-    case OrderKind::SellStop: return QStringLiteral("SELL_STOP");
-    }
-    return QString();
-}
-
-std::optional<OrderKind> orderKindFromText(const QString& text) {
-    for (OrderKind k : {OrderKind::Market, OrderKind::BuyLimit, OrderKind::SellLimit, OrderKind::BuyStop,
-                        OrderKind::SellStop})
-        if (orderKindText(k) == text)
-            return k;
-    return std::nullopt;
+const StatusTexts<OrderKind>& orderKinds() {
+    static const StatusTexts<OrderKind> table{{OrderKind::Market, "MARKET"},
+                                              {OrderKind::BuyLimit, "BUY_LIMIT"},
+                                              {OrderKind::SellLimit, "SELL_LIMIT"},
+                                              {OrderKind::BuyStop, "BUY_STOP"},
+                                              {OrderKind::SellStop, "SELL_STOP"}};
+    return table;
 }
 
 bool waitsBelowMarket(OrderKind kind) { return kind == OrderKind::BuyLimit || kind == OrderKind::SellStop; }
@@ -321,7 +314,7 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
                                   " open_price, sl, tp, placed_time, open_time, margin_rate, leverage, commission_per_lot,"
                                   " storage_per_lot, coupon_id, voucher_no, voucher_value, copy_id)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   o.accountId, o.symbol, o.buy ? "BUY" : "SELL", orderKindText(o.kind), orderStatuses().text(o.status),
+                   o.accountId, o.symbol, o.buy ? "BUY" : "SELL", orderKinds().text(o.kind), orderStatuses().text(o.status),
                    o.volume.toString(), tradeOptionalText(o.pendingPrice), tradeOptionalText(o.openPrice),
                    tradeOptionalText(o.sl), tradeOptionalText(o.tp), o.placedTime, o.openTime, o.marginRate.toString(),
                    o.leverage, o.commissionPerLot.toString(), o.storagePerLot.toString(),
@@ -337,14 +330,14 @@ std::optional<TradeOrder> TradeStore::order(qint64 id) {
 
 QList<TradeOrder> TradeStore::ordersOf(qint64 accountId, OrderStatus status) {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns.names()),
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? AND%2 ORDER BY id").arg(kTradeOrderColumns.names(), knownOrder()),
         accountId, orderStatuses().text(status)), kTradeOrderColumns.reader());
 }
 
 QList<TradeOrder> TradeStore::liveOrders() {
     return sqlRows(m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN (%2) ORDER BY id")
-            .arg(kTradeOrderColumns.names(), orderStatuses().sqlList({OrderStatus::Pending, OrderStatus::Open}))), kTradeOrderColumns.reader());
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN (%2) AND%3 ORDER BY id")
+            .arg(kTradeOrderColumns.names(), orderStatuses().sqlList({OrderStatus::Pending, OrderStatus::Open}), knownOrder())), kTradeOrderColumns.reader());
 }
 
 bool TradeStore::updateOrder(const TradeOrder& o) {
@@ -361,8 +354,8 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
 
 QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
-                                                  " AND status IN (%2) ORDER BY end_time DESC, id DESC LIMIT ?")
-                                       .arg(kTradeOrderColumns.names(), endedOrders()),
+                                                  " AND status IN (%2) AND%3 ORDER BY end_time DESC, id DESC LIMIT ?")
+                                       .arg(kTradeOrderColumns.names(), endedOrders(), knownOrder()),
                                    accountId, limit), kTradeOrderColumns.reader());
 }
 

@@ -729,7 +729,7 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
     order.leverage = leverageFor(*symbol, account.leverage);
     const ExactDecimal required = marginOf(order, order.volume);
     const QString what = QStringLiteral("%1 %2 %3 lots")
-                             .arg(symbol->code, orderKindText(order.kind).replace(u'_', u' '), order.volume.toString());
+                             .arg(symbol->code, orderKinds().text(order.kind).replace(u'_', u' '), order.volume.toString());
     QString failure;
     if (demoLimitRefusal(account, *symbol, false))
         failure = QStringLiteral("%1 at %2: the demo account holds as many orders of this kind as it may")

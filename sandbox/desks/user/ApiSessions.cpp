@@ -1,6 +1,7 @@
 #include "sandbox/desks/user/ApiSessions.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,11 @@ QString sessionTokenHash(const QString& token) {
 }
 
 qint64 sessionNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+const RecordColumns<ApiSessions::Session> kSessionColumns{
+    {"user_id", &ApiSessions::Session::userId},
+    {"restricted", &ApiSessions::Session::restricted},
+};
 
 } // namespace
 
@@ -56,12 +62,11 @@ QString ApiSessions::issueInChain(const QString& userId, bool restricted, const 
 std::optional<ApiSessions::Session> ApiSessions::find(const QString& token) const {
     if (token.isEmpty())
         return std::nullopt;
-    SqlStatement read = m_db.query(QStringLiteral("SELECT user_id, restricted FROM sessions"
-                                                  " WHERE token_hash = ? AND expires_ms > ? AND ended_reason IS NULL"),
-                                   sessionTokenHash(token), sessionNowMs());
-    if (!read.next())
-        return std::nullopt;
-    return Session{read.text(0), read.integer(1) != 0};
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM sessions"
+                                                 " WHERE token_hash = ? AND expires_ms > ? AND ended_reason IS NULL")
+                                      .arg(kSessionColumns.names()),
+                                  sessionTokenHash(token), sessionNowMs()),
+                       kSessionColumns.reader());
 }
 
 QString ApiSessions::endedReason(const QString& token) const {

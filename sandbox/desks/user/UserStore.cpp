@@ -34,6 +34,26 @@ const RecordColumns<UserStore::User> kUserStoreColumns{
 // An empty text is stored as NULL, so that the unique columns allow many users without one.
 QString userStoreNullIfEmpty(const QString& text) { return text.isEmpty() ? QString() : text; }
 
+// A verification code sent to a phone or an address: when, until when, how often tried.
+struct VerificationCode {
+    QString code;
+    qint64 sentMs = 0;
+    qint64 expiresMs = 0;
+    qint64 tries = 0;
+};
+
+const RecordColumns<VerificationCode> kCodeColumns{
+    {"code", &VerificationCode::code},
+    {"sent_ms", &VerificationCode::sentMs},
+    {"expires_ms", &VerificationCode::expiresMs},
+    {"tries", &VerificationCode::tries},
+};
+
+std::optional<VerificationCode> storedCode(SandboxDatabase& db, const QString& dest) {
+    return sqlFirstRow(db.query(QStringLiteral("SELECT %1 FROM verification_codes WHERE dest = ?").arg(kCodeColumns.names()), dest),
+                       kCodeColumns.reader());
+}
+
 } // namespace
 
 UserStore::UserStore(SandboxDatabase& database) : m_db(database) {
@@ -134,15 +154,14 @@ UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, i
 }
 
 UserStore::CodeResult UserStore::checkCode(const QString& dest, const QString& code) {
-    SqlStatement row =
-        m_db.query(QStringLiteral("SELECT code, expires_ms, tries FROM verification_codes WHERE dest = ?"), dest);
-    if (!row.next())
+    const std::optional<VerificationCode> stored = storedCode(m_db, dest);
+    if (!stored)
         return CodeResult::Missing;
-    if (row.integer(1) <= userStoreNowMs())
+    if (stored->expiresMs <= userStoreNowMs())
         return CodeResult::Expired;
-    if (row.integer(2) >= kCodeTries)
+    if (stored->tries >= kCodeTries)
         return CodeResult::Spent;
-    if (row.text(0) != code.trimmed()) {
+    if (stored->code != code.trimmed()) {
         (void)m_db.query(QStringLiteral("UPDATE verification_codes SET tries = tries + 1 WHERE dest = ?"), dest).run();
         return CodeResult::Wrong;
     }
@@ -206,10 +225,10 @@ std::optional<std::pair<QString, QString>> UserStore::newestCode(const QStringLi
     std::optional<std::pair<QString, QString>> newest;
     qint64 newestSent = -1;
     for (const QString& dest : dests) {
-        SqlStatement row = m_db.query(QStringLiteral("SELECT code, sent_ms FROM verification_codes WHERE dest = ?"), dest);
-        if (row.next() && row.integer(1) > newestSent) {
-            newestSent = row.integer(1);
-            newest = std::pair{dest, row.text(0)};
+        const std::optional<VerificationCode> stored = storedCode(m_db, dest);
+        if (stored && stored->sentMs > newestSent) {
+            newestSent = stored->sentMs;
+            newest = std::pair{dest, stored->code};
         }
     }
     return newest;

@@ -11,6 +11,7 @@
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/storage/RecordColumns.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -36,6 +37,21 @@ constexpr MessageKind kMessageKinds[] = {
     {"BONUS", "Bonus", "message_bonus", "FRONT_MESSAGE_BONUS"},
 };
 
+// A credit of the bonus ledger, as its message tells it.
+struct BonusCredit {
+    qint64 id = 0;
+    QString title;
+    QString money;
+    qint64 createTime = 0;
+};
+
+const RecordColumns<BonusCredit> kBonusCreditColumns{
+    {"id", &BonusCredit::id},
+    {"title", &BonusCredit::title},
+    {"money", &BonusCredit::money},
+    {"create_time", &BonusCredit::createTime},
+};
+
 struct MessageState {
     explicit MessageState(SandboxDatabase& database) : db(database), store(database) {
         if (!db.migrate(QStringLiteral("centre_bonus"),
@@ -59,15 +75,17 @@ struct MessageState {
             const qint64 upTo = sqlFirstRow(db.query("SELECT up_to FROM centre_bonus_noted WHERE user_id = ?", userId),
                                             [](const SqlStatement& row) { return row.integer(0); })
                                     .value_or(0);
-            SqlStatement rows = db.query("SELECT id, title, money, create_time FROM bonus_records"
-                                         " WHERE user_id = ? AND id > ? ORDER BY id",
-                                         userId, upTo);
+            const QList<BonusCredit> credits =
+                sqlRows(db.query(QStringLiteral("SELECT %1 FROM bonus_records WHERE user_id = ? AND id > ? ORDER BY id")
+                                     .arg(kBonusCreditColumns.names()),
+                                 userId, upTo),
+                        kBonusCreditColumns.reader());
             qint64 last = upTo;
-            while (rows.next()) {
-                last = rows.integer(0);
+            for (const BonusCredit& credit : credits) {
+                last = credit.id;
                 store.add(userId, QStringLiteral("BONUS"), QStringLiteral("Bonus credited"),
-                          QStringLiteral("%1: %2 USD has been added to your bonus.").arg(rows.text(1), rows.text(2)),
-                          QStringLiteral("ovrin://qvx/app/bonus"), rows.integer(3));
+                          QStringLiteral("%1: %2 USD has been added to your bonus.").arg(credit.title, credit.money),
+                          QStringLiteral("ovrin://qvx/app/bonus"), credit.createTime);
             }
             if (last == upTo)
                 return true;

@@ -5,6 +5,7 @@
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/desks/genius/GeniusDesk.h"
 #include "sandbox/desks/genius/GeniusRankings.h"
+#include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/ExactDecimal.h"
 #include "sandbox/desks/trade/TradeStore.h"
@@ -36,16 +37,16 @@ struct RankUser {
     qint64 createdMs = 0;
 };
 
+const RecordColumns<RankUser> kRankUserColumns{
+    {"nickname", &RankUser::nickname},
+    {"profile_photo", &RankUser::profilePhoto},
+    {"created_ms", &RankUser::createdMs},
+};
+
 RankUser rankUser(SandboxDatabase& db, const QString& userId) {
-    RankUser user;
-    SqlStatement row = db.query(QStringLiteral("SELECT nickname, profile_photo, created_ms FROM users WHERE id = ?"),
-                                userId.toLongLong());
-    if (row.next()) {
-        user.nickname = row.text(0);
-        user.profilePhoto = row.text(1);
-        user.createdMs = row.integer(2);
-    }
-    return user;
+    return sqlFirstRow(db.query(QStringLiteral("SELECT %1 FROM users WHERE id = ?").arg(kRankUserColumns.names()), userId.toLongLong()),
+                       kRankUserColumns.reader())
+        .value_or(RankUser{});
 }
 
 QJsonObject rankDayEntry(SandboxDatabase& db, const DayResult& result, int place, qint64 dayStart) {

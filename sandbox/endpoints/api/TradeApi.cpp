@@ -309,7 +309,7 @@ QJsonObject tradeApiOrderRecord(const TradeOrder& order) {
     return QJsonObject{{QStringLiteral("orderId"), order.id},
                        {QStringLiteral("symbol"), order.symbol},
                        {QStringLiteral("direction"), order.buy ? QStringLiteral("BUY") : QStringLiteral("SELL")},
-                       {QStringLiteral("type"), orderKindText(order.kind)},
+                       {QStringLiteral("type"), orderKinds().text(order.kind)},
                        {QStringLiteral("status"), orderStatuses().text(order.status)},
                        {QStringLiteral("volume"), order.volume.toString()},
                        {QStringLiteral("pendingPrice"), price(order.pendingPrice)},

@@ -383,3 +383,46 @@ TEST_F(RecordStatusTest, ABroadcastsBanStatusIsOneOfItsTwoTexts) {
     for (const sandbox::LiveRecord& record : live.records(LiveStatus::Notice))
         EXPECT_NE(record.id, 4991);
 }
+
+// An order whose stored kind names none is not read as a market order (nor as anything
+// else): it is not there for the desks, and nothing is paid or closed on it.
+TEST_F(RecordStatusTest, AnOrderOfAnUnknownKindIsNotReadAsAMarketOrder) {
+    sandbox::SandboxDatabase& db = server().database();
+    deposit(live, "1000");
+    setBid("EURUSD", "1.10000");
+    const QJsonObject opened = call("POST", "/trade/order/open",
+                                    {{"accountId", live.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}},
+                                    user.token);
+    ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+    const qint64 orderId = opened.value("data").toObject().value("orderId").toInteger();
+    ASSERT_TRUE(store().order(orderId));
+    ASSERT_EQ(store().order(orderId)->kind, sandbox::OrderKind::Market);
+    const ExactDecimal before = reload(live).balance;
+
+    for (const char* unknown : {"market", "LIMIT", "", "MARKET "}) {
+        ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_orders SET kind = ? WHERE id = ?"), QString::fromLatin1(unknown), orderId).run());
+        EXPECT_FALSE(store().order(orderId)) << "not read as a market order: " << unknown;
+        for (const sandbox::TradeOrder& order : store().liveOrders())
+            EXPECT_NE(order.id, orderId) << unknown;
+        for (const sandbox::TradeOrder& order : store().ordersOf(live.id, OrderStatus::Open))
+            EXPECT_NE(order.id, orderId) << unknown;
+        EXPECT_NE(code(call("POST", "/trade/order/close", {{"accountId", live.accountId()}, {"orderId", orderId}}, user.token)), 200)
+            << unknown;
+        EXPECT_EQ(reload(live).balance, before) << unknown;
+    }
+    // Its kind put right, the same row is the market order it was.
+    ASSERT_TRUE(db.query(QStringLiteral("UPDATE trade_orders SET kind = 'MARKET' WHERE id = ?"), orderId).run());
+    ASSERT_TRUE(store().order(orderId));
+    EXPECT_EQ(store().order(orderId)->kind, sandbox::OrderKind::Market);
+}
+
+// The kinds are what the app reads in an order's "type" and what stored files hold.
+TEST(StatusTextsTest, EveryOrderKindKeepsItsTextBothWays) {
+    expectTexts(sandbox::orderKinds(),
+                {{sandbox::OrderKind::Market, "MARKET"},
+                 {sandbox::OrderKind::BuyLimit, "BUY_LIMIT"},
+                 {sandbox::OrderKind::SellLimit, "SELL_LIMIT"},
+                 {sandbox::OrderKind::BuyStop, "BUY_STOP"},
+                 {sandbox::OrderKind::SellStop, "SELL_STOP"}},
+                {"market", "LIMIT", "", "BUY LIMIT"});
+}
