@@ -9,11 +9,16 @@
 #include "ui/helpers/CommonKit.h"
 #include "ui/state/UIView+Hud.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The answer of a code send the server refuses for its destination (too soon, unknown).
 constexpr qint64 kSendCodeRefused = 632;
+// Room on both sides of the widest title.
+constexpr int kTitlePadding = 12;
 } // namespace
 
 OVRINSendCodeButton::OVRINSendCodeButton(const QString& title, const QColor& titleColor, const QFont& font,
@@ -21,6 +26,7 @@ OVRINSendCodeButton::OVRINSendCodeButton(const QString& title, const QColor& tit
     : platform::Button(parent) {
     setTitleColor(titleColor, platform::ControlState::Normal);
     setFont(font);
+    m_firstTitle = title;
     showSendTitle(title);
     addEvents(this, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) { sendCode(); }));
 }
@@ -105,6 +111,15 @@ void OVRINSendCodeButton::countdownStep() {
     m_countdown->invalidate();
     setEnabled(true);
     showSendTitle(NSLocalizedString(QStringLiteral("Btn_ReSend")));
+}
+
+int OVRINSendCodeButton::fittingWidth(int least) const {
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    for (const QString& title : {m_firstTitle, NSLocalizedString(QStringLiteral("Btn_ReSend")), QStringLiteral("60 s")})
+        widest = std::max(widest, metrics.horizontalAdvance(title));
+    const QMarginsF insets = titleEdgeInsets();
+    return std::max(least, int(std::ceil(widest + insets.left() + insets.right())) + kTitlePadding);
 }
 
 void OVRINSendCodeButton::showSendTitle(const QString& title) {

@@ -48,12 +48,17 @@ public:
     // before it opened).
     void startCountdown();
     bool isCountingDown() const;
+    // The width that holds each of its titles (the first, "Resend", the countdown) whole in
+    // its font, and at least `least`: a language's longer title widens the button instead
+    // of being cut.
+    int fittingWidth(int least) const;
 
 private:
     void countdownStep();
     void showSendTitle(const QString& title);
     void warn(const QString& message);
 
+    QString m_firstTitle;
     QString m_dest;
     AccountKind m_kind = AccountKind::Phone;
     int m_secondsLeft = 0;

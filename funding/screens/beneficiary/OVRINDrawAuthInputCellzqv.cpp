@@ -162,9 +162,9 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
         m_send->setSendingBlock(platform::guarded(this, [this] { showWarning(QString()); }));
         ovrin_add(box, m_field);
         ovrin_add(box, m_send);
-        ovrin_makeLayouts(m_send, [box](platform::ConstraintMaker& make) {
+        ovrin_makeLayouts(m_send, [box, width = m_send->fittingWidth(kAuthSend)](platform::ConstraintMaker& make) {
             make.right().top().bottom().equalTo(box);
-            make.width().equalTo(kAuthSend);
+            make.width().equalTo(width);
         });
         ovrin_makeLayouts(m_field, [this, box](platform::ConstraintMaker& make) {
             make.left().top().bottom().equalTo(box);

@@ -1,5 +1,6 @@
 // The phone, password and code inputs of the sign-in area on their own.
 
+#include "app/bases/verifycode/OVRINSendCodeButton.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "platform/ui/controller/Animations.h"
@@ -102,4 +103,29 @@ TEST_F(SignInInputs, TheCodeInputChecksAPhoneDestinationBeforeSending) {
     EXPECT_FALSE(code->sendButton()->isEnabled());
     EXPECT_EQ(code->sendButton()->currentTitle(), "60 s");
     ASSERT_TRUE(testing_support::spinUntil([&] { return code->sendButton()->currentTitle() == "59 s"; }, 3000));
+}
+
+// In every language the code input's button holds each of its titles whole (the first, and
+// "Resend" after a countdown), and the code keeps room for its six digits beside it.
+TEST_F(SignInInputs, TheSendCodeButtonHoldsItsTitlesWholeInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        auto* input = place<OVRINSmsCodeTextFieldView>();
+        OVRINSendCodeButton* button = input->sendButton();
+        for (const QString& title : {NSLocalizedString(QStringLiteral("Login_Send_Code")),
+                                     NSLocalizedString(QStringLiteral("Btn_ReSend")), QStringLiteral("60 s")}) {
+            button->setTitle(title);
+            EXPECT_LE(button->titleSize().width(), button->titleRect().width() + 0.5) << title.toStdString();
+        }
+        const QFontMetrics digits(input->field()->font());
+        EXPECT_GE(input->field()->width() - button->width(), digits.horizontalAdvance(QStringLiteral("000000")));
+        button->setTitle(NSLocalizedString(QStringLiteral("Login_Send_Code")));
+        if (code == QLatin1String("de"))
+            render(QStringLiteral("sign-in-code-input-de.png"));
+        delete input;
+    }
+    localized.setLanguage(QStringLiteral("en"));
 }

@@ -20,11 +20,12 @@ void OVRINSmsCodeTextFieldView::setRightView() {
     m_sendButton = new OVRINSendCodeButton(NSLocalizedString(QStringLiteral("Login_Send_Code")), theme.themeMainColor,
                                            platform::Fonts::system(kSmsCodeTextFieldViewSendButtonFont, platform::FontWeight::Medium));
     m_sendButton->setObjectName(QStringLiteral("sendCodeButton"));
-    m_sendButton->setFrame(QRect(0, 0, kSendButtonWidth, kFieldHeight));
+    const int width = m_sendButton->fittingWidth(kSendButtonWidth);
+    m_sendButton->setFrame(QRect(0, 0, width, kFieldHeight));
     m_sendButton->setTitleColor(theme.lightTitleColor, platform::ControlState::Disabled);
     m_sendButton->setWarningBlock(platform::guarded(this, [this](const QString& message) { showWarnMessage(message); }));
-    ovrin_makeLayouts(m_sendButton, [](platform::ConstraintMaker& make) {
-        make.width().equalTo(kSendButtonWidth);
+    ovrin_makeLayouts(m_sendButton, [width](platform::ConstraintMaker& make) {
+        make.width().equalTo(width);
         make.height().equalTo(kFieldHeight);
     });
     field()->setRightView(m_sendButton);
