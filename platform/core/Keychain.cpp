@@ -4,6 +4,7 @@
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/core/Reachability.h"
 #include "platform/core/SecretServiceModule.h"
 
 #include <QCoreApplication>
@@ -174,6 +175,9 @@ void Keychain::sendDeferred() {
 }
 
 void Keychain::send(const std::shared_ptr<Call>& call) {
+    // The secret service's first job starts the system's D-Bus libraries on the keychain's
+    // thread: the network information starts them on this one first, never at the same time.
+    Reachability::shared().followBeforeOtherThreads();
     const QString service = AppPaths::keychainNamespace();
     QObject* const thread = jobs();
     QMetaObject::invokeMethod(thread, [this, call, service, line = m_line] {

@@ -38,7 +38,15 @@ void Reachability::start() {
     AppState::shared().afterFirstFrame([this] { followSystem(); });
 }
 
+void Reachability::followBeforeOtherThreads() {
+    if (m_started && !m_followed)
+        followSystem();
+}
+
 void Reachability::followSystem() {
+    if (m_followed)
+        return;
+    m_followed = true;
     if (NetworkModule* module = networkModule())
         m_following = module->followReachability([this] { changed(); });
     changed();

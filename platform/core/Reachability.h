@@ -19,6 +19,11 @@ public:
     // Follows the system's network information from the first screen on (its backend is
     // loaded then, not on the way there); until it answers the network counts as reachable.
     void start();
+    // Called before another thread first uses the system's D-Bus libraries (the keychain's
+    // secret service): once started, the network information's backend is loaded now, on
+    // this thread, if it was not yet. Those libraries deadlock when two threads register
+    // their types at once, and loading that backend is what registers them on this one.
+    void followBeforeOtherThreads();
     // The system's answer: whether the outside network can be reached.
     bool isReachable() const;
     // Whether the host can be reached: a host on this machine (loopback) always can,
@@ -37,6 +42,7 @@ private:
     bool systemReachable() const;
 
     bool m_started = false;
+    bool m_followed = false;  // the backend was asked for
     bool m_following = false; // the system's answer is followed
     int m_simulated = -1;   // -1 follow the system, 0 unreachable, 1 reachable
     bool m_last = true;
