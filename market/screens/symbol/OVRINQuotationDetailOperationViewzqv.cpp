@@ -72,6 +72,8 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
                                                         platform::Fonts::system(symbol_font_metrics::kQuotationDetailOperationViewButtonFont, platform::FontWeight::Semibold), actionOf(side.orderSide, false));
         button->setObjectName(QLatin1String(side.name));
         button->setTitle(NSLocalizedString(QLatin1String(side.key)), platform::ControlState::Disabled);
+        // "Verkaufen 1.08336" is wider than the button: smaller, never cut.
+        button->setAdjustsTitleFontSizeToFitWidth(true);
         button->setBackgroundColor(side.color, platform::ControlState::Normal);
         button->setBackgroundColor(tradeBarClosedGrey(), platform::ControlState::Selected);
         button->setCornerRadius(2);

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -211,6 +212,39 @@ TextStyle Button::titleStyle() const {
     return s;
 }
 
+void Button::setAdjustsTitleFontSizeToFitWidth(bool adjusts, double minimumScale) {
+    m_titleShrink = adjusts;
+    m_titleMinimumScale = std::clamp(minimumScale, 0.1, 1.0);
+    update();
+}
+
+double Button::titleFontScale() const {
+    const AttributedString title = displayedTitle();
+    if (title.isEmpty())
+        return 1.0;
+    return titleFontScale(title, titleRect().width());
+}
+
+double Button::titleFontScale(const AttributedString& title, double room) const {
+    if (!m_titleShrink || m_titleLines != 1 || room <= 0)
+        return 1.0;
+    const TextStyle style = titleStyle();
+    const double natural = titleLayout(m_naturalTitle, title, style, 0).size().width();
+    if (natural <= room + 0.5)
+        return 1.0;
+    // Fonts come in whole points: the size the room allows, then a point less while it
+    // still does not fit.
+    const double size = std::max(1.0, Fonts::size(font()));
+    const double smallest = std::max(1.0, std::ceil(size * m_titleMinimumScale - 0.001));
+    TextStyle scaled = style;
+    for (double px = std::max(smallest, std::floor(size * room / natural)); px >= smallest; --px) {
+        scaled.fontScale = px / size;
+        if (TextLayout(title, scaled, 0).size().width() <= room + 0.5)
+            return scaled.fontScale;
+    }
+    return smallest / size;
+}
+
 QSizeF Button::titleSize() const {
     const AttributedString title = displayedTitle();
     if (title.isEmpty())
@@ -375,7 +409,9 @@ void Button::drawContent(QPainter& painter) {
 
     const AttributedString title = displayedTitle();
     if (!title.isEmpty() && parts.title.width() > 0) {
-        const TextLayout& layout = titleLayout(m_drawnTitle, title, titleStyle(), parts.title.width());
+        TextStyle style = titleStyle();
+        style.fontScale = titleFontScale(title, parts.title.width());
+        const TextLayout& layout = titleLayout(m_drawnTitle, title, style, parts.title.width());
         const double top = parts.title.top() + (parts.title.height() - layout.size().height()) / 2;
         layout.draw(painter, QRectF(parts.title.left(), top, parts.title.width(), layout.size().height()));
     }

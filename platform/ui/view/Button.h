@@ -79,6 +79,12 @@ public:
     void setTitleNumberOfLines(int lines);
     LineBreakMode titleLineBreakMode() const { return m_titleBreak; }
     void setTitleLineBreakMode(LineBreakMode mode);
+    // Draws a one-line title wider than its room with a smaller font, down to
+    // `minimumScale` of its size in whole points, rather than truncate it.
+    bool adjustsTitleFontSizeToFitWidth() const { return m_titleShrink; }
+    void setAdjustsTitleFontSizeToFitWidth(bool adjusts, double minimumScale = 0.6);
+    // The scale the title is drawn at in its current room (1 when it fits).
+    double titleFontScale() const;
     // Darkens the image while highlighted and fades it while disabled, when no image is
     // set for those states. On by default.
     bool adjustsImageWhenHighlighted() const { return m_adjustHighlighted; }
@@ -136,6 +142,8 @@ private:
     Qt::Alignment m_vAlign = Qt::AlignVCenter;
     int m_titleLines = 1;
     LineBreakMode m_titleBreak = LineBreakMode::TruncateMiddle;
+    bool m_titleShrink = false;
+    double m_titleMinimumScale = 0.6;
     bool m_adjustHighlighted = true;
     bool m_adjustDisabled = true;
     mutable std::optional<QSize> m_intrinsic;
@@ -150,6 +158,7 @@ private:
     };
     const TextLayout& titleLayout(std::unique_ptr<TitleLayout>& kept, const AttributedString& title,
                                   const TextStyle& style, double width) const;
+    double titleFontScale(const AttributedString& title, double room) const;
     mutable std::unique_ptr<TitleLayout> m_drawnTitle;
     mutable std::unique_ptr<TitleLayout> m_naturalTitle;
 };

@@ -326,3 +326,35 @@ TEST(Button, ThePaintedTitleFollowsEveryChange) {
         EXPECT_EQ(painted->intrinsicContentSize(), fresh->intrinsicContentSize()) << c.change;
     }
 }
+
+// A title wider than its room is drawn smaller, in whole points and never below the
+// smallest scale, instead of being cut; one that fits keeps its size.
+TEST(Button, ATitleThatDoesNotFitIsDrawnSmallerNotCut) {
+    const struct {
+        const char* title;
+        int width;
+        bool shrinks;
+    } cases[] = {{"Sell 1.08336", 120, false},
+                 {"Verkaufen 1.08336", 120, true},
+                 {"Verkaufen 1.08336 Verkaufen 1.08336 Verkaufen", 120, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Button b;
+        b.resize(c.width, 40);
+        b.setFont(Fonts::system(17));
+        b.setTitle(QString::fromLatin1(c.title));
+        const QImage cut = b.renderToImage(1);
+        b.setAdjustsTitleFontSizeToFitWidth(true, 0.6);
+        const double scale = b.titleFontScale();
+        EXPECT_EQ(scale < 1.0, c.shrinks);
+        EXPECT_GE(scale, 0.6 - 1e-9);
+        EXPECT_DOUBLE_EQ(scale * 17, std::round(scale * 17)) << "whole points";
+        TextStyle style;
+        style.font = b.font();
+        style.fontScale = scale;
+        const bool fits = TextLayout(AttributedString(b.currentTitle()), style, 0).size().width() <= b.titleRect().width() + 0.5;
+        // The longest cannot fit even at the smallest scale: it is cut there, as before.
+        EXPECT_EQ(fits, std::string(c.title).size() < 30);
+        EXPECT_EQ(b.renderToImage(1) != cut, c.shrinks);
+    }
+}
