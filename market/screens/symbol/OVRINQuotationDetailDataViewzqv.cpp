@@ -56,11 +56,16 @@ void OVRINQuotationDetailDataViewzqv::ovrin_setupViews() {
                                           this);
         title->setFont(figureFont);
         title->setTextColor(theme.lightTitleColor);
+        // A language's longer title ("Vortagesschluss") is drawn smaller, never cut.
+        title->setAdjustsFontSizeToFitWidth(true);
+        title->setMinimumScaleFactor(0.6);
         auto* value = new platform::Label(this);
         value->setObjectName(QLatin1String(kHeaderFigures[i].name));
         value->setFont(figureFont);
         value->setTextColor(theme.titleColor);
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setAdjustsFontSizeToFitWidth(true);
+        value->setMinimumScaleFactor(0.6);
         m_figureTitles[i] = title;
         *values[i] = value;
     }
@@ -102,17 +107,21 @@ void OVRINQuotationDetailDataViewzqv::layoutColumns() {
         const int value = int(values[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
         need[i % 2] = qMax(need[i % 2], title + 4 + value);
     }
-    // The room left over is shared out in proportion to what each pair needs.
+    // The room is shared out in proportion to what each pair needs; a pair given less than
+    // it needs narrows its title and value alike, and they draw smaller to fit.
     const int room = blockWidth - 8;
     const int total = qMax(1, need[0] + need[1]);
-    const int leftWidth = need[0] + need[1] <= room ? room * need[0] / total : room / 2;
+    const int leftWidth = room * need[0] / total;
     const int pairWidths[2] = {leftWidth, room - leftWidth};
     const int blockTop = middle - blockHeight / 2;
     for (int i = 0; i < rows * 2; ++i) {
         const int column = i % 2;
         const int x = blockX + (column == 0 ? 0 : pairWidths[0] + 8);
         const int y = blockTop + (i / 2) * (header_m::kRow + header_m::kRowGap);
-        const int title = int(m_figureTitles[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
+        const int natural = int(m_figureTitles[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
+        const int value = int(values[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
+        const int needed = natural + 4 + value;
+        const int title = needed > pairWidths[column] ? natural * pairWidths[column] / qMax(1, needed) : natural;
         m_figureTitles[i]->setFrame(QRect(x, y, title, header_m::kRow));
         values[i]->setFrame(QRect(x + title + 4, y, qMax(0, pairWidths[column] - title - 4), header_m::kRow));
     }

@@ -6,7 +6,9 @@
 #include "charts/bases/layers/OVRINKDJLayerzqv.h"
 #include "charts/screens/indicators/OVRINChartIndexTableViewzqv.h"
 #include "charts/screens/indicators/OVRINEIChartIndexCellzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/view/TextLayout.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/pager/OVRINSegmentView.h"
 #include "app/bases/floating/OVRINFloatingWindowManagerzqv.h"
@@ -177,6 +179,36 @@ TEST_F(SymbolPageOverSandbox, TheLinkOpensThePageWithTheBackEndsPricesInHeaderAn
     settleScreens();
     EXPECT_FALSE(page->dataView()->hoverView()->isHidden());
     render(QStringLiteral("symbol_page_blocks.png"));
+}
+
+// In every language the header's figures and the trade bar's Sell and Buy show their texts
+// whole: a longer title ("Vortagesschluss", "Verkaufen 1.10000") is drawn smaller, not cut.
+TEST_F(SymbolPageOverSandbox, TheHeaderFiguresAndTheTradeBarKeepTheirTextsWholeInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        openThroughLink();
+        if (::testing::Test::HasFatalFailure())
+            break;
+        for (platform::Label* label : page->dataView()->findChildren<platform::Label*>()) {
+            if (label->isVisible() && !label->text().isEmpty() && label != page->dataView()->hoverLabel())
+                EXPECT_FALSE(label->isTruncated()) << label->text().toStdString();
+        }
+        for (platform::Button* side : {page->operationView()->sellB(), page->operationView()->buyB()}) {
+            platform::TextStyle style;
+            style.font = side->font();
+            style.fontScale = side->titleFontScale();
+            const double width = platform::TextLayout(platform::AttributedString(side->currentTitle()), style, 0).size().width();
+            EXPECT_LE(width, side->titleRect().width() + 0.5) << side->currentTitle().toStdString();
+        }
+        if (code == QLatin1String("de"))
+            render(QStringLiteral("symbol_page_de.png"));
+        nav->popViewController(false);
+        settleScreens();
+    }
+    localized.setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(SymbolPageOverSandbox, ThePortraitChartShowsTheNewestDataWithItsPriceAxisInsideTheWindow) {
