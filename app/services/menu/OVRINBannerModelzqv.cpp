@@ -89,10 +89,11 @@ QImage OVRINBannerModelzqv::cachedScreenImage() {
     if (address.isEmpty())
         return {};
     const ScreenPixels screen = screenPixels();
-    const std::optional<QByteArray> bytes = platform::ImageCache::shared().diskData(screenImageKey(address, screen));
-    if (!bytes)
+    // Mapped, not read: the launch draws the file's own pages.
+    const QString path = platform::ImageCache::shared().freshDiskPath(screenImageKey(address, screen));
+    if (path.isEmpty())
         return {};
-    const QImage image = platform::Images::pixelsFromStored(*bytes);
+    const QImage image = platform::Images::pixelsFromStoredFile(path);
     return image.size() == screen.size ? image : QImage();
 }
 

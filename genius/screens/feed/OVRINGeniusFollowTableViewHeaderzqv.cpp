@@ -4,11 +4,15 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "genius/screens/feed/FeedStyle.h"
 #include "genius/screens/feed/OVRINGeniusFilterCellzqv.h"
+#include "platform/core/AppState.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+
+#include <utility>
 
 namespace {
 namespace style = feed_style;
@@ -18,7 +22,18 @@ OVRINGeniusFollowTableViewHeaderzqv::OVRINGeniusFollowTableViewHeaderzqv()
     : m_dataSource{OVRINGeniusFilterModelzqv::all(), OVRINGeniusFilterModelzqv::recommend(),
                    OVRINGeniusFilterModelzqv::time(), OVRINGeniusFilterModelzqv::profit(),
                    OVRINGeniusFilterModelzqv::follows()} {
+    platform::AppState& app = platform::AppState::shared();
+    if (app.isAwaitingFirstFrame()) {
+        m_chipsShown = false;
+        app.afterFirstFrame(platform::guarded(this, [this] { showChips(); }));
+    }
     ovrin_setupViews();
+}
+
+void OVRINGeniusFollowTableViewHeaderzqv::showChips() {
+    if (std::exchange(m_chipsShown, true))
+        return;
+    m_collection->reloadData();
 }
 
 QString OVRINGeniusFollowTableViewHeaderzqv::filterType(GeniusFeedSort type) {
@@ -69,10 +84,13 @@ void OVRINGeniusFollowTableViewHeaderzqv::ovrin_setupViews() {
 
 void OVRINGeniusFollowTableViewHeaderzqv::updateModel(const OVRINGeniusFilterModelzqv& model) {
     m_dataSource[0] = model;
-    m_collection->reloadData();
+    if (m_chipsShown)
+        m_collection->reloadData();
 }
 
-int OVRINGeniusFollowTableViewHeaderzqv::numberOfItems(platform::CollectionView&, int) { return int(m_dataSource.size()); }
+int OVRINGeniusFollowTableViewHeaderzqv::numberOfItems(platform::CollectionView&, int) {
+    return m_chipsShown ? int(m_dataSource.size()) : 0;
+}
 
 platform::CollectionViewCell* OVRINGeniusFollowTableViewHeaderzqv::cellForItem(platform::CollectionView& view,
                                                                                const platform::IndexPath& path) {

@@ -5,6 +5,9 @@
 // followers). Tapping the chosen sort again leaves no sort chip chosen and asks for the time
 // order. It only reports
 // choices: the instrument chip's model through catBlock, the sort condition through block.
+// Made while the app's first screen is on its way, the bar holds no chips until one turn
+// after that screen is shown (its placeholders stand there meanwhile), or until
+// showChips(): measuring the chips' texts would be the start's first text shaping.
 
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"
 #include "platform/ui/list/CollectionView.h"
@@ -35,6 +38,9 @@ public:
 
     // A tap on the chip at the index.
     void selectChip(int index);
+    // Lays out the chips now if they wait (again is harmless).
+    void showChips();
+    bool chipsShown() const { return m_chipsShown; }
 
     int numberOfItems(platform::CollectionView& view, int section) override;
     platform::CollectionViewCell* cellForItem(platform::CollectionView& view, const platform::IndexPath& path) override;
@@ -47,4 +53,5 @@ private:
 
     QList<OVRINGeniusFilterModelzqv> m_dataSource;
     platform::CollectionView* m_collection = nullptr;
+    bool m_chipsShown = true;
 };

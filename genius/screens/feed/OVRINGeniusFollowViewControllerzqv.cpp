@@ -225,6 +225,8 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
         ovrin_requestFirstPage();
     if (dataSourceArray().isEmpty())
         showSkeleton();
+    else if (m_header)
+        m_header->showChips();
 }
 
 QWidget* OVRINGeniusFollowViewControllerzqv::listView() { return view(); }
@@ -247,8 +249,11 @@ void OVRINGeniusFollowViewControllerzqv::showSkeleton() {
 
 void OVRINGeniusFollowViewControllerzqv::hiddenSkeleton() {
     OVRINBaseTableViewControllerzqv::hiddenSkeleton();
-    if (m_header)
+    if (m_header) {
+        // The chips stand where the placeholders stood.
+        m_header->showChips();
         SkeletonPlaceholder::hide(m_header->collection());
+    }
 }
 
 // Only the answer to the latest request counts (a filter changed since, a later page is on

@@ -70,19 +70,35 @@ void ImageCache::storeInMemory(const QString& key, const AnimatedImage& image) {
 
 std::optional<QByteArray> ImageCache::diskData(const QString& key) { return readStoredFile(diskPath(key), m_maxAge); }
 
-std::optional<QByteArray> ImageCache::readStoredFile(const QString& path, qint64 maxAgeSeconds) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+namespace {
+
+// Whether the open file is older than the limit; then it is removed.
+bool removedWhenOld(QFile& file, qint64 maxAgeSeconds) {
     // The age in whole seconds, counted in UTC: no time zone to look up for each picture.
     const qint64 ageMs =
         QDateTime::currentMSecsSinceEpoch() - file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
-    if (ageMs / 1000 > maxAgeSeconds) {
-        file.close();
-        QFile::remove(path);
+    if (ageMs / 1000 <= maxAgeSeconds)
+        return false;
+    file.close();
+    QFile::remove(file.fileName());
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> ImageCache::readStoredFile(const QString& path, qint64 maxAgeSeconds) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || removedWhenOld(file, maxAgeSeconds))
         return std::nullopt;
-    }
     return file.readAll();
+}
+
+QString ImageCache::freshDiskPath(const QString& key) {
+    const QString path = diskPath(key);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || removedWhenOld(file, m_maxAge))
+        return {};
+    return path;
 }
 
 bool ImageCache::storeOnDisk(const QString& key, const QByteArray& data) {

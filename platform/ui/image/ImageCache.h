@@ -27,6 +27,9 @@ public:
     // The same for the file at a key's disk path, with the age limit given: it touches
     // nothing of the cache, so any thread may read.
     static std::optional<QByteArray> readStoredFile(const QString& path, qint64 maxAgeSeconds);
+    // The disk path of a key's stored file when it is there and within the age limit (an
+    // older one is removed), else the empty text: for a reader that maps the file.
+    QString freshDiskPath(const QString& key);
     // Writes the bytes through a temporary file, so a reader never sees half a file.
     bool storeOnDisk(const QString& key, const QByteArray& data);
     QString diskPath(const QString& key) const;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -225,22 +227,64 @@ QByteArray Images::storedPixels(const QImage& image) {
     return bytes;
 }
 
-QImage Images::pixelsFromStored(const QByteArray& bytes) {
+namespace {
+
+// The header of stored pixels when the bytes hold that form whole, else none.
+std::optional<StoredPixelsHeader> storedHeader(const char* bytes, qsizetype size) {
     StoredPixelsHeader header;
-    if (bytes.size() < qsizetype(sizeof(header)))
-        return {};
-    std::memcpy(&header, bytes.constData(), sizeof(header));
+    if (size < qsizetype(sizeof(header)))
+        return std::nullopt;
+    std::memcpy(&header, bytes, sizeof(header));
     if (header.magic != kStoredPixelsMagic || header.width <= 0 || header.height <= 0 || header.scalePercent <= 0)
+        return std::nullopt;
+    if (size != qsizetype(sizeof(header)) + qsizetype(header.width) * 4 * header.height)
+        return std::nullopt;
+    return header;
+}
+
+void closeMappedFile(void* file) {
+    delete static_cast<QFile*>(file);
+}
+
+} // namespace
+
+QImage Images::pixelsFromStored(const QByteArray& bytes) {
+    const std::optional<StoredPixelsHeader> header = storedHeader(bytes.constData(), bytes.size());
+    if (!header)
         return {};
-    const qsizetype row = qsizetype(header.width) * 4;
-    if (bytes.size() != qsizetype(sizeof(header)) + row * header.height)
-        return {};
-    QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype row = qsizetype(header->width) * 4;
+    QImage image(header->width, header->height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    for (int y = 0; y < header.height; ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + sizeof(header) + y * row, size_t(row));
-    image.setDevicePixelRatio(header.scalePercent / 100.0);
+    for (int y = 0; y < header->height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + sizeof(StoredPixelsHeader) + y * row, size_t(row));
+    image.setDevicePixelRatio(header->scalePercent / 100.0);
+    return image;
+}
+
+QImage Images::pixelsFromStoredFile(const QString& path) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file->size();
+    if (size < qint64(sizeof(StoredPixelsHeader)))
+        return {};
+    // Private, so the image may be written (and its ratio set) without a copy of the whole.
+    uchar* const block = file->map(0, size, QFileDevice::MapPrivateOption);
+    if (!block)
+        return {};
+    const std::optional<StoredPixelsHeader> header = storedHeader(reinterpret_cast<const char*>(block), qsizetype(size));
+    if (!header)
+        return {};
+    // The header is 16 bytes: the rows stand aligned in the page-aligned mapping.
+    QFile* const mapped = file.release();
+    QImage image(block + sizeof(StoredPixelsHeader), header->width, header->height, qsizetype(header->width) * 4,
+                 QImage::Format_ARGB32_Premultiplied, closeMappedFile, mapped);
+    if (image.isNull()) {
+        delete mapped;
+        return {};
+    }
+    image.setDevicePixelRatio(header->scalePercent / 100.0);
     return image;
 }
 

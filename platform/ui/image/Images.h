@@ -49,6 +49,11 @@ public:
     // that form whole.
     static QByteArray storedPixels(const QImage& image);
     static QImage pixelsFromStored(const QByteArray& bytes);
+    // The same form read from a file without copying it: the image stands over a private
+    // mapping of the file, kept as long as the image or a copy of it lives. A change to
+    // the image stays in this process (the pages are copied as they are written); the file
+    // must be replaced whole, never written over, while it is mapped.
+    static QImage pixelsFromStoredFile(const QString& path);
 };
 
 } // namespace platform

@@ -12,6 +12,9 @@
 #include "app/shell/ShellAppDelegate.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/StringTable.h"
+#include "genius/screens/feed/OVRINGeniusFollowTableViewHeaderzqv.h"
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/list/CollectionViewCell.h"
 #include "foundation/util/KeyChainManager.h"
 #include "foundation/util/UUIDManager.h"
 #include "platform/network/HttpClient.h"
@@ -303,6 +306,8 @@ QString textInFiles(const QString& folder, const QString& key) {
 // A new user's first start, in a fresh process: nothing kept yet, its first frame reads
 // the texts from the string table the build made, and the tab bar shows each tab's text
 // as the language's files give it; the table is kept for the next start after that frame.
+// The copy feed's filter bar shows its placeholders in that frame and lays out no chip;
+// its chips come after it, and a chip chosen then sends its sort.
 TEST_F(LaunchTest, AFirstStartShowsTheLanguagesTextsFromTheTableTheBuildMade) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     static const char kFirstStartDataDir[] = "OVRIN_TEST_FIRST_START_DATA_DIR";
@@ -341,7 +346,47 @@ TEST_F(LaunchTest, AFirstStartShowsTheLanguagesTextsFromTheTableTheBuildMade) {
                     good = false;
                 }
             }
-            return good;
+            const auto bars = delegate->window()->findChildren<OVRINGeniusFollowTableViewHeaderzqv*>();
+            if (bars.isEmpty())
+                std::fprintf(stderr, "no copy feed filter bar at the first frame\n");
+            for (OVRINGeniusFollowTableViewHeaderzqv* bar : bars) {
+                if (bar->chipsShown() || bar->collection()->numberOfItems(0) != 0) {
+                    std::fprintf(stderr, "the filter bar laid out its chips before the first frame\n");
+                    good = false;
+                }
+            }
+            return good && !bars.isEmpty();
+        }, [&] {
+            // After the first frame: every bar's chips, with their texts, and a tap on one acts.
+            const auto bars = delegate->window()->findChildren<OVRINGeniusFollowTableViewHeaderzqv*>();
+            for (OVRINGeniusFollowTableViewHeaderzqv* bar : bars) {
+                platform::CollectionView* chips = bar->collection();
+                if (!bar->chipsShown() || chips->numberOfItems(0) != bar->dataSource().size())
+                    return false;
+                for (int i = 0; i < chips->numberOfItems(0); ++i) {
+                    platform::CollectionViewCell* chip = chips->cellForItem(platform::IndexPath{0, i});
+                    auto* text = chip ? chip->findChild<platform::Label*>(QStringLiteral("chipText")) : nullptr;
+                    if (!text || text->text() != bar->dataSource().at(i).name || bar->dataSource().at(i).name.isEmpty())
+                        return false;
+                }
+            }
+            if (bars.isEmpty())
+                return false;
+            OVRINGeniusFollowTableViewHeaderzqv* bar = bars.first();
+            QString sent;
+            auto send = bar->block;
+            bar->block = [&sent, send](const QString& condition) {
+                sent = condition;
+                if (send)
+                    send(condition);
+            };
+            bar->didSelectItem(*bar->collection(), platform::IndexPath{0, 3});
+            bar->block = send;
+            if (sent != QLatin1String("PROFIT") || !bar->dataSource().at(3).selected) {
+                std::fprintf(stderr, "the profit chip sent '%s'\n", qPrintable(sent));
+                return false;
+            }
+            return true;
         });
         if (!QFileInfo::exists(kept)) {
             std::fprintf(stderr, "the table was not kept after the first frame\n");
@@ -524,6 +569,17 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     const QSize screen{int(qj_shorterSide()), int(qj_longerSide())};
     EXPECT_EQ(screenPicture.deviceIndependentSize().toSize(), screen);
     EXPECT_LT(meanDifference(filledView(picture, screen), filledView(screenPicture, screen)), 2.0);
+    // Read over the stored file: the very pixels kept, pixel for pixel.
+    int screenPictures = 0;
+    for (const QFileInfo& file : QDir(QFileInfo(platform::ImageCache::shared().diskPath("x")).path()).entryInfoList(QDir::Files)) {
+        const QImage kept = platform::Images::pixelsFromStored(platform::ImageCache::readStoredFile(file.filePath(), 3600).value_or(QByteArray()));
+        if (kept.isNull())
+            continue;
+        ++screenPictures;
+        EXPECT_EQ(kept, screenPicture);
+        EXPECT_EQ(kept.devicePixelRatio(), screenPicture.devicePixelRatio());
+    }
+    EXPECT_EQ(screenPictures, 1);
 
     // The next launch lays the cached banner over the tab bar before its first frame;
     // skip hides it once.

@@ -407,6 +407,80 @@ TEST(ImageCache, StoresBytesOnDiskUnderTheDigestOfTheAddress) {
     cache.setMaxDiskAgeSeconds(7 * 24 * 3600);
 }
 
+// The file a mapping of this process covering the address stands over, or the empty text.
+QString mappedFileAt(const void* address) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const quintptr at = quintptr(address);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> range = fields.value(0).split('-');
+        if (fields.size() < 6 || range.size() != 2)
+            continue;
+        if (at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16))
+            return QString::fromLocal8Bit(line.mid(line.indexOf(fields[5])));
+    }
+    return {};
+}
+
+TEST(ImageCache, StoredPixelsAreDrawnFromTheirMappedFile) {
+    ImageCache& cache = ImageCache::shared();
+    // Every pixel different, half of them see-through, at a 3x screen's ratio.
+    QImage picture(301, 517, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor((x * 7) % 256, (y * 3) % 256, (x + y) % 256, (x % 2) ? 255 : (y % 256)));
+    picture.setDevicePixelRatio(3);
+    const QString key = QStringLiteral("launch-screen:mapped");
+    ASSERT_TRUE(cache.storeOnDisk(key, Images::storedPixels(picture)));
+    const QString path = cache.freshDiskPath(key);
+    ASSERT_EQ(path, cache.diskPath(key));
+
+    {
+        QImage read = Images::pixelsFromStoredFile(path);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(read.devicePixelRatio(), 3.0);
+        EXPECT_EQ(read, picture);  // pixel for pixel
+        // Read where the file lies, not copied into memory of the process.
+        EXPECT_EQ(mappedFileAt(read.constBits()), QFileInfo(path).canonicalFilePath());
+        EXPECT_EQ(Images::pixelsFromStored(cache.diskData(key).value()), read);
+
+        // A change stays in the image; the file keeps the stored pixels.
+        const QImage copy = read;
+        read.setPixelColor(0, 0, Qt::black);
+        read.fill(Qt::green);
+        EXPECT_EQ(copy, picture);
+        EXPECT_EQ(Images::pixelsFromStored(cache.diskData(key).value()), picture);
+
+        // The file replaced or removed while the image is shown: the image stays whole.
+        const QImage shown = Images::pixelsFromStoredFile(path);
+        ASSERT_TRUE(cache.storeOnDisk(key, Images::storedPixels(Images::solid(Qt::red, QSizeF(4, 4)))));
+        cache.remove(key);
+        EXPECT_EQ(shown, picture);
+        EXPECT_FALSE(mappedFileAt(shown.constBits()).isEmpty());
+    }
+    // The mapping lives no longer than the images over it.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains(QFileInfo(path).fileName().toLocal8Bit()));
+
+    // Bytes that are not stored pixels whole, and a file past the age limit, give nothing.
+    const QByteArray whole = Images::storedPixels(picture);
+    for (const QByteArray& bytes : {whole.left(whole.size() - 4), whole + "x", QByteArray("OVRV"),
+                                    QByteArray(whole).replace(0, 4, "PNG!"), QByteArray()}) {
+        ASSERT_TRUE(cache.storeOnDisk(key, bytes));
+        EXPECT_TRUE(Images::pixelsFromStoredFile(cache.diskPath(key)).isNull()) << bytes.size();
+    }
+    EXPECT_TRUE(Images::pixelsFromStoredFile(cache.diskPath(QStringLiteral("never stored"))).isNull());
+    ASSERT_TRUE(cache.storeOnDisk(key, whole));
+    cache.setMaxDiskAgeSeconds(-1);
+    EXPECT_TRUE(cache.freshDiskPath(key).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    cache.setMaxDiskAgeSeconds(7 * 24 * 3600);
+}
+
 TEST(ImageCache, TrimmingRemovesTheOldestBeyondTheSizeLimit) {
     ImageCache& cache = ImageCache::shared();
     const qint64 limit = cache.maxDiskBytes();
