@@ -232,17 +232,14 @@ double Button::titleFontScale(const AttributedString& title, double room) const 
     const double natural = titleLayout(m_naturalTitle, title, style, 0).size().width();
     if (natural <= room + 0.5)
         return 1.0;
-    // Fonts come in whole points: the size the room allows, then a point less while it
+    // Fonts come in whole points: from the size the room allows, a point less while it
     // still does not fit.
     const double size = std::max(1.0, Fonts::size(font()));
-    const double smallest = std::max(1.0, std::ceil(size * m_titleMinimumScale - 0.001));
     TextStyle scaled = style;
-    for (double px = std::max(smallest, std::floor(size * room / natural)); px >= smallest; --px) {
-        scaled.fontScale = px / size;
-        if (TextLayout(title, scaled, 0).size().width() <= room + 0.5)
-            return scaled.fontScale;
-    }
-    return smallest / size;
+    return TextLayout::shrinkScale(size, m_titleMinimumScale, std::floor(size * room / natural), [&](double scale) {
+        scaled.fontScale = scale;
+        return TextLayout(title, scaled, 0).size().width() <= room + 0.5;
+    });
 }
 
 QSizeF Button::titleSize() const {

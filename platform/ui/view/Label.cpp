@@ -192,13 +192,8 @@ double Label::currentFontScale() const {
     if (fits(1.0))
         return 1.0;
     // Fonts come in whole points: step down one point at a time.
-    const double size = std::max(1.0, Fonts::size(font()));
-    const double smallest = std::max(1.0, std::ceil(size * minimum - 0.001));
-    for (double px = std::ceil(size) - 1; px >= smallest; --px) {
-        if (fits(px / size))
-            return px / size;
-    }
-    return smallest / size;
+    const double size = Fonts::size(font());
+    return TextLayout::shrinkScale(size, minimum, std::ceil(size) - 1, fits);
 }
 
 const TextLayout& Label::layoutFor(const QRectF& rect) const {

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -126,6 +127,17 @@ QStringList TextLayout::lineTexts() const {
     for (const Line& line : m_lines)
         texts << m_paragraphs[size_t(line.paragraph)]->text.mid(line.textStart, line.textLength);
     return texts;
+}
+
+double TextLayout::shrinkScale(double size, double minimumScale, double startPoints,
+                               const std::function<bool(double scale)>& fits) {
+    size = std::max(1.0, size);
+    const double smallest = std::max(1.0, std::ceil(size * minimumScale - 0.001));
+    for (double px = std::clamp(startPoints, smallest, std::max(smallest, std::ceil(size) - 1)); px >= smallest; --px) {
+        if (fits(px / size))
+            return px / size;
+    }
+    return smallest / size;
 }
 
 QSizeF TextLayout::measure(const AttributedString& text, const TextStyle& style, double width) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSizeF>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     QString linkAt(const QPointF& point, const QRectF& rect) const;
 
     static QSizeF measure(const AttributedString& text, const TextStyle& style, double width);
+    // The largest scale of a font of `size` points, in whole points from `startPoints` down
+    // (at most one point under `size`) and not below `minimumScale`, at which `fits` holds;
+    // the smallest when none does. A text drawn smaller to fit its room takes this scale.
+    static double shrinkScale(double size, double minimumScale, double startPoints,
+                              const std::function<bool(double scale)>& fits);
 
 private:
     struct Paragraph;
