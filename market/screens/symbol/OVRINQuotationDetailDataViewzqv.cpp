@@ -102,10 +102,12 @@ void OVRINQuotationDetailDataViewzqv::layoutColumns() {
     const int blockWidth = width() - blockX - header_m::kSide;
     platform::Label* values[] = {m_open, m_high, m_close, m_low, m_amout, m_volume};
     int need[2] = {0, 0};
+    int titleWidths[6] = {};
+    int valueWidths[6] = {};
     for (int i = 0; i < rows * 2; ++i) {
-        const int title = int(m_figureTitles[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
-        const int value = int(values[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
-        need[i % 2] = qMax(need[i % 2], title + 4 + value);
+        titleWidths[i] = int(m_figureTitles[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
+        valueWidths[i] = int(values[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
+        need[i % 2] = qMax(need[i % 2], titleWidths[i] + 4 + valueWidths[i]);
     }
     // The room is shared out in proportion to what each pair needs; a pair given less than
     // it needs narrows its title and value alike, and they draw smaller to fit.
@@ -118,9 +120,8 @@ void OVRINQuotationDetailDataViewzqv::layoutColumns() {
         const int column = i % 2;
         const int x = blockX + (column == 0 ? 0 : pairWidths[0] + 8);
         const int y = blockTop + (i / 2) * (header_m::kRow + header_m::kRowGap);
-        const int natural = int(m_figureTitles[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
-        const int value = int(values[i]->sizeThatFits(QSize(blockWidth, header_m::kRow)).width());
-        const int needed = natural + 4 + value;
+        const int natural = titleWidths[i];
+        const int needed = natural + 4 + valueWidths[i];
         const int title = needed > pairWidths[column] ? natural * pairWidths[column] / qMax(1, needed) : natural;
         m_figureTitles[i]->setFrame(QRect(x, y, title, header_m::kRow));
         values[i]->setFrame(QRect(x + title + 4, y, qMax(0, pairWidths[column] - title - 4), header_m::kRow));
