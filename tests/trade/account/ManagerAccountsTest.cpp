@@ -2,6 +2,7 @@
 #include "platform/network/HttpClient.h"
 #include "trade/core/account/TradeCaches.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 #include "trade/core/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 
 #include <QDateTime>
@@ -148,6 +149,24 @@ TEST_F(ManagerAccounts, SignedOutFetchesFailAtOnceAndTheSyncStillTellsItsThreeCa
     settle();
     EXPECT_EQ(recorder.calls, (QStringList{"info", "status", "current"}));
     EXPECT_TRUE(requestsTo("/trade/account/list").isEmpty());
+}
+
+// The start renews the token while the first fetches run: their answers are the same session's.
+TEST_F(ManagerAccounts, AnIdentityStatusAnsweredAcrossATokenRenewalIsKept) {
+    const QString userId = signInTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    sandbox().control("POST", "trade/identity", {{"userId", userId}, {"status", "REJECTED"}});
+    const OVRINResponseResultzqv renewed = await([](auto done) {
+        OVRINUserNetServicezqv::ovrin_refreshTokenWithCompletionBlock(done);
+    });
+    const QString fresh = renewed.responseJson().toString();
+    ASSERT_FALSE(fresh.isEmpty()) << renewed.responseMessage.toStdString();
+    std::optional<bool> answered;
+    manager().ovrin_getKycStatusOnCompletionBlock([&](bool ok, const QString&) { answered = ok; });
+    session().onUpdateToken(fresh);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answered.has_value(); }));
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(manager().openInfoStatus(), OVRINOpenInfoStatus::Rejected);
 }
 
 TEST_F(ManagerAccounts, TheChoiceIsForgottenAtSignOut) {

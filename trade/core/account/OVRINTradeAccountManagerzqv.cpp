@@ -322,11 +322,12 @@ void OVRINTradeAccountManagerzqv::ovrin_getKycStatusWithSendDelegate(bool sendDe
             completion(false, QString());
         return;
     }
-    // An answer for a session that has ended since (another user signed in) is not kept.
-    const QString token = OVRINUserManagerzqv::sharedManager().token();
+    // An answer for a session that has ended since (another user signed in) is not kept; one
+    // that crossed the start's token renewal is the same session's.
+    const quint64 session = OVRINUserManagerzqv::sharedManager().sessionNumber();
     OVRINTradeAccountNetServicezqv::ovrin_getKycStatusWithModelClass(platform::guarded(
-        this, [this, sendDelegate, completion, token](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess() && token == OVRINUserManagerzqv::sharedManager().token())
+        this, [this, sendDelegate, completion, session](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess() && session == OVRINUserManagerzqv::sharedManager().sessionNumber())
                 m_kycInfo = mappedModel<OVRINKycInfoModelzqv>(result);
             if (completion)
                 completion(result.isSuccess(), result.responseMessage);

@@ -63,6 +63,8 @@ public:
     // user's id, so one user never reads another's; the key alone while nobody is signed in.
     QString keyOfSignedInUser(const QString& key) const;
     QString token() const { return m_token; }
+    // Changes at every sign-in and sign-out, not when the token is renewed.
+    quint64 sessionNumber() const { return m_sessionNumber; }
     // Stores the token; a first token signs in (posts the login change). Then refreshes
     // the user information and recounts the unread items.
     void onUpdateToken(const QString& token);
