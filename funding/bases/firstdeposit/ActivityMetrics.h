@@ -57,6 +57,8 @@ inline constexpr int kTickerHeight = 50, kTickerAvatar = 24, kTickerNameGap = 8,
 inline constexpr int kTileAmountLeft = 10, kTileAmountTop = 8, kTileAmountHeight = 25, kTileCashGap = 2,
                      kTileCashHeight = 17, kTileBadgeHeight = 16, kTileCorner = 5, kTileAmountFont = 21,
                      kTileCashFont = 13, kTileBadgeFont = 12;
+// The extra bonus line draws smaller, down to this share of its size, rather than cut its words.
+inline constexpr double kTileCashMinimumScale = 0.6;
 inline const QColor kTile = FundingColours().activityTile;
 inline const QColor kTileCash = FundingColours().activityTileCash;
 inline const QColor kTileBadge = FundingColours().activityTileBadge;

@@ -19,11 +19,6 @@
 
 using namespace activity_metrics;
 
-namespace {
-
-
-} // namespace
-
 OVRINFirstDepositStarterCreditViewzqv::OVRINFirstDepositStarterCreditViewzqv() { ovrin_setupViews(); }
 
 void OVRINFirstDepositStarterCreditViewzqv::ovrin_setupViews() {
@@ -39,6 +34,7 @@ void OVRINFirstDepositStarterCreditViewzqv::ovrin_setupViews() {
                                         Qt::AlignCenter);
     m_cashL->setObjectName(QStringLiteral("cashL"));
     m_cashL->setAdjustsFontSizeToFitWidth(true);
+    m_cashL->setMinimumScaleFactor(kTileCashMinimumScale);
     m_percentL = OVRINLabelzqv::labelWithInset(QMarginsF(4, 0, 4, 0), QString(), theme.titleColor,
                                                platform::Fonts::system(kTileBadgeFont, platform::FontWeight::Medium),
                                                Qt::AlignCenter);

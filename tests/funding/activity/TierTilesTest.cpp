@@ -3,6 +3,7 @@
 // amount alone, their selection looks and their taps.
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositStarterCreditViewzqv.h"
 #include "funding/screens/activity/OVRINNewFirstDepositStarterCreditViewzqv.h"
@@ -99,4 +100,24 @@ TEST_F(TierTiles, TheDarkTileNamesTheExtraBonusAndItsBadge) {
     tile->setSelected(true);
     EXPECT_EQ(tile->backgroundColor(), OVRINThemeManagerzqv::sharedManager().backgroundColor);
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath("tier-tiles-dark.png")));
+}
+
+// At the width the activity header gives a tile on the phone, the extra bonus line of the
+// largest tier is drawn whole in every language, smaller where it must be.
+TEST_F(TierTiles, TheExtraBonusLineIsWholeInEveryLanguage) {
+    OVRINLocalizedzqv& localized = OVRINLocalizedzqv::sharedInstance();
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value(QStringLiteral("code")).toString();
+        SCOPED_TRACE(code.toStdString());
+        localized.setLanguage(code);
+        auto* tile = place<OVRINFirstDepositStarterCreditViewzqv>(0, 0);
+        tile->setGeometry(15, 100, (390 - 45) / 2, 60);
+        tile->setModel(tier(QStringLiteral("5000"), QStringLiteral("1500"), QStringLiteral("30")));
+        settle();
+        EXPECT_FALSE(tile->cashL()->isTruncated()) << tile->cashL()->text().toStdString();
+        if (code == QLatin1String("en"))
+            EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath("tier-tile-whole-en.png")));
+        delete tile;
+    }
+    localized.setLanguage(QStringLiteral("en"));
 }
