@@ -72,6 +72,15 @@ public:
     static void remove(OVRINBaseAlertSheetViewzqv* view);
 
     QList<OVRINBaseAlertSheetViewzqv*> tasks() const;
+    // The pop-up of the kind waiting or shown over the page, if any: a confirmation that a
+    // double tap asks for twice is shown, and answered, once.
+    template <class Kind>
+    static Kind* listedFor(const platform::ViewController* page) {
+        for (OVRINBaseAlertSheetViewzqv* view : shared().tasks())
+            if (auto* listed = dynamic_cast<Kind*>(view); listed && view->controller() == page)
+                return listed;
+        return nullptr;
+    }
 
 private:
     QList<QPointer<OVRINBaseAlertSheetViewzqv>> m_tasks;

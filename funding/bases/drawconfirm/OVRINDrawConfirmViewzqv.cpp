@@ -38,6 +38,8 @@ OVRINDrawConfirmViewzqv::OVRINDrawConfirmViewzqv(const OVRINDrawCalcuteModelzqv&
 OVRINDrawConfirmViewzqv* OVRINDrawConfirmViewzqv::showWithCalcuteModel(
     const OVRINDrawCalcuteModelzqv& calcuteModel, const QString& amount, const QString& channelId,
     platform::ViewController* weakSuperController, std::function<void(const QString&)> onSuccessBlock) {
+    if (auto* shown = OVRINBaseAlertGroupzqv::listedFor<OVRINDrawConfirmViewzqv>(weakSuperController))
+        return shown;
     auto* sheet = new OVRINDrawConfirmViewzqv(calcuteModel, amount, channelId);
     sheet->m_superController = weakSuperController;
     sheet->onSuccessBlock = std::move(onSuccessBlock);

@@ -32,6 +32,8 @@ OVRINCardRechargeConfirmViewzqv* OVRINCardRechargeConfirmViewzqv::showCardRechar
     const OVRINChannelModelzqv& channel, const OVRINCardModelzqv& card, const QString& amount,
     const std::optional<OVRINChannelRateModelzqv>& rate, bool addPackage, platform::ViewController* controller,
     SuccessBlock onSuccessBlock) {
+    if (auto* shown = OVRINBaseAlertGroupzqv::listedFor<OVRINCardRechargeConfirmViewzqv>(controller))
+        return shown;
     auto* sheet = new OVRINCardRechargeConfirmViewzqv(channel, card, amount, rate, addPackage, std::move(onSuccessBlock));
     sheet->showAlertViewStyleOnParentController(controller);
     return sheet;

@@ -372,6 +372,33 @@ TEST_F(CardPages, ASecondTapOnConfirmWhileTheChargeIsOutChargesNothingMore) {
     EXPECT_EQ(orders, 1);
 }
 
+// A double tap on the button that asks for the confirmation (the saved-card list's Confirm)
+// gives one confirmation, and one charge, not a second sheet waiting under the first.
+TEST_F(CardPages, ADoubleTapThatAsksForTheConfirmationShowsOneAndChargesOnce) {
+    addCardOnServer();
+    const QString before = backEndBalance();
+    auto* list = openTheListOfTheSavedCard(QStringLiteral("50"));
+    ASSERT_TRUE(list);
+    list->confirmButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    list->confirmButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    int listed = 0;
+    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+        listed += qobject_cast<OVRINCardRechargeConfirmViewzqv*>(view) != nullptr;
+    EXPECT_EQ(listed, 1) << "one confirmation, not two";
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return backEndBalance() != before; }, 10000));
+    // The page the status page replaced shows nothing more.
+    settleScreens();
+    EXPECT_FALSE(tradetest::shownSheet<OVRINCardRechargeConfirmViewzqv>());
+    int orders = 0;
+    for (const QJsonValue& order : backEndOrders())
+        orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
+    EXPECT_EQ(orders, 1);
+}
+
 TEST_F(CardPages, AChargeWhoseAnswerWasLostIsResentWithItsKey) {
     addCardOnServer();
     auto* list = openTheListOfTheSavedCard(QStringLiteral("50"));

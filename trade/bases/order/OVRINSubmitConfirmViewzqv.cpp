@@ -35,6 +35,8 @@ OVRINSubmitConfirmViewzqv::~OVRINSubmitConfirmViewzqv() {
 OVRINSubmitConfirmViewzqv* OVRINSubmitConfirmViewzqv::showSubmitConfirm(const OVRINSubmitModelPtr& draft,
                                                                         platform::ViewController* controller,
                                                                         std::function<void()> confirmBlock) {
+    if (auto* shown = OVRINBaseAlertGroupzqv::listedFor<OVRINSubmitConfirmViewzqv>(controller))
+        return shown;
     auto* sheet = new OVRINSubmitConfirmViewzqv;
     sheet->m_submitModel = draft;
     sheet->ovrin_updateInfoLabel();

@@ -56,6 +56,8 @@ OVRINPositionCloseViewzqv* OVRINPositionCloseViewzqv::showPositionClose(const OV
                                                                        bool showQuickClose,
                                                                        platform::ViewController* controller,
                                                                        ConfirmBlock confirmBlock) {
+    if (auto* shown = OVRINBaseAlertGroupzqv::listedFor<OVRINPositionCloseViewzqv>(controller))
+        return shown;
     auto* sheet = new OVRINPositionCloseViewzqv;
     sheet->m_positionModel = position;
     sheet->confirmBlock = std::move(confirmBlock);
