@@ -8,6 +8,8 @@ constexpr double kHelpPillFont = 13;          // the "need help" pill, semibold
 constexpr double kBlackHelpPillFont = 14;     // its black form, medium
 constexpr double kMarketPillFont = 13;
 constexpr double kRowTitleFont = 14;          // title and value rows
+// A row's title or value too long for its width draws smaller, down to this share, before it is cut.
+constexpr double kRowTextMinimumScale = 0.5;
 constexpr double kTagFont = 11;               // inset labels (tags, chips)
 constexpr double kGridFont = 12;              // grid form cells
 

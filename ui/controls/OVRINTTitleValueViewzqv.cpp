@@ -22,6 +22,7 @@ platform::Label* rowLabel(Qt::Alignment alignment, const QColor& color) {
     label->setFont(platform::Fonts::system(controls_metrics::kRowTitleFont));
     label->setTextColor(color);
     label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(controls_metrics::kRowTextMinimumScale);
     label->setNumberOfLines(1);
     // Texts take no touches: a tap reaches the image beneath a label that overlaps it.
     label->setUserInteractionEnabled(false);

@@ -2,6 +2,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/KitScreenFixture.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/controls/OVRINTitleValueImageViewzqv.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,25 @@ TEST_F(TitleValueRows, AColumnTitleWiderThanTheRowShrinksInsideItBesideItsIcon) 
         }
     }
     render(QStringLiteral("title_value_long_captions.png"));
+}
+
+// A value longer than its room (a deposit's order number beside its title, on a record's
+// card) is drawn whole in a smaller font, not cut at its end.
+TEST_F(TitleValueRows, AValueLongerThanItsRoomShrinksWhole) {
+    auto* row = OVRINTTitleValueViewzqv::withDirection(0, QStringLiteral("Order number"), Fonts::system(13), Qt::gray,
+                                                      Qt::AlignLeft, QString(), Fonts::system(14), Qt::black,
+                                                      Qt::AlignRight);
+    screen->view()->addSubview(row);
+    row->setFrame(QRect(30, 20, 330, 35));
+    row->setTitle(QStringLiteral("Order number"), QStringLiteral("DP20261230134114226957931"));
+    relayout(row);
+    EXPECT_FALSE(row->valueLabel()->isTruncated()) << "the whole number";
+    EXPECT_LT(row->valueLabel()->currentFontScale(), 1.0);
+    EXPECT_FALSE(row->titleLabel()->isTruncated());
+    row->setTitle(QStringLiteral("Order number"), QStringLiteral("DP2026"));
+    relayout(row);
+    EXPECT_EQ(row->valueLabel()->currentFontScale(), 1.0) << "a value that fits keeps its size";
+    render(QStringLiteral("title_value_long_value.png"));
 }
 
 TEST_F(TitleValueRows, ImageTapsRunTheirCallbackUntilRemoved) {
