@@ -388,6 +388,15 @@ TradeOutcome<SavedCard> DepositDesk::addCard(const QString& userId, const CardIn
     card.expiryYear = input.expiryYear;
     card.expiryMonth = input.expiryMonth;
     card.createdTime = QDateTime::currentMSecsSinceEpoch();
+    // The card the user has saved already (the same masked number, issuer, expiry and holder)
+    // is that card, not a second one.
+    for (const SavedCard& saved : m_store.cardsOf(userId)) {
+        if (saved.maskedNo == card.maskedNo && saved.issuer == card.issuer && saved.expiryYear == card.expiryYear
+            && saved.expiryMonth == card.expiryMonth
+            && saved.firstName.trimmed().compare(card.firstName.trimmed(), Qt::CaseInsensitive) == 0
+            && saved.lastName.trimmed().compare(card.lastName.trimmed(), Qt::CaseInsensitive) == 0)
+            return saved;
+    }
     std::optional<SavedCard> stored;
     if (!m_store.transaction([&] { return (stored = m_store.insertCard(card)).has_value(); }))
         return deskRefusal(500, QStringLiteral("The card could not be saved"));

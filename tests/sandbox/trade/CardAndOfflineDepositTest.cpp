@@ -152,6 +152,13 @@ TEST_F(CardAndOfflineDepositTest, ACardPaymentIsCreditedOnceAndATypedCardIsSaved
              user.token);
     ASSERT_EQ(code(bySaved), 200);
     EXPECT_EQ(reload(live).balance, before + ExactDecimal(250));
+    // The same card typed and saved again, or added again, stays one card; another card is a second.
+    ASSERT_EQ(code(call("POST", "/pay/creditcard/pay", typed, user.token)), 200);
+    ASSERT_EQ(code(call("POST", "/pay/card/add", card(), user.token)), 200);
+    EXPECT_EQ(call("GET", "/pay/card/list", {}, user.token).value("data").toArray().size(), 1);
+    ASSERT_EQ(code(call("POST", "/pay/card/add", card(QStringLiteral("5555555555554444")), user.token)), 200);
+    EXPECT_EQ(call("GET", "/pay/card/list", {}, user.token).value("data").toArray().size(), 2);
+    EXPECT_EQ(reload(live).balance, before + ExactDecimal(350));
 
     // Refusals credit nothing: a bad number, another user's card, an amount under the limit.
     QVariantMap wrong = typed;
@@ -166,7 +173,7 @@ TEST_F(CardAndOfflineDepositTest, ACardPaymentIsCreditedOnceAndATypedCardIsSaved
     QVariantMap small = typed;
     small.insert("money", "49");
     EXPECT_EQ(code(call("POST", "/pay/creditcard/pay", small, user.token)), 400);
-    EXPECT_EQ(reload(live).balance, before + ExactDecimal(250));
+    EXPECT_EQ(reload(live).balance, before + ExactDecimal(350));
 }
 
 TEST_F(CardAndOfflineDepositTest, AUsdtOrderHasItsWalletAndTakesTheProofWhileUnpaid) {
