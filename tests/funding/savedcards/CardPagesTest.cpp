@@ -17,6 +17,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
+#include "platform/ui/controller/Animations.h"
 #include "tests/funding/FundingTestSupport.h"
 #include "ui/controls/OVRINTransitionButtonzqv.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
@@ -393,6 +394,33 @@ TEST_F(CardPages, ADoubleTapThatAsksForTheConfirmationShowsOneAndChargesOnce) {
     // The page the status page replaced shows nothing more.
     settleScreens();
     EXPECT_FALSE(tradetest::shownSheet<OVRINCardRechargeConfirmViewzqv>());
+    int orders = 0;
+    for (const QJsonValue& order : backEndOrders())
+        orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
+    EXPECT_EQ(orders, 1);
+}
+
+// Once the charge is made the sheet fades out; a tap on its Confirm meanwhile (a double
+// tap's second press, handled after the answer) charges nothing more.
+TEST_F(CardPages, ATapWhileTheSheetFadesOutAfterTheChargeChargesNothingMore) {
+    addCardOnServer();
+    auto* list = openTheListOfTheSavedCard(QStringLiteral("50"));
+    ASSERT_TRUE(list);
+    int charged = 0;
+    QPointer<OVRINCardRechargeConfirmViewzqv> kept(OVRINCardRechargeConfirmViewzqv::showCardRechargeConfirmView(
+        cardChannel(), list->cards().at(0), QStringLiteral("50"), usdRate(), false, list,
+        [&charged](const QString&) { ++charged; }));
+    ASSERT_TRUE(waitSheet<OVRINCardRechargeConfirmViewzqv>());
+    platform::Button* confirm = kept->confirmButton();
+    // The sheet fades out as on the phone.
+    platform::Animations::setEnabled(true);
+    driver->tap(confirm);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return charged == 1; }, 10000));
+    ASSERT_TRUE(kept) << "the sheet is on its way out";
+    EXPECT_FALSE(confirm->isEnabled());
+    driver->tap(confirm);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !kept; }, 10000));
+    EXPECT_EQ(charged, 1);
     int orders = 0;
     for (const QJsonValue& order : backEndOrders())
         orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");

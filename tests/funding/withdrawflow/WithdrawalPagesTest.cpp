@@ -2278,6 +2278,37 @@ TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMo
     EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
 }
 
+// Once the withdrawal is filed the sheet fades out; a tap on its Confirm meanwhile (a double
+// tap's second press, handled after the answer) files nothing more.
+TEST_F(WithdrawalPages, ATapWhileTheSheetFadesOutAfterTheWithdrawalFilesNothingMore) {
+    depositorWith("500");
+    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
+    const OVRINResponseResultzqv previewed = await([](auto done) {
+        OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(),
+                                                               done);
+    });
+    const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
+    ASSERT_TRUE(preview) << previewed.responseMessage.toStdString();
+    auto host = show(std::make_shared<fundingtest::HistoryPageStandIn>());
+    QStringList filed;
+    QPointer<OVRINDrawConfirmViewzqv> sheet(OVRINDrawConfirmViewzqv::showWithCalcuteModel(
+        *preview, "20", "101", host.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
+    settleScreens();
+    platform::Button* confirm = sheet->confirmButton();
+    // The sheet fades out as on the phone.
+    platform::Animations::setEnabled(true);
+    driver->tap(confirm);
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    ASSERT_TRUE(sheet) << "the sheet is on its way out";
+    EXPECT_FALSE(confirm->isEnabled());
+    driver->tap(confirm);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !sheet; }, 10000));
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/pay/withdraw/common").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
+}
+
 // A withdrawal's status page that cannot load: a server error (500) shows the network-error
 // overlay, the back end's refusal of an order it does not know the empty one; neither
 // offers the page's buttons.

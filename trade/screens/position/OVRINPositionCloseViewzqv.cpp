@@ -273,7 +273,8 @@ void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
                                     dismissHUDLoading(top->view());
                                 if (!self)
                                     return;
-                                self->m_confirmButton->setEnabled(true);
+                                // A close made leaves Confirm off while the sheet fades out.
+                                self->m_confirmButton->setEnabled(!result.isSuccess());
                                 if (result.isSuccess()) {
                                     const ConfirmBlock block = self->confirmBlock;
                                     self->doDismissAlertAndSheetView([block, lots] {
