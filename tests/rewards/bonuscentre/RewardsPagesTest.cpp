@@ -217,7 +217,8 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     EXPECT_EQ(text(header->nameLabel()), "Welcome cashback");
     const QString expiry = text(header->descLabel());
     EXPECT_TRUE(expiry.contains(NSLocalizedString(QStringLiteral("Days")).toLower())) << expiry.toStdString();
-    waitFor([&] { return text(header->descLabel()) != expiry; }, "the countdown to tick");
+    // The page reads the coupon again as it appears and shows it in a new header.
+    waitFor([&] { return page->header() && text(page->header()->descLabel()) != expiry; }, "the countdown to tick");
     EXPECT_EQ(page->numberOfRows(*page->tableView(), 0), 4) << "a new-user coupon says for whom";
     EXPECT_EQ(page->rowTexts(1).second, "--") << "not claimed yet";
     EXPECT_EQ(page->rowTexts(3).second, NSLocalizedString(QStringLiteral("Vouchers_New_User")));
