@@ -107,6 +107,13 @@ protected:
     QJsonArray backEndOrders() const {
         return sandbox().control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray();
     }
+    // How many of them the back end has credited.
+    int creditedOrders() const {
+        int credited = 0;
+        for (const QJsonValue& order : backEndOrders())
+            credited += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
+        return credited;
+    }
     // The live account's balance on the back end.
     QString backEndBalance() const {
         for (const QJsonValue& account :

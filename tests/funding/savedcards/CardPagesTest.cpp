@@ -367,10 +367,7 @@ TEST_F(CardPages, ASecondTapOnConfirmWhileTheChargeIsOutChargesNothingMore) {
         sent += request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/pay/creditcard/pay");
     EXPECT_EQ(sent, 1);
     EXPECT_TRUE(testing_support::spinUntil([&] { return backEndBalance() != before; }, 10000));
-    int orders = 0;
-    for (const QJsonValue& order : backEndOrders())
-        orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
-    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(creditedOrders(), 1);
 }
 
 // A double tap on the button that asks for the confirmation (the saved-card list's Confirm)
@@ -394,10 +391,7 @@ TEST_F(CardPages, ADoubleTapThatAsksForTheConfirmationShowsOneAndChargesOnce) {
     // The page the status page replaced shows nothing more.
     settleScreens();
     EXPECT_FALSE(tradetest::shownSheet<OVRINCardRechargeConfirmViewzqv>());
-    int orders = 0;
-    for (const QJsonValue& order : backEndOrders())
-        orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
-    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(creditedOrders(), 1);
 }
 
 // Once the charge is made the sheet fades out; a tap on its Confirm meanwhile (a double
@@ -421,10 +415,7 @@ TEST_F(CardPages, ATapWhileTheSheetFadesOutAfterTheChargeChargesNothingMore) {
     driver->tap(confirm);
     ASSERT_TRUE(testing_support::spinUntil([&] { return !kept; }, 10000));
     EXPECT_EQ(charged, 1);
-    int orders = 0;
-    for (const QJsonValue& order : backEndOrders())
-        orders += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
-    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(creditedOrders(), 1);
 }
 
 TEST_F(CardPages, AChargeWhoseAnswerWasLostIsResentWithItsKey) {

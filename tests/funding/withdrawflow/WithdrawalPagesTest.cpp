@@ -141,6 +141,27 @@ protected:
         settleScreens();
         return form;
     }
+    // A depositor of 500 with a bank beneficiary, and the confirmation of a withdrawal of 20
+    // shown over a page of its own; each withdrawal it files goes into `filed`.
+    OVRINDrawConfirmViewzqv* showTheConfirmationOf20(QStringList& filed) {
+        depositorWith("500");
+        addBankBeneficiary("99887766");
+        const OVRINResponseResultzqv previewed = await([](auto done) {
+            OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney(
+                "20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(), done);
+        });
+        const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
+        EXPECT_TRUE(preview) << previewed.responseMessage.toStdString();
+        if (!preview || HasFatalFailure())
+            return nullptr;
+        m_confirmHost = show(std::make_shared<fundingtest::HistoryPageStandIn>());
+        auto* sheet = OVRINDrawConfirmViewzqv::showWithCalcuteModel(
+            *preview, "20", "101", m_confirmHost.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
+        settleScreens();
+        return sheet;
+    }
+    std::shared_ptr<platform::ViewController> m_confirmHost;
     // Ada Lovelace's account at Global Trust Bank, confirmed with a code to the user's mobile.
     void addBankBeneficiary(const QString& cardNumber) {
         OVRINDrawInfoModelzqv record;
@@ -2248,20 +2269,9 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
 }
 
 TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {
-    depositorWith("500");
-    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
-    const OVRINResponseResultzqv previewed = await([](auto done) {
-        OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(),
-                                                               done);
-    });
-    const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
-    ASSERT_TRUE(preview) << previewed.responseMessage.toStdString();
-    auto host = show(std::make_shared<fundingtest::HistoryPageStandIn>());
     QStringList filed;
-    auto* sheet = OVRINDrawConfirmViewzqv::showWithCalcuteModel(
-        *preview, "20", "101", host.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); });
-    ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
-    settleScreens();
+    auto* sheet = showTheConfirmationOf20(filed);
+    ASSERT_TRUE(sheet);
     ASSERT_TRUE(sandbox().addHttpFault(
         {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/withdraw/common"}, {"count", 1}}));
     platform::Button* confirm = sheet->confirmButton();
@@ -2281,20 +2291,9 @@ TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMo
 // Once the withdrawal is filed the sheet fades out; a tap on its Confirm meanwhile (a double
 // tap's second press, handled after the answer) files nothing more.
 TEST_F(WithdrawalPages, ATapWhileTheSheetFadesOutAfterTheWithdrawalFilesNothingMore) {
-    depositorWith("500");
-    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
-    const OVRINResponseResultzqv previewed = await([](auto done) {
-        OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(),
-                                                               done);
-    });
-    const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
-    ASSERT_TRUE(preview) << previewed.responseMessage.toStdString();
-    auto host = show(std::make_shared<fundingtest::HistoryPageStandIn>());
     QStringList filed;
-    QPointer<OVRINDrawConfirmViewzqv> sheet(OVRINDrawConfirmViewzqv::showWithCalcuteModel(
-        *preview, "20", "101", host.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
-    settleScreens();
+    QPointer<OVRINDrawConfirmViewzqv> sheet(showTheConfirmationOf20(filed));
+    ASSERT_TRUE(sheet);
     platform::Button* confirm = sheet->confirmButton();
     // The sheet fades out as on the phone.
     platform::Animations::setEnabled(true);
