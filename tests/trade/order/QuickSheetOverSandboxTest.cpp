@@ -1,3 +1,6 @@
+#include <QPointer>
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/controller/Animations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "tests/trade/order/OrderTestSupport.h"
@@ -89,6 +92,28 @@ TEST_F(QuickSheetOverSandbox, MarketBuyAndSellFromTheSheetOpenPositionsWithTheFo
         EXPECT_EQ(backEndOrders().size(), before + 1);
         EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
     }
+}
+
+// The order made, the sheet fades out; a press on its button meanwhile (a double tap's second
+// press, handled after a fast answer) opens no second position.
+TEST_F(QuickSheetOverSandbox, APressWhileTheSheetFadesOutAfterTheOrderOpensNothingMore) {
+    signInWithDemoAccount();
+    QPointer<OVRINQuickTranscationViewzqv> sheet(openSheet(0));
+    ASSERT_TRUE(sheet);
+    const OVRINSubmitModelPtr draft = sheet->form().submitModel();
+    platform::Button* action = sheet->views().action;
+    // The sheet fades out as on the phone.
+    platform::Animations::setEnabled(true);
+    tap(action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !isSubmitting(draft) && backEndOrders().size() == 1; }, 10000));
+    ASSERT_TRUE(sheet) << "the sheet is on its way out";
+    EXPECT_FALSE(action->isEnabled());
+    driver->tap(action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !sheet || !platform::WidgetFinder::isShown(sheet); }, 10000));
+    platform::Animations::setEnabled(false);
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
+    EXPECT_EQ(backEndOrders().size(), 1);
 }
 
 TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendingPrice) {

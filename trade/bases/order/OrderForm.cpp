@@ -763,9 +763,12 @@ void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, pla
     submission.controller = from;
     submission.messageView = &sheet;
     submission.onAnswerBlock = [shown, sending](const OVRINResponseResultzqv& result) {
-        if (sending)
+        // An answer that closes the sheet leaves its button off while the sheet fades out: a
+        // press then sends no second order.
+        const bool closes = answerClosesOrderSheet(result);
+        if (sending && !closes)
             sending->setSending(false);
-        if (shown && answerClosesOrderSheet(result))
+        if (shown && closes)
             shown->doDismissAlertAndSheetView();
     };
     submit(manager, std::move(submission));
