@@ -1,3 +1,6 @@
+#include <QPointer>
+#include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
+#include "platform/ui/testing/WidgetFinder.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
@@ -611,4 +614,28 @@ TEST_F(PositionDetailPage, ASecondTapOnAStopOrCloseConfirmationWhileItIsOutSends
     settleScreens();
     EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 1);
     EXPECT_EQ(serverVolumes(), QList<double>{0.6});
+
+    // Closed, the sheet fades out: a press on its Confirm meanwhile (a double tap's second press,
+    // handled after a fast answer) closes nothing more.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionCloseViewzqv>() == nullptr; }));
+    tap(page->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (close = shownSheet<OVRINPositionCloseViewzqv>()) != nullptr; }));
+    settleScreens();
+    close->lotsEditView()->textField()->setText(QStringLiteral("0.2"));
+    close->lotsEditView()->valueChangeBlock(QStringLiteral("0.2"));
+    QPointer<OVRINPositionCloseViewzqv> fading(close);
+    const OVRINTradePositionModelPtr closing = page->positionModel();
+    platform::Button* confirm = close->confirmButton();
+    platform::Animations::setEnabled(true);
+    driver->tap(confirm);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return !isClosing(closing) && serverVolumes() == QList<double>{0.4}; }, 10000));
+    ASSERT_TRUE(fading) << "the sheet is on its way out";
+    EXPECT_FALSE(confirm->isEnabled());
+    driver->tap(confirm);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !fading || !platform::WidgetFinder::isShown(fading); }, 10000));
+    platform::Animations::setEnabled(false);
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 2);
+    EXPECT_EQ(serverVolumes(), QList<double>{0.4});
 }
