@@ -87,18 +87,18 @@ void OVRINHomeAlertManagerzqv::check(HomeAlertCheck type) {
         }
         done();
     };
-    m_checkQueue.addOperation(std::make_shared<OVRINPreLoadWaitOperationzqv>(std::move(body)));
+    m_checkQueue.addOperation(std::make_shared<OVRINPreLoadWaitOperationzqv>(whileAlive(std::move(body))));
 }
 
 void OVRINHomeAlertManagerzqv::addDisplayStep(std::function<void(Done done)> show) {
-    m_queue.addOperation(std::make_shared<OVRINPreLoadWaitOperationzqv>(std::move(show)));
+    m_queue.addOperation(std::make_shared<OVRINPreLoadWaitOperationzqv>(whileAlive(std::move(show))));
 }
 
 // ---- update --------------------------------------------------------------------------------
 
 void OVRINHomeAlertManagerzqv::checkUpdate(Done done) {
     OVRINCommonNetService::checkVersionUpdateWithModelClass(
-        OVRINModelClass::of<OVRINVersionModelzqv>(), [this, done](const OVRINResponseResultzqv& result) {
+        OVRINModelClass::of<OVRINVersionModelzqv>(), whileAlive([this, done](const OVRINResponseResultzqv& result) {
             const auto* model = result.responseDataAs<OVRINVersionModelzqv>();
             if (result.isSuccess() && model) {
                 const OVRINVersionModelzqv version = *model;
@@ -115,7 +115,7 @@ void OVRINHomeAlertManagerzqv::checkUpdate(Done done) {
                 }
             }
             done();
-        });
+        }));
 }
 
 // ---- notification reminder -----------------------------------------------------------------
@@ -130,8 +130,8 @@ void OVRINHomeAlertManagerzqv::ovrin_checkNotification(Done done) {
         return;
     }
     addDisplayStep([this, now, count, done](Done shown) {
-        LocalNotifier::shared().getNotificationSettings([this, now, count, shown](NotificationAuthorization status) {
-            platform::MainQueue::async([this, now, count, shown, status] {
+        LocalNotifier::shared().getNotificationSettings(whileAlive([this, now, count, shown](NotificationAuthorization status) {
+            platform::MainQueue::async(whileAlive([this, now, count, shown, status] {
                 auto& defaults = platform::UserDefaults::standard();
                 if (status != NotificationAuthorization::Denied) {
                     defaults.remove(kNotificationInfoKey);
@@ -152,8 +152,8 @@ void OVRINHomeAlertManagerzqv::ovrin_checkNotification(Done done) {
                 };
                 if (!show || !show->showNotificationReminder(parentViewController(), answered))
                     shown();
-            });
-        });
+            }));
+        }));
         // The next check runs while the system's answer is on its way.
         done();
     });
@@ -167,7 +167,7 @@ void OVRINHomeAlertManagerzqv::checkGenius(Done done) {
         return;
     }
     OVRINGeniusNetServicezqv::geniusEjectWithModelClass(
-        OVRINModelClass::of<OVRINGeniusEjectModelzqv>(), [this, done](const OVRINResponseResultzqv& result) {
+        OVRINModelClass::of<OVRINGeniusEjectModelzqv>(), whileAlive([this, done](const OVRINResponseResultzqv& result) {
             const auto* model = result.responseDataAs<OVRINGeniusEjectModelzqv>();
             if (result.isSuccess() && model && (model->isMonthMaster() || model->isWeekMaster())) {
                 const QString identifier = model->showOnceIdentifier(signedInUserId());
@@ -191,7 +191,7 @@ void OVRINHomeAlertManagerzqv::checkGenius(Done done) {
                 }
             }
             done();
-        });
+        }));
 }
 
 void OVRINHomeAlertManagerzqv::checkProfit(Done done) {
@@ -200,7 +200,7 @@ void OVRINHomeAlertManagerzqv::checkProfit(Done done) {
         return;
     }
     OVRINGeniusNetServicezqv::ovrin_getProfitRankingPopupWithModelClass(
-        OVRINModelClass::of<OVRINProfitBecomeModelzqv>(), [this, done](const OVRINResponseResultzqv& result) {
+        OVRINModelClass::of<OVRINProfitBecomeModelzqv>(), whileAlive([this, done](const OVRINResponseResultzqv& result) {
             const auto* model = result.responseDataAs<OVRINProfitBecomeModelzqv>();
             if (result.isSuccess() && model && model->inRankingList) {
                 const OVRINProfitBecomeModelzqv profit = *model;
@@ -218,5 +218,5 @@ void OVRINHomeAlertManagerzqv::checkProfit(Done done) {
                 }
             }
             done();
-        });
+        }));
 }

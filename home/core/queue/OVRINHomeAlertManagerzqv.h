@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <utility>
 
 enum class HomeAlertCheck { Update = 1, Notification = 2, Genius = 5, Profit = 6 };
 
@@ -49,9 +50,19 @@ private:
     OVRINHomeAlertManagerzqv() = default;
     // Appends a display step; `show` gets the step's "done".
     void addDisplayStep(std::function<void(Done done)> show);
+    // The callback, run only while this manager lives: a step's body, a request's answer or
+    // the system's reply can come after the manager was replaced (a reset).
+    template <class Callback>
+    auto whileAlive(Callback callback) const {
+        return [alive = std::weak_ptr<bool>(m_alive), callback = std::move(callback)](auto&&... arguments) {
+            if (!alive.expired())
+                callback(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
 
     HomeSerialOperationQueue m_checkQueue;
     HomeSerialOperationQueue m_queue;
     QPointer<platform::ViewController> m_parent;
     bool m_parentResolved = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
