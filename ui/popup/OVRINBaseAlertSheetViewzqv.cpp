@@ -58,6 +58,7 @@ void OVRINBaseAlertSheetViewzqv::presentNow() {
     platform::Window* window = m_controller->window();
     if (m_controller->presentedViewController() || (window && window->isPresentationTransitioning()))
         return;
+    setEnabled(true);
     std::shared_ptr<OVRINAlertControllerzqv> presenter;
     if (m_type == Alert) {
         presenter = std::make_shared<OVRINAlertControllerzqv>(this, platform::AlertPresentationController::Style::Alert,
@@ -83,6 +84,9 @@ void OVRINBaseAlertSheetViewzqv::presentNow() {
 }
 
 void OVRINBaseAlertSheetViewzqv::doDismissAlertAndSheetView() {
+    // A pop-up on its way out takes no more taps: a double tap's second press, handled after
+    // a fast answer dismissed it, confirms nothing twice.
+    setEnabled(false);
     if (m_presenter) {
         QPointer<OVRINBaseAlertSheetViewzqv> self(this);
         OVRINAlertControllerzqv* presenter = m_presenter;

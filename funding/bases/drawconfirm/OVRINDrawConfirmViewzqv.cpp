@@ -155,10 +155,9 @@ void OVRINDrawConfirmViewzqv::ovrin_confirmAction() {
     QPointer<platform::ViewController> super = m_superController;
     OVRINDrawNetServicezqv::doDrawWithMoney(
         m_amount, m_channelId, OVRINModelClass{}, [self, success, super](const OVRINResponseResultzqv& result) {
-            // A withdrawal filed leaves Confirm off while the sheet fades out.
             if (self) {
                 self->m_drawKey.answered(result);
-                self->m_confirm->setEnabled(result.responseCode != 200);
+                self->m_confirm->setEnabled(true);
             }
             if (result.responseCode == 200) {
                 OVRINTradeAccountManagerzqv::shardManager().ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});

@@ -190,11 +190,9 @@ void OVRINCardRechargeConfirmViewzqv::ovrin_confirmAction() {
         if (!self)
             return;
         self->m_paymentKey.answered(result);
-        // A charge made leaves Confirm off while the sheet fades out: a tap then charges nothing.
-        if (OVRINBaseNetServicezqv::tellIfFailed(result, self)) {
-            self->m_confirmButton->setEnabled(true);
+        self->m_confirmButton->setEnabled(true);
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, self))
             return;
-        }
         OVRINAnalyticszqv::logEvent(QStringLiteral("deposit"),
                                     {{QStringLiteral("amount"), amount.isNull() ? QStringLiteral("") : amount},
                                      {QStringLiteral("channel"), QStringLiteral("CREDITCARD")}});

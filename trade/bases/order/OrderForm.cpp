@@ -763,12 +763,9 @@ void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, pla
     submission.controller = from;
     submission.messageView = &sheet;
     submission.onAnswerBlock = [shown, sending](const OVRINResponseResultzqv& result) {
-        // An answer that closes the sheet leaves its button off while the sheet fades out: a
-        // press then sends no second order.
-        const bool closes = answerClosesOrderSheet(result);
-        if (sending && !closes)
+        if (sending)
             sending->setSending(false);
-        if (shown && closes)
+        if (shown && answerClosesOrderSheet(result))
             shown->doDismissAlertAndSheetView();
     };
     submit(manager, std::move(submission));

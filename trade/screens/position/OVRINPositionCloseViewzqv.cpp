@@ -273,8 +273,7 @@ void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
                                     dismissHUDLoading(top->view());
                                 if (!self)
                                     return;
-                                // A close made leaves Confirm off while the sheet fades out.
-                                self->m_confirmButton->setEnabled(!result.isSuccess());
+                                self->m_confirmButton->setEnabled(true);
                                 if (result.isSuccess()) {
                                     const ConfirmBlock block = self->confirmBlock;
                                     self->doDismissAlertAndSheetView([block, lots] {
