@@ -10,7 +10,18 @@
 #include <QApplication>
 #include <QObject>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for every thread. Each thread's first allocation otherwise maps a heap of its
+    // own and grows it page by page; the start's helper threads and Qt's own would map
+    // half a dozen on the way to the first screen, which a phone's one core pays for.
+    // Threads keep their caches of small blocks, so they seldom wait for the heap's lock.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The console shows warnings and errors unless OVRIN_LOG_LEVEL asks for more.
     platform::Log::followQtMessages();
     platform::prepareWebEngineEnvironment();
