@@ -2006,6 +2006,18 @@ TEST_F(WithdrawalPages, TwoChannelsOpenTheChannelListWithItsChannelRowsAndNextGo
         auto* cell = qobject_cast<OVRINDepositChannelListTableViewCellzqv*>(table->cellForRow(platform::IndexPath(0, row)));
         EXPECT_TRUE(cell) << "row " << row << " is a channel row";
     }
+    // Each row shows its channel's picture from the back end once it has arrived.
+    waitFor(
+        [&] {
+            for (int row = 0; row < 2; ++row) {
+                auto* cell = qobject_cast<OVRINDepositChannelListTableViewCellzqv*>(table->cellForRow(platform::IndexPath(0, row)));
+                if (!cell || cell->logoImageView()->image().isNull())
+                    return false;
+            }
+            return true;
+        },
+        "the channels' pictures");
+    settleScreens();
     render(QStringLiteral("withdraw-channel-list.png"));
     EXPECT_FALSE(list->nexButton()->isEnabled());
     tap(table->cellForRow(platform::IndexPath(0, 1)));
