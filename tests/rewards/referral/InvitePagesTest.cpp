@@ -49,6 +49,8 @@
 #include <QFileInfo>
 #include <qrencode.h>
 
+#include <algorithm>
+
 namespace {
 
 // Reads the modules of a QR code out of a picture of it (one quiet module around the
@@ -463,8 +465,12 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     waitFor([] { return platform::HttpClient::requestsInFlight() == 0; }, "this month's late answer");
     settle();
     EXPECT_TRUE(page->friends().isEmpty()) << "this month's late answer is not shown";
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/monthInviteesList")).last().value("yearMonth").toString(),
-              QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM")));
+    // The two asks travel side by side, so the back end may take them in either order.
+    const QString pastMonth = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM"));
+    const QList<QJsonObject> asks = requestsTo(QStringLiteral("/activity/invite/monthInviteesList"));
+    EXPECT_TRUE(std::any_of(asks.cbegin(), asks.cend(),
+                            [&](const QJsonObject& ask) { return ask.value("yearMonth").toString() == pastMonth; }))
+        << "the past month is asked for";
 
     // The history lists this month's three payments once unfolded, asked for once.
     tap(window->findChild<platform::Button*>(QStringLiteral("friendsHistoryButton")));
