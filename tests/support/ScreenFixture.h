@@ -17,10 +17,12 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,6 +95,18 @@ protected:
             },
             timeoutMs))
             << "waited for " << what;
+    }
+    // A pop-up's button pressed again while the pop-up fades out after its answer, as a double
+    // tap's second press handled after a fast answer: the button takes no press, and the pop-up
+    // goes. Animations are on while it fades, and off again after.
+    template <class PopUp>
+    void pressAgainWhileItFadesOut(const QPointer<PopUp>& popUp, platform::Button* button) {
+        ASSERT_TRUE(popUp) << "the sheet is on its way out";
+        EXPECT_FALSE(button->isEnabled());
+        driver->tap(button);
+        ASSERT_TRUE(spinUntil([&] { return !popUp || !platform::WidgetFinder::isShown(popUp); }, 10000));
+        platform::Animations::setEnabled(false);
+        settle();
     }
     platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
     // Every text shown in the window, the HUD's included.

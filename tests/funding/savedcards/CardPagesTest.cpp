@@ -410,9 +410,7 @@ TEST_F(CardPages, ATapWhileTheSheetFadesOutAfterTheChargeChargesNothingMore) {
     platform::Animations::setEnabled(true);
     driver->tap(confirm);
     ASSERT_TRUE(testing_support::spinUntil([&] { return charged == 1; }, 10000));
-    ASSERT_TRUE(kept) << "the sheet is on its way out";
-    EXPECT_FALSE(confirm->isEnabled());
-    driver->tap(confirm);
+    pressAgainWhileItFadesOut(kept, confirm);
     ASSERT_TRUE(testing_support::spinUntil([&] { return !kept; }, 10000));
     EXPECT_EQ(charged, 1);
     EXPECT_EQ(creditedOrders(), 1);

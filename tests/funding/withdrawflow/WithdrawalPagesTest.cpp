@@ -2311,9 +2311,7 @@ TEST_F(WithdrawalPages, ATapWhileTheSheetFadesOutAfterTheWithdrawalFilesNothingM
     platform::Animations::setEnabled(true);
     driver->tap(confirm);
     waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
-    ASSERT_TRUE(sheet) << "the sheet is on its way out";
-    EXPECT_FALSE(confirm->isEnabled());
-    driver->tap(confirm);
+    pressAgainWhileItFadesOut(sheet, confirm);
     ASSERT_TRUE(testing_support::spinUntil([&] { return !sheet; }, 10000));
     EXPECT_EQ(filed.size(), 1);
     EXPECT_EQ(requestsTo("/pay/withdraw/common").size(), 1);

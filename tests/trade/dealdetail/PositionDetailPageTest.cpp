@@ -630,11 +630,7 @@ TEST_F(PositionDetailPage, ASecondTapOnAStopOrCloseConfirmationWhileItIsOutSends
     driver->tap(confirm);
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return !isClosing(closing) && serverVolumes() == QList<double>{0.4}; }, 10000));
-    ASSERT_TRUE(fading) << "the sheet is on its way out";
-    EXPECT_FALSE(confirm->isEnabled());
-    driver->tap(confirm);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !fading || !platform::WidgetFinder::isShown(fading); }, 10000));
-    platform::Animations::setEnabled(false);
+    pressAgainWhileItFadesOut(fading, confirm);
     settleScreens();
     EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 2);
     EXPECT_EQ(serverVolumes(), QList<double>{0.4});

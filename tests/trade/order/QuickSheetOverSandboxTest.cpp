@@ -106,11 +106,7 @@ TEST_F(QuickSheetOverSandbox, APressWhileTheSheetFadesOutAfterTheOrderOpensNothi
     platform::Animations::setEnabled(true);
     tap(action);
     ASSERT_TRUE(testing_support::spinUntil([&] { return !isSubmitting(draft) && backEndOrders().size() == 1; }, 10000));
-    ASSERT_TRUE(sheet) << "the sheet is on its way out";
-    EXPECT_FALSE(action->isEnabled());
-    driver->tap(action);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !sheet || !platform::WidgetFinder::isShown(sheet); }, 10000));
-    platform::Animations::setEnabled(false);
+    pressAgainWhileItFadesOut(sheet, action);
     settleScreens();
     EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
     EXPECT_EQ(backEndOrders().size(), 1);
