@@ -1,11 +1,13 @@
 #include "platform/ui/view/Layer.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QRadialGradient>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -88,55 +90,66 @@ void Layer::setNeedsDisplay() {
 
 void ShapeLayer::setPath(const QPainterPath& path) {
     m_path = path;
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setStrokeColor(const QColor& color) {
     m_stroke = color;
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setFillColor(const QColor& color) {
     m_fill = color;
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setLineWidth(double width) {
     m_lineWidth = std::max(0.0, width);
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setLineDashPattern(const QList<double>& pattern) {
     m_dash = pattern;
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setLineCap(Qt::PenCapStyle cap) {
     m_cap = cap;
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setLineJoin(Qt::PenJoinStyle join) {
     m_join = join;
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setStrokeStart(double value) {
     m_strokeStart = std::clamp(value, 0.0, 1.0);
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setStrokeEnd(double value) {
     m_strokeEnd = std::clamp(value, 0.0, 1.0);
-    setNeedsDisplay();
+    changed();
 }
 
 void ShapeLayer::setAntialiased(bool antialiased) {
     m_antialiased = antialiased;
+    changed();
+}
+
+void ShapeLayer::changed() {
+    ++m_version;
+    m_kept = QImage();
     setNeedsDisplay();
 }
 
 void ShapeLayer::draw(QPainter& painter) const {
+    if (!drawKept(painter))
+        drawShape(painter);
+}
+
+void ShapeLayer::drawShape(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
     if (m_fill.alpha() > 0)
         painter.fillPath(m_path, m_fill);
@@ -150,6 +163,51 @@ void ShapeLayer::draw(QPainter& painter) const {
         painter.drawPath(m_path);
     else
         painter.drawPath(trimmed(m_path, m_strokeStart, m_strokeEnd));
+}
+
+bool ShapeLayer::drawKept(QPainter& painter) const {
+    // Larger drawings are filled each time rather than kept.
+    constexpr qint64 kMostPixelsKept = 512 * 512;
+    const QTransform device = painter.deviceTransform();
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || device.type() > QTransform::TxScale ||
+        !device.isInvertible())
+        return false;
+    // Whole pixels of the translation move the kept pixels; the rest is part of the drawing.
+    const double wholeX = std::floor(device.dx());
+    const double wholeY = std::floor(device.dy());
+    const QTransform rest(device.m11(), 0, 0, device.m22(), device.dx() - wholeX, device.dy() - wholeY);
+    if (m_kept.isNull() || m_keptVersion != m_version || m_keptTransform != rest) {
+        // Drawn for the first time as it is: nothing says it will be drawn again.
+        if (std::exchange(m_drawnVersion, m_version) != m_version)
+            return false;
+        // Room for the pen's joins and caps (a miter reaches a line width out) and the
+        // smoothed edge.
+        const double pen = m_stroke.alpha() > 0 ? m_lineWidth : 0;
+        const QRect pixels =
+            rest.mapRect(m_path.controlPointRect().adjusted(-pen, -pen, pen, pen)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMostPixelsKept)
+            return false;
+        QImage kept(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::transparent);
+        QPainter onKept(&kept);
+        onKept.setTransform(rest * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        drawShape(onKept);
+        onKept.end();
+        m_kept = std::move(kept);
+        m_keptVersion = m_version;
+        m_keptTransform = rest;
+        m_keptOrigin = pixels.topLeft();
+    }
+    // The painter's own part of the device transform (the window's offset and scale) stays;
+    // the world transform places the pixels one to one.
+    const QTransform toDevice = painter.worldTransform().inverted() * device;
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(wholeX + m_keptOrigin.x(), wholeY + m_keptOrigin.y()) *
+                              toDevice.inverted());
+    painter.drawImage(QPointF(0, 0), m_kept);
+    painter.restore();
+    return true;
 }
 
 void GradientLayer::setType(Type type) {

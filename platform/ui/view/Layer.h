@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QGradientStops>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 class QPainter;
 class QPen;
@@ -82,9 +84,15 @@ public:
     bool isAntialiased() const { return m_antialiased; }
     void setAntialiased(bool antialiased);
 
+    // A shape drawn again unchanged, at the same scale, is drawn from the pixels of its last
+    // drawing: a list that scrolls moves its rows' shapes without filling their paths again.
     void draw(QPainter& painter) const override;
 
 private:
+    void changed();
+    void drawShape(QPainter& painter) const;
+    bool drawKept(QPainter& painter) const;
+
     QPainterPath m_path;
     QColor m_stroke = Qt::transparent;
     QColor m_fill = Qt::transparent;
@@ -95,6 +103,15 @@ private:
     double m_strokeStart = 0;
     double m_strokeEnd = 1;
     bool m_antialiased = true;
+    // Counts the changes of what the layer draws.
+    quint64 m_version = 0;
+    mutable quint64 m_drawnVersion = ~quint64(0);
+    // The pixels kept: the drawing of m_keptVersion through m_keptTransform (the device
+    // transform less its whole pixels), its top-left corner at m_keptOrigin in that space.
+    mutable QImage m_kept;
+    mutable quint64 m_keptVersion = ~quint64(0);
+    mutable QTransform m_keptTransform;
+    mutable QPoint m_keptOrigin;
 };
 
 // A linear or radial gradient filling the frame. Points are in unit coordinates of

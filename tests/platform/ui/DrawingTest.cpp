@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
@@ -191,6 +193,82 @@ TEST(Drawing, TheStrokeIsDrawnBetweenStrokeStartAndStrokeEnd) {
     EXPECT_EQ(runs.first(), qMakePair(25, 75));
     line->setStrokeEnd(0.2);  // ends before it starts: nothing
     EXPECT_TRUE(runsAlongRow(view.renderToImage(), 2).isEmpty());
+}
+
+// The largest difference of one channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            largest = std::max({largest, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                                std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+    }
+    return largest;
+}
+
+// A page holding a mini line: a zigzag over a faint fill, at (x, y).
+struct ZigzagPage {
+    View page;
+    View* line = new View;
+    ShapeLayer* fill = new ShapeLayer;
+    ShapeLayer* stroke = new ShapeLayer;
+
+    ZigzagPage(int x, int y, int teeth) {
+        page.resize(160, 90);
+        page.setBackgroundColor(Qt::white);
+        line->setFrame(QRect(x, y, 100, 40));
+        page.addSubview(line);
+        fill->setFrame(QRectF(0, 0, 100, 40));
+        fill->setFillColor(QColor(0, 160, 0, 60));
+        stroke->setFrame(QRectF(0, 0, 100, 40));
+        stroke->setStrokeColor(QColor(0, 160, 0));
+        stroke->setLineWidth(1.5);
+        stroke->setLineJoin(Qt::RoundJoin);
+        stroke->setLineCap(Qt::RoundCap);
+        line->addLayer(fill);
+        line->addLayer(stroke);
+        setTeeth(teeth);
+    }
+    void setTeeth(int teeth) {
+        QPainterPath zigzag(QPointF(0, 38));
+        for (int i = 1; i <= teeth; ++i)
+            zigzag.lineTo(100.0 * i / teeth, i % 2 ? 3.3 : 36.7);
+        stroke->setPath(zigzag);
+        QPainterPath area = zigzag;
+        area.lineTo(100, 40);
+        area.lineTo(0, 40);
+        area.closeSubpath();
+        fill->setPath(area);
+    }
+};
+
+TEST(Drawing, AShapeDrawnAgainFromWhatItKeptLooksAsItsFirstDrawing) {
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        ZigzagPage shown(20, 25, 9);
+        const QImage first = shown.page.renderToImage(ratio);
+        EXPECT_LT(first.pixelColor(int(21 * ratio), int(64 * ratio)).red(), 250) << "the fill is drawn";
+        // Drawn again unchanged, and again after moving, as a row of a scrolling list.
+        EXPECT_LE(largestDifference(shown.page.renderToImage(ratio), first), 1);
+        shown.line->setFrame(QRect(33, 7, 100, 40));
+        EXPECT_LE(largestDifference(shown.page.renderToImage(ratio), ZigzagPage(33, 7, 9).page.renderToImage(ratio)), 1);
+        // A changed path, colour or width is drawn as it is now.
+        shown.setTeeth(4);
+        EXPECT_LE(largestDifference(shown.page.renderToImage(ratio), ZigzagPage(33, 7, 4).page.renderToImage(ratio)), 1);
+        ZigzagPage red(33, 7, 4);
+        red.stroke->setStrokeColor(Qt::red);
+        red.stroke->setLineWidth(4);
+        const QImage redFirst = red.page.renderToImage(ratio);
+        shown.page.renderToImage(ratio);
+        shown.stroke->setStrokeColor(Qt::red);
+        shown.stroke->setLineWidth(4);
+        EXPECT_LE(largestDifference(shown.page.renderToImage(ratio), redFirst), 1);
+        EXPECT_GT(largestDifference(redFirst, ZigzagPage(33, 7, 4).page.renderToImage(ratio)), 100);
+    }
 }
 
 TEST(Drawing, LinearGradientsRunInTheirDirection) {
