@@ -45,7 +45,12 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kBaseRateTimes = 10;
 constexpr double kPointsPerFrame = 16;
 
-MarketsScreen* g_screen = nullptr;
+// The lists' frames are the app's alone: the back end answers the pages from the other cores.
+struct ListsScreen : MarketsScreen {
+    ListsScreen() : MarketsScreen(BackEndCore::Others) {}
+};
+
+ListsScreen* g_screen = nullptr;
 
 // The market's ticks, frame by frame: a frame takes the ticks that fall in its 1/60 s.
 class TickFeed {
@@ -298,5 +303,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("OVRIN_RESOURCES"))
         qputenv("OVRIN_RESOURCES", QByteArray(OVRIN_BENCH_RESOURCES));
-    return benchsupport::runWithBench<MarketsScreen, QApplication>(argc, argv, g_screen);
+    return benchsupport::runWithBench<ListsScreen, QApplication>(argc, argv, g_screen);
 }

@@ -16,6 +16,7 @@
 //   dbus-run-session -- scripts/with-keyring build-bench/bench/bin/bench_startup
 // OVRIN_STARTUP_APP names another app binary to time.
 
+#include "bench/support/TimedCore.h"
 #include "sandbox/server/SandboxServer.h"
 
 #include <QCoreApplication>
@@ -31,30 +32,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <sched.h>
-#include <unistd.h>
 #include <functional>
 #include <optional>
 
 namespace {
 
 constexpr std::chrono::seconds kStartLimit{30};
-
-// Run pinned to one core, the back end's thread takes the other cores: the broker's servers
-// are not on the phone, and their work for one start must not fall into the next one's time.
-void moveOffTheTimedCore() {
-    cpu_set_t timed;
-    if (sched_getaffinity(0, sizeof timed, &timed) != 0 || CPU_COUNT(&timed) != 1)
-        return;
-    cpu_set_t others;
-    CPU_ZERO(&others);
-    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    for (int core = 0; core < cores && core < CPU_SETSIZE; ++core)
-        if (!CPU_ISSET(core, &timed))
-            CPU_SET(core, &others);
-    if (CPU_COUNT(&others) > 0)
-        sched_setaffinity(0, sizeof others, &others);
-}
 
 // An X server on a free display, for the run.
 class VirtualDisplay {
@@ -102,7 +85,7 @@ public:
         QMetaObject::invokeMethod(
             &m_context,
             [this] {
-                moveOffTheTimedCore();
+                benchsupport::moveOffTheTimedCore();
                 sandbox::SandboxOptions options;
                 options.port = 0;
                 options.dataDir = m_data.path();

@@ -44,7 +44,7 @@ struct MarketsScreen : benchsupport::SandboxMarketBench {
     qsizetype nextFrame = 0;
     std::unique_ptr<benchsupport::WindowFrames> windowFrames;
 
-    MarketsScreen() {
+    explicit MarketsScreen(BackEndCore core = BackEndCore::Timed) : SandboxMarketBench(core) {
         platform::AppPaths::setDataDir(data.path());
         const QString base = QStringLiteral("127.0.0.1:%1").arg(port());
         platform::DeploymentConfig::set(QStringLiteral("frontDomain"), QStringLiteral("http://") + base);

@@ -2,8 +2,11 @@
 
 // Shared set-up of the tick benchmarks: the sandbox runs on a thread of its own with its
 // market stopped; a benchmark subscribes on the main thread, counts what arrives and moves
-// the market by hand.
+// the market by hand. A benchmark that times the app alone moves the sandbox's thread off
+// the core it runs on (BackEndCore::Others); one that times ticks from the market to the
+// app keeps the two on the same core.
 
+#include "bench/support/TimedCore.h"
 #include "platform/network/StompClient.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/desks/market/MarketSimulator.h"
@@ -32,12 +35,14 @@ struct StompClientBenchAccess {
 
 namespace benchsupport {
 
+enum class BackEndCore { Timed, Others };
+
 class SandboxMarketBench {
 public:
     qint64 messages = 0;
     qint64 bytes = 0;
 
-    SandboxMarketBench() {
+    explicit SandboxMarketBench(BackEndCore core = BackEndCore::Timed) {
         sandbox::SandboxOptions options;
         options.port = 0;
         options.market = false;
@@ -48,7 +53,9 @@ public:
         m_thread.start();
         QMetaObject::invokeMethod(
             m_server,
-            [this] {
+            [this, core] {
+                if (core == BackEndCore::Others)
+                    moveOffTheTimedCore();
                 if (m_server->start()) {
                     m_port = m_server->port();
                     m_controlPort = m_server->controlPort();
