@@ -142,20 +142,11 @@ std::optional<quint64> builtMarkOf(const QString& table, const std::vector<Sourc
 std::mutex builtFolderMutex;
 
 QString& builtFolderRef() {
-    static QString folder = [] {
-        QStringList candidates;
-        if (QCoreApplication::instance())
-            candidates = {QCoreApplication::applicationDirPath() + QStringLiteral("/strings"),
-                          QCoreApplication::applicationDirPath() + QStringLiteral("/../strings")};
 #ifdef OVRIN_BUILT_STRINGS
-        candidates.append(QStringLiteral(OVRIN_BUILT_STRINGS));
+    static QString folder = platform::AppPaths::builtFolder(QStringLiteral("strings"), QStringLiteral(OVRIN_BUILT_STRINGS));
+#else
+    static QString folder = platform::AppPaths::builtFolder(QStringLiteral("strings"), QString());
 #endif
-        for (const QString& candidate : std::as_const(candidates)) {
-            if (QFileInfo(candidate).isDir())
-                return QFileInfo(candidate).absoluteFilePath();
-        }
-        return QString();
-    }();
     return folder;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/core/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform {
@@ -47,5 +49,18 @@ QString AppPaths::keychainNamespace() {
 }
 
 int AppPaths::generation() { return generationRef(); }
+
+QString AppPaths::builtFolder(const QString& name, const QString& atBuild) {
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates = {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
+                      QCoreApplication::applicationDirPath() + QStringLiteral("/../") + name};
+    candidates.append(atBuild);
+    for (const QString& candidate : std::as_const(candidates)) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+            return QFileInfo(candidate).absoluteFilePath();
+    }
+    return QString();
+}
 
 } // namespace platform

@@ -16,6 +16,10 @@ public:
     static QString keychainNamespace();
     // Bumped each time the data folder changes, so holders of per-folder state reopen it.
     static int generation();
+    // A folder the build made for the app (its string tables, its rendered pictures):
+    // <name> beside the app's binaries or one level up, as an installed app has it, else
+    // `atBuild`, where the build left it; empty when none of them is a folder.
+    static QString builtFolder(const QString& name, const QString& atBuild);
 };
 
 } // namespace platform

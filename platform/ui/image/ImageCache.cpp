@@ -43,10 +43,10 @@ QString ImageCache::folder() const {
     return AppPaths::dataDir() + QStringLiteral("/ImageCache");
 }
 
-QString ImageCache::diskPath(const QString& key) const {
-    // The key is outside input (an address): only its digest names the file.
-    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QDir(folder()).filePath(QString::fromLatin1(digest));
+QString ImageCache::diskPath(const QString& key) const { return QDir(folder()).filePath(fileNameOf(key)); }
+
+QString ImageCache::fileNameOf(const QString& key) {
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 std::optional<AnimatedImage> ImageCache::memoryImage(const QString& key) {

@@ -33,6 +33,8 @@ public:
     // Writes the bytes through a temporary file, so a reader never sees half a file.
     bool storeOnDisk(const QString& key, const QByteArray& data);
     QString diskPath(const QString& key) const;
+    // The name of a key's file: the key's SHA-1 (the key is outside input, an address).
+    static QString fileNameOf(const QString& key);
 
     void remove(const QString& key);
     void clearMemory();

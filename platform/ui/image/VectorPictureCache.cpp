@@ -1,5 +1,6 @@
 #include "platform/ui/image/VectorPictureCache.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/AppState.h"
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/Images.h"
@@ -14,7 +15,42 @@ namespace {
 // leaves the files stored before unused.
 constexpr int kFormatVersion = 1;
 
+// The largest picture the build renders, in pixels: an icon's; larger ones are few and
+// would make most of the folder's size.
+constexpr qint64 kMostBuiltPixels = 256 * 256;
+
+QString& builtFolderRef() {
+#ifdef OVRIN_BUILT_PICTURES
+    static QString folder = AppPaths::builtFolder(QStringLiteral("pictures"), QStringLiteral(OVRIN_BUILT_PICTURES));
+#else
+    static QString folder = AppPaths::builtFolder(QStringLiteral("pictures"), QString());
+#endif
+    return folder;
+}
+
+// The picture the build rendered under the key, or a null image.
+QImage builtPicture(const QString& key) {
+    const QString folder = builtFolderRef();
+    return folder.isEmpty() ? QImage() : Images::pixelsFromStoredFile(folder + QLatin1Char('/') + ImageCache::fileNameOf(key));
+}
+
 } // namespace
+
+QString VectorPictureCache::builtFolder() { return builtFolderRef(); }
+
+void VectorPictureCache::setBuiltFolder(const QString& folder) { builtFolderRef() = folder; }
+
+QByteArray VectorPictureCache::builtPictureOf(const QByteArray& svg, double scale) {
+    if (svg.contains("<text"))
+        return {};
+    const AnimatedImage image = Images::decode(svg, scale);
+    if (image.isNull() || image.isAnimated())
+        return {};
+    const QImage& pixels = image.firstFrame();
+    if (qint64(pixels.width()) * pixels.height() > kMostBuiltPixels)
+        return {};
+    return Images::storedPixels(pixels);
+}
 
 QString VectorPictureCache::keyFor(const QByteArray& svg, double scale) {
     const QByteArray digest = QCryptographicHash::hash(svg, QCryptographicHash::Sha1).toHex();
@@ -33,6 +69,8 @@ AnimatedImage VectorPictureCache::rendered(const QByteArray& svg, double scale) 
         if (!image.isNull())
             return AnimatedImage::still(image);
     }
+    if (const QImage built = builtPicture(key); !built.isNull())
+        return AnimatedImage::still(built);
     const AnimatedImage image = Images::decode(svg, scale);
     if (image.isNull() || image.isAnimated())
         return image;

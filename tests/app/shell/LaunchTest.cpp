@@ -249,29 +249,33 @@ TEST_P(ReturningUserLaunch, TheFirstFrameShowsTheSignedInUserAndTheKeychainConfi
 INSTANTIATE_TEST_SUITE_P(Keyring, ReturningUserLaunch, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "TokenKept" : "TokenLost"; });
 
-// A returning start draws its first frame without the vector picture renderer and the
-// secret service's client: its pictures are read back from what the first start rendered,
-// and the keychain's jobs wait for the frame. The keychain's module loads once they go out.
-// Each start runs in a fresh process (this one's pictures in memory would hide the files),
-// on this test's data folder.
-TEST_F(LaunchTest, AReturningStartLoadsTheSvgAndKeychainModulesOnlyAfterItsFirstFrame) {
+// Neither a new user's first start nor a returning one loads the vector picture renderer
+// for its first frame: the first start's pictures are the ones the build rendered, the
+// returning start's are read back. A returning start's first frame does without the secret
+// service's client too: the keychain's jobs wait for the frame, and its module loads once
+// they go out. Each start runs in a fresh process (this one's pictures in memory would hide
+// the files), on this test's data folder.
+TEST_F(LaunchTest, AStartLoadsTheSvgModuleOnlyAfterItsFirstFrameAndAReturningOneTheKeychainsToo) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     static const char kStartsDataDir[] = "OVRIN_TEST_STARTS_DATA_DIR";
     if (!qEnvironmentVariableIsSet(kStartsDataDir))
         qputenv(kStartsDataDir, platform::AppPaths::dataDir().toLocal8Bit());
     auto start = [&](const std::function<bool()>& atFirstFrame) { return startInFreshProcess(kStartsDataDir, atFirstFrame); };
-    EXPECT_EXIT(std::exit(start([] { return true; }) ? 0 : 1), ::testing::ExitedWithCode(0), "") << "first start";
-    auto returningStart = [&] {
-        bool ok = start([] {
-            bool none = true;
-            for (const char* module : {"libovrin_svg.so", "libQt6Svg.so", "libovrin_keychain.so"}) {
-                if (testing_support::isLoaded(QString::fromLatin1(module))) {
-                    std::fprintf(stderr, "%s loaded for the first frame\n", module);
-                    none = false;
-                }
+    auto noneLoaded = [](std::initializer_list<const char*> modules) {
+        bool none = true;
+        for (const char* module : modules) {
+            if (testing_support::isLoaded(QString::fromLatin1(module))) {
+                std::fprintf(stderr, "%s loaded for the first frame\n", module);
+                none = false;
             }
-            return none;
-        });
+        }
+        return none;
+    };
+    EXPECT_EXIT(std::exit(start([&] { return noneLoaded({"libovrin_svg.so", "libQt6Svg.so"}); }) ? 0 : 1),
+                ::testing::ExitedWithCode(0), "")
+        << "first start";
+    auto returningStart = [&] {
+        bool ok = start([&] { return noneLoaded({"libovrin_svg.so", "libQt6Svg.so", "libovrin_keychain.so"}); });
         if (!testing_support::isLoaded(QStringLiteral("libovrin_keychain.so"))) {
             std::fprintf(stderr, "the keychain answered without its module\n");
             ok = false;

@@ -316,6 +316,67 @@ TEST(VectorPictureCache, KeepsRenderedPicturesByBytesAndScale) {
     EXPECT_TRUE(QFileInfo::exists(storedPath(disc, 1)));
 }
 
+// The build renders the resources' pictures as a start renders them: every one it lists
+// reads back as the render of its file at its name's scale, and a render asked for finds it
+// without rendering or storing anything. Pictures with text, and larger than an icon, are
+// left to the app.
+TEST(VectorPictureCache, TheBuildRendersTheResourcesPicturesAsTheAppDoes) {
+    const QString builtFolder = VectorPictureCache::builtFolder();
+    ASSERT_FALSE(builtFolder.isEmpty()) << "the build rendered no pictures";
+    QFile list(builtFolder + QStringLiteral("/pictures.list"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    int checked = 0;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QString name = QString::fromLatin1(line.left(line.indexOf(' ')));
+        const QString source = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+        SCOPED_TRACE(source.toStdString());
+        QFile file(Resources::root() + QLatin1Char('/') + source);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        const double scale = Images::scaleOfName(QFileInfo(source).fileName());
+        ASSERT_EQ(name, ImageCache::fileNameOf(VectorPictureCache::keyFor(svg, scale)));
+        const QImage render = Images::decode(svg, scale).firstFrame();
+        const QImage built = Images::pixelsFromStoredFile(builtFolder + QLatin1Char('/') + name);
+        ASSERT_EQ(built, render);
+        EXPECT_EQ(built.devicePixelRatio(), render.devicePixelRatio());
+        ++checked;
+    }
+    EXPECT_GE(checked, 100);
+    const QString tabIcon = Resources::root() + QStringLiteral("/images/tab/iocn_home_selected.svg");
+    QFile icon(tabIcon);
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    const QByteArray iconSvg = icon.readAll();
+    EXPECT_TRUE(QFileInfo::exists(builtFolder + QLatin1Char('/') + ImageCache::fileNameOf(VectorPictureCache::keyFor(iconSvg, 1))));
+
+    const QByteArray disc = QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25\" height=\"17\"><circle cx=\"12\" cy=\"8\" r=\"7\" "
+        "fill=\"#3070e0\"/></svg>");
+    const QByteArray square = QByteArray(disc).replace("circle cx=\"12\" cy=\"8\" r=\"7\"", "rect width=\"9\" height=\"9\"");
+    EXPECT_EQ(Images::pixelsFromStored(VectorPictureCache::builtPictureOf(disc, 3)), Images::decode(disc, 3).firstFrame());
+    const QByteArray words = QByteArray(disc).replace("<circle", "<text x=\"1\" y=\"9\">Hi</text><circle");
+    EXPECT_TRUE(VectorPictureCache::builtPictureOf(words, 1).isEmpty());
+    const QByteArray poster = QByteArray(disc).replace("width=\"25\" height=\"17\"", "width=\"300\" height=\"200\"");
+    EXPECT_TRUE(VectorPictureCache::builtPictureOf(poster, 1).isEmpty());
+
+    // Found by its key: the built file under the disc's key (here the square's pixels).
+    QTemporaryDir folder;
+    const QString disk = ImageCache::shared().diskPath(VectorPictureCache::keyFor(disc, 1));
+    ASSERT_FALSE(QFileInfo::exists(disk));
+    QFile planted(folder.filePath(ImageCache::fileNameOf(VectorPictureCache::keyFor(disc, 1))));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write(VectorPictureCache::builtPictureOf(square, 1));
+    planted.close();
+    VectorPictureCache::setBuiltFolder(folder.path());
+    const QImage found = VectorPictureCache::rendered(disc, 1).firstFrame();
+    const QImage otherScale = VectorPictureCache::rendered(disc, 3).firstFrame();
+    VectorPictureCache::setBuiltFolder(builtFolder);
+    EXPECT_EQ(found, Images::decode(square, 1).firstFrame());
+    EXPECT_FALSE(QFileInfo::exists(disk)) << "a built picture is not stored again";
+    EXPECT_EQ(otherScale, Images::decode(disc, 3).firstFrame());
+}
+
 TEST(Images, TintingKeepsTheShapeInTheNewColour) {
     QImage icon(10, 10, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
