@@ -64,13 +64,15 @@ QString VectorPictureCache::keyFor(const QByteArray& svg, double scale) {
 AnimatedImage VectorPictureCache::rendered(const QByteArray& svg, double scale) {
     ImageCache& cache = ImageCache::shared();
     const QString key = keyFor(svg, scale);
+    // The build's picture first: it is mapped, not read, and a start's pictures are the
+    // build's, which are never stored in the cache.
+    if (const QImage built = builtPicture(key); !built.isNull())
+        return AnimatedImage::still(built);
     if (const std::optional<QByteArray> bytes = cache.diskData(key)) {
         const QImage image = Images::pixelsFromStored(*bytes);
         if (!image.isNull())
             return AnimatedImage::still(image);
     }
-    if (const QImage built = builtPicture(key); !built.isNull())
-        return AnimatedImage::still(built);
     const AnimatedImage image = Images::decode(svg, scale);
     if (image.isNull() || image.isAnimated())
         return image;

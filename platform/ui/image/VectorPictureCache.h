@@ -20,8 +20,8 @@ namespace platform {
 // as the cache stores it, under the name of its key (ImageCache::fileNameOf).
 class VectorPictureCache {
 public:
-    // The picture as Images::decode renders it at that scale: the stored one or the one the
-    // build rendered when there is one, else rendered (and stored).
+    // The picture as Images::decode renders it at that scale: the one the build rendered,
+    // else the stored one, else rendered (and stored).
     static AnimatedImage rendered(const QByteArray& svg, double scale);
     // The image cache's key of the picture rendered at that scale.
     static QString keyFor(const QByteArray& svg, double scale);
