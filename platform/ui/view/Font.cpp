@@ -15,7 +15,9 @@
 #include <fontconfig/fontconfig.h>
 #include <limits>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -336,20 +338,99 @@ QFont Fonts::withWeight(const QFont& font, FontWeight weight) {
 
 namespace {
 
-// Whether a match of a pattern naming `file` may pick `font`: the font has that file, or
-// no file, or one that is not text (the match ranks those no lower than that file).
-bool mayHaveFile(FcPattern* font, const char* file) {
-    FcPatternIter files;
-    if (!FcPatternFindIter(font, &files, FC_FILE))
-        return true;
-    const int count = FcPatternIterValueCount(font, &files);
-    for (int n = 0; n < count; ++n) {
-        FcValue value;
-        if (FcPatternIterGetValue(font, &files, n, &value, nullptr) != FcResultMatch || value.type != FcTypeString
-            || std::strcmp(reinterpret_cast<const char*>(value.u.s), file) == 0)
-            return true;
+// The fonts of the match's sets by file, in the sets' order, made once for the sets as they
+// are: a match of a pattern naming a file then takes that file's fonts without reading
+// every font of the system again. A font without a file, or with one that is not text,
+// goes with every file (the match ranks those no lower than the file named). The index
+// holds the configuration and every font it lists, so none of them is freed while it
+// stands: a set whose fonts are still those listed is the set the index was made of.
+class FontsByFile {
+public:
+    // The fonts a match of `file` may pick, in the sets' order; empty when only fonts of
+    // no file may.
+    std::vector<FcPattern*> of(FcConfig* config, FcFontSet* const* sets, int count, const char* file) {
+        const std::lock_guard lock(m_mutex);
+        if (!isOf(config, sets, count))
+            build(config, sets, count);
+        const auto found = m_byFile.find(file);
+        return found != m_byFile.end() ? found->second : m_ofAnyFile;
     }
-    return count == 0;
+
+private:
+    bool isOf(FcConfig* config, FcFontSet* const* sets, int count) const {
+        if (config != m_config || count != int(m_sets.size()))
+            return false;
+        for (int s = 0; s < count; ++s) {
+            const std::vector<FcPattern*>& listed = m_sets[size_t(s)];
+            if (size_t(sets[s]->nfont) != listed.size()
+                || !std::equal(listed.begin(), listed.end(), sets[s]->fonts))
+                return false;
+        }
+        return true;
+    }
+
+    void build(FcConfig* config, FcFontSet* const* sets, int count) {
+        release();
+        m_config = FcConfigReference(config);
+        for (int s = 0; s < count; ++s) {
+            std::vector<FcPattern*>& listed = m_sets.emplace_back(sets[s]->fonts, sets[s]->fonts + sets[s]->nfont);
+            for (FcPattern* font : listed) {
+                FcPatternReference(font);
+                std::vector<std::string> files;
+                if (!filesOf(font, files)) {
+                    // Of every file: after those listed so far, and in each one listed later.
+                    m_ofAnyFile.push_back(font);
+                    for (auto& [name, fonts] : m_byFile)
+                        fonts.push_back(font);
+                    continue;
+                }
+                for (std::string& name : files) {
+                    auto [entry, added] = m_byFile.try_emplace(std::move(name), m_ofAnyFile);
+                    if (entry->second.empty() || entry->second.back() != font)
+                        entry->second.push_back(font);
+                }
+            }
+        }
+    }
+
+    void release() {
+        for (const std::vector<FcPattern*>& listed : m_sets) {
+            for (FcPattern* font : listed)
+                FcPatternDestroy(font);
+        }
+        m_sets.clear();
+        m_byFile.clear();
+        m_ofAnyFile.clear();
+        if (m_config)
+            FcConfigDestroy(m_config);
+        m_config = nullptr;
+    }
+
+    // The files a font names; false when it may be of any file.
+    static bool filesOf(FcPattern* font, std::vector<std::string>& files) {
+        FcPatternIter iter;
+        if (!FcPatternFindIter(font, &iter, FC_FILE))
+            return false;
+        const int count = FcPatternIterValueCount(font, &iter);
+        for (int n = 0; n < count; ++n) {
+            FcValue value;
+            if (FcPatternIterGetValue(font, &iter, n, &value, nullptr) != FcResultMatch || value.type != FcTypeString)
+                return false;
+            files.emplace_back(reinterpret_cast<const char*>(value.u.s));
+        }
+        return count > 0;
+    }
+
+    std::mutex m_mutex;
+    FcConfig* m_config = nullptr;
+    std::vector<std::vector<FcPattern*>> m_sets; // the fonts of each set, as listed
+    std::unordered_map<std::string, std::vector<FcPattern*>> m_byFile;
+    std::vector<FcPattern*> m_ofAnyFile;
+};
+
+FontsByFile& fontsByFile() {
+    static FontsByFile* index = new FontsByFile; // never destroyed: matches may come while the process ends
+    return *index;
 }
 
 } // namespace
@@ -378,12 +459,7 @@ extern "C" __attribute__((visibility("default"))) FcPattern* FcFontMatch(FcConfi
     FcFontSet subset{};
     if (FcPatternGetString(pattern, FC_FILE, 0, &file) == FcResultMatch
         && FcPatternGet(pattern, FC_FILE, 1, &second) != FcResultMatch) {
-        for (int s = 0; s < count; ++s) {
-            for (int i = 0; i < sets[s]->nfont; ++i) {
-                if (mayHaveFile(sets[s]->fonts[i], reinterpret_cast<const char*>(file)))
-                    ofFile.push_back(sets[s]->fonts[i]);
-            }
-        }
+        ofFile = fontsByFile().of(config, sets, count, reinterpret_cast<const char*>(file));
         subset = {int(ofFile.size()), int(ofFile.size()), ofFile.data()};
     }
     FcFontSet* ofFileSet = &subset;
