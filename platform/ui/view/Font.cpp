@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -147,11 +150,86 @@ bool addFallbackRules(const QStringList& shippedFamilies) {
     return added;
 }
 
+// The phone's font configuration: the system's font folders and their caches, outline
+// fonts only, drawn with grey antialiasing and slight hinting, and the generic names a text
+// may ask for (a family the system lacks falls back on the sans-serif one). The process
+// takes it before anything reads a font, instead of the desktop's rule files, which a start
+// would otherwise read and apply to every font it sets up. FONTCONFIG_FILE, when set, is
+// the configuration taken instead.
+void useOwnConfiguration() {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+        return;
+    QByteArray xml = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <selectfont><rejectfont><pattern><patelt name="scalable"><bool>false</bool></patelt></pattern></rejectfont></selectfont>
+  <match target="pattern">
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+)";
+    auto rule = [&xml](const char* test, const char* edit) {
+        xml += "  <match target=\"pattern\">";
+        xml += test;
+        xml += edit;
+        xml += "</match>\n";
+    };
+    // Other spellings of the generic names.
+    for (const auto& [asked, generic] : {std::pair{"sans", "sans-serif"}, {"sans serif", "sans-serif"},
+                                         {"system-ui", "sans-serif"}, {"system ui", "sans-serif"}, {"mono", "monospace"}})
+        rule(QByteArray("<test qual=\"any\" name=\"family\"><string>") + asked + "</string></test>",
+             QByteArray("<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>") + generic + "</string></edit>");
+    // The common web families: faces of their metrics, and their kind.
+    for (const auto& [web, face, generic] :
+         {std::tuple{"Arial", "Nimbus Sans", "sans-serif"}, {"Helvetica", "Nimbus Sans", "sans-serif"},
+          {"Times New Roman", "Nimbus Roman", "serif"}, {"Times", "Nimbus Roman", "serif"},
+          {"Courier New", "Nimbus Mono PS", "monospace"}, {"Courier", "Nimbus Mono PS", "monospace"}}) {
+        xml += QByteArray("  <alias binding=\"same\"><family>") + web + "</family><accept><family>" + face
+               + "</family></accept><default><family>" + generic + "</family></default></alias>\n";
+    }
+    // A family the system lacks falls back on the sans-serif one.
+    QByteArray noGeneric;
+    for (const char* generic : {"sans-serif", "serif", "monospace"})
+        noGeneric += QByteArray("<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>") + generic + "</string></test>";
+    rule(noGeneric, "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit>");
+    // Emoji asked by name are the colour emoji face's language.
+    rule("<test name=\"family\"><string>emoji</string></test>", "<edit name=\"lang\" mode=\"prepend\"><string>und-zsye</string></edit>");
+    // Chinese, Japanese and Korean texts in the face of their own region.
+    const std::pair<const char*, const char*> regions[] = {{"zh-cn", "SC"}, {"zh-sg", "SC"}, {"zh-tw", "TC"},
+                                                           {"zh-hk", "HK"}, {"zh-mo", "HK"}, {"ja", "JP"}, {"ko", "KR"}};
+    const std::pair<const char*, const char*> cjkOf[] = {{"sans-serif", "Noto Sans CJK "}, {"serif", "Noto Serif CJK "},
+                                                         {"monospace", "Noto Sans Mono CJK "}};
+    for (const auto& [language, region] : regions) {
+        for (const auto& [generic, cjk] : cjkOf)
+            rule(QByteArray("<test name=\"lang\" compare=\"contains\"><string>") + language
+                     + "</string></test><test qual=\"any\" name=\"family\"><string>" + generic + "</string></test>",
+                 QByteArray("<edit name=\"family\" mode=\"prepend\"><string>") + cjk + region + "</string></edit>");
+    }
+    // The generic families.
+    xml += R"(  <alias><family>sans-serif</family><prefer><family>Noto Sans</family><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>serif</family><prefer><family>Noto Serif</family><family>DejaVu Serif</family></prefer></alias>
+  <alias><family>monospace</family><prefer><family>Noto Sans Mono</family><family>DejaVu Sans Mono</family></prefer></alias>
+  <alias><family>emoji</family><prefer><family>Noto Color Emoji</family></prefer></alias>
+)";
+    xml += "</fontconfig>\n";
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcTrue))
+        FcConfigSetCurrent(config); // which holds it from here
+    FcConfigDestroy(config);
+}
+
 // Called before anything here reads the font database, so that the database, read once,
 // has the shipped fonts with the system's.
 const Registry& registry() {
     static const Registry r = [] {
         Registry reg;
+        useOwnConfiguration();
         const QString dir = Resources::pathOf(QStringLiteral("fonts"));
         const bool added = !dir.isEmpty() && addToFontconfig(dir, reg);
         // The rules go in before the font database is read, and with it the first font

@@ -16,6 +16,7 @@
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
+#include <cstring>
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -345,4 +346,66 @@ TEST(Fonts, WeightsOneFaceDrawsAreOneFont) {
     // The shipped family has a face of each of its three weights.
     EXPECT_EQ(Fonts::named(QStringLiteral("Roboto-Medium"), 14).weight(), QFont::Medium);
     EXPECT_EQ(Fonts::monospacedDigits(14, FontWeight::Medium).weight(), QFont::Medium);
+}
+
+// The process reads no rule file of the desktop's fontconfig: it has the phone's own
+// configuration, whose matches are those a text and a web page need.
+TEST(Fonts, TheProcessHasThePhonesFontConfiguration) {
+    Fonts::system(14); // the configuration is taken before the first font
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+        GTEST_SKIP() << "FONTCONFIG_FILE names the configuration";
+    FcStrList* files = FcConfigGetConfigFiles(nullptr);
+    ASSERT_NE(files, nullptr);
+    const FcChar8* file = FcStrListNext(files);
+    EXPECT_EQ(file, nullptr) << reinterpret_cast<const char*>(file);
+    FcStrListDone(files);
+    const struct {
+        const char* asked;
+        const char* family;
+    } cases[] = {
+        {"sans-serif", "Noto Sans"},
+        {"Sans Serif", "Noto Sans"},
+        {"No Such Family", "Noto Sans"},
+        {"serif", "Noto Serif"},
+        {"monospace", "Noto Sans Mono"},
+        {"emoji", "Noto Color Emoji"}, // its pictures are drawn as they are, unsmoothed
+        {"sans-serif:lang=zh-cn", "Noto Sans CJK SC"},
+        {"sans-serif:lang=zh-tw", "Noto Sans CJK TC"},
+        {"sans-serif:lang=ja", "Noto Sans CJK JP"},
+        {"sans-serif:lang=ko", "Noto Sans CJK KR"},
+        {"serif:lang=ja", "Noto Serif CJK JP"},
+        {"Noto Sans:lang=th", "Noto Sans"},
+        {"Arial", "Nimbus Sans"},
+        {"Times New Roman", "Nimbus Roman"},
+        {"Courier New", "Nimbus Mono PS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(c.asked));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        ASSERT_NE(match, nullptr);
+        FcChar8* family = nullptr;
+        FcBool antialias = FcFalse;
+        int hintStyle = -1;
+        ASSERT_EQ(FcPatternGetString(match, FC_FAMILY, 0, &family), FcResultMatch);
+        EXPECT_STREQ(reinterpret_cast<const char*>(family), c.family);
+        EXPECT_EQ(FcPatternGetBool(match, FC_ANTIALIAS, 0, &antialias), FcResultMatch);
+        EXPECT_EQ(bool(antialias), std::strcmp(c.family, "Noto Color Emoji") != 0);
+        EXPECT_EQ(FcPatternGetInteger(match, FC_HINT_STYLE, 0, &hintStyle), FcResultMatch);
+        EXPECT_EQ(hintStyle, FC_HINT_SLIGHT);
+        FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+    }
+    // Outline fonts only.
+    FcFontSet* system = FcConfigGetFonts(nullptr, FcSetSystem);
+    ASSERT_NE(system, nullptr);
+    ASSERT_GT(system->nfont, 0);
+    for (int i = 0; i < system->nfont; ++i) {
+        FcBool scalable = FcFalse;
+        FcPatternGetBool(system->fonts[i], FC_SCALABLE, 0, &scalable);
+        EXPECT_TRUE(scalable) << reinterpret_cast<const char*>(FcNameUnparse(system->fonts[i]));
+    }
 }
