@@ -12,14 +12,13 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
