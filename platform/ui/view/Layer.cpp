@@ -177,7 +177,8 @@ bool ShapeLayer::drawKept(QPainter& painter) const {
     const double wholeX = std::floor(device.dx());
     const double wholeY = std::floor(device.dy());
     const QTransform rest(device.m11(), 0, 0, device.m22(), device.dx() - wholeX, device.dy() - wholeY);
-    if (m_kept.isNull() || m_keptVersion != m_version || m_keptTransform != rest) {
+    // A change lets the kept pixels go (changed()), so kept pixels are of the drawing as it is.
+    if (m_kept.isNull() || m_keptTransform != rest) {
         // Drawn for the first time as it is: nothing says it will be drawn again.
         if (std::exchange(m_drawnVersion, m_version) != m_version)
             return false;
@@ -195,7 +196,6 @@ bool ShapeLayer::drawKept(QPainter& painter) const {
         drawShape(onKept);
         onKept.end();
         m_kept = std::move(kept);
-        m_keptVersion = m_version;
         m_keptTransform = rest;
         m_keptOrigin = pixels.topLeft();
     }

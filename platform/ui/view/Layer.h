@@ -106,10 +106,9 @@ private:
     // Counts the changes of what the layer draws.
     quint64 m_version = 0;
     mutable quint64 m_drawnVersion = ~quint64(0);
-    // The pixels kept: the drawing of m_keptVersion through m_keptTransform (the device
-    // transform less its whole pixels), its top-left corner at m_keptOrigin in that space.
+    // The pixels kept: the drawing through m_keptTransform (the device transform less its
+    // whole pixels), its top-left corner at m_keptOrigin in that space.
     mutable QImage m_kept;
-    mutable quint64 m_keptVersion = ~quint64(0);
     mutable QTransform m_keptTransform;
     mutable QPoint m_keptOrigin;
 };
