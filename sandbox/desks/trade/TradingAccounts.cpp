@@ -129,7 +129,6 @@ TradeOutcome<TradeAccount> TradingAccounts::open(const QString& userId, const QS
         post(Mail{now, userId, made->accountId(), QStringLiteral("EMAIL"), to, QStringLiteral("Your MT5 account"),
                   QStringLiteral("Your %1 account %2 is open. MT5 login: %3, password: %4")
                       .arg(typeText.toLower(), made->accountId(), made->mtId(), password)});
-    m_engine.publishAccountsChanged(userId);
     return *made;
 }
 
