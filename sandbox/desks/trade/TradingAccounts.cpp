@@ -260,8 +260,12 @@ ExactDecimal TradingAccounts::liveLotsOpened(const QString& userId, qint64 from,
 }
 
 ExactDecimal TradingAccounts::spendable(const TradeAccount& account, CreditUse use) {
-    const AccountCapital capital = m_engine.capital(account, m_engine.pricesNow());
     const ExactDecimal zero;
+    // An account that owes (a hedge's loss booked while its other leg is open) spends
+    // nothing, not even its cash bonus, until the balance is back at zero.
+    if (account.balance.sign() < 0)
+        return zero;
+    const AccountCapital capital = m_engine.capital(account, m_engine.pricesNow());
     const ExactDecimal balance = std::max(capital.balance, zero);
     const ExactDecimal credit = std::max(capital.credit, zero);
     const ExactDecimal most = use == CreditUse::None ? std::min(balance, capital.freeMargin - credit)

@@ -67,10 +67,11 @@ public:
         ExactDecimal fromBalance;
         ExactDecimal fromCredit;
     };
-    // The most a debit can take from the account now, never below 0: with the credit left
-    // out, the smaller of the balance and the free margin less the credit; with the credit
-    // after the balance, the smaller of balance and credit together and the free margin.
-    // So no debit takes the balance or the credit below zero or the margin held uncovered.
+    // The most a debit can take from the account now, never below 0: nothing while the
+    // balance is below zero; else with the credit left out, the smaller of the balance and
+    // the free margin less the credit; with the credit after the balance, the smaller of
+    // balance and credit together and the free margin. So no debit takes the balance or
+    // the credit below zero or the margin held uncovered.
     ExactDecimal spendable(const TradeAccount& account, CreditUse use);
     // The one way money leaves an account: refused as a whole (nothing booked) when the
     // amount is more than spendable(); otherwise taken from the balance first and, as far
