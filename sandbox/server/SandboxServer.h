@@ -111,6 +111,9 @@ public:
     // request acts for uploaded (the address as the upload answered it, by any of the
     // names this server is reached by).
     bool ownsUpload(const HttpRequest& request, const QString& address);
+    // The name of the stored upload the address is this server's address of (by any of the
+    // names this server is reached by, exactly as the upload answered it); empty otherwise.
+    QString uploadNameAt(const HttpRequest& request, const QString& address);
     // Who else may see a user's upload besides its owner (the members of a conversation it
     // was sent in, as the chat server tells): each viewer is asked with the user and the
     // file's name.
@@ -171,6 +174,9 @@ private:
     // The control side and the app's endpoints (sandbox/SandboxEndpoints.cpp).
     void registerEndpoints();
     std::optional<HttpResponse> upgrade(QTcpSocket* socket, const HttpRequest& request);
+    // The addresses this server is reached by, for the request: what uploads' addresses
+    // start with.
+    QStringList uploadBases(const HttpRequest& request) const;
 
     SandboxOptions m_options;
     HttpServer* m_http;
