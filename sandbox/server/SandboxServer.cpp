@@ -327,6 +327,7 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
             return reply;
         case HttpFault::Kind::Delay:
         case HttpFault::Kind::Body:
+        case HttpFault::Kind::Lose:
             break;
         }
     }
@@ -344,6 +345,9 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
         reply.response = m_web.respond(request.path);
     }
 
+    // Done, and its answer lost on the way back.
+    if (fault && fault->kind == HttpFault::Kind::Lose)
+        reply.action = HttpReply::Action::Close;
     if (fault && fault->kind == HttpFault::Kind::Body) {
         // By default a reply cut off in the middle of its JSON.
         reply.response.body = fault->body.value_or(QByteArrayLiteral("{\"code\":200,\"msg\":\"success\",\"data\":{"));
