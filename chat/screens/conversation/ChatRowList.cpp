@@ -4,6 +4,7 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace chat_rows {
 
@@ -102,11 +103,47 @@ QList<int> removeAt(Rows& rows, int index) {
     return removed;
 }
 
-std::optional<double> oldestSendTime(const Rows& rows) {
+std::optional<OVRINChatMessageDataModelzqv> oldestMessage(const Rows& rows) {
     for (const OVRINChatMessageDataModelzqv& row : rows)
         if (!isDateRow(row))
-            return row.sendTime;
+            return row;
     return std::nullopt;
+}
+
+bool comesBefore(const OVRINChatMessageDataModelzqv& one, const OVRINChatMessageDataModelzqv& other) {
+    if (one.sendTime != other.sendTime)
+        return one.sendTime < other.sendTime;
+    return one.seq < other.seq;
+}
+
+Rows merged(const Rows& rows, const Rows& arrived) {
+    Rows ordered;
+    Rows waiting;
+    ordered.reserve(rows.size() + arrived.size());
+    for (const OVRINChatMessageDataModelzqv& row : rows) {
+        if (isDateRow(row))
+            continue;
+        (row.id.isEmpty() ? waiting : ordered).append(row);
+    }
+    for (const OVRINChatMessageDataModelzqv& message : arrived) {
+        if (message.id.isEmpty() || isDateRow(message))
+            continue;
+        const auto sameId = [&message](const OVRINChatMessageDataModelzqv& row) { return row.id == message.id; };
+        if (std::any_of(ordered.cbegin(), ordered.cend(), sameId))
+            continue;
+        if (!message.clientMsgId.isEmpty()) {
+            const auto own = std::find_if(waiting.begin(), waiting.end(), [&message](const OVRINChatMessageDataModelzqv& row) {
+                return row.clientMsgId == message.clientMsgId;
+            });
+            if (own != waiting.end())
+                waiting.erase(own);
+        }
+        ordered.append(message);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), comesBefore);
+    Rows out = withDateRows(ordered);
+    appendJoined(out, waiting);
+    return out;
 }
 
 } // namespace chat_rows
