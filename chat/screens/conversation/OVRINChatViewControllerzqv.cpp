@@ -147,9 +147,13 @@ void OVRINChatViewControllerzqv::setupUI() {
     view()->addSubview(m_tableView);
     if (m_groupSendHeader)
         m_tableView->setTableHeaderView(m_groupSendHeader);
-    // The table sizes with the screen; the input area sits under it.
+    // The table sizes with the screen; the input area sits under it. A list shown at its
+    // newest row stays there (the first layout included: the rows were placed before it).
     view()->setLayoutCallback([this](platform::View* root) {
+        const bool atBottom = ovrin_shouldScrollToBottom();
         m_tableView->setGeometry(0, 0, root->width(), std::max(0, root->height() - int(m_inputHeight)));
+        if (atBottom)
+            scrollToBottom();
         m_chatBoxVC->view()->setGeometry(0, root->height() - int(m_inputHeight), root->width(), int(qj_longerSide()));
         if (m_quoteView)
             m_quoteView->move(int(kQuoteBarSide), m_tableView->geometry().bottom() + 1 - int(kQuoteBarHeight));

@@ -176,5 +176,9 @@ TEST_F(ChatCatchUp, PicturesAndFilesReceivedInAnOpenConversationAreThereAfterARe
     testing_support::spinFor(300);
     EXPECT_EQ(shownRows(*afterRelaunch), onServer);
     EXPECT_FALSE(requestPaths().contains("/chat/getHistoryMessage")) << "no first page: the store has them";
+    // More rows than fit: the newest shows whole, above the input bar.
+    platform::TableView* table = afterRelaunch->tableView();
+    ASSERT_GT(table->contentSize().height(), table->height());
+    EXPECT_GE(table->contentOffset().y() + table->height(), table->contentSize().height() - 1);
     render("chat_catch_up_files_after_relaunch.png");
 }
