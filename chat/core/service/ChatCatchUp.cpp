@@ -12,14 +12,6 @@ const QString kCatchUpCategory = QStringLiteral("chat");
 using Records = ChatCatchUp::Records;
 using SyncedSpan = ChatMessageStore::SyncedSpan;
 
-// The messages of an answer; none for a failed one.
-std::optional<Records> catchUpPage(const OVRINResponseResultzqv& result) {
-    if (!result.isSuccess())
-        return std::nullopt;
-    const auto* page = result.responseDataAs<Records>();
-    return page ? *page : Records{};
-}
-
 qint64 lowestSeqOf(const Records& records) {
     qint64 lowest = 0;
     for (const OVRINChatMessageDataModelzqv& record : records)
@@ -104,7 +96,7 @@ void ChatCatchUp::step(qint64 chatId) {
         OVRINChatNetServicezqv::ovrin_getHistoryMessageWithModelClass(
             catchUpMessageClass(), QString::number(chatId), 1, kNewestPage,
             [this, chatId, stillOwned](const OVRINResponseResultzqv& result) {
-                const std::optional<Records> page = catchUpPage(result);
+                const std::optional<Records> page = result.responseListOf<OVRINChatMessageDataModelzqv>();
                 if (page && stillOwned())
                     keepNewest(chatId, *page);
                 finish(chatId, page && stillOwned());
@@ -115,7 +107,7 @@ void ChatCatchUp::step(qint64 chatId) {
     OVRINChatNetServicezqv::getHistoryMessageListAfterSeq(
         catchUpMessageClass(), QString::number(chatId), kPage, after,
         [this, chatId, after, stillOwned](const OVRINResponseResultzqv& result) {
-            const std::optional<Records> page = catchUpPage(result);
+            const std::optional<Records> page = result.responseListOf<OVRINChatMessageDataModelzqv>();
             if (!page || !stillOwned()) {
                 finish(chatId, false);
                 return;

@@ -29,12 +29,7 @@ using Rows = chat_rows::Rows;
 // A page of messages from an answer, newest first as the server sends them; none for a
 // failed answer.
 std::optional<Rows> chatHistoryPage(const OVRINResponseResultzqv& result) {
-    if (!result.isSuccess())
-        return std::nullopt;
-    const auto* page = result.responseDataAs<QList<OVRINChatMessageDataModelzqv>>();
-    if (!page)
-        return Rows{};
-    return *page;
+    return result.responseListOf<OVRINChatMessageDataModelzqv>();
 }
 
 OVRINModelClass chatMessageClass() { return OVRINModelClass::of<OVRINChatMessageDataModelzqv>(); }

@@ -11,14 +11,6 @@ namespace {
 
 using Messages = QList<OVRINMessageListModelzqv>;
 
-// The messages of an answer; none for a failed one.
-std::optional<Messages> centrePage(const OVRINResponseResultzqv& result) {
-    if (!result.isSuccess())
-        return std::nullopt;
-    const auto* page = result.responseDataAs<Messages>();
-    return page ? *page : Messages{};
-}
-
 qint64 highestIdOf(const Messages& messages) {
     qint64 highest = 0;
     for (const OVRINMessageListModelzqv& message : messages)
@@ -67,7 +59,7 @@ void MessageCentreList::readNewer(LiveRead read) {
     }
     const quint64 generation = m_generation;
     auto answer = platform::guarded(this, [this, read, generation](const OVRINResponseResultzqv& result) {
-        const std::optional<Messages> page = centrePage(result);
+        const std::optional<Messages> page = result.responseListOf<OVRINMessageListModelzqv>();
         if (page && read.wanted() && generation == m_generation) {
             m_hasOlder = result.haveNext;
             replace(joinedById(items(), *page));
@@ -86,7 +78,7 @@ void MessageCentreList::readNewer(LiveRead read) {
 void MessageCentreList::readNewerFrom(LiveRead read, qint64 afterId, Messages fresh) {
     const quint64 generation = m_generation;
     auto answer = platform::guarded(this, [this, read, generation, fresh](const OVRINResponseResultzqv& result) {
-        const std::optional<Messages> page = centrePage(result);
+        const std::optional<Messages> page = result.responseListOf<OVRINMessageListModelzqv>();
         if (!page || !read.wanted() || generation != m_generation) {
             read.finish(page.has_value());
             return;
@@ -136,7 +128,7 @@ void MessageCentreList::loadOlder(std::function<void(bool)> done) {
             return;
         }
         m_loadingOlder = false;
-        const std::optional<Messages> older = centrePage(result);
+        const std::optional<Messages> older = result.responseListOf<OVRINMessageListModelzqv>();
         if (older) {
             m_hasOlder = result.haveNext;
             replace(joinedById(items(), *older));

@@ -36,17 +36,21 @@ protected:
                 rows.append(row.fileType + ":" + row.content);
         return rows.join(" | ").toStdString();
     }
+    // The peer writes first; the conversation opens, with the chat socket listening, and
+    // shows it. None when it did not.
+    std::shared_ptr<OVRINChatViewControllerzqv> chatOpenedWith(const ChatPeer& peer, const QString& first) {
+        const qint64 chatId =
+            qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", first}}).value("chatId").toDouble());
+        if (!socketsListening())
+            return nullptr;
+        auto screen = openChat(serverChat(chatId));
+        return spinUntil([&] { return shows(*screen, first); }, 10000) ? screen : nullptr;
+    }
     // The chat socket loses its connection and cannot make another one; HTTP still works.
     static bool chatSocketDown() {
         return sandbox().refuseConnect(QStringLiteral("down for maintenance"), kChatSocketPath) &&
                sandbox().dropSockets(QStringLiteral("abort"), kChatSocketPath) &&
                spinUntil([] { return !OVRINChatSocketzqv::sharedInstance().connected(); }, 10000);
-    }
-    template <class Cell>
-    Cell* cellOfRow(OVRINChatViewControllerzqv& screen, int row) {
-        screen.tableView()->scrollToRow(platform::IndexPath{0, row}, platform::TableView::ScrollPosition::Middle, false);
-        settle();
-        return qobject_cast<Cell*>(screen.tableView()->cellForRow(platform::IndexPath{0, row}));
     }
 };
 
@@ -61,12 +65,10 @@ protected:
 TEST_F(ChatCatchUp, AMessageSentWhileTheChatSocketWasDownAppearsOnceWithoutATap) {
     signInChatUser();
     const ChatPeer peer = newPeer();
-    const qint64 chatId =
-        qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "before the cut"}}).value("chatId").toDouble());
+    auto screen = chatOpenedWith(peer, "before the cut");
+    ASSERT_TRUE(screen);
+    const qint64 chatId = screen->chatListModel().chatId;
     const OVRINChatListModelzqv chat = serverChat(chatId);
-    ASSERT_TRUE(socketsListening());
-    auto screen = openChat(chat);
-    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "before the cut"); }, 10000));
 
     struct Case {
         const char* own;
@@ -130,12 +132,10 @@ TEST_F(ChatCatchUp, AMessageSentWhileTheChatSocketWasDownAppearsOnceWithoutATap)
 TEST_F(ChatCatchUp, PicturesAndFilesReceivedInAnOpenConversationAreThereAfterARelaunch) {
     signInChatUser();
     const ChatPeer peer = newPeer();
-    const qint64 chatId =
-        qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "files coming"}}).value("chatId").toDouble());
+    auto screen = chatOpenedWith(peer, "files coming");
+    ASSERT_TRUE(screen);
+    const qint64 chatId = screen->chatListModel().chatId;
     const OVRINChatListModelzqv chat = serverChat(chatId);
-    ASSERT_TRUE(socketsListening());
-    auto screen = openChat(chat);
-    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "files coming"); }, 10000));
 
     const QString files = sandbox().frontDomain() + "/media/chat/files/";
     peerSends(peer, {{"chatId", chatId}, {"fileType", "IMAGE"}, {"fileUrl", files + "chart.png"},
