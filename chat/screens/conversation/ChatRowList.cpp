@@ -4,6 +4,7 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <algorithm>
 
 namespace chat_rows {
@@ -119,18 +120,18 @@ bool comesBefore(const OVRINChatMessageDataModelzqv& one, const OVRINChatMessage
 Rows merged(const Rows& rows, const Rows& arrived) {
     Rows ordered;
     Rows waiting;
+    QSet<QString> ids;
     ordered.reserve(rows.size() + arrived.size());
     for (const OVRINChatMessageDataModelzqv& row : rows) {
         if (isDateRow(row))
             continue;
         (row.id.isEmpty() ? waiting : ordered).append(row);
+        ids.insert(row.id);
     }
     for (const OVRINChatMessageDataModelzqv& message : arrived) {
-        if (message.id.isEmpty() || isDateRow(message))
+        if (message.id.isEmpty() || isDateRow(message) || ids.contains(message.id))
             continue;
-        const auto sameId = [&message](const OVRINChatMessageDataModelzqv& row) { return row.id == message.id; };
-        if (std::any_of(ordered.cbegin(), ordered.cend(), sameId))
-            continue;
+        ids.insert(message.id);
         if (!message.clientMsgId.isEmpty()) {
             const auto own = std::find_if(waiting.begin(), waiting.end(), [&message](const OVRINChatMessageDataModelzqv& row) {
                 return row.clientMsgId == message.clientMsgId;

@@ -210,16 +210,16 @@ void OVRINChatViewControllerzqv::showArrived(const Rows& messages) {
     std::stable_sort(fresh.begin(), fresh.end(), chat_rows::comesBefore);
     // The common case, messages newer than the newest shown while nothing is on its way,
     // is an append; anything else (a hole filled, a message above one still being sent)
-    // puts every row in its place.
+    // puts every row in its place. The rows on their way are the last ones.
     const OVRINChatMessageDataModelzqv* newest = nullptr;
     bool waiting = false;
-    for (const OVRINChatMessageDataModelzqv& row : std::as_const(m_rows)) {
-        if (chat_rows::isDateRow(row))
+    for (auto row = m_rows.crbegin(); row != m_rows.crend() && !newest; ++row) {
+        if (chat_rows::isDateRow(*row))
             continue;
-        if (row.id.isEmpty())
+        if (row->id.isEmpty())
             waiting = true;
         else
-            newest = &row;
+            newest = &*row;
     }
     const bool below = !newest || fresh.isEmpty() || !chat_rows::comesBefore(fresh.first(), *newest);
     if (!ownArrived && !waiting && below) {
