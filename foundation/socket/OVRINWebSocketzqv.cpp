@@ -177,6 +177,9 @@ void OVRINWebSocketzqv::websocketDidDisconnect(platform::StompClient* client, co
 
 void OVRINWebSocketzqv::reconnect() {
     m_heldDisconnected = false;
+    // Asked for (a new session's token, say): the schedule from its start, so an attempt at
+    // once where the host can be reached.
+    m_schedule.reset();
     scheduleReconnect();
 }
 
