@@ -221,9 +221,11 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                                                                  int(chatNumber(request, "pageSize", 20)), &haveNext);
                 return HttpResponse::envelope(chatPage(list, haveNext));
             }));
-    // A page of history: how many messages, and before (or after) which send time.
+    // A page of history: how many messages, and before (or after) which send time; newer
+    // ones may be asked for after a place in the conversation instead ("afterSeq").
     const RequestFields historyFields{fields::size(QStringLiteral("count"), 1, 10'000).optional(),
-                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional()};
+                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional(),
+                                      fields::size(QStringLiteral("afterSeq"), 0, std::numeric_limits<qint64>::max()).optional()};
     api.get(QStringLiteral("/chat/getHistoryMessageList"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
                 std::optional<qint64> bound;
@@ -233,6 +235,8 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
             }));
     api.get(QStringLiteral("/chat/getHistoryMessageListReverse"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
+                if (request.params.contains(QStringLiteral("afterSeq")))
+                    return HttpResponse::envelope(state->store.messagesAfterSeq(chatId, chatNumber(request, "afterSeq"), count));
                 return HttpResponse::envelope(state->store.messagesAfter(chatId, chatNumber(request, "startSendTime", 0), count));
             }));
     api.put(QStringLiteral("/chat/updateMsg"), asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
