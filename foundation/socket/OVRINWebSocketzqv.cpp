@@ -177,7 +177,9 @@ void OVRINWebSocketzqv::websocketDidDisconnect(platform::StompClient* client, co
 
 void OVRINWebSocketzqv::reconnect() {
     m_heldDisconnected = false;
-    scheduleReconnect();
+    // The owner's own word (a new session): at once, the schedule from the start.
+    if (!connected())
+        m_schedule.retryNow();
 }
 
 void OVRINWebSocketzqv::scheduleReconnect() {

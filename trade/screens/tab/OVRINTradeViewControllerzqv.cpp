@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -89,6 +90,9 @@ void OVRINTradeViewControllerzqv::ovrin_setupViews() {
         bar->setMinimumTitleScale(kTitleMinimumScale);
         bar->setIndicators({});
         bar->reloadData();
+        // Under the title bar while the prices are not live; the card and the positions
+        // redraw their own figures.
+        live_prices::addSign(*view(), {}, bar);
     }
     const int w = int(qj_shorterSide());
     const int l = int(std::max(qj_width(), qj_height()));
