@@ -7,7 +7,9 @@
 #include "platform/ui/view/View.h"
 #include "ui/state/StateMetrics.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
 
 namespace kit {
@@ -52,6 +54,44 @@ void NotLiveSign::setBelow(QWidget* below) {
 void NotLiveSign::setText(const QString& text) { m_bar->setText(text); }
 
 QWidget* NotLiveSign::bar() const { return m_bar; }
+
+LiveSource NotLiveSign::stateSource(LiveState& state) {
+    // When the state last stopped being Live; invalid while it is Live.
+    auto staleSince = std::make_shared<QElapsedTimer>();
+    const QPointer<LiveState> held(&state);
+    auto live = [held, staleSince] {
+        if (!held)
+            return true;
+        switch (held->status()) {
+        case LiveStatus::Live: return true;
+        case LiveStatus::Failed: return false;
+        case LiveStatus::Stale: break;
+        }
+        return !held->isAsked() || !staleSince->isValid() || staleSince->elapsed() < kStaleGrace.count();
+    };
+    auto watch = [held, staleSince](QObject& context, std::function<void()> changed) {
+        if (!held)
+            return;
+        if (held->status() != LiveStatus::Live)
+            staleSince->start();
+        auto* grace = new QTimer(&context);
+        grace->setSingleShot(true);
+        QObject::connect(grace, &QTimer::timeout, &context, changed);
+        QObject::connect(held.data(), &LiveState::statusChanged, &context, [staleSince, grace, changed](LiveStatus status) {
+            if (status == LiveStatus::Live) {
+                staleSince->invalidate();
+                grace->stop();
+            } else if (!staleSince->isValid()) {
+                staleSince->start();
+                grace->start(kStaleGrace + std::chrono::milliseconds(50));
+            }
+            changed();
+        });
+        if (staleSince->isValid())
+            grace->start(kStaleGrace + std::chrono::milliseconds(50));
+    };
+    return {live, watch};
+}
 
 QColor NotLiveSign::figureColour(const QColor& liveColour, bool live) {
     return live ? liveColour : OVRINThemeManagerzqv::sharedManager().kit.notLiveFigure;

@@ -11,12 +11,14 @@
 //                                    [this](bool) { m_table->reloadData(); });
 //   m_notLive->setBelow(m_header);
 
+#include "foundation/livestate/LiveState.h"
 #include "foundation/util/LiveSource.h"
 
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -49,6 +51,12 @@ public:
 
     // A live figure's colour as a page shows it: the colour while live, else the not-live grey.
     static QColor figureColour(const QColor& liveColour, bool live);
+
+    // A live state the page shows, as a source: not live once its last read failed, or once
+    // it has been Stale for kStaleGrace while asked for (a read on its way after the page
+    // appeared or the app came back is no outage).
+    static LiveSource stateSource(LiveState& state);
+    static constexpr std::chrono::milliseconds kStaleGrace{1500};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

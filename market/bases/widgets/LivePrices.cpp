@@ -11,8 +11,10 @@ QColor colour(const QColor& liveColour) { return kit::NotLiveSign::figureColour(
 
 LiveSource source() { return OVRINQuotationSocketzqv::pricesSource(); }
 
-kit::NotLiveSign* addSign(platform::View& view, std::function<void(bool live)> changed, QWidget* below) {
-    auto* sign = new kit::NotLiveSign(view, {source()}, std::move(changed));
+kit::NotLiveSign* addSign(platform::View& view, std::function<void(bool live)> changed, QWidget* below,
+                          QList<LiveSource> others) {
+    others.prepend(source());
+    auto* sign = new kit::NotLiveSign(view, std::move(others), std::move(changed));
     if (below)
         sign->setBelow(below);
     return sign;

@@ -7,6 +7,7 @@
 #include "foundation/util/LiveSource.h"
 
 #include <QColor>
+#include <QList>
 #include <functional>
 
 class QWidget;
@@ -27,8 +28,10 @@ bool live();
 QColor colour(const QColor& liveColour);
 // The prices as a source of a not-live sign, with the other sources of a page.
 LiveSource source();
-// The page's not-live sign over its prices (the view's child), under `below` when given;
-// `changed` redraws the page's figures when the word turns.
-kit::NotLiveSign* addSign(platform::View& view, std::function<void(bool live)> changed, QWidget* below = nullptr);
+// The page's not-live sign over its prices (the view's child), under `below` when given,
+// following the other sources of the page too (the live states it shows); `changed` redraws
+// the page's figures when the word turns.
+kit::NotLiveSign* addSign(platform::View& view, std::function<void(bool live)> changed, QWidget* below = nullptr,
+                          QList<LiveSource> others = {});
 
 } // namespace live_prices

@@ -4,10 +4,13 @@
 
 #include "../KitScreenFixture.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/livestate/LiveValue.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/View.h"
 #include "ui/state/NotLiveSign.h"
+
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -75,4 +78,29 @@ TEST(NotLiveSignColours, AFigureIsInItsLiveColourOnlyWhileLive) {
     const QColor rise(Qt::red);
     EXPECT_EQ(kit::NotLiveSign::figureColour(rise, true), rise);
     EXPECT_EQ(kit::NotLiveSign::figureColour(rise, false), OVRINThemeManagerzqv::sharedManager().kit.notLiveFigure);
+}
+
+// A live state a page shows: a read on its way is no outage; a failed read is at once; a
+// state Stale for longer than the grace is too; and it is live again once read.
+TEST_F(NotLiveSignTest, FollowsALiveStatesStatusWithAGraceForAReadOnItsWay) {
+    QList<LiveRead> out;
+    LiveValue<QString> state{[&](LiveRead read) { out.append(read); }};
+    auto* sign = new kit::NotLiveSign(*screen->view(), {kit::NotLiveSign::stateSource(state)});
+    EXPECT_FALSE(barShown(*sign)) << "a state nobody asked for yet";
+    state.refresh(RefreshCause::Shown);
+    EXPECT_FALSE(barShown(*sign)) << "its first read is on its way";
+    out.takeFirst().finish(false);
+    EXPECT_TRUE(barShown(*sign)) << "the read failed";
+    state.refresh(RefreshCause::OwnAction);
+    const LiveRead read = out.takeFirst();
+    state.set(QStringLiteral("read"));
+    read.finish(true);
+    EXPECT_FALSE(barShown(*sign));
+
+    state.clear();
+    state.refresh(RefreshCause::Shown);
+    EXPECT_FALSE(barShown(*sign));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return barShown(*sign); }, 5000)) << "Stale past the grace";
+    out.takeFirst().finish(true);
+    EXPECT_FALSE(barShown(*sign));
 }
