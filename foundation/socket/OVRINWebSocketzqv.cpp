@@ -177,9 +177,10 @@ void OVRINWebSocketzqv::websocketDidDisconnect(platform::StompClient* client, co
 
 void OVRINWebSocketzqv::reconnect() {
     m_heldDisconnected = false;
-    // The owner's own word (a new session): at once, the schedule from the start.
-    if (!connected())
-        m_schedule.retryNow();
+    // Asked for (a new session's token, say): the schedule from its start, so an attempt at
+    // once where the host can be reached.
+    m_schedule.reset();
+    scheduleReconnect();
 }
 
 void OVRINWebSocketzqv::scheduleReconnect() {
