@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using roads::FaultRoad;
@@ -144,15 +145,42 @@ void tradeTabThroughANetworkCut(RoadApp& app, FaultRoad& road, const QString& us
     app.screenshot(QStringLiteral("road-fault-trade-back.png"));
 }
 
+// EURUSD's page from the watch list, its detail answer cut in the middle (HTTP 200, half a
+// JSON text): the page says that it could not load it, draws no axis of a made-up scale,
+// and shows it all once the user tries again. The back end booked nothing.
+void symbolPageWithACutDetail(RoadApp& app, FaultRoad& road) {
+    app.tapTab(1);
+    const int cut = road.proxy().addRule({.action = FaultAction::CutAnswer, .traffic = FaultTraffic::Http,
+                                          .path = QStringLiteral("/market/symbol/newDetail"), .count = 1});
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(cut) == 1; }));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Network unavailable, please check your connection")));
+    // The price axis has the prices' five decimals, not six of nobody's.
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        const QStringList texts = app.visibleTexts();
+        return std::none_of(texts.cbegin(), texts.cend(), [](const QString& t) {
+            return t.size() == 8 && t.startsWith(QLatin1String("1.0")) && t.count(u'.') == 1;
+        });
+    }, 3000)) << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-fault-symbol-cut.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Retry")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Prev. close"), true));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Network unavailable, please check your connection")));
+    app.screenshot(QStringLiteral("road-fault-symbol-again.png"));
+    app.goBack();
+}
+
 // EURUSD's page from the watch list, its Buy, and the sheet's Buy at the ask.
 void buyEurUsd(RoadApp& app) {
     app.tapTab(1);
+    // The page's first-visit tip was dismissed on the symbol page's case.
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
     ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
     ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
     app.goBack();
 }
 
@@ -168,6 +196,7 @@ ROAD_LAUNCH(FaultRoad_prices) {
     const QString userId = roads::registerANewUser(app, sandbox);
     ASSERT_FALSE(userId.isEmpty());
     ASSERT_NO_FATAL_FAILURE(roads::openTheDemoAccount(app));
+    ASSERT_NO_FATAL_FAILURE(fault_road::symbolPageWithACutDetail(app, road));
     ASSERT_NO_FATAL_FAILURE(fault_road::marketsThroughAKilledBackEnd(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::buyEurUsd(app));
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
