@@ -38,6 +38,24 @@ OVRINQuotationSocketzqv::OVRINQuotationSocketzqv()
     auto& centre = platform::NotificationCenter::defaultCenter();
     for (const QString& name : {kUserInfoChangeNotification, kUserLoginStateChangeNotification, kUserTokenChangeNotification})
         centre.addObserver(&m_context, name, [this](const platform::Notification&) { followSession(); });
+    m_notLiveTimer.setSingleShot(true);
+    m_notLiveTimer.setInterval(kNotLiveGrace);
+    QObject::connect(&m_notLiveTimer, &QTimer::timeout, &m_context, [this] {
+        if (!connected())
+            setPricesLive(false);
+    });
+}
+
+LiveSource OVRINQuotationSocketzqv::pricesSource() {
+    return LiveSource::posting(kPricesLiveChangedNotification, [] { return sharedInstance().pricesLive(); });
+}
+
+void OVRINQuotationSocketzqv::setPricesLive(bool live) {
+    if (live == m_pricesLive)
+        return;
+    m_pricesLive = live;
+    platform::Log::info(kSocketCategory, live ? QStringLiteral("prices live again") : QStringLiteral("prices not live"));
+    platform::NotificationCenter::defaultCenter().post(kPricesLiveChangedNotification, this);
 }
 
 OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
@@ -59,6 +77,8 @@ void OVRINQuotationSocketzqv::connect() {
         });
     m_socket->setOnStatusChangeBlock(
         [this](bool isConnected, const QString& error) { onConnectionChanged(isConnected, error); });
+    if (!m_socket->connected())
+        m_notLiveTimer.start();
 }
 
 bool OVRINQuotationSocketzqv::connected() const { return m_socket && m_socket->connected(); }
@@ -69,6 +89,12 @@ void OVRINQuotationSocketzqv::onConnected() {
 }
 
 void OVRINQuotationSocketzqv::onConnectionChanged(bool isConnected, const QString& error) {
+    if (isConnected) {
+        m_notLiveTimer.stop();
+        setPricesLive(true);
+    } else if (m_pricesLive && !m_notLiveTimer.isActive()) {
+        m_notLiveTimer.start();
+    }
     if (!isConnected) {
         // The wrapper has dropped every subscription; they are made again on connecting.
         m_prices.forget();

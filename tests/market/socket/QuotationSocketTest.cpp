@@ -261,6 +261,30 @@ TEST_F(MarketSocket, ALostConnectionSubscribesTheSameTopicsAgain) {
     ASSERT_TRUE(spinUntil([&] { return !listener.ticks.isEmpty(); }));
 }
 
+// The prices are live while the socket is connected: a loss that a reconnect mends within
+// the grace is not told; a longer one is, once, and so is the return.
+TEST_F(MarketSocket, ThePricesAreNotLiveOnceTheSocketHasBeenDownForTheGraceAndLiveAgainAtOnce) {
+    int told = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [&](const platform::Notification&) { ++told; });
+    ASSERT_TRUE(connectAndSubscribe());
+    EXPECT_TRUE(socket().pricesLive());
+    ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
+    ASSERT_TRUE(spinUntil([&] { return socket().connected(); }));
+    testing_support::spinFor(int(OVRINQuotationSocketzqv::kNotLiveGrace.count()) + 200);
+    EXPECT_TRUE(socket().pricesLive()) << "a loss mended within the grace";
+    EXPECT_EQ(told, 0);
+
+    ASSERT_TRUE(sandbox().stopBroker());
+    ASSERT_TRUE(spinUntil([&] { return !socket().pricesLive(); }, 5000));
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(sandbox().startBroker());
+    ASSERT_TRUE(spinUntil([&] { return socket().pricesLive(); }, 5000));
+    EXPECT_TRUE(socket().connected());
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(MarketSocket, TheUsersTopicFollowsTheSignedInUserAndItsReaderHandsEachKindOn) {
     UserTopic::Handlers& handlers = UserTopic::shared().handlers();
     const UserTopic::Handlers installed = handlers;
