@@ -21,9 +21,7 @@ namespace {
 constexpr int kWithdrawLargestPage = 100;
 
 std::optional<qint64> withdrawId(const HttpRequest& request, const char* name) {
-    bool ok = false;
-    const qint64 id = trade_requests::param(request, name).toLongLong(&ok);
-    return ok ? std::optional<qint64>(id) : std::nullopt;
+    return idNumber(trade_requests::param(request, name));
 }
 
 // The banks the provider pays to, by region; the first list serves every other region.
