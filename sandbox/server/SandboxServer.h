@@ -26,6 +26,7 @@ class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
 class PushGateway;
+class RepeatedRequests;
 class SandboxDatabase;
 class SignInThrottle;
 class StompBroker;
@@ -87,6 +88,8 @@ public:
     MarketSimulator& market() { return *m_market; }
     // The request envelope run before every API handler.
     ApiEnvelope& envelope() { return *m_envelope; }
+    // The keyed requests' first answers (run after the envelope).
+    RepeatedRequests& repeatedRequests() { return *m_repeatedRequests; }
     // The signed-in sessions, kept in the database.
     ApiSessions& sessions() { return *m_sessions; }
     // Wrong verification codes slow down their source, wherever a code is checked.
@@ -203,6 +206,7 @@ private:
     std::unique_ptr<UploadStore> m_uploads;
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
+    std::shared_ptr<RepeatedRequests> m_repeatedRequests;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     std::function<void(const QString&)> m_readAllMessages;
     QList<std::function<void(const QString&)>> m_signOutListeners;
