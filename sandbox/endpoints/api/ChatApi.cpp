@@ -69,12 +69,9 @@ bool chatFlag(const QVariant& value) {
 
 QList<qint64> chatIdList(const QString& joined) {
     QList<qint64> ids;
-    for (const QString& part : joined.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (ok)
-            ids.append(id);
-    }
+    for (const QString& part : joined.split(u',', Qt::SkipEmptyParts))
+        if (const std::optional<qint64> id = idNumber(part))
+            ids.append(*id);
     return ids;
 }
 
@@ -297,7 +294,7 @@ void registerChatConversations(HttpRouter& api, const ChatState& state) {
                     return HttpResponse::failure(ChatStore::kUnknown, QStringLiteral("There is no such user"));
                 return HttpResponse::envelope(state->store.conversationJson(state->store.privateChat(imUserId, to->imUserId), imUserId));
             }));
-    api.del(QStringLiteral("/chat/delete"), {fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
+    api.del(QStringLiteral("/chat/delete"), {fields::numberIdList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
                 for (qint64 chatId : chatIdList(chatParam(request, "chatIds")))
                     state->store.hideConversation(chatId, imUserId);
                 return HttpResponse::envelope(QJsonValue::Null);
@@ -508,11 +505,11 @@ void registerChatCategories(HttpRouter& api, const ChatState& state) {
     api.del(QStringLiteral("/chat/chatCategory/delete"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->deleteCategory(imUserId, chatNumber(request, "chatCategoryId")));
             }));
-    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::idList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::numberIdList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->sortCategories(imUserId, chatIdList(chatParam(request, "chatCategoryIdList"))));
             }));
     api.post(QStringLiteral("/chat/chatCategory/addChat"),
-             {fields::idList(QStringLiteral("chatCategoryIds")), fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+             {fields::numberIdList(QStringLiteral("chatCategoryIds")), fields::numberIdList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                  return state->answer(groups->addChats(imUserId, chatIdList(chatParam(request, "chatCategoryIds")),
                                                        chatIdList(chatParam(request, "chatIds"))));
              }));
