@@ -85,7 +85,11 @@ void SampleBufferDisplayLayer::drawPicture(QPainter& painter, const QImage& pict
 
 void SampleBufferDisplayLayer::draw(QPainter& painter) const {
     const QRectF bounds(QPointF(0, 0), frame().size());
-    if (m_opaque)
+    // The black goes only where no picture covers it (a picture that fills the frame
+    // leaves none).
+    const bool covered = m_current && !m_current->pixelBuffer.hasAlphaChannel()
+                         && targetRect(m_current->pixelBuffer.size(), bounds, m_gravity).contains(bounds);
+    if (m_opaque && !covered)
         painter.fillRect(bounds, Qt::black);
     if (!m_current)
         return;

@@ -57,7 +57,8 @@ public:
 
     VideoGravity videoGravity() const { return m_gravity; }
     void setVideoGravity(VideoGravity gravity);
-    bool isOpaque() const { return m_opaque; }
+    // Opaque, the layer fills its frame: black where the picture leaves bars.
+    bool isOpaque() const override { return m_opaque; }
     void setOpaque(bool opaque);
 
     // The picture shown now (null when none).
