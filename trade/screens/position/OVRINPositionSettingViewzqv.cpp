@@ -119,6 +119,7 @@ void OVRINPositionSettingViewzqv::ovrin_onMTAccountManagerPositionChanged(const 
         m_positionModel->syncPosition(*position);
     if (m_priceCell)
         m_priceCell->setModel(m_positionModel);
+    followMarket();
     refreshStop(true);
     refreshStop(false);
 }

@@ -170,12 +170,15 @@ void StopSheetView::configureStopCell(OVRINQuotationSLTPTableViewCell* cell, boo
                 self->switchStop(takeProfit, false);
                 return;
             }
+            self->m_stopFollowsMarket[takeProfit] = false;
             self->workingStop(takeProfit) = price;
             self->refreshStop(takeProfit);
         };
         cell->onAimValueChangeBlock = [self, takeProfit] {
-            if (self)
-                self->refreshStop(takeProfit);
+            if (!self)
+                return;
+            self->m_stopFollowsMarket[takeProfit] = false;
+            self->refreshStop(takeProfit);
         };
     } else {
         cell->onValueChangeBlock = nullptr;
@@ -186,8 +189,15 @@ void StopSheetView::configureStopCell(OVRINQuotationSLTPTableViewCell* cell, boo
 
 void StopSheetView::switchStop(bool takeProfit, bool on) {
     workingStop(takeProfit) = on ? stopWhenSwitchedOn(takeProfit) : QString();
+    m_stopFollowsMarket[takeProfit] = on;
     expandStop(takeProfit, on);
     m_tableView->reloadData();
+}
+
+void StopSheetView::followMarket() {
+    for (const bool takeProfit : {false, true})
+        if (m_stopFollowsMarket[takeProfit])
+            workingStop(takeProfit) = stopWhenSwitchedOn(takeProfit);
 }
 
 bool StopSheetView::refusesAStop() {

@@ -15,6 +15,7 @@
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QPointer>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,9 @@ protected:
     virtual void refreshStop(bool takeProfit) = 0;
 
     QString& workingStop(bool takeProfit) { return takeProfit ? m_tp : m_sl; }
+    // Gives each stop still at the value its switch gave it that value again for the
+    // market as it is now, so that it keeps its distance; a stop the user set stays.
+    void followMarket();
     // Whether a switched-on stop is refused at its row (beyond its limit); the first such
     // row shakes. Confirm sends nothing then.
     bool refusesAStop();
@@ -102,6 +106,8 @@ private:
     platform::TableView* m_tableView = nullptr;
     double m_tableHeight = 0;
     OVRINIdempotencyKeyzqv m_sendKey;
+    // Per stop (stop loss, take profit): still the value its switch gave it.
+    std::array<bool, 2> m_stopFollowsMarket{};
     QPointer<OVRINQuotationSLTPTableViewCell> m_slCell;
     QPointer<OVRINQuotationSLTPTableViewCell> m_tpCell;
 };
