@@ -1,3 +1,4 @@
+#include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include <QPointer>
 #include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -35,6 +36,7 @@
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -264,6 +266,47 @@ TEST_F(PositionDetailPage, TheCloseSheetRefusesMoreLotsThanHeldAtItsRowAndKeepsT
     EXPECT_EQ(sheet->lotsCell()->textLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Lot")));
     sheet->ovrin_onConfirmAction();
     ASSERT_TRUE(testing_support::spinUntil([&] { return serverVolumes() == QList<double>{0.5}; }, 10000));
+}
+
+// The SL/TP sheet grows with each stop switched on and keeps its title in sight at its
+// top: the sheet rises, its content does not scroll up under its edge.
+TEST_F(PositionDetailPage, TheStopSheetKeepsItsTitleInSightAsItsStopsAreSwitchedOn) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->tpCell(); }));
+    settleScreens();
+    const int titleTop = sheet->titleLable()->y();
+    const int titleHeight = int(QFontMetricsF(sheet->titleLable()->font()).height());
+    const auto titleInSight = [&] {
+        const QRect title(sheet->titleLable()->mapTo(window.get(), QPoint(0, 0)), sheet->titleLable()->size());
+        const QRect onScreen(sheet->mapTo(window.get(), QPoint(0, 0)), sheet->size());
+        // Its whole line: a title squeezed to a sliver shows nothing.
+        return onScreen.contains(title) && window->rect().contains(title) && sheet->titleLable()->y() == titleTop
+               && sheet->titleLable()->height() >= titleHeight && driver->widgetAt(title.center()) == sheet->titleLable();
+    };
+    EXPECT_TRUE(titleInSight());
+    for (const bool takeProfit : {true, false}) {
+        tap(takeProfit ? sheet->tpCell()->mySwitch() : sheet->slCell()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            OVRINQuotationSLTPTableViewCell* row = takeProfit ? sheet->tpCell() : sheet->slCell();
+            return row && qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(row);
+        }));
+        settleScreens();
+        EXPECT_TRUE(titleInSight()) << (takeProfit ? "take profit on" : "both on") << ": title at "
+                                    << sheet->titleLable()->y() << " of a sheet " << sheet->height() << " high";
+        const QRect confirm(sheet->confirmButton()->mapTo(window.get(), QPoint(0, 0)), sheet->confirmButton()->size());
+        EXPECT_TRUE(window->rect().contains(confirm));
+    }
+    // The whole of it drawn: its rounded top is cut for the height it has now, down to
+    // the screen's bottom.
+    EXPECT_EQ(sheet->maskPath().boundingRect().toRect(), sheet->rect());
+    EXPECT_EQ(sheet->mapTo(window.get(), QPoint(0, sheet->height())).y(), window->height());
+    render(QStringLiteral("position_stop_sheet_both_on.png"));
 }
 
 TEST_F(PositionDetailPage, APositionItsStopClosedLeavesThePageWithThePositionList) {

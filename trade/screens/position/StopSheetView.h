@@ -62,6 +62,10 @@ protected:
         : StopSheetView(static_cast<qint64>(stopLoss), static_cast<qint64>(takeProfit), std::move(rows)) {}
     StopSheetView(qint64 stopLossType, qint64 takeProfitType, std::vector<std::unique_ptr<OVRINRowItemzqv>> rows);
 
+    // Rounds the sheet's two top corners for its size now: a sheet that grew keeps its
+    // whole height in sight.
+    void resizeEvent(QResizeEvent* event) override;
+
     virtual void confirm() = 0;
     // The stop's value when it is switched on without one.
     virtual QString stopWhenSwitchedOn(bool takeProfit) = 0;
