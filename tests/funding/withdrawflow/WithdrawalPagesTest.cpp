@@ -2486,6 +2486,80 @@ TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMo
     EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
 }
 
+// The two refusals that ask for a deposit first (1003, 1004) close the confirmation and then
+// offer the deposit with the server's own words: "Later" only closes the offer, "Deposit now"
+// opens the deposit channels; nothing is filed and nothing held.
+TEST_F(WithdrawalPages, TheRefusalsThatAskForADepositFirstCloseTheSheetAndOfferTheDeposit) {
+    QStringList filed;
+    for (const bool depositNow : {false, true}) {
+        for (const int code : {1003, 1004}) {
+            SCOPED_TRACE(code);
+            SCOPED_TRACE(depositNow ? "deposit now" : "later");
+            QPointer<OVRINDrawConfirmViewzqv> sheet(filed.isEmpty() && code == 1003 && !depositNow
+                                                        ? showTheConfirmationOf20(filed)
+                                                        : nullptr);
+            if (!sheet) {
+                const OVRINResponseResultzqv previewed = await([](auto done) {
+                    OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney(
+                        "20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(), done);
+                });
+                const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
+                ASSERT_TRUE(preview);
+                nav->popToRootViewController(false);
+                settleScreens();
+                sheet = OVRINDrawConfirmViewzqv::showWithCalcuteModel(
+                    *preview, "20", "101", m_confirmHost.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); });
+                ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
+                settleScreens();
+            }
+            ASSERT_TRUE(sheet);
+            const QString words = code == 1003 ? QStringLiteral("Please make your first deposit before you withdraw")
+                                                : QStringLiteral("Deposit again before this withdrawal");
+            // The server's refusal, answered in place of the withdrawal (nothing is filed).
+            ASSERT_TRUE(sandbox().addHttpFault(
+                {{"action", "status"},
+                 {"status", 200},
+                 {"path", "/pay/withdraw/common"},
+                 {"contentType", "application/json"},
+                 {"body", QStringLiteral(R"({"code":%1,"msg":"%2","data":null})").arg(code).arg(words)},
+                 {"count", 1}}));
+            tap(sheet->confirmButton());
+            ASSERT_TRUE(testing_support::spinUntil([&] {
+                settleScreens();
+                return !sheet || !platform::WidgetFinder::isShown(sheet);
+            }, 10000)) << "the sheet closes first";
+            OVRINAlertViewzqv* offer = nullptr;
+            ASSERT_TRUE(testing_support::spinUntil([&] {
+                settleScreens();
+                for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+                    if (auto* alert = qobject_cast<OVRINAlertViewzqv*>(view); alert && platform::WidgetFinder::isShown(alert))
+                        offer = alert;
+                return offer != nullptr;
+            }, 10000));
+            EXPECT_TRUE(showsText(words)) << shownTexts().join('|').toStdString();
+            EXPECT_FALSE(hudShown()) << "the refusal is the offer's, not a message of its own";
+            render(QStringLiteral("withdraw-deposit-first-%1.png").arg(code));
+            QWidget* later = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("First_Deposit_Later")));
+            QWidget* now = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("First_Deposit_DepositNow")));
+            ASSERT_TRUE(later && now);
+            tap(depositNow ? now : later);
+            ASSERT_TRUE(testing_support::spinUntil([&] {
+                settleScreens();
+                return !showsText(words);
+            }, 10000));
+            if (depositNow)
+                EXPECT_TRUE(testing_support::spinUntil([&] {
+                    settleScreens();
+                    return topPageClass() == "OVRINChannelListViewControllerzqv";
+                }, 10000)) << topPageClass().toStdString();
+            else
+                EXPECT_EQ(nav->topViewController(), m_confirmHost.get()) << "Later leaves the user where they were";
+            EXPECT_TRUE(filed.isEmpty());
+            EXPECT_EQ(backEndBalance(), "500.00") << "nothing is held";
+        }
+    }
+}
+
 // Once the withdrawal is filed the sheet fades out; a tap on its Confirm meanwhile (a double
 // tap's second press, handled after the answer) files nothing more.
 TEST_F(WithdrawalPages, ATapWhileTheSheetFadesOutAfterTheWithdrawalFilesNothingMore) {

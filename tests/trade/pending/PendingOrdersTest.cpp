@@ -75,6 +75,8 @@ protected:
 };
 
 TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
+    // An ask of 1.10010, which the list sends as 1.1001.
+    setBid(kPendingEurUsd, QStringLiteral("1.09998"));
     auto list = showList();
     render(QStringLiteral("pending_list.png"));
     OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
@@ -90,7 +92,9 @@ TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
     // here, on the list's card and in the edit sheet's band.
     EXPECT_EQ(page->detailPriceView()->currentPriceView()->valueLabel()->text().section(QLatin1Char('.'), 1).size(), 5)
         << page->detailPriceView()->currentPriceView()->valueLabel()->text().toStdString();
-    for (auto* card : window->findChildren<OVRINPendingListTableViewCellzqv*>())
+    const QList<OVRINPendingListTableViewCellzqv*> cards = list->tableView()->findChildren<OVRINPendingListTableViewCellzqv*>();
+    ASSERT_FALSE(cards.isEmpty());
+    for (auto* card : cards)
         for (platform::Label* price : {card->pendingPriceView()->titleLabel(), card->currentPriceView()->titleLabel()})
             EXPECT_EQ(price->text().section(QLatin1Char('.'), 1).size(), 5) << price->text().toStdString();
 
@@ -117,6 +121,8 @@ TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
 }
 
 TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList) {
+    // An ask of 1.10010: the band's edge lies at 1.10000.
+    setBid(kPendingEurUsd, QStringLiteral("1.09998"));
     auto list = showList();
     OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
     ASSERT_TRUE(page);
