@@ -29,6 +29,7 @@
 #include "sandbox/endpoints/api/PayApi.h"
 #include "sandbox/endpoints/api/PushApi.h"
 #include "sandbox/endpoints/api/RankingApi.h"
+#include "sandbox/endpoints/api/RequestOutcomeApi.h"
 #include "sandbox/endpoints/api/TradeAccountApi.h"
 #include "sandbox/endpoints/api/TradeApi.h"
 #include "sandbox/endpoints/api/UserApi.h"
@@ -44,7 +45,8 @@ void SandboxServer::registerEndpoints() {
     m_envelope->setSessions(m_sessions.get());
     m_api.addMiddleware(m_envelope);
     // A money request sent again with its key gets its first answer (see RepeatedRequests).
-    m_api.addMiddleware(std::make_shared<RepeatedRequests>(*m_database));
+    m_repeatedRequests = std::make_shared<RepeatedRequests>(*m_database);
+    m_api.addMiddleware(m_repeatedRequests);
     // Every endpoint's fields are checked before it runs: its own declarations, and these
     // for the names that mean the same everywhere.
     m_api.setFieldCatalogue(apiFieldCatalogue());
@@ -52,6 +54,7 @@ void SandboxServer::registerEndpoints() {
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
+    registerRequestOutcomeApi(*this);
     registerKitTestApi(*this);
     registerConfigApi(*this);
     registerUserApi(*this);

@@ -206,10 +206,18 @@ void SandboxServer::openDatabase() {
     m_uploads = std::make_unique<UploadStore>(*m_database);
 }
 
+QStringList SandboxServer::uploadBases(const HttpRequest& request) const {
+    return {requestBaseUrl(request, port()), QStringLiteral("http://127.0.0.1:%1").arg(port()),
+            QStringLiteral("http://localhost:%1").arg(port())};
+}
+
 bool SandboxServer::ownsUpload(const HttpRequest& request, const QString& address) {
-    const QStringList bases{requestBaseUrl(request, port()), QStringLiteral("http://127.0.0.1:%1").arg(port()),
-                            QStringLiteral("http://localhost:%1").arg(port())};
-    return m_uploads->ownedBy(address, bases, ApiEnvelope::userId(request));
+    return m_uploads->ownedBy(address, uploadBases(request), ApiEnvelope::userId(request));
+}
+
+QString SandboxServer::uploadNameAt(const HttpRequest& request, const QString& address) {
+    const QString name = UploadStore::nameOf(address, uploadBases(request));
+    return !name.isEmpty() && m_uploads->find(name) ? name : QString();
 }
 
 bool SandboxServer::maySeeUpload(const HttpRequest& request, const QString& fileName) {

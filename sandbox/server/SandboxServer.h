@@ -26,6 +26,7 @@ class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
 class PushGateway;
+class RepeatedRequests;
 class SandboxDatabase;
 class StompBroker;
 class TradeStore;
@@ -86,6 +87,8 @@ public:
     MarketSimulator& market() { return *m_market; }
     // The request envelope run before every API handler.
     ApiEnvelope& envelope() { return *m_envelope; }
+    // The keyed requests' first answers (run after the envelope).
+    RepeatedRequests& repeatedRequests() { return *m_repeatedRequests; }
     // The signed-in sessions, kept in the database.
     ApiSessions& sessions() { return *m_sessions; }
     // The sandbox's SQLite database, "sandbox.sqlite3" in the data folder; every area
@@ -108,6 +111,9 @@ public:
     // request acts for uploaded (the address as the upload answered it, by any of the
     // names this server is reached by).
     bool ownsUpload(const HttpRequest& request, const QString& address);
+    // The name of the stored upload the address is this server's address of (by any of the
+    // names this server is reached by, exactly as the upload answered it); empty otherwise.
+    QString uploadNameAt(const HttpRequest& request, const QString& address);
     // Who else may see a user's upload besides its owner (the members of a conversation it
     // was sent in, as the chat server tells): each viewer is asked with the user and the
     // file's name.
@@ -168,6 +174,9 @@ private:
     // The control side and the app's endpoints (sandbox/SandboxEndpoints.cpp).
     void registerEndpoints();
     std::optional<HttpResponse> upgrade(QTcpSocket* socket, const HttpRequest& request);
+    // The addresses this server is reached by, for the request: what uploads' addresses
+    // start with.
+    QStringList uploadBases(const HttpRequest& request) const;
 
     SandboxOptions m_options;
     HttpServer* m_http;
@@ -193,6 +202,7 @@ private:
     std::unique_ptr<UploadStore> m_uploads;
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
+    std::shared_ptr<RepeatedRequests> m_repeatedRequests;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     std::function<void(const QString&)> m_readAllMessages;
     QList<std::function<void(const QString&)>> m_signOutListeners;

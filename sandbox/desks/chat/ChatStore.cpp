@@ -229,6 +229,7 @@ QString ChatStore::likePattern(const QString& keywords) {
 }
 
 void ChatStore::migrate() {
+    const int versionBefore = m_db.version(QStringLiteral("chat"));
     const bool ready = m_db.migrate(
         QStringLiteral("chat"),
         {{1, "CREATE TABLE im_users ("
@@ -294,9 +295,30 @@ void ChatStore::migrate() {
          // A group send carries the sender's client id: one record per sender and client id.
          {3, "ALTER TABLE batch_records ADD COLUMN client_msg_id TEXT;"
              "CREATE UNIQUE INDEX batch_records_by_client ON batch_records (im_user_id, client_msg_id)"
-             " WHERE client_msg_id IS NOT NULL;"}});
+             " WHERE client_msg_id IS NOT NULL;"},
+         // A message names the upload it carries by its name, as its sender's check found it.
+         {4, "ALTER TABLE messages ADD COLUMN upload_name TEXT;"
+             "CREATE INDEX messages_by_upload ON messages (upload_name) WHERE upload_name IS NOT NULL;"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the chat tables are not ready: %1").arg(m_db.lastError()));
+    if (ready && versionBefore < 4)
+        nameSentUploads();
+}
+
+void ChatStore::nameSentUploads() {
+    // Messages stored before their upload was named: an upload their sender owned, by its
+    // address's end, is theirs to carry. The files' owners are the upload folder's table.
+    const bool uploadsKept = sqlFirstRow(m_db.query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'uploads'"),
+                                         [](const SqlStatement&) { return true; })
+                                 .value_or(false);
+    if (!uploadsKept)
+        return;
+    if (!m_db.execute(QStringLiteral(
+            "UPDATE messages SET upload_name = (SELECT u.name FROM uploads u WHERE u.user_id = messages.user_id_from"
+            " AND substr(messages.file_url, -length(u.name) - 9) = '/uploads/' || u.name)"
+            " WHERE upload_name IS NULL AND file_url LIKE '%/uploads/%'")))
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("the uploads of earlier messages could not be named: %1").arg(m_db.lastError()));
 }
 
 // ---- identities -------------------------------------------------------------------------
@@ -484,13 +506,13 @@ bool ChatStore::isMember(qint64 chatId, qint64 imUserId) {
 }
 
 bool ChatStore::seesUpload(const QString& userId, const QString& fileName) {
-    const QString tail = QStringLiteral("/uploads/") + fileName;
+    if (fileName.isEmpty())
+        return false;
     return sqlFirstRow(m_db.query("SELECT 1 FROM messages m"
                                   " JOIN chat_members c ON c.chat_id = m.chat_id"
                                   " JOIN im_users u ON u.im_user_id = c.im_user_id"
-                                  " WHERE u.user_id = ? AND length(m.file_url) >= length(?)"
-                                  " AND substr(m.file_url, length(m.file_url) - length(?) + 1) = ? LIMIT 1",
-                                  userId, tail, tail, tail),
+                                  " WHERE u.user_id = ? AND m.upload_name = ? LIMIT 1",
+                                  userId, fileName),
                        [](const SqlStatement&) { return true; })
         .value_or(false);
 }
@@ -707,8 +729,8 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
         const bool inserted =
             m_db.query("INSERT INTO messages (chat_id, group_id, im_user_id_from, im_user_id_to, user_id_from, user_id_to,"
                        " content, file_type, file_url, quote_message, extension, nickname, profile_photo, image_width,"
-                       " image_height, audio_duration, send_time_ms, client_msg_id)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       " image_height, audio_duration, send_time_ms, client_msg_id, upload_name)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        target.chatId, target.groupId, sender->imUserId, receiver, sender->userId,
                        receiverUser.isNull() ? QStringLiteral("") : receiverUser,
                        outgoing.content.isEmpty() ? QString() : outgoing.content, outgoing.fileType,
@@ -716,7 +738,8 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
                        outgoing.quoteMessage.isEmpty() ? QString() : outgoing.quoteMessage, extension, sender->nickname,
                        sender->profilePhoto, QString::number(outgoing.imageWidth), QString::number(outgoing.imageHeight),
                        QString::number(outgoing.audioDuration), sendTime,
-                       outgoing.clientMsgId.isEmpty() ? QString() : outgoing.clientMsgId)
+                       outgoing.clientMsgId.isEmpty() ? QString() : outgoing.clientMsgId,
+                       outgoing.uploadName.isEmpty() || outgoing.fileUrl.isEmpty() ? QString() : outgoing.uploadName)
                 .run();
         if (!inserted)
             return false;

@@ -91,7 +91,8 @@ public:
     std::optional<Chat> chat(qint64 chatId);
     bool isMember(qint64 chatId, qint64 imUserId);
     // Whether one of the user's identities is a member of a conversation in which a message
-    // with the upload of that file name was sent.
+    // carrying the upload of exactly that file name was sent (its `uploadName`; an address
+    // that only ends with the name carries none).
     bool seesUpload(const QString& userId, const QString& fileName);
     // The member identities of a conversation.
     QList<qint64> members(qint64 chatId);
@@ -125,6 +126,9 @@ public:
         QString fileType;
         QString content;
         QString fileUrl;
+        // The name of this server's upload that fileUrl is the address of, as the sender's
+        // side checked it (the sender may send it); empty when it names none.
+        QString uploadName;
         QString quoteMessage;
         // Video, file and shared-card messages: the file's or the card's data as JSON
         // object text (file: "n" name, "s" size in bytes, "x" file-type number; card:
@@ -171,6 +175,9 @@ public:
 
 private:
     void migrate();
+    // Once, when upload names came in: the messages stored before name the uploads their
+    // senders sent of their own.
+    void nameSentUploads();
     void seed();
     ChatIdentity makeIdentity(const QString& userId, const QString& nickname, const QStringList& permissions,
                               qint64 lastUsedMs);

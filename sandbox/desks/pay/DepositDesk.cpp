@@ -126,18 +126,6 @@ QList<PayChannel> DepositDesk::channelsFor(const QString& region, qint64 parentI
     return offered;
 }
 
-std::optional<TradeAccount> DepositDesk::liveAccountOf(const QString& userId, const QString& accountId) {
-    if (!accountId.isEmpty()) {
-        const TradeOutcome<TradeAccount> named = m_accounts.resolve(userId, accountId);
-        if (named.ok() && !named.value().isDemo())
-            return named.value();
-    }
-    for (const TradeAccount& account : m_accounts.of(userId))
-        if (!account.isDemo())
-            return account;
-    return std::nullopt;
-}
-
 TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const QString& accountId, qint64 channelId,
                                                   const QString& amountText, const QString& kind,
                                                   const QString& region) {
@@ -163,9 +151,11 @@ TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const Q
                 ? QStringLiteral("The amount must be from %1 to %2 USD")
                       .arg(channel->limitMin.toString(), channel->limitMax.toString())
                 : QStringLiteral("The amount must be at least %1 USD").arg(channel->limitMin.toString()));
-    const std::optional<TradeAccount> account = liveAccountOf(userId, accountId);
-    if (!account)
-        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Open a live account before you deposit"));
+    const TradeOutcome<TradeAccount> named = m_accounts.liveAccount(
+        userId, accountId, TradeRefusal{broker_terms::kBadRequest, QStringLiteral("Open a live account before you deposit")});
+    if (!named.ok())
+        return named.refusal();
+    const TradeAccount* account = &named.value();
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     DepositOrder order;

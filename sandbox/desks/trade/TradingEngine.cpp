@@ -25,6 +25,8 @@ const QString kTradeHistoryLink = QStringLiteral("ovrin://qvx/app/main?tab=trade
 const QString kTradePositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 const QString kTradePendingLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=pending");
 const QString kTradeDepositLink = QStringLiteral("ovrin://qvx/account/recharge");
+// Why an account that owes opens nothing.
+const QString kTradeOwingText = QStringLiteral("Your balance is below zero: deposit before you open a position");
 
 qint64 tradeNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -278,6 +280,8 @@ TradeOutcome<TradingEngine::OrderGround> TradingEngine::orderGround(const TradeA
 }
 
 std::optional<TradeRefusal> TradingEngine::marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice) {
+    if (ground.account.balance.sign() < 0)
+        return tradeRefusal(broker_terms::kInsufficientMargin, kTradeOwingText);
     TradeOrder priced = ground.order;
     priced.openPrice = openPrice;
     const ExactDecimal required = marginOf(priced, priced.volume);
@@ -500,6 +504,8 @@ std::optional<TradeDeal> TradingEngine::closeLots(TradeAccount& account, TradeOr
         position.volume = position.volume - lots;
     }
     if (!m_store.updateOrder(position))
+        return std::nullopt;
+    if (position.status == OrderStatus::Closed && !writeOffNegativeBalance(account, closeType, nowMs))
         return std::nullopt;
     return stored;
 }
@@ -734,6 +740,8 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
     if (demoLimitRefusal(account, *symbol, false))
         failure = QStringLiteral("%1 at %2: the demo account holds as many orders of this kind as it may")
                       .arg(what, tradePriceText(*symbol, price));
+    else if (account.balance.sign() < 0)
+        failure = QStringLiteral("%1 at %2: the balance is below zero").arg(what, tradePriceText(*symbol, price));
     else if (capital(account, all).freeMargin < required)
         failure = QStringLiteral("%1 at %2: not enough free margin").arg(what, tradePriceText(*symbol, price));
 
@@ -780,37 +788,22 @@ bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, co
     return true;
 }
 
-void TradingEngine::protectFromNegativeBalance(TradeAccount& account) {
+bool TradingEngine::writeOffNegativeBalance(TradeAccount& account, const QString& closeType, qint64 nowMs) {
     if (account.balance.sign() >= 0)
-        return;
+        return true;
     for (const TradeOrder& position : m_store.ordersOf(account.id, OrderStatus::Open))
         if (!position.isVoucher())
-            return; // the account's own money is still at stake
-    std::optional<TradeAccount> reset;
-    const bool stored = m_store.transaction([&] {
-        std::optional<TradeAccount> kept = m_store.account(account.id);
-        if (!kept || kept->balance.sign() >= 0)
-            return false;
-        const ExactDecimal refund = -kept->balance;
-        const FundFlow flow{0, kept->id, refund, tradeNowMs(), QStringLiteral("NEGATIVE_BALANCE_PROTECTION"),
-                            QStringLiteral("Negative balance of %1 USD reset to zero after the stop-out")
-                                .arg(kept->balance.toString(2))};
-        kept->balance = ExactDecimal();
-        if (!m_store.updateAccount(*kept) || !m_store.insertFundFlow(flow))
-            return false;
-        reset = kept;
-        return true;
-    });
-    if (!stored) {
-        platform::Log::error(QStringLiteral("sandbox"),
-                             QStringLiteral("the negative balance of account %1 could not be reset").arg(account.id));
-        return;
-    }
-    account = *reset;
+            return true; // the account's own money is still at stake: a hedge's other leg
+    const FundFlow flow{0, account.id, -account.balance, nowMs, QStringLiteral("NEGATIVE_BALANCE_PROTECTION"),
+                        QStringLiteral("Negative balance of %1 USD reset to zero after the %2")
+                            .arg(account.balance.toString(2),
+                                 closeType == QLatin1String("STOP_OUT") ? QStringLiteral("stop-out")
+                                                                        : QStringLiteral("last position closed"))};
+    account.balance = ExactDecimal();
+    return m_store.updateAccount(account) && m_store.insertFundFlow(flow);
 }
 
 void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices) {
-    bool stoppedOut = false;
     for (;;) {
         const AccountCapital money = capital(account, prices);
         const bool hasMargin = money.margin.sign() > 0;
@@ -829,14 +822,6 @@ void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices
                                          QStringLiteral("Stop out at margin level %1%").arg(money.marginLevel.toString(2)),
                                          QStringLiteral("Stop out")))
                 break;
-            stoppedOut = true;
-            continue;
-        }
-        if (stoppedOut) {
-            // A price gap can leave the stopped-out account owing more than it held: the
-            // broker takes the loss (negative-balance protection).
-            protectFromNegativeBalance(account);
-            stoppedOut = false;
             continue;
         }
         const bool below = hasMargin && money.marginLevel < ExactDecimal(broker_terms::kMarginCallLevel);

@@ -205,7 +205,8 @@ private:
     };
     TradeOutcome<OrderGround> orderGround(const TradeAccount& account, const QString& symbol, const QString& volume, bool buy,
                                           const QString& sl, const QString& tp);
-    // Code 803 when the order's margin at that price is more than the free margin.
+    // Code 803 when the order's margin at that price is more than the free margin, or while
+    // the balance is below zero (no new margin is taken from an account that owes).
     std::optional<TradeRefusal> marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice);
     // Closes lots of a position inside the caller's transaction; the deal, or none when the
     // database refused.
@@ -232,12 +233,14 @@ private:
     // the database refused (the account is read again).
     bool closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& value, const QString& closeType,
                        const QString& reason, const QString& title, const QString& resultType = QString());
-    // Margin call and stop-out; a stop-out that leaves the balance below zero is followed
-    // by protectFromNegativeBalance().
+    // Margin call and stop-out.
     void watchMargin(TradeAccount& account, const TradePrices& prices);
-    // With no position of the account's own money left open, a negative balance is put
-    // back to zero, booked as a "NEGATIVE_BALANCE_PROTECTION" fund flow.
-    void protectFromNegativeBalance(TradeAccount& account);
+    // Inside the caller's transaction, after a position closed: with no position of the
+    // account's own money left open, a balance below zero is put back to zero, booked once
+    // as a "NEGATIVE_BALANCE_PROTECTION" fund flow of what is left; while another is open
+    // (a hedge's other leg, whose result stands against the debt) it stays as it is. False
+    // when the database refused.
+    bool writeOffNegativeBalance(TradeAccount& account, const QString& closeType, qint64 nowMs);
 
     TradeStore& m_store;
     MarketSimulator& m_market;

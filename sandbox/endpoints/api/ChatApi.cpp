@@ -5,6 +5,7 @@
 #include "sandbox/desks/chat/ChatGroups.h"
 #include "sandbox/desks/chat/ChatMedia.h"
 #include "sandbox/desks/chat/ChatStore.h"
+#include "sandbox/desks/content/UploadStore.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/transport/stomp/StompBroker.h"
 #include "sandbox/storage/SandboxDatabase.h"
@@ -137,17 +138,45 @@ ChatStore::Outgoing outgoingOf(const QJsonObject& args) {
     return out;
 }
 
+// The upload a message's file address names, checked for its sender, whatever the
+// message's kind: a file of this server's (looked up by its name, whatever the address's
+// host) goes only by its address here, and only from its owner or from one a conversation
+// showed it to (sending it on); an address that names none of this server's files goes as
+// it stands and shows nobody anything. The upload's name, or why the message is refused.
+struct MessageFile {
+    QString uploadName;
+    QString refusal;
+};
+MessageFile messageFile(ChatApiState& state, const HttpRequest& request, const QString& senderUserId,
+                        const QString& address) {
+    const QString named = UploadStore::fileNameIn(address);
+    const std::optional<UploadStore::Upload> upload = named.isEmpty() ? std::nullopt : state.server.uploads().find(named);
+    if (!upload)
+        return {};
+    if (state.server.uploadNameAt(request, address) != upload->name)
+        return {{}, QStringLiteral("fileUrl: must be the address this server gave the file")};
+    if (upload->userId != senderUserId && !state.store.seesUpload(senderUserId, upload->name))
+        return {{}, QStringLiteral("fileUrl: must be a file you uploaded or were shown in a conversation")};
+    return {upload->name, {}};
+}
+
+// A message as sent by the identity of the user, with the upload it carries checked; the
+// refusal when it carries one the user may not send.
+std::optional<HttpResponse> attachFile(ChatApiState& state, const HttpRequest& request, const QString& senderUserId,
+                                       ChatStore::Outgoing& outgoing) {
+    const MessageFile file = messageFile(state, request, senderUserId, outgoing.fileUrl);
+    if (!file.refusal.isEmpty())
+        return HttpResponse::failure(ChatStore::kBadRequest, file.refusal);
+    outgoing.uploadName = file.uploadName;
+    return std::nullopt;
+}
+
 // What a message sent holds: an image message a picture the sender uploaded, or one a
 // conversation of theirs showed them (sent on), and its size.
 RequestFields chatMessageFields(const ChatState& state) {
     const QStringList image{QStringLiteral("IMAGE")};
     const auto shown = [state](const HttpRequest& request, const QString& address) {
-        return state->server.database()
-            .query(QStringLiteral("SELECT 1 FROM messages m JOIN chat_members c ON c.chat_id = m.chat_id"
-                                  " JOIN im_users u ON u.im_user_id = c.im_user_id"
-                                  " WHERE m.file_type = 'IMAGE' AND m.file_url = ? AND u.user_id = ? LIMIT 1"),
-                   address, ApiEnvelope::userId(request))
-            .next();
+        return state->store.seesUpload(ApiEnvelope::userId(request), state->server.uploadNameAt(request, address));
     };
     return {fields::choice(QStringLiteral("fileType"), {QStringLiteral("TEXT"), QStringLiteral("IMAGE"), QStringLiteral("AUDIO"),
                                                         QStringLiteral("VIDEO"), QStringLiteral("FILE"), QStringLiteral("SHARE")}),
@@ -163,10 +192,16 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
     api.post(QStringLiteral("/chat/sendMsg"), toOne, asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  ChatStore::Outgoing outgoing = outgoingOf(QJsonObject::fromVariantMap(request.params));
                  outgoing.imUserIdFrom = imUserId;
+                 if (auto refused = attachFile(*state, request, ApiEnvelope::userId(request), outgoing))
+                     return *refused;
                  return state->answer(state->store.send(outgoing));
              }));
     api.post(QStringLiteral("/chat/sendMsg/batch"), chatMessageFields(state), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  const QJsonObject args = QJsonObject::fromVariantMap(request.params);
+                 const MessageFile file = messageFile(*state, request, ApiEnvelope::userId(request),
+                                                      args.value(QStringLiteral("fileUrl")).toString());
+                 if (!file.refusal.isEmpty())
+                     return HttpResponse::failure(ChatStore::kBadRequest, file.refusal);
                  QList<ChatGroups::BatchTarget> targets;
                  for (const QJsonValue& item : args.value(QStringLiteral("chatList")).toArray()) {
                      const QJsonObject chat = item.toObject();
@@ -178,7 +213,7 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                      imUserId, targets, args.value(QStringLiteral("chatCategoryId")).toVariant().toString(),
                      args.value(QStringLiteral("fileType")).toString(), args.value(QStringLiteral("content")).toString(),
                      args.value(QStringLiteral("fileUrl")).toString(), args.value(QStringLiteral("receiveNames")).toString(),
-                     args, args.value(QStringLiteral("clientMsgId")).toVariant().toString().left(64)));
+                     args, args.value(QStringLiteral("clientMsgId")).toVariant().toString().left(64), file.uploadName));
              }));
     api.get(QStringLiteral("/chat/getHistoryMessage"), inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 bool haveNext = false;
@@ -537,6 +572,10 @@ void registerChatControl(HttpRouter& control, const ChatState& state) {
             return HttpResponse::failure(ChatStore::kBadRequest, args.error());
         if (outgoing.imUserIdFrom == 0)
             return HttpResponse::failure(ChatStore::kBadRequest, QStringLiteral("fromUserId or fromImUserId is required"));
+        // The other user is held to the app's rule: a file is sent by the one who may.
+        const std::optional<ChatIdentity> sender = state->store.identity(outgoing.imUserIdFrom);
+        if (auto refused = attachFile(*state, request, sender ? sender->userId : QString(), outgoing))
+            return *refused;
         return state->answer(state->store.send(outgoing));
     });
     control.post(prefix + QStringLiteral("chat/read"), [state](HttpRequest& request) {

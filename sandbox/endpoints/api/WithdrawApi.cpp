@@ -247,9 +247,11 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
                 if (!channel || !channel->enabled)
                     return HttpResponse::failure(broker_terms::kBadRequest,
                                                  QStringLiteral("This withdrawal channel is not available"));
-                const QString risk = desk->riskAmountOf(ApiEnvelope::userId(request),
-                                                        trade_requests::param(request, "accountId"));
-                return HttpResponse::envelope(withdrawPageInfo(*channel, risk));
+                const TradeOutcome<QString> risk =
+                    desk->riskAmountOf(ApiEnvelope::userId(request), trade_requests::param(request, "accountId"));
+                if (!risk.ok())
+                    return trade_requests::refused(risk.refusal());
+                return HttpResponse::envelope(withdrawPageInfo(*channel, risk.value()));
             }));
     api.get(QStringLiteral("/pay/withdraw/common/withdrawFeeInfo"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
                 const std::optional<WithdrawChannel> channel = desk->channel(withdrawId(request, "channelId").value_or(0));
@@ -361,9 +363,11 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
                                       : trade_requests::refused(cancelled.refusal());
             }));
     api.get(QStringLiteral("/pay/withdraw/risk"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-                return HttpResponse::envelope(QJsonObject{
-                    {QStringLiteral("riskAmount"), desk->riskAmountOf(ApiEnvelope::userId(request),
-                                                                      trade_requests::param(request, "accountId"))}});
+                const TradeOutcome<QString> risk =
+                    desk->riskAmountOf(ApiEnvelope::userId(request), trade_requests::param(request, "accountId"));
+                if (!risk.ok())
+                    return trade_requests::refused(risk.refusal());
+                return HttpResponse::envelope(QJsonObject{{QStringLiteral("riskAmount"), risk.value()}});
             }));
 }
 

@@ -66,10 +66,17 @@ HttpResponse HttpRouter::run(HttpRequest& request, const HttpRoute& route) const
         }
         ++passed;
     }
-    HttpResponse answer = handle(request, route);
+    HttpResponse answer = handleAround(request, route, 0);
     for (std::size_t i = m_middlewares.size(); i > 0; --i)
         m_middlewares[i - 1]->after(request, route, answer);
     return answer;
+}
+
+HttpResponse HttpRouter::handleAround(HttpRequest& request, const HttpRoute& route, std::size_t middleware) const {
+    if (middleware == m_middlewares.size())
+        return handle(request, route);
+    return m_middlewares[middleware]->around(request, route,
+                                             [&] { return handleAround(request, route, middleware + 1); });
 }
 
 HttpResponse HttpRouter::handle(HttpRequest& request, const HttpRoute& route) const {

@@ -33,6 +33,17 @@ public:
     virtual ~HttpMiddleware() = default;
     // Returns a response to answer at once, or nothing to go on to the next step.
     virtual std::optional<HttpResponse> before(HttpRequest& request, const HttpRoute& route) = 0;
+    // Runs the field check and the handler of a request every middleware let through:
+    // `handle` runs them (and the middlewares after this one) and gives their answer. A
+    // middleware may wrap them, in one database transaction with what it keeps of the
+    // answer, for instance; earlier middlewares wrap later ones. By default it only runs
+    // them.
+    virtual HttpResponse around(HttpRequest& request, const HttpRoute& route,
+                                const std::function<HttpResponse()>& handle) {
+        (void)request;
+        (void)route;
+        return handle();
+    }
     // The answer of a request this middleware let through (the field check's refusal or the
     // handler's), before it is sent; later middlewares see it first.
     virtual void after(const HttpRequest& request, const HttpRoute& route, const HttpResponse& answer) {
@@ -89,6 +100,9 @@ public:
     HttpResponse run(HttpRequest& request, const HttpRoute& route) const;
 
 private:
+    // The field check and the handler inside the around() of the middlewares from the given
+    // one on.
+    HttpResponse handleAround(HttpRequest& request, const HttpRoute& route, std::size_t middleware) const;
     // The field check and the handler.
     HttpResponse handle(HttpRequest& request, const HttpRoute& route) const;
 

@@ -382,3 +382,45 @@ TEST_F(ChatServerStore, AGroupSendIsAllOrNoneAndStoredOncePerClientId) {
     EXPECT_EQ(countIn(chatB), 2);
     EXPECT_EQ(records(), 1);
 }
+
+TEST_F(ChatServerStore, AMessageShowsAnUploadOnlyByItsOwnName) {
+    const ChatIdentity sender = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity member = store->currentIdentity(QStringLiteral("10000002"));
+    ChatStore::Outgoing named = text(sender.imUserId, member.imUserId, QStringLiteral("voice"));
+    named.fileType = QStringLiteral("AUDIO");
+    // An address that only ends like one of this server's uploads is no upload of it.
+    named.fileUrl = QStringLiteral("http://elsewhere.example/uploads/0a1b2c3d-private.jpg");
+    ASSERT_TRUE(store->send(named).ok());
+    EXPECT_FALSE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("0a1b2c3d-private.jpg")));
+    EXPECT_FALSE(store->seesUpload(QStringLiteral("10000001"), QStringLiteral("private.jpg")));
+    // The upload the sender's side found is the one the conversation's members see.
+    named.fileUrl = QStringLiteral("http://127.0.0.1:1/uploads/0a1b2c3d-private.jpg");
+    named.uploadName = QStringLiteral("0a1b2c3d-private.jpg");
+    ASSERT_TRUE(store->send(named).ok());
+    EXPECT_TRUE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("0a1b2c3d-private.jpg")));
+    EXPECT_FALSE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("private.jpg")));
+    EXPECT_FALSE(store->seesUpload(QStringLiteral("10000003"), QStringLiteral("0a1b2c3d-private.jpg")));
+}
+
+TEST_F(ChatServerStore, MessagesOfAnEarlierStoreNameTheUploadsTheirSendersOwned) {
+    const ChatIdentity sender = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity member = store->currentIdentity(QStringLiteral("10000002"));
+    ChatStore::Outgoing own = text(sender.imUserId, member.imUserId, QStringLiteral("mine"));
+    own.fileType = QStringLiteral("IMAGE");
+    own.fileUrl = QStringLiteral("http://127.0.0.1:1/uploads/0a1b-own.jpg");
+    ASSERT_TRUE(store->send(own).ok());
+    ChatStore::Outgoing others = own;
+    others.content = QStringLiteral("someone else's");
+    others.fileUrl = QStringLiteral("http://elsewhere.example/uploads/0a1b-theirs.jpg");
+    ASSERT_TRUE(store->send(others).ok());
+    // The store as it was before messages named their uploads, beside the upload folder's table.
+    store.reset();
+    groups.reset();
+    ASSERT_TRUE(db->execute(QStringLiteral("DROP INDEX messages_by_upload; ALTER TABLE messages DROP COLUMN upload_name;"
+                                           "UPDATE schema_versions SET version = 3 WHERE area = 'chat';"
+                                           "CREATE TABLE uploads (name TEXT PRIMARY KEY, user_id TEXT NOT NULL);"
+                                           "INSERT INTO uploads VALUES ('0a1b-own.jpg', '10000001'), ('0a1b-theirs.jpg', '10000003');")));
+    store = std::make_unique<ChatStore>(*db, nullptr);
+    EXPECT_TRUE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("0a1b-own.jpg")));
+    EXPECT_FALSE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("0a1b-theirs.jpg")));
+}

@@ -83,6 +83,20 @@ void TradeFixture::restart() {
     ASSERT_TRUE(m_server->start());
 }
 
+QString TradeFixture::handOver() {
+    m_handedOver = m_server->options();
+    m_handedOver.port = 0;
+    m_handedOver.controlPort = 0;
+    m_server.reset();
+    m_network.clearConnectionCache();
+    return m_handedOver.dataDir;
+}
+
+void TradeFixture::takeBack() {
+    m_server = std::make_unique<sandbox::SandboxServer>(m_handedOver);
+    ASSERT_TRUE(m_server->start());
+}
+
 sandbox::TradingEngine& TradeFixture::engine() { return m_server->trading(); }
 
 sandbox::TradeStore& TradeFixture::store() { return m_server->trading().store(); }

@@ -76,9 +76,14 @@ protected:
     static int code(const QJsonObject& answer) { return answer.value(QStringLiteral("code")).toInt(); }
     // Stops the back end and starts it again on the same data folder and ports.
     void restart();
+    // Stops the back end of this process and gives its data folder, for a back end run as a
+    // process of its own; takeBack() starts this process's again on it.
+    QString handOver();
+    void takeBack();
 
 private:
     std::unique_ptr<sandbox::SandboxServer> m_server;
+    sandbox::SandboxOptions m_handedOver;
     QNetworkAccessManager m_network;
     int m_users = 0;
 };

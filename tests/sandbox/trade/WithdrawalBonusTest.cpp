@@ -205,8 +205,9 @@ TEST_F(WithdrawalBonusTest, AWithdrawalSentAgainWithItsKeyIsHeldOnce) {
     EXPECT_EQ(withKey(key), first);
     EXPECT_EQ(reload(live).balance, start - ExactDecimal::of("200"));
 
-    // The same key for other parameters is refused; another key is another withdrawal.
-    EXPECT_EQ(code(withKey(key, {{"money", "150"}, {"channelId", kEpay}})), 400);
+    // The same key for other parameters is refused as the key's refusal; another key is
+    // another withdrawal.
+    EXPECT_EQ(code(withKey(key, {{"money", "150"}, {"channelId", kEpay}})), 422);
     const QJsonObject other = withKey("a8d1f3c0-7e25-4b96-b4c8-5f0e1d2a3b67");
     ASSERT_EQ(code(other), 200);
     EXPECT_NE(other.value("data"), first.value("data"));

@@ -15,6 +15,7 @@
 #include "platform/core/UserDefaults.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
+#include "trade/core/book/TradeBook.h"
 #include "foundation/util/NoticePresenter.h"
 #include "ui/helpers/CommonKit.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
@@ -64,7 +65,10 @@ OVRINTradeAccountManagerzqv& OVRINTradeAccountManagerzqv::shardManager() {
     return *slot;
 }
 
-void OVRINTradeAccountManagerzqv::resetSharedManager() { sharedTradeAccountManagerSlot().reset(); }
+void OVRINTradeAccountManagerzqv::resetSharedManager() {
+    sharedTradeAccountManagerSlot().reset();
+    TradeBook::resetShared();
+}
 
 OVRINTradeAccountManagerzqv::OVRINTradeAccountManagerzqv() {
     auto& center = platform::NotificationCenter::defaultCenter();
@@ -73,6 +77,11 @@ OVRINTradeAccountManagerzqv::OVRINTradeAccountManagerzqv() {
     center.addObserver(this, platform::kAppDidBecomeActiveNotification,
                        [this](const platform::Notification&) { ovrin_handleAppBecomeActive(); });
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
+    // The delegate protocol is a face of the book's live states.
+    LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
+    connect(&pending, &LiveState::changed, this, [this, &pending] {
+        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPendingListChanged, pending.items());
+    });
 }
 
 OVRINTradeAccountManagerzqv::~OVRINTradeAccountManagerzqv() {
@@ -100,8 +109,6 @@ void OVRINTradeAccountManagerzqv::ovrin_handleAppBecomeActive() {
     if (!tradeSessionSignedIn())
         return;
     asyncPositionAndCapital();
-    if (m_pendingAsked && hasAccount())
-        ovrin_asyncPendingList();
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
@@ -119,8 +126,7 @@ void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
     m_positionAgain = !m_positionAccountId.isEmpty();
     m_capitalAgain = !m_capitalAccountId.isEmpty();
     asyncPositionAndCapital();
-    if (m_pendingAsked)
-        ovrin_asyncPendingList();
+    TradeBook::shared().pending().serverChanged();
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_followFundsChanged() {
@@ -139,6 +145,7 @@ void OVRINTradeAccountManagerzqv::config() {
     // account it makes current.
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
     setAccountList(cache.get(kTradeAccountListCache));
+    TradeBook::shared().startFrom(cache.get(kTradePendingCache));
     m_capitalModel = cache.get(kTradeCapitalCache);
     m_positionArray = cache.get(kTradePositionCache);
     if (m_capitalModel && !m_positionArray.isEmpty()) {
@@ -161,8 +168,7 @@ void OVRINTradeAccountManagerzqv::reset() {
     m_openInfo.reset();
     m_capitalModel.reset();
     m_positionArray.clear();
-    m_pendingArray.clear();
-    m_pendingAsked = false;
+    TradeBook::shared().clear();
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
     cache.set(kTradeCapitalCache, nullptr);
     cache.set(kTradePositionCache, {});
@@ -178,6 +184,7 @@ void OVRINTradeAccountManagerzqv::reset() {
 
 void OVRINTradeAccountManagerzqv::setAccountList(const QList<OVRINTradeAccountModelPtr>& list) {
     m_accountList = list;
+    followCurrentAccount();
     if (demoAccount() && !liveAccount())
         handleDemoAccountExpired();
 }
@@ -387,6 +394,7 @@ void OVRINTradeAccountManagerzqv::select(OVRINAccountSwitchChoice choice, const 
     auto& defaults = platform::UserDefaults::standard();
     defaults.set(kAccountSwitchStatusKey, qint64(choice));
     defaults.synchronize();
+    followCurrentAccount();
     ovrin_syncOpenInfoAndAccountList();
     asyncPositionAndCapital();
     if (platform::ViewController* top = CommonKit::currentViewController())

@@ -211,14 +211,13 @@ public:
     void updatePosition(qint64 orderId, const QString& lots, const QString& sl, const QString& tp);
 
     // ---- pending orders ------------------------------------------------------------------------
-    // The current account's pending orders as the server last sent them. Read again when a
-    // page showing them appears, after the user's own change, on each trade result of the
-    // user's topic (a fill, a cancel by the server) and on app activation once read.
-    QList<OVRINTradePendingModelPtr> pendingArray() const { return m_pendingArray; }
-    // Asks for the list; the completion gets the answer. Asked while a request runs, one
-    // more request follows it, so the answer reflects every change made before the ask.
-    // Without a usable account the completion runs at once with a failure and nothing is
-    // sent. The listeners hear the list after each answer that changed it.
+    // The current account's pending orders as the server last sent them: the book's live
+    // state (TradeBook::pending()), which screens bind to.
+    QList<OVRINTradePendingModelPtr> pendingArray() const;
+    // Asks the book to read them again; the completion gets the list as an answer (code 200)
+    // after that read, or a failure (code -1). Asked while a read runs, one more follows it,
+    // so the answer reflects every change made before the ask. Without a usable account the
+    // completion runs at once with a failure and nothing is sent.
     void ovrin_asyncPendingList(PendingCompletion completion = {});
     // After the user's own cancel: the order leaves the list at once.
     void removePending(qint64 orderId);
@@ -253,7 +252,8 @@ private:
     void sendPositionRequest();
     void sendCapitalRequest();
     void finishPositionWaiters();
-    void sendPendingRequest();
+    // The book follows the account now current.
+    void followCurrentAccount();
     void finishCapitalWaiters(bool success);
     void scheduleCapitalCacheWrite();
     // Tells every listener; the call runs later on the main queue.
@@ -268,14 +268,6 @@ private:
     OVRINTradeOpenAccountInfoModelPtr m_openInfo;
     OVRINTradeCapitalModelPtr m_capitalModel;
     QList<OVRINTradePositionModelPtr> m_positionArray;
-    QList<OVRINTradePendingModelPtr> m_pendingArray;
-    // The pending-order request in flight (its account), whether another is due after it,
-    // the callers waiting for the next answer, and whether the list was ever asked for.
-    QString m_pendingAccountId;
-    bool m_pendingAgain = false;
-    bool m_pendingAsked = false;
-    ZQHTask m_pendingTask;
-    QList<PendingCompletion> m_pendingWaiters;
     // Requests in flight: the account each asks for, empty when idle; callers waiting
     // for the running request.
     QString m_positionAccountId;

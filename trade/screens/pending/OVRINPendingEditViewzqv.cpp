@@ -1,5 +1,8 @@
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 
+#include "trade/core/book/TradeBook.h"
+#include "ui/base/LiveBinding.h"
+
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/NSString+Decimal.h"
@@ -62,6 +65,14 @@ OVRINPendingEditViewzqv* OVRINPendingEditViewzqv::showPendingEdit(const OVRINTra
     sheet->showSheetViewStyleOnParentController(controller);
     sheet->ovrin_updatePositionModel(order);
     sheet->ovrin_request();
+    // An order the server ended meanwhile (filled, cancelled elsewhere) takes the sheet with it.
+    if (order) {
+        QPointer<OVRINPendingEditViewzqv> shown(sheet);
+        (new LiveBinding(*sheet))->leaveWhenEnded(TradeBook::shared().pending(), TradeBook::key(order->orderId), [shown] {
+            if (shown)
+                shown->doDismissAlertAndSheetView();
+        });
+    }
     return sheet;
 }
 
@@ -264,6 +275,14 @@ void OVRINPendingEditViewzqv::confirm() {
             order->sl = sl;
             order->tp = tp;
             order->pendingPrice = pendingPrice;
+            // The book's own record of the order takes the change too, and its screens follow.
+            LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
+            if (const OVRINTradePendingModelPtr held = pending.find(TradeBook::key(order->orderId))) {
+                held->sl = sl;
+                held->tp = tp;
+                held->pendingPrice = pendingPrice;
+                pending.touch();
+            }
             if (confirmed)
                 confirmed(order);
             if (self)
