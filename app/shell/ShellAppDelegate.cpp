@@ -9,6 +9,7 @@
 #include "live/core/chatroom/OVRINChatroomSocketzqv.h"
 #include "genius/core/service/GeniusUserInfoSource.h"
 #include "live/screens/route/OVRINLiveRegistration.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/core/center/MessageUserInfoSource.h"
 #include "rewards/core/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -177,6 +178,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installCouponsUserInfoSource();
     ovrin_installChatUserInfoSource();
     ovrin_installMessageUserInfoSource();
+    ovrin_installMessageCentreHooks();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installFundingOrderHooks();

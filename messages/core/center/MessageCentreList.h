@@ -12,7 +12,7 @@
 // holds none, its newest page; from then on what came after the newest message it holds
 // (the server's oldest of them first, page after page), put above it; older pages below it
 // as the user scrolls (loadOlder). The server takes the messages it lists as read, so a
-// list is read only while a screen shows it (MessageCentre::release when the screen leaves).
+// list is read only while a screen shows it (MessageCentreState::release when the screen leaves).
 //
 // Main thread only.
 class MessageCentreList : public LiveList<OVRINMessageListModelzqv> {
