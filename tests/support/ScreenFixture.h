@@ -108,6 +108,18 @@ protected:
         platform::Animations::setEnabled(false);
         settle();
     }
+    // A double tap on a button that sends a request and leaves its page: the second press
+    // comes right after a fast answer (`answered` holds), while the page goes (the next page
+    // slides in, as on the phone). Animations are on while it goes, and off again after.
+    void doubleTapAcrossTheAnswer(platform::Button* button, const std::function<bool()>& answered) {
+        platform::Animations::setEnabled(true);
+        driver->tap(button);
+        EXPECT_TRUE(spinUntil(answered, 15000)) << "the answer";
+        driver->tap(button);
+        EXPECT_TRUE(spinUntil([&] { return !nav || !nav->isTransitioning(); }, 10000));
+        platform::Animations::setEnabled(false);
+        settle();
+    }
     platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
     // Every text shown in the window, the HUD's included.
     QStringList shownTexts() const { return finder().visibleTexts(); }

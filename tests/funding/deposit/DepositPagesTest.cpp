@@ -381,6 +381,57 @@ TEST_F(DepositPages, ARateThatArrivesForAnEarlierChannelIsDropped) {
         << page->amountCell()->amountLabel()->text().toStdString();
 }
 
+// Next makes one order with one request however it is tapped twice: a second tap while the
+// order is out, and a double tap's second press right after a fast answer, while the page
+// goes to the order (the remittance order's page, the payment web page, the browser).
+TEST_F(DepositPages, TwoTapsOnNextMakeOneOrderWithOneRequest) {
+    signInDepositor();
+    platform::ExternalApps::shared().simulate({QStringLiteral("http"), QStringLiteral("https")});
+    struct Case {
+        const char* what;
+        qint64 channel;
+        const char* path;
+        bool beforeTheAnswer;
+    };
+    const QList<Case> cases{
+        {"bank transfer, tapped again while it is out", BankTransfer, "/pay/remittance/order", true},
+        {"bank transfer, a double tap", BankTransfer, "/pay/remittance/order", false},
+        {"online banking, tapped again while it is out", OnlineBanking, "/pay/h5/h5Page", true},
+        {"online banking, a double tap", OnlineBanking, "/pay/h5/h5Page", false},
+        {"e-wallet, tapped again while it is out", EWallet, "/pay/h5/h5Page", true},
+        {"e-wallet, a double tap", EWallet, "/pay/h5/h5Page", false},
+    };
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC)); // within every channel's hours
+    for (const Case& c : cases) {
+        OVRINVashelViewControllerzqv* page = openAmountPage(c.channel);
+        ASSERT_TRUE(page) << c.what;
+        typeAmount(page, "150");
+        const qsizetype orders = backEndOrders().size();
+        sandbox().control("DELETE", "api/requests");
+        const qsizetype opened = platform::ExternalApps::shared().openedURLs().size();
+        // The answer came and the page goes to the order.
+        const auto left = [&] {
+            return nav->topViewController() != page || platform::ExternalApps::shared().openedURLs().size() > opened;
+        };
+        if (c.beforeTheAnswer) {
+            ASSERT_TRUE(sandbox().addHttpFault(
+                {{"action", "delay"}, {"delayMs", 800}, {"path", c.path}, {"count", 1}}));
+            tap(page->nexButton());
+            tap(page->nexButton());
+        } else {
+            doubleTapAcrossTheAnswer(page->nexButton(), left);
+        }
+        waitFor(left, "the order's page");
+        settleScreens();
+        EXPECT_EQ(backEndOrders().size(), orders + 1) << c.what;
+        EXPECT_EQ(requestsTo(QString::fromLatin1(c.path)).size(), 1) << c.what;
+        if (c.channel == EWallet)
+            EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened + 1) << c.what;
+    }
+    platform::Clock::reset();
+    platform::ExternalApps::shared().clearSimulation();
+}
+
 TEST_F(DepositPages, NextHandsEachChannelToItsPage) {
     signInDepositor();
     // The saved-card page with the channel and the amount.

@@ -183,6 +183,65 @@ TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");
 }
 
+// The networks' Next makes one order, and the proof's Submit sends one report, however each
+// is tapped twice: again while the request is out, and a double tap's second press right
+// after a fast answer, while the page goes on.
+TEST_F(UsdtPages, TwoTapsOnNextAndOnTheProofsSubmitMakeOneOrderAndOneReport) {
+    const QString orderPath = QStringLiteral("/pay/digital/currency/order");
+    const QString proofPath = QStringLiteral("/pay/digital/currency/transferInfo");
+    for (const bool beforeTheAnswer : {true, false}) {
+        const char* when = beforeTheAnswer ? "again while it is out" : "a double tap";
+        OVRINUSDTListViewControllerzqv* list = openNetworks(QStringLiteral("60"));
+        ASSERT_TRUE(list);
+        tap(list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+        const qsizetype orders = backEndOrders().size();
+        sandbox().control("DELETE", "api/requests");
+        const auto listLeft = [&] { return nav->topViewController() != list; };
+        if (beforeTheAnswer) {
+            ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 800}, {"path", orderPath}, {"count", 1}}));
+            tap(list->nextButton());
+            tap(list->nextButton());
+        } else {
+            doubleTapAcrossTheAnswer(list->nextButton(), listLeft);
+        }
+        auto* page = waitTopPage<OVRINUSDTRechargeInfoViewControllerzqv>();
+        ASSERT_TRUE(page) << when;
+        EXPECT_EQ(backEndOrders().size(), orders + 1) << "Next, " << when;
+        EXPECT_EQ(requestsTo(orderPath).size(), 1) << "Next, " << when;
+
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return page->infoModel() != nullptr;
+            },
+            10000));
+        const QString orderNo = page->infoModel()->orderNo;
+        tap(page->confirmButton());
+        tap(waitButton("Remit_OKAlert_Btn_OK"));
+        auto* form = waitTopPage<OVRINUSDTUserInfoSubmitViewControllerzqv>();
+        ASSERT_TRUE(form) << when;
+        settleScreens();
+        typeText(form->box(1)->field(), QStringLiteral("0xabc123"));
+        typeText(form->box(2)->field(), QStringLiteral("TSenderWallet"));
+        const auto [picture, url] = uploadReceipt();
+        form->ovrin_didUpload(picture, url, QString());
+        sandbox().control("DELETE", "api/requests");
+        const auto formLeft = [&] { return nav->topViewController() != form; };
+        if (beforeTheAnswer) {
+            ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 800}, {"path", proofPath}, {"count", 1}}));
+            tap(form->submitButton());
+            tap(form->submitButton());
+        } else {
+            doubleTapAcrossTheAnswer(form->submitButton(), formLeft);
+        }
+        ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>()) << when;
+        EXPECT_EQ(requestsTo(proofPath).size(), 1) << "Submit, " << when;
+        EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << when;
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
+}
+
 TEST_F(UsdtPages, ACancelledOrderReturnsToTheNetworksAndAnUnsentProofComesBack) {
     OVRINUSDTListViewControllerzqv* list = openNetworks(QStringLiteral("60"));
     ASSERT_TRUE(list);
