@@ -164,23 +164,17 @@ TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
     const auto [picture, url] = uploadReceipt();
     form->ovrin_didUpload(picture, url, QString());
-    // The back end takes the proof but its answer is lost on the way back: Submit comes back,
-    // and the same proof goes again with the same key, answered with the first result.
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"delayMs", 1500}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
+    // The back end takes the proof but its answer is cut on the way back: before saying
+    // anything the app asks the back end what became of it, and goes on as the proof was
+    // taken; nothing is sent twice.
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
     tap(form->submitButton());
-    EXPECT_FALSE(form->submitButton()->isEnabled()) << "disabled until the answer";
-    waitFor([&] { return !form->reportKey().isWaiting() && !hudShown(); }, "the cut-off answer");
-    EXPECT_TRUE(form->submitButton()->isEnabled());
-    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << "taken";
-    const QString lost = form->reportKey().keptKey();
-    EXPECT_EQ(lost.size(), 36);
-    ASSERT_TRUE(sandbox().addHttpFault(
-        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
-    tap(form->submitButton());
-    EXPECT_TRUE(form->reportKey().isWaiting());
-    EXPECT_EQ(form->reportKey().keptKey(), lost);
+    EXPECT_FALSE(form->submitButton()->isEnabled()) << "held off from the tap";
     ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
-    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << "taken";
+    EXPECT_EQ(requestsTo(QStringLiteral("/pay/digital/currency/transferInfo")).size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/request/outcome")).size(), 1);
 }
 
 // The networks' Next makes one order, and the proof's Submit sends one report, however each

@@ -48,6 +48,7 @@
 #include "platform/ui/view/TextField.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
@@ -2278,6 +2279,32 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
     EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
+}
+
+// The back end files the withdrawal and its answer is lost on the way back: before the
+// user is told anything the app asks the back end what became of it, says it was filed and
+// goes on with its number; the amount is held once.
+TEST_F(WithdrawalPages, AWithdrawalWhoseAnswerWasLostIsAskedAboutAndToldAsFiled) {
+    QStringList filed;
+    auto* sheet = showTheConfirmationOf20(filed);
+    ASSERT_TRUE(sheet);
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/pay/withdraw/common"}}));
+    tap(sheet->confirmButton());
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    sandbox().clearHttpFaults();
+    OVRINCommonToastViewzqv* told = nullptr;
+    waitFor([&] {
+        const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
+        told = toasts.isEmpty() ? nullptr : toasts.last();
+        return told != nullptr;
+    }, "what became of the withdrawal");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->title(), NSLocalizedString("Keyed_WithdrawalFiled"));
+    EXPECT_EQ(told->subtitle(), "20.00 USD");
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/front/request/outcome").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
 }
 
 TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {

@@ -85,7 +85,9 @@ bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPt
     if (controller)
         showHUDLoading(controller->view());
     const QString closedVolume = lots.isEmpty() ? position->volume : lots;
-    const QString idempotencyKey = closeKeys()[position->orderId].take(closedVolume);
+    // One close of the position at a time, and one intent until the server has told what
+    // became of it: sent again meanwhile, it is the first close as it was sent.
+    const QString idempotencyKey = closeKeys()[position->orderId].take();
     OVRINTradeNetServicezqv::closePositionOrderWithOrderId(
         QString::number(position->orderId), closedVolume, position->currentPrice, OVRINModelClass{},
         [managerRef = QPointer<OVRINTradeAccountManagerzqv>(&manager), position, closedVolume, shownOn, hadController = controller != nullptr,
