@@ -2,21 +2,16 @@
 
 #include "foundation/network/OVRINNetworkHooks.h"
 
-#include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/NotificationCenter.h"
-#include "platform/core/Reachability.h"
 #include "platform/network/StompClient.h"
 
 #include <QPointer>
 #include <QUrl>
-#include <limits>
 
 namespace {
 
 const QString kCategory = QStringLiteral("socket");
-int g_defaultBaseDelayMs = OVRINWebSocketzqv::kReconnectBaseDelayMs;
 const QString kAuthorizationHeader = QStringLiteral("Authorization");
 const QString kBearerPrefix = QStringLiteral("Bearer ");
 
@@ -40,29 +35,29 @@ QString where(const QString& url) {
 
 } // namespace
 
-void OVRINWebSocketzqv::setDefaultReconnectBaseDelay(int milliseconds) { g_defaultBaseDelayMs = qMax(0, milliseconds); }
+void OVRINWebSocketzqv::setDefaultReconnectBaseDelay(int milliseconds) {
+    platform::ReconnectSchedule::setDefaultUnit(std::chrono::milliseconds(milliseconds));
+}
 
-int OVRINWebSocketzqv::defaultReconnectBaseDelay() { return g_defaultBaseDelayMs; }
+int OVRINWebSocketzqv::defaultReconnectBaseDelay() { return int(platform::ReconnectSchedule::defaultUnit().count()); }
 
 OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, const std::optional<Headers>& headers,
                                      ConnectBlock connectBlock)
     : m_socketUrl(socketUrl),
       m_socketHeaderDic(headers),
       m_connectBlock(std::move(connectBlock)),
-      m_baseDelayMs(g_defaultBaseDelayMs) {
+      m_schedule(QUrl(socketUrl).host(), [this] { ovrin_createAndConnectWebSocket(); }, [this] { return wantsAttempt(); }) {
     liveWrappers().append(this);
     ovrin_createAndConnectWebSocket();
-    addNotification();
 }
 
 OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, HeadersProvider headers, ConnectBlock connectBlock)
     : m_socketUrl(socketUrl),
       m_headersProvider(std::move(headers)),
       m_connectBlock(std::move(connectBlock)),
-      m_baseDelayMs(g_defaultBaseDelayMs) {
+      m_schedule(QUrl(socketUrl).host(), [this] { ovrin_createAndConnectWebSocket(); }, [this] { return wantsAttempt(); }) {
     liveWrappers().append(this);
     ovrin_createAndConnectWebSocket();
-    addNotification();
 }
 
 std::optional<OVRINWebSocketzqv::Headers> OVRINWebSocketzqv::sessionHeaders() {
@@ -74,13 +69,14 @@ std::optional<OVRINWebSocketzqv::Headers> OVRINWebSocketzqv::sessionHeaders() {
 
 OVRINWebSocketzqv::~OVRINWebSocketzqv() {
     liveWrappers().removeOne(this);
-    platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
     releaseClient();
 }
 
 bool OVRINWebSocketzqv::connected() const { return m_stompClient && m_stompClient->isConnected(); }
 
 bool OVRINWebSocketzqv::connectedAsSession() const { return connected() && m_socketHeaderDic == sessionHeaders(); }
+
+bool OVRINWebSocketzqv::wantsAttempt() const { return !m_heldDisconnected && !connected() && !m_isConnecting; }
 
 void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
     if (m_heldDisconnected || connected() || m_isConnecting)
@@ -101,12 +97,18 @@ void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
 
     platform::Log::debug(kCategory, QStringLiteral("connecting %1").arg(where(m_socketUrl)));
     m_isConnecting = true;
+    m_attemptTimer.disconnect();
+    m_attemptTimer.setSingleShot(true);
+    QObject::connect(&m_attemptTimer, &QTimer::timeout, &m_context, [this, client] { attemptTimedOut(client); });
+    if (m_schedule.unit().count() > 0)
+        m_attemptTimer.start(kAttemptTimeLimit * m_schedule.unit());
     const QPointer<QObject> alive(&m_context);
     client->connectWithHeaders(
         m_socketHeaderDic.value_or(Headers{}),
         [this, alive, client](const std::optional<platform::StompFrame>& frame, const QString& error) {
             if (!alive || client != m_stompClient)
                 return;
+            m_attemptTimer.stop();
             m_isConnecting = false;
             unSubscribeeAll();
             if (!error.isNull())
@@ -127,8 +129,26 @@ void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
                     return;
             }
             if (error.isNull() && connected())
-                m_reConnectTime = 0;
+                m_schedule.reset();
         });
+}
+
+void OVRINWebSocketzqv::attemptTimedOut(platform::StompClient* client) {
+    if (client != m_stompClient || !m_isConnecting)
+        return;
+    platform::Log::info(kCategory, QStringLiteral("%1: no connection within %2 ms; trying again")
+                                       .arg(where(m_socketUrl))
+                                       .arg((kAttemptTimeLimit * m_schedule.unit()).count()));
+    // Let go without a goodbye: nothing of this attempt reaches the owner.
+    QObject::disconnect(client, nullptr, &m_context, nullptr);
+    m_stompClient = nullptr;
+    m_isConnecting = false;
+    client->deleteLater();
+    const QPointer<QObject> alive(&m_context);
+    if (m_onStatusChangeBlock)
+        m_onStatusChangeBlock(false, QStringLiteral("no connection within the time limit"));
+    if (alive)
+        scheduleReconnect();
 }
 
 void OVRINWebSocketzqv::reportRefusedCredentials(const std::optional<platform::StompFrame>& frame,
@@ -144,23 +164,6 @@ void OVRINWebSocketzqv::reportRefusedCredentials(const std::optional<platform::S
     platform::MainQueue::after(std::chrono::milliseconds::zero(), [token] { OVRINNetworkHooks::reportSessionRejected(token); }, &m_context);
 }
 
-void OVRINWebSocketzqv::addNotification() {
-    m_reachability = &platform::Reachability::shared();
-    m_reachability->start();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(&m_context, platform::kAppDidBecomeActiveNotification,
-                       [this](const platform::Notification&) { scheduleReconnect(); });
-    center.addObserver(&m_context, platform::kReachabilityChangedNotification,
-                       [this](const platform::Notification& n) { ovrin_handleReachlibityChange(n.sender); });
-}
-
-void OVRINWebSocketzqv::ovrin_handleReachlibityChange(const void* sender) {
-    if (!m_reachability || sender != m_reachability)
-        return;
-    if (m_reachability->reaches(QUrl(m_socketUrl).host()) && !connected())
-        scheduleReconnect();
-}
-
 void OVRINWebSocketzqv::websocketDidDisconnect(platform::StompClient* client, const QString& error) {
     if (client != m_stompClient)
         return;
@@ -174,39 +177,22 @@ void OVRINWebSocketzqv::websocketDidDisconnect(platform::StompClient* client, co
 
 void OVRINWebSocketzqv::reconnect() {
     m_heldDisconnected = false;
+    // Asked for (a new session's token, say): the schedule from its start, so an attempt at
+    // once where the host can be reached.
+    m_schedule.reset();
     scheduleReconnect();
 }
 
 void OVRINWebSocketzqv::scheduleReconnect() {
-    if (m_heldDisconnected || !m_reachability)
+    if (m_heldDisconnected || connected())
         return;
-    if (connected())
-        return;
-    m_reConnectTime *= 2;
-    // The system may call the network unreachable while the host answers (a back end on
-    // this machine is never asked about; a network the system does not know of): while it
-    // says so, attempts wait at least kUnreachableRetryDelay instead of stopping.
-    const bool reachable = m_reachability->reaches(QUrl(m_socketUrl).host());
-    const double delaySeconds = reachable ? m_reConnectTime : qMax(m_reConnectTime, kUnreachableRetryDelay);
-    const QPointer<QObject> alive(&m_context);
-    auto attempt = [this, alive] {
-        if (alive)
-            ovrin_createAndConnectWebSocket();
-    };
-    if (m_scheduler) {
-        m_scheduler(delaySeconds, std::move(attempt));
-    } else {
-        const double delay = delaySeconds * m_baseDelayMs;
-        const auto wait = std::chrono::milliseconds(qint64(qMin<double>(delay, std::numeric_limits<int>::max())));
-        platform::MainQueue::after(wait, std::move(attempt),
-                                   &m_context);
-    }
-    if (m_reConnectTime == 0)
-        m_reConnectTime = 1;
+    m_schedule.retryLater();
 }
 
 void OVRINWebSocketzqv::disconnect() {
     m_heldDisconnected = true;
+    m_schedule.cancel();
+    m_attemptTimer.stop();
     unSubscribeeAll();
     releaseClient();
     m_isConnecting = false;
@@ -237,6 +223,8 @@ void OVRINWebSocketzqv::closeConnectionsOfSession(const QString& token, std::fun
             continue;
         platform::Log::debug(kCategory, QStringLiteral("closing %1: the session ends").arg(where(socket->m_socketUrl)));
         socket->m_heldDisconnected = true;
+        socket->m_schedule.cancel();
+        socket->m_attemptTimer.stop();
         socket->unSubscribeeAll();
         if (socket->m_stompClient) {
             ++closing->open;

@@ -1,25 +1,28 @@
 #pragma once
 
 #include "foundation/socket/OVRINSubscribeTaskzqv.h"
+#include "platform/core/ReconnectSchedule.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace platform {
 class StompClient;
-class Reachability;
 } // namespace platform
 
-// One STOMP 1.2 connection over one WebSocket to one URL, kept up by itself: it reconnects
-// with a doubling delay after a loss, when the app becomes active and when the network
-// becomes reachable again. While the system calls the network unreachable, attempts to a
-// host off this machine wait at least kUnreachableRetryDelay; a host on this machine
+// One STOMP 1.2 connection over one WebSocket to one URL, kept up by itself on the app's
+// reconnect schedule (platform/core/ReconnectSchedule.h): after a loss at once, then with a
+// doubling delay that stops growing at 30 s, and at once again when the app becomes active
+// or the network becomes reachable again. While the system calls the network unreachable,
+// attempts to a host off this machine wait kUnreachableRetryDelay; a host on this machine
 // (loopback) is tried whatever the system says. Callers of the same topic share one server
 // subscription by reference counting, and each caller's handler receives the topic's
 // messages.
@@ -53,16 +56,20 @@ public:
     // The ERROR message of a broker refusing a CONNECT's credentials.
     static inline const QString kNotAuthorisedMessage = QStringLiteral("not authorised");
 
-    // Runs a connection attempt after the delay of the schedule, in seconds.
-    using Scheduler = std::function<void(double delaySeconds, std::function<void()> attempt)>;
+    // Runs a connection attempt after the delay of the schedule, in units.
+    using Scheduler = platform::ReconnectSchedule::Scheduler;
 
-    // The unit of the reconnect schedule (attempts after 0, 2, 4, 8 ... units).
-    static constexpr int kReconnectBaseDelayMs = 1000;
-    // The shortest wait, in units, while the system calls the network unreachable.
-    static constexpr double kUnreachableRetryDelay = 30;
-    // Sets the unit for wrappers made from now on (tests shorten it).
+    // The unit of the reconnect schedule (attempts after 0, 2, 4, 8 ... 30, 30 units).
+    static constexpr int kReconnectBaseDelayMs = int(platform::ReconnectSchedule::kDefaultUnit.count());
+    // The wait, in units, while the system calls the network unreachable.
+    static constexpr double kUnreachableRetryDelay = platform::ReconnectSchedule::kLongestWait;
+    // Sets the schedule's unit for connections made from now on (tests shorten it).
     static void setDefaultReconnectBaseDelay(int milliseconds);
     static int defaultReconnectBaseDelay();
+    // How long a connection attempt may take, to the CONNECTED frame, before it counts as
+    // failed and the next one is scheduled, in units of the schedule: an attempt into a
+    // network that swallows what is sent would otherwise wait for ever.
+    static constexpr int kAttemptTimeLimit = 10;
 
     // Stores the arguments, starts the first connection attempt and registers the
     // reconnect triggers.
@@ -109,7 +116,7 @@ public:
     // when it has none). closeConnectionsOfSession() runs every closer added.
     using SessionConnectionCloser = std::function<void(const QString& token, std::function<void()> closed)>;
     static void addSessionConnectionCloser(SessionConnectionCloser closer);
-    // A new connection attempt by the reconnect schedule.
+    // A new connection attempt at once, the reconnect schedule from its start.
     void reconnect();
 
     void setOnStatusChangeBlock(StatusChangeBlock block) { m_onStatusChangeBlock = std::move(block); }
@@ -118,13 +125,13 @@ public:
     // The headers of the latest connection attempt (with a provider: what it gave then).
     std::optional<Headers> socketHeaderDic() const { return m_socketHeaderDic; }
     const QList<std::shared_ptr<OVRINSubscribeTaskzqv>>& subTaskArray() const { return m_subTaskArray; }
-    double reConnectTime() const { return m_reConnectTime; }
+    double reConnectTime() const { return m_schedule.step(); }
     bool isConnecting() const { return m_isConnecting; }
-    int reconnectBaseDelay() const { return m_baseDelayMs; }
-    void setReconnectBaseDelay(int milliseconds) { m_baseDelayMs = qMax(0, milliseconds); }
+    int reconnectBaseDelay() const { return int(m_schedule.unit().count()); }
+    void setReconnectBaseDelay(int milliseconds) { m_schedule.setUnit(std::chrono::milliseconds(milliseconds)); }
     // Replaces the main-loop timer that runs scheduled attempts (tests run them by hand);
     // an empty one goes back to the timer.
-    void setReconnectScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
+    void setReconnectScheduler(Scheduler scheduler) { m_schedule.setScheduler(std::move(scheduler)); }
 
     // The STOMP client of the current connection attempt, or none.
     platform::StompClient* stompClient() const { return m_stompClient; }
@@ -140,8 +147,10 @@ private:
     void deliver(const std::shared_ptr<OVRINSubscribeTaskzqv>& task, const platform::StompFrameView& frame,
                  const QPointer<QObject>& alive);
     void ovrin_createAndConnectWebSocket();
-    void addNotification();
-    void ovrin_handleReachlibityChange(const void* sender);
+    // Whether an attempt now would be of use: not held off, not connected, none on its way.
+    bool wantsAttempt() const;
+    // The attempt on its way took too long: it is let go, and the next one scheduled.
+    void attemptTimedOut(platform::StompClient* client);
     void websocketDidDisconnect(platform::StompClient* client, const QString& error);
     // The schedule itself; explicit disconnects hold it.
     void scheduleReconnect();
@@ -159,13 +168,11 @@ private:
     StatusChangeBlock m_onStatusChangeBlock;
     QList<std::shared_ptr<OVRINSubscribeTaskzqv>> m_subTaskArray;
     platform::StompClient* m_stompClient = nullptr;
-    double m_reConnectTime = 0;
-    platform::Reachability* m_reachability = nullptr;
     bool m_isConnecting = false;
     bool m_heldDisconnected = false;
-    int m_baseDelayMs;
-    Scheduler m_scheduler;
     quint64 m_nextCaller = 0;
-    // Scheduled work, observers and client signals are tied to it and end with the wrapper.
+    // Scheduled work and client signals are tied to it and end with the wrapper.
     QObject m_context;
+    platform::ReconnectSchedule m_schedule;
+    QTimer m_attemptTimer;
 };

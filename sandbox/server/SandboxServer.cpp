@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/user/SignInThrottle.h"
 #include "sandbox/desks/alarm/PriceAlarms.h"
 #include "sandbox/desks/content/UploadStore.h"
 #include "sandbox/desks/genius/GeniusDesk.h"
@@ -184,6 +185,7 @@ void SandboxServer::openDatabase() {
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
+    m_codeChecks = std::make_unique<SignInThrottle>();
     m_tradeStore = std::make_unique<TradeStore>(*m_database);
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
@@ -206,10 +208,18 @@ void SandboxServer::openDatabase() {
     m_uploads = std::make_unique<UploadStore>(*m_database);
 }
 
+QStringList SandboxServer::uploadBases(const HttpRequest& request) const {
+    return {requestBaseUrl(request, port()), QStringLiteral("http://127.0.0.1:%1").arg(port()),
+            QStringLiteral("http://localhost:%1").arg(port())};
+}
+
 bool SandboxServer::ownsUpload(const HttpRequest& request, const QString& address) {
-    const QStringList bases{requestBaseUrl(request, port()), QStringLiteral("http://127.0.0.1:%1").arg(port()),
-                            QStringLiteral("http://localhost:%1").arg(port())};
-    return m_uploads->ownedBy(address, bases, ApiEnvelope::userId(request));
+    return m_uploads->ownedBy(address, uploadBases(request), ApiEnvelope::userId(request));
+}
+
+QString SandboxServer::uploadNameAt(const HttpRequest& request, const QString& address) {
+    const QString name = UploadStore::nameOf(address, uploadBases(request));
+    return !name.isEmpty() && m_uploads->find(name) ? name : QString();
 }
 
 bool SandboxServer::maySeeUpload(const HttpRequest& request, const QString& fileName) {

@@ -28,6 +28,7 @@ class PriceAlarms;
 class PushGateway;
 class RepeatedRequests;
 class SandboxDatabase;
+class SignInThrottle;
 class StompBroker;
 class TradeStore;
 class TradingAccounts;
@@ -91,6 +92,8 @@ public:
     RepeatedRequests& repeatedRequests() { return *m_repeatedRequests; }
     // The signed-in sessions, kept in the database.
     ApiSessions& sessions() { return *m_sessions; }
+    // Wrong verification codes slow down their source, wherever a code is checked.
+    SignInThrottle& codeChecks() { return *m_codeChecks; }
     // The sandbox's SQLite database, "sandbox.sqlite3" in the data folder; every area
     // keeps its tables there (see SandboxDatabase).
     SandboxDatabase& database() { return *m_database; }
@@ -111,6 +114,9 @@ public:
     // request acts for uploaded (the address as the upload answered it, by any of the
     // names this server is reached by).
     bool ownsUpload(const HttpRequest& request, const QString& address);
+    // The name of the stored upload the address is this server's address of (by any of the
+    // names this server is reached by, exactly as the upload answered it); empty otherwise.
+    QString uploadNameAt(const HttpRequest& request, const QString& address);
     // Who else may see a user's upload besides its owner (the members of a conversation it
     // was sent in, as the chat server tells): each viewer is asked with the user and the
     // file's name.
@@ -171,6 +177,9 @@ private:
     // The control side and the app's endpoints (sandbox/SandboxEndpoints.cpp).
     void registerEndpoints();
     std::optional<HttpResponse> upgrade(QTcpSocket* socket, const HttpRequest& request);
+    // The addresses this server is reached by, for the request: what uploads' addresses
+    // start with.
+    QStringList uploadBases(const HttpRequest& request) const;
 
     SandboxOptions m_options;
     HttpServer* m_http;
@@ -187,6 +196,7 @@ private:
     mutable std::unique_ptr<QTemporaryDir> m_tempDataDir;
     std::unique_ptr<SandboxDatabase> m_database;
     std::unique_ptr<ApiSessions> m_sessions;
+    std::unique_ptr<SignInThrottle> m_codeChecks;
     std::unique_ptr<TradeStore> m_tradeStore;
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;

@@ -66,7 +66,7 @@ QList<WireFrame> takeWireFrames(QByteArray& bytes) {
             at += 4;
         if (quint64(bytes.size() - at) < length)
             return frames;
-        WireFrame frame{quint8(b[0] & 0x0F), bytes.mid(at, qsizetype(length))};
+        WireFrame frame{quint8(b[0] & 0x0F), bytes.mid(at, qsizetype(length)), bytes.left(at + qsizetype(length))};
         if (masked)
             for (qsizetype i = 0; i < frame.payload.size(); ++i)
                 frame.payload[i] = char(frame.payload[i] ^ bytes[maskAt + i % 4]);

@@ -18,6 +18,8 @@ constexpr quint8 kText = 0x1, kBinary = 0x2, kClose = 0x8;
 struct WireFrame {
     quint8 opcode = 0;
     QByteArray payload;
+    // The frame as it came, header and mask included.
+    QByteArray wire;
 };
 
 // One whole frame (FIN set); a client masks what it sends, a server does not.

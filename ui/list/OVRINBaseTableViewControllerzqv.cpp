@@ -122,6 +122,29 @@ void OVRINBaseTableViewControllerzqv::ovrin_handleResponseResult(const OVRINResp
         ovrin_enableInfiniteScrollinginging(table, true);
 }
 
+void OVRINBaseTableViewControllerzqv::ovrin_showLiveRows(const LiveState& state, QList<std::any> rows,
+                                                          const OVRINPageLoadConfigzqv::Ptr& emptyConfig,
+                                                          const OVRINPageLoadConfigzqv::Ptr& failerConfig) {
+    platform::TableView* table = tableView();
+    const bool waiting = state.isReading() && rows.isEmpty() && !state.isKnown();
+    if (!state.isReading()) {
+        ovrin_stopRefreshAndInfiniteScrolling(table);
+        dismissHUDLoading(table);
+    }
+    if (!waiting)
+        hiddenSkeleton();
+    ovrin_dismissLoadingView(table);
+    m_rows = std::move(rows);
+    if (table)
+        table->reloadData();
+    if (!m_rows.isEmpty() || waiting)
+        return;
+    if (state.status() == LiveStatus::Failed)
+        ovrin_displayPageLoading(table, failerConfig ? failerConfig : OVRINPageLoadConfigzqv::failedConfig());
+    else if (state.isKnown())
+        ovrin_displayPageLoading(table, emptyConfig ? emptyConfig : OVRINPageLoadConfigzqv::emptyConfig());
+}
+
 void OVRINBaseTableViewControllerzqv::ovrin_handleResponseResult(const OVRINResponseResultzqv& result,
                                                                   const std::function<void()>& touchBlock) {
     ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(touchBlock),

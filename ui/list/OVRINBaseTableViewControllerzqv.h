@@ -8,6 +8,7 @@
 // (setRowModel<Model>()), so that a page mapped onto QList<Model> is taken apart into rows;
 // a raw JSON array or a QVariantList is taken apart without it.
 
+#include "foundation/livestate/LiveState.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
@@ -69,6 +70,12 @@ public:
                                     const OVRINPageLoadConfigzqv::Ptr& failerConfig);
     // The default empty and failed states, the failed one retrying with the callback.
     void ovrin_handleResponseResult(const OVRINResponseResultzqv& result, const std::function<void()>& touchBlock);
+    // Shows the rows of a live state, as a page's LiveBinding draws it: the rows it holds;
+    // without any, the empty state once it is known to hold none, or the failed state when its
+    // last read failed; while its read is out the loading indicators stay. The rows are what
+    // the table shows of the state, made again on each drawing, never kept apart from it.
+    void ovrin_showLiveRows(const LiveState& state, QList<std::any> rows, const OVRINPageLoadConfigzqv::Ptr& emptyConfig,
+                            const OVRINPageLoadConfigzqv::Ptr& failerConfig);
 
     // Data source defaults; list screens override them.
     int numberOfSections(platform::TableView& table) override;

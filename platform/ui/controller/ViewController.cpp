@@ -235,6 +235,8 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
         m_appearance = Appearance::Appearing;
         m_appearanceAnimated = animated;
         viewWillAppear(animated);
+        if (guard)
+            emit willAppear();
     } else {
         if (m_appearance == Appearance::Disappearing || m_appearance == Appearance::Disappeared)
             return;

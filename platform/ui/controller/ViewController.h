@@ -158,6 +158,8 @@ public:
 
 signals:
     void titleChanged(const QString& title);
+    // The controller is coming on screen: sent after viewWillAppear, each time.
+    void willAppear();
 
 protected:
     // Creates the root view; the default is an empty View. Overrides set it with setView.

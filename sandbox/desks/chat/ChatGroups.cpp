@@ -611,7 +611,8 @@ ChatOutcome ChatGroups::removeChats(qint64 imUserId, qint64 categoryId, const QL
 
 ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>& targets, const QString& categoryId,
                                   const QString& fileType, const QString& content, const QString& fileUrl,
-                                  const QString& receiveNames, const QJsonObject& extra, const QString& clientMsgId) {
+                                  const QString& receiveNames, const QJsonObject& extra, const QString& clientMsgId,
+                                  const QString& uploadName) {
     if (targets.isEmpty())
         return ChatOutcome::refusal(ChatStore::kBadRequest, QStringLiteral("chatList is empty"));
     // A group send already stored under the sender's client id is answered again, not sent twice.
@@ -662,6 +663,7 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
             outgoing.fileType = fileType;
             outgoing.content = content;
             outgoing.fileUrl = fileUrl;
+            outgoing.uploadName = uploadName;
             outgoing.imageWidth = extra.value(QStringLiteral("imageWidth")).toVariant().toDouble();
             outgoing.imageHeight = extra.value(QStringLiteral("imageHeight")).toVariant().toDouble();
             outgoing.audioDuration = extra.value(QStringLiteral("audioDuration")).toVariant().toDouble();

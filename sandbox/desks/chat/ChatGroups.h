@@ -62,7 +62,8 @@ public:
 
     // ---- group sending ----------------------------------------------------------------------
     // One message to each chat, all or none, with its record; a send carrying a client id is
-    // stored once per sender and client id (a repeat answers the stored record).
+    // stored once per sender and client id (a repeat answers the stored record). The upload
+    // the file's address names is as ChatStore::Outgoing::uploadName.
     struct BatchTarget {
         qint64 chatId = 0;
         qint64 imUserIdTo = 0;
@@ -70,7 +71,8 @@ public:
     };
     ChatOutcome batchSend(qint64 imUserIdFrom, const QList<BatchTarget>& targets, const QString& categoryId,
                           const QString& fileType, const QString& content, const QString& fileUrl,
-                          const QString& receiveNames, const QJsonObject& extra, const QString& clientMsgId = {});
+                          const QString& receiveNames, const QJsonObject& extra, const QString& clientMsgId = {},
+                          const QString& uploadName = {});
     QJsonArray batchRecords(qint64 imUserId, const QString& categoryId, int pageNo, int pageSize, bool* haveNext);
     ChatOutcome deleteBatchRecord(qint64 imUserId, qint64 recordId);
     ChatOutcome batchChats(qint64 imUserId, qint64 recordId);

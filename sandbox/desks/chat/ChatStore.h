@@ -43,9 +43,10 @@ struct ChatIdentity {
 };
 
 // The chat server's data in the sandbox database: IM identities per user, private and
-// group conversations with their members and roles, messages with read state and the
-// sender's client id (one message per sender and client id), unread counters, chat
-// categories and group-send records. Every statement binds its values.
+// group conversations with their members and roles, messages with read state, their place
+// in the conversation ("seq") and the sender's client id (one message per sender and client
+// id), unread counters, chat categories and group-send records. Every statement binds its
+// values.
 //
 // Seeds: a support identity and three traders (users 9000001 to 9000004, which cannot sign
 // in) with the group "Ovrin Traders Lounge"; a user's first identity joins the lounge and
@@ -91,7 +92,8 @@ public:
     std::optional<Chat> chat(qint64 chatId);
     bool isMember(qint64 chatId, qint64 imUserId);
     // Whether one of the user's identities is a member of a conversation in which a message
-    // with the upload of that file name was sent.
+    // carrying the upload of exactly that file name was sent (its `uploadName`; an address
+    // that only ends with the name carries none).
     bool seesUpload(const QString& userId, const QString& fileName);
     // The member identities of a conversation.
     QList<qint64> members(qint64 chatId);
@@ -125,6 +127,9 @@ public:
         QString fileType;
         QString content;
         QString fileUrl;
+        // The name of this server's upload that fileUrl is the address of, as the sender's
+        // side checked it (the sender may send it); empty when it names none.
+        QString uploadName;
         QString quoteMessage;
         // Video, file and shared-card messages: the file's or the card's data as JSON
         // object text (file: "n" name, "s" size in bytes, "x" file-type number; card:
@@ -147,6 +152,10 @@ public:
     QJsonArray messagesBefore(qint64 chatId, std::optional<qint64> beforeMs, int count);
     // The `count` first after the bound, answered newest first.
     QJsonArray messagesAfter(qint64 chatId, qint64 afterMs, int count);
+    // The same by the messages' places ("seq", from 1 in each conversation): the `count`
+    // first whose place is above `afterSeq`, answered newest first. Places follow the order
+    // the messages were stored in; a deleted message keeps its place and is not answered.
+    QJsonArray messagesAfterSeq(qint64 chatId, qint64 afterSeq, int count);
     // Newest first, a page; *haveNext when more follow.
     QJsonArray messagePage(qint64 chatId, int pageNo, int pageSize, bool* haveNext);
     QJsonArray allMessages(qint64 chatId);
@@ -171,6 +180,9 @@ public:
 
 private:
     void migrate();
+    // Once, when upload names came in: the messages stored before name the uploads their
+    // senders sent of their own.
+    void nameSentUploads();
     void seed();
     ChatIdentity makeIdentity(const QString& userId, const QString& nickname, const QStringList& permissions,
                               qint64 lastUsedMs);

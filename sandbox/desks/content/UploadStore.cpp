@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace sandbox {
 namespace {
@@ -16,6 +17,12 @@ const RecordColumns<UploadStore::Upload> kUploadColumns{
     {"size", &UploadStore::Upload::size},
     {"created_at", &UploadStore::Upload::createdAt},
 };
+
+// The names the upload folder gives its files: a UUID and an extension.
+const QRegularExpression& uploadFileName() {
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9-]{1,64}\\.[a-z0-9]{2,5}$"));
+    return shape;
+}
 
 } // namespace
 
@@ -37,22 +44,32 @@ bool UploadStore::add(const Upload& upload) {
         .run();
 }
 
+qint64 UploadStore::bytesOf(const QString& userId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT COALESCE(SUM(size), 0) FROM uploads WHERE user_id = ?"), userId),
+                       [](const SqlStatement& row) { return row.integer(0); })
+        .value_or(0);
+}
+
 std::optional<UploadStore::Upload> UploadStore::find(const QString& name) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM uploads WHERE name = ?").arg(kUploadColumns.names()), name),
                        kUploadColumns.reader());
 }
 
 QString UploadStore::nameOf(const QString& address, const QStringList& bases) {
-    static const QRegularExpression fileName(QStringLiteral("^[A-Za-z0-9-]{1,64}\\.[a-z0-9]{2,5}$"));
     for (const QString& base : bases) {
         const QString prefix = base + QStringLiteral("/uploads/");
         if (!address.startsWith(prefix))
             continue;
         const QString name = address.mid(prefix.size());
-        if (fileName.match(name).hasMatch())
+        if (uploadFileName().match(name).hasMatch())
             return name;
     }
     return QString();
+}
+
+QString UploadStore::fileNameIn(const QString& address) {
+    const QString last = QUrl(address).path().section(QLatin1Char('/'), -1);
+    return uploadFileName().match(last).hasMatch() ? last : QString();
 }
 
 bool UploadStore::ownedBy(const QString& address, const QStringList& bases, const QString& userId) {

@@ -126,18 +126,6 @@ QList<PayChannel> DepositDesk::channelsFor(const QString& region, qint64 parentI
     return offered;
 }
 
-std::optional<TradeAccount> DepositDesk::liveAccountOf(const QString& userId, const QString& accountId) {
-    if (!accountId.isEmpty()) {
-        const TradeOutcome<TradeAccount> named = m_accounts.resolve(userId, accountId);
-        if (named.ok() && !named.value().isDemo())
-            return named.value();
-    }
-    for (const TradeAccount& account : m_accounts.of(userId))
-        if (!account.isDemo())
-            return account;
-    return std::nullopt;
-}
-
 TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const QString& accountId, qint64 channelId,
                                                   const QString& amountText, const QString& kind,
                                                   const QString& region) {
@@ -163,9 +151,11 @@ TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const Q
                 ? QStringLiteral("The amount must be from %1 to %2 USD")
                       .arg(channel->limitMin.toString(), channel->limitMax.toString())
                 : QStringLiteral("The amount must be at least %1 USD").arg(channel->limitMin.toString()));
-    const std::optional<TradeAccount> account = liveAccountOf(userId, accountId);
-    if (!account)
-        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Open a live account before you deposit"));
+    const TradeOutcome<TradeAccount> named = m_accounts.liveAccount(
+        userId, accountId, TradeRefusal{broker_terms::kBadRequest, QStringLiteral("Open a live account before you deposit")});
+    if (!named.ok())
+        return named.refusal();
+    const TradeAccount* account = &named.value();
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     DepositOrder order;
@@ -264,7 +254,7 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
     if (kept) {
         if (!success)
             closed.status = DepositStatus::Fail;
-        m_accounts.engine().publishFundingChanged(closed.userId, closed.orderNo);
+        m_accounts.engine().publishFundingChanged(closed.userId, closed.orderNo, depositStatuses().text(closed.status));
         if (success)
             emit credited(
                 closed.userId,
@@ -297,7 +287,7 @@ TradeOutcome<DepositOrder> DepositDesk::cancelOffline(const QString& userId, qin
     if (!m_store.transaction([&] { return m_store.closeOrder(cancelled, DepositStatus::Cancel); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
     cancelled.status = DepositStatus::Cancel;
-    m_accounts.engine().publishFundingChanged(cancelled.userId, cancelled.orderNo);
+    m_accounts.engine().publishFundingChanged(cancelled.userId, cancelled.orderNo, depositStatuses().text(cancelled.status));
     return cancelled;
 }
 
@@ -339,7 +329,7 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     });
     if (!kept)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
-    m_accounts.engine().publishFundingChanged(reported.userId, reported.orderNo);
+    m_accounts.engine().publishFundingChanged(reported.userId, reported.orderNo, depositStatuses().text(reported.status));
     return reported;
 }
 
@@ -357,7 +347,7 @@ TradeOutcome<DepositOrder> DepositDesk::moveOrder(const QString& orderNo, Deposi
     if (!m_store.transaction([&] { return m_store.moveOrder(moved, status); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order is no longer open"));
     moved.status = status;
-    m_accounts.engine().publishFundingChanged(moved.userId, moved.orderNo);
+    m_accounts.engine().publishFundingChanged(moved.userId, moved.orderNo, depositStatuses().text(moved.status));
     return moved;
 }
 

@@ -95,7 +95,6 @@ signals:
     void credited(const QString& userId, const QJsonObject& push);
 
 private:
-    std::optional<TradeAccount> liveAccountOf(const QString& userId, const QString& accountId);
     std::optional<TradeRefusal> cardRefusal(const CardInput& card);
 
     PayStore m_store;

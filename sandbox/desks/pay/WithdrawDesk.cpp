@@ -208,18 +208,6 @@ bool WithdrawDesk::markBeneficiary(const QString& userId, const QString& kind, b
 
 bool WithdrawDesk::hasDeposited(const QString& userId) { return TradeStore::hasLiveDeposit(m_db, userId); }
 
-std::optional<TradeAccount> WithdrawDesk::liveAccountOf(const QString& userId, const QString& accountId) {
-    if (!accountId.isEmpty()) {
-        const TradeOutcome<TradeAccount> named = m_accounts.resolve(userId, accountId);
-        if (named.ok() && !named.value().isDemo())
-            return named.value();
-    }
-    for (const TradeAccount& account : m_accounts.of(userId))
-        if (!account.isDemo())
-            return account;
-    return std::nullopt;
-}
-
 TradeOutcome<WithdrawOrder> WithdrawDesk::preview(const QString& userId, qint64 channelId, const QString& moneyText) {
     const std::optional<WithdrawChannel> c = channel(channelId);
     if (!c || !c->enabled)
@@ -241,8 +229,8 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::preview(const QString& userId, qint64 
         o.actualMoney = ExactDecimal();
     o.rate = c->rate;
     o.receiveMoney = (o.actualMoney * c->rate).rounded(2);
-    const std::optional<TradeAccount> live = liveAccountOf(userId, QString());
-    o.lossCashBonus = bonusLossOf(*money, live ? live->credit : ExactDecimal());
+    const TradeOutcome<TradeAccount> live = m_accounts.liveAccount(userId, QString(), TradeRefusal{});
+    o.lossCashBonus = bonusLossOf(*money, live.ok() ? live.value().credit : ExactDecimal());
     o.receiveCurrency = c->receiveCurrency;
     if (c->type == QLatin1String("ZOTA")) {
         o.bankName = record->value(QStringLiteral("bankName")).toString();
@@ -270,9 +258,11 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
                                                               .arg(c->bottom.toString(), c->top.toString()));
     if (o.actualMoney.sign() <= 0)
         return withdrawRefusal(broker_terms::kBadRequest, QStringLiteral("The amount does not cover the fee"));
-    const std::optional<TradeAccount> account = liveAccountOf(userId, accountId);
-    if (!account)
-        return withdrawRefusal(broker_terms::kBadRequest, QStringLiteral("Open a live account before you withdraw"));
+    const TradeOutcome<TradeAccount> named = m_accounts.liveAccount(
+        userId, accountId, withdrawRefusal(broker_terms::kBadRequest, QStringLiteral("Open a live account before you withdraw")));
+    if (!named.ok())
+        return named.refusal();
+    const TradeAccount* account = &named.value();
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     o.accountId = account->id;
@@ -324,7 +314,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
     });
     if (!kept)
         return refusal;
-    m_accounts.engine().publishFundingChanged(o.userId, o.withdrawNo);
+    m_accounts.engine().publishFundingChanged(o.userId, o.withdrawNo, withdrawStatuses().text(o.status));
     return o;
 }
 
@@ -394,7 +384,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, With
                       .ok();
     });
     if (kept) {
-        m_accounts.engine().publishFundingChanged(changed.userId, changed.withdrawNo);
+        m_accounts.engine().publishFundingChanged(changed.userId, changed.withdrawNo, withdrawStatuses().text(changed.status));
         return changed;
     }
     switch (outcome) {
@@ -429,9 +419,15 @@ ExactDecimal WithdrawDesk::bonusLossOf(const ExactDecimal& money, const ExactDec
     return share < held ? share : held;
 }
 
-QString WithdrawDesk::riskAmountOf(const QString& userId, const QString& accountId) {
-    const std::optional<TradeAccount> account = liveAccountOf(userId, accountId);
-    return account ? account->credit.toString(2) : QStringLiteral("0.00");
+TradeOutcome<QString> WithdrawDesk::riskAmountOf(const QString& userId, const QString& accountId) {
+    if (!accountId.isEmpty()) {
+        const TradeOutcome<TradeAccount> named = m_accounts.resolve(userId, accountId);
+        if (!named.ok())
+            return named.refusal();
+        return named.value().credit.toString(2);
+    }
+    const TradeOutcome<TradeAccount> live = m_accounts.liveAccount(userId, QString(), TradeRefusal{});
+    return live.ok() ? live.value().credit.toString(2) : QStringLiteral("0.00");
 }
 
 QJsonObject WithdrawDesk::channelJson(const WithdrawChannel& c) {

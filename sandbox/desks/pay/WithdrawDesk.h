@@ -130,14 +130,15 @@ public:
     // the bonus held.
     static ExactDecimal bonusLossOf(const ExactDecimal& money, const ExactDecimal& cashBonus);
 
-    // The amount of cash bonus the account holds that cannot be withdrawn.
-    QString riskAmountOf(const QString& userId, const QString& accountId);
+    // The amount of cash bonus that cannot be withdrawn from the user's account named (any
+    // of the user's, refused otherwise), or from the user's live account when none is named
+    // ("0.00" without one).
+    TradeOutcome<QString> riskAmountOf(const QString& userId, const QString& accountId);
 
     static QJsonObject channelJson(const WithdrawChannel& channel);
     static QJsonObject orderJson(const WithdrawOrder& order);
 
 private:
-    std::optional<TradeAccount> liveAccountOf(const QString& userId, const QString& accountId);
     bool updateOrder(const WithdrawOrder& order, WithdrawStatus fromStatus);
 
     SandboxDatabase& m_db;

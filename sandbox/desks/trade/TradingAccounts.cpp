@@ -1,5 +1,7 @@
 #include "sandbox/desks/trade/TradingAccounts.h"
 
+#include "sandbox/transport/http/RequestFields.h"
+
 #include "sandbox/desks/market/MarketSymbols.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
@@ -56,13 +58,28 @@ TradingAccounts::TradingAccounts(TradingEngine& engine, SandboxDatabase& databas
 
 QList<TradeAccount> TradingAccounts::of(const QString& userId) { return m_store.accountsOf(userId); }
 
-TradeOutcome<TradeAccount> TradingAccounts::resolve(const QString& userId, const QString& accountId) {
+TradeOutcome<TradeAccount> TradingAccounts::resolve(const QString& userId, const QString& accountId,
+                                                    std::optional<AccountType> kind) {
     if (accountId.isEmpty())
         return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("Choose a trading account"));
     const std::optional<TradeAccount> account = byId(accountId);
     if (!account || account->userId != userId)
         return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
+    if (kind && account->type != *kind)
+        return accountsRefusal(broker_terms::kBadRequest, *kind == AccountType::Live
+                                                              ? QStringLiteral("This needs your live account")
+                                                              : QStringLiteral("This needs your demo account"));
     return *account;
+}
+
+TradeOutcome<TradeAccount> TradingAccounts::liveAccount(const QString& userId, const QString& accountId,
+                                                        const TradeRefusal& withoutOne) {
+    if (!accountId.isEmpty())
+        return resolve(userId, accountId, AccountType::Live);
+    for (const TradeAccount& account : of(userId))
+        if (account.type == AccountType::Live)
+            return account;
+    return withoutOne;
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::current(const TradeAccount& account) {
@@ -73,9 +90,8 @@ TradeOutcome<TradeAccount> TradingAccounts::current(const TradeAccount& account)
 }
 
 std::optional<TradeAccount> TradingAccounts::byId(const QString& accountId) {
-    bool numeric = false;
-    const qint64 id = accountId.toLongLong(&numeric);
-    return numeric ? m_store.account(id) : std::nullopt;
+    const std::optional<qint64> id = idNumber(accountId);
+    return id ? m_store.account(*id) : std::nullopt;
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::open(const QString& userId, const QString& typeText,
@@ -129,7 +145,6 @@ TradeOutcome<TradeAccount> TradingAccounts::open(const QString& userId, const QS
         post(Mail{now, userId, made->accountId(), QStringLiteral("EMAIL"), to, QStringLiteral("Your MT5 account"),
                   QStringLiteral("Your %1 account %2 is open. MT5 login: %3, password: %4")
                       .arg(typeText.toLower(), made->accountId(), made->mtId(), password)});
-    m_engine.publishAccountsChanged(userId);
     return *made;
 }
 
@@ -245,8 +260,12 @@ ExactDecimal TradingAccounts::liveLotsOpened(const QString& userId, qint64 from,
 }
 
 ExactDecimal TradingAccounts::spendable(const TradeAccount& account, CreditUse use) {
-    const AccountCapital capital = m_engine.capital(account, m_engine.pricesNow());
     const ExactDecimal zero;
+    // An account that owes (a hedge's loss booked while its other leg is open) spends
+    // nothing, not even its cash bonus, until the balance is back at zero.
+    if (account.balance.sign() < 0)
+        return zero;
+    const AccountCapital capital = m_engine.capital(account, m_engine.pricesNow());
     const ExactDecimal balance = std::max(capital.balance, zero);
     const ExactDecimal credit = std::max(capital.credit, zero);
     const ExactDecimal most = use == CreditUse::None ? std::min(balance, capital.freeMargin - credit)

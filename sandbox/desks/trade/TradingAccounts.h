@@ -34,8 +34,13 @@ public:
     UserStore& users() { return m_users; }
 
     QList<TradeAccount> of(const QString& userId);
-    // The user's account of that identifier; refused when it is missing or not the user's.
-    TradeOutcome<TradeAccount> resolve(const QString& userId, const QString& accountId);
+    // The user's account of that identifier; refused when it is missing, not the user's or,
+    // when a kind is given, of another kind. Never another account in its place.
+    TradeOutcome<TradeAccount> resolve(const QString& userId, const QString& accountId,
+                                       std::optional<AccountType> kind = std::nullopt);
+    // The live account a request acts on: the one it names (as resolve() takes it), or with
+    // no name the user's live account; `withoutOne` when the user has none.
+    TradeOutcome<TradeAccount> liveAccount(const QString& userId, const QString& accountId, const TradeRefusal& withoutOne);
     // None for an unknown identifier.
     std::optional<TradeAccount> byId(const QString& accountId);
     // The lots of the user's live positions opened in [from, to): each position counts
@@ -62,10 +67,11 @@ public:
         ExactDecimal fromBalance;
         ExactDecimal fromCredit;
     };
-    // The most a debit can take from the account now, never below 0: with the credit left
-    // out, the smaller of the balance and the free margin less the credit; with the credit
-    // after the balance, the smaller of balance and credit together and the free margin.
-    // So no debit takes the balance or the credit below zero or the margin held uncovered.
+    // The most a debit can take from the account now, never below 0: nothing while the
+    // balance is below zero; else with the credit left out, the smaller of the balance and
+    // the free margin less the credit; with the credit after the balance, the smaller of
+    // balance and credit together and the free margin. So no debit takes the balance or
+    // the credit below zero or the margin held uncovered.
     ExactDecimal spendable(const TradeAccount& account, CreditUse use);
     // The one way money leaves an account: refused as a whole (nothing booked) when the
     // amount is more than spendable(); otherwise taken from the balance first and, as far

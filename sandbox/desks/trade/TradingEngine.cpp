@@ -4,6 +4,7 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/transport/http/RequestFields.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -25,6 +26,8 @@ const QString kTradeHistoryLink = QStringLiteral("ovrin://qvx/app/main?tab=trade
 const QString kTradePositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 const QString kTradePendingLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=pending");
 const QString kTradeDepositLink = QStringLiteral("ovrin://qvx/account/recharge");
+// Why an account that owes opens nothing.
+const QString kTradeOwingText = QStringLiteral("Your balance is below zero: deposit before you open a position");
 
 qint64 tradeNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -111,7 +114,23 @@ QString tradeResultContent(const MarketSymbol& symbol, const TradeDeal& deal, co
 TradingEngine::TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent)
     : QObject(parent), m_store(store), m_market(market) {
     connect(&market, &MarketSimulator::pricesMoved, this, &TradingEngine::checkOrders);
+    // Every change of a user's trading objects, whatever made it, goes to the user's topic.
+    m_store.setNotices(TradeStore::Notices{
+        .accountChanged = [this](qint64 accountId) { publishOfAccount(accountId, QStringLiteral("ACCOUNT"), {}); },
+        .fundsMoved = [this](qint64 accountId) { publishOfAccount(accountId, QStringLiteral("FUNDS"), {}); },
+        .orderChanged =
+            [this](qint64 accountId, qint64 orderId) {
+                publishOfAccount(accountId, QStringLiteral("ORDER"), {{QStringLiteral("orderId"), orderId}});
+            },
+        .identityChanged =
+            [this](const QString& userId) {
+                publishChange(userId, QStringLiteral("IDENTITY"),
+                              {{QStringLiteral("status"), identityChecks().text(m_store.identity(userId).status)}});
+            },
+    });
 }
+
+TradingEngine::~TradingEngine() { m_store.setNotices({}); }
 
 TradePrices TradingEngine::pricesNow() const { return TradePrices(m_market, tradeNowMs()); }
 
@@ -278,6 +297,8 @@ TradeOutcome<TradingEngine::OrderGround> TradingEngine::orderGround(const TradeA
 }
 
 std::optional<TradeRefusal> TradingEngine::marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice) {
+    if (ground.account.balance.sign() < 0)
+        return tradeRefusal(broker_terms::kInsufficientMargin, kTradeOwingText);
     TradeOrder priced = ground.order;
     priced.openPrice = openPrice;
     const ExactDecimal required = marginOf(priced, priced.volume);
@@ -301,9 +322,8 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
         return *refusal;
     std::optional<TradeCoupon> coupon;
     if (!request.couponId.isEmpty()) {
-        bool numeric = false;
-        const qint64 couponId = request.couponId.toLongLong(&numeric);
-        coupon = numeric ? m_store.coupon(couponId) : std::nullopt;
+        const std::optional<qint64> couponId = idNumber(request.couponId);
+        coupon = couponId ? m_store.coupon(*couponId) : std::nullopt;
         if (!coupon || coupon->userId != ground.account.userId || !coupon->usable(ground.prices.now()))
             return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("This coupon cannot be used"));
     }
@@ -375,7 +395,6 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
     std::optional<TradeOrder> made;
     if (!m_store.transaction([&] { return (made = m_store.insertOrder(order)).has_value(); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
-    publishOrdersChanged(ground.account.userId);
     return *made;
 }
 
@@ -501,6 +520,8 @@ std::optional<TradeDeal> TradingEngine::closeLots(TradeAccount& account, TradeOr
     }
     if (!m_store.updateOrder(position))
         return std::nullopt;
+    if (position.status == OrderStatus::Closed && !writeOffNegativeBalance(account, closeType, nowMs))
+        return std::nullopt;
     return stored;
 }
 
@@ -586,7 +607,6 @@ TradeOutcome<TradeOrder> TradingEngine::setStops(const TradeAccount& account, qi
     position->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*position); }))
         return tradeRefusal(500, QStringLiteral("The stops could not be stored"));
-    publishOrdersChanged(account.userId);
     return *position;
 }
 
@@ -628,7 +648,6 @@ TradeOutcome<TradeOrder> TradingEngine::changePending(const TradeAccount& accoun
     order->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
-    publishOrdersChanged(account.userId);
     return *order;
 }
 
@@ -641,7 +660,6 @@ TradeOutcome<TradeOrder> TradingEngine::cancelPending(const TradeAccount& accoun
     order->endReason = QStringLiteral("CANCELLED");
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
-    publishOrdersChanged(account.userId);
     return *order;
 }
 
@@ -734,6 +752,8 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
     if (demoLimitRefusal(account, *symbol, false))
         failure = QStringLiteral("%1 at %2: the demo account holds as many orders of this kind as it may")
                       .arg(what, tradePriceText(*symbol, price));
+    else if (account.balance.sign() < 0)
+        failure = QStringLiteral("%1 at %2: the balance is below zero").arg(what, tradePriceText(*symbol, price));
     else if (capital(account, all).freeMargin < required)
         failure = QStringLiteral("%1 at %2: not enough free margin").arg(what, tradePriceText(*symbol, price));
 
@@ -780,37 +800,22 @@ bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, co
     return true;
 }
 
-void TradingEngine::protectFromNegativeBalance(TradeAccount& account) {
+bool TradingEngine::writeOffNegativeBalance(TradeAccount& account, const QString& closeType, qint64 nowMs) {
     if (account.balance.sign() >= 0)
-        return;
+        return true;
     for (const TradeOrder& position : m_store.ordersOf(account.id, OrderStatus::Open))
         if (!position.isVoucher())
-            return; // the account's own money is still at stake
-    std::optional<TradeAccount> reset;
-    const bool stored = m_store.transaction([&] {
-        std::optional<TradeAccount> kept = m_store.account(account.id);
-        if (!kept || kept->balance.sign() >= 0)
-            return false;
-        const ExactDecimal refund = -kept->balance;
-        const FundFlow flow{0, kept->id, refund, tradeNowMs(), QStringLiteral("NEGATIVE_BALANCE_PROTECTION"),
-                            QStringLiteral("Negative balance of %1 USD reset to zero after the stop-out")
-                                .arg(kept->balance.toString(2))};
-        kept->balance = ExactDecimal();
-        if (!m_store.updateAccount(*kept) || !m_store.insertFundFlow(flow))
-            return false;
-        reset = kept;
-        return true;
-    });
-    if (!stored) {
-        platform::Log::error(QStringLiteral("sandbox"),
-                             QStringLiteral("the negative balance of account %1 could not be reset").arg(account.id));
-        return;
-    }
-    account = *reset;
+            return true; // the account's own money is still at stake: a hedge's other leg
+    const FundFlow flow{0, account.id, -account.balance, nowMs, QStringLiteral("NEGATIVE_BALANCE_PROTECTION"),
+                        QStringLiteral("Negative balance of %1 USD reset to zero after the %2")
+                            .arg(account.balance.toString(2),
+                                 closeType == QLatin1String("STOP_OUT") ? QStringLiteral("stop-out")
+                                                                        : QStringLiteral("last position closed"))};
+    account.balance = ExactDecimal();
+    return m_store.updateAccount(account) && m_store.insertFundFlow(flow);
 }
 
 void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices) {
-    bool stoppedOut = false;
     for (;;) {
         const AccountCapital money = capital(account, prices);
         const bool hasMargin = money.margin.sign() > 0;
@@ -829,14 +834,6 @@ void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices
                                          QStringLiteral("Stop out at margin level %1%").arg(money.marginLevel.toString(2)),
                                          QStringLiteral("Stop out")))
                 break;
-            stoppedOut = true;
-            continue;
-        }
-        if (stoppedOut) {
-            // A price gap can leave the stopped-out account owing more than it held: the
-            // broker takes the loss (negative-balance protection).
-            protectFromNegativeBalance(account);
-            stoppedOut = false;
             continue;
         }
         const bool below = hasMargin && money.marginLevel < ExactDecimal(broker_terms::kMarginCallLevel);
@@ -915,16 +912,22 @@ TradeOutcome<TradeOrder> TradingEngine::cancelPendingForServer(qint64 orderId, c
     return cancelled;
 }
 
-void TradingEngine::publishOrdersChanged(const QString& userId) {
-    publishResult(userId, QStringLiteral("ORDER"), QStringLiteral("Orders changed"), QString(), QString());
+void TradingEngine::publishFundingChanged(const QString& userId, const QString& orderNo, const QString& status) {
+    publishChange(userId, QStringLiteral("FUNDING"), {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("status"), status}});
 }
 
-void TradingEngine::publishFundingChanged(const QString& userId, const QString& orderNo) {
-    publishResult(userId, QStringLiteral("FUNDING"), QStringLiteral("Funding order changed"), orderNo, QString());
+void TradingEngine::publishOfAccount(qint64 accountId, const QString& type, QJsonObject fields) {
+    const std::optional<TradeAccount> account = m_store.account(accountId);
+    if (!account)
+        return;
+    fields.insert(QStringLiteral("accountId"), account->accountId());
+    publishChange(account->userId, type, std::move(fields));
 }
 
-void TradingEngine::publishAccountsChanged(const QString& userId) {
-    publishResult(userId, QStringLiteral("ACCOUNT"), QStringLiteral("Trading accounts changed"), QString(), QString());
+void TradingEngine::publishChange(const QString& userId, const QString& type, QJsonObject fields) {
+    fields.insert(QStringLiteral("userId"), userId);
+    fields.insert(QStringLiteral("type"), type);
+    m_market.publishToUser(userId, QJsonDocument(fields).toJson(QJsonDocument::Compact));
 }
 
 void TradingEngine::publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,

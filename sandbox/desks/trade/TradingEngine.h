@@ -3,6 +3,7 @@
 #include "sandbox/desks/trade/TradeRecords.h"
 #include "sandbox/desks/trade/TradeValuation.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -102,7 +103,10 @@ public:
         std::function<bool(const TradeOrder& position)> record;
     };
 
+    // Sets the store's notices: every change the store keeps goes to its user's topic, as a
+    // message {userId, type, accountId, orderId, status}.
     TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent = nullptr);
+    ~TradingEngine() override;
 
     void setCopyRules(CopyRules rules) { m_copyRules = std::move(rules); }
     // Whether its owner may publish an open position for copying (a genius's own position
@@ -169,21 +173,20 @@ public:
     // Books the rollovers since the last one booked (none before the first check).
     void bookDueRollovers(qint64 nowMs);
 
-    // Tells the user's topic that the user's trading accounts changed on the server (one
-    // opened, the identity decided), so that the user's app reads them again: a message of
-    // type "ACCOUNT".
-    void publishAccountsChanged(const QString& userId);
-    // Tells the user's topic that the user's own change of an order (a pending order
-    // placed, cancelled or changed, stops set) was stored, so that every screen of the user's app
-    // reads the orders again: a message of type "ORDER", shown as no toast.
-    void publishOrdersChanged(const QString& userId);
     // Tells the user's topic that a deposit or withdrawal of the user changed status, by
-    // whatever cause (the provider, the back office, the user): a message of type
-    // "FUNDING" whose content is the order's number, shown as no toast.
-    void publishFundingChanged(const QString& userId, const QString& orderNo);
+    // whatever cause (the provider, the back office, the user): a message of type "FUNDING"
+    // with the order's number and its status, shown as no toast. (The changes of the user's
+    // accounts, orders, money and identity check are told by the store's notices: messages of
+    // type "ACCOUNT", "ORDER", "FUNDS" and "IDENTITY".)
+    void publishFundingChanged(const QString& userId, const QString& orderNo, const QString& status);
     // Sends a trade result to the user's topic.
     void publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,
                        const QString& link);
+
+private:
+    // A message of a change on the topic of the account's user, with its account.
+    void publishOfAccount(qint64 accountId, const QString& type, QJsonObject fields);
+    void publishChange(const QString& userId, const QString& type, QJsonObject fields);
 
 signals:
     // A position was closed to its last lot (by its user, at a stop, at the stop-out or by
@@ -205,7 +208,8 @@ private:
     };
     TradeOutcome<OrderGround> orderGround(const TradeAccount& account, const QString& symbol, const QString& volume, bool buy,
                                           const QString& sl, const QString& tp);
-    // Code 803 when the order's margin at that price is more than the free margin.
+    // Code 803 when the order's margin at that price is more than the free margin, or while
+    // the balance is below zero (no new margin is taken from an account that owes).
     std::optional<TradeRefusal> marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice);
     // Closes lots of a position inside the caller's transaction; the deal, or none when the
     // database refused.
@@ -232,12 +236,14 @@ private:
     // the database refused (the account is read again).
     bool closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& value, const QString& closeType,
                        const QString& reason, const QString& title, const QString& resultType = QString());
-    // Margin call and stop-out; a stop-out that leaves the balance below zero is followed
-    // by protectFromNegativeBalance().
+    // Margin call and stop-out.
     void watchMargin(TradeAccount& account, const TradePrices& prices);
-    // With no position of the account's own money left open, a negative balance is put
-    // back to zero, booked as a "NEGATIVE_BALANCE_PROTECTION" fund flow.
-    void protectFromNegativeBalance(TradeAccount& account);
+    // Inside the caller's transaction, after a position closed: with no position of the
+    // account's own money left open, a balance below zero is put back to zero, booked once
+    // as a "NEGATIVE_BALANCE_PROTECTION" fund flow of what is left; while another is open
+    // (a hedge's other leg, whose result stands against the debt) it stays as it is. False
+    // when the database refused.
+    bool writeOffNegativeBalance(TradeAccount& account, const QString& closeType, qint64 nowMs);
 
     TradeStore& m_store;
     MarketSimulator& m_market;

@@ -5,6 +5,7 @@
 #include "sandbox/desks/chat/ChatGroups.h"
 #include "sandbox/desks/chat/ChatMedia.h"
 #include "sandbox/desks/chat/ChatStore.h"
+#include "sandbox/desks/content/UploadStore.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/transport/stomp/StompBroker.h"
 #include "sandbox/storage/SandboxDatabase.h"
@@ -68,12 +69,9 @@ bool chatFlag(const QVariant& value) {
 
 QList<qint64> chatIdList(const QString& joined) {
     QList<qint64> ids;
-    for (const QString& part : joined.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (ok)
-            ids.append(id);
-    }
+    for (const QString& part : joined.split(u',', Qt::SkipEmptyParts))
+        if (const std::optional<qint64> id = idNumber(part))
+            ids.append(*id);
     return ids;
 }
 
@@ -137,17 +135,45 @@ ChatStore::Outgoing outgoingOf(const QJsonObject& args) {
     return out;
 }
 
+// The upload a message's file address names, checked for its sender, whatever the
+// message's kind: a file of this server's (looked up by its name, whatever the address's
+// host) goes only by its address here, and only from its owner or from one a conversation
+// showed it to (sending it on); an address that names none of this server's files goes as
+// it stands and shows nobody anything. The upload's name, or why the message is refused.
+struct MessageFile {
+    QString uploadName;
+    QString refusal;
+};
+MessageFile messageFile(ChatApiState& state, const HttpRequest& request, const QString& senderUserId,
+                        const QString& address) {
+    const QString named = UploadStore::fileNameIn(address);
+    const std::optional<UploadStore::Upload> upload = named.isEmpty() ? std::nullopt : state.server.uploads().find(named);
+    if (!upload)
+        return {};
+    if (state.server.uploadNameAt(request, address) != upload->name)
+        return {{}, QStringLiteral("fileUrl: must be the address this server gave the file")};
+    if (upload->userId != senderUserId && !state.store.seesUpload(senderUserId, upload->name))
+        return {{}, QStringLiteral("fileUrl: must be a file you uploaded or were shown in a conversation")};
+    return {upload->name, {}};
+}
+
+// A message as sent by the identity of the user, with the upload it carries checked; the
+// refusal when it carries one the user may not send.
+std::optional<HttpResponse> attachFile(ChatApiState& state, const HttpRequest& request, const QString& senderUserId,
+                                       ChatStore::Outgoing& outgoing) {
+    const MessageFile file = messageFile(state, request, senderUserId, outgoing.fileUrl);
+    if (!file.refusal.isEmpty())
+        return HttpResponse::failure(ChatStore::kBadRequest, file.refusal);
+    outgoing.uploadName = file.uploadName;
+    return std::nullopt;
+}
+
 // What a message sent holds: an image message a picture the sender uploaded, or one a
 // conversation of theirs showed them (sent on), and its size.
 RequestFields chatMessageFields(const ChatState& state) {
     const QStringList image{QStringLiteral("IMAGE")};
     const auto shown = [state](const HttpRequest& request, const QString& address) {
-        return state->server.database()
-            .query(QStringLiteral("SELECT 1 FROM messages m JOIN chat_members c ON c.chat_id = m.chat_id"
-                                  " JOIN im_users u ON u.im_user_id = c.im_user_id"
-                                  " WHERE m.file_type = 'IMAGE' AND m.file_url = ? AND u.user_id = ? LIMIT 1"),
-                   address, ApiEnvelope::userId(request))
-            .next();
+        return state->store.seesUpload(ApiEnvelope::userId(request), state->server.uploadNameAt(request, address));
     };
     return {fields::choice(QStringLiteral("fileType"), {QStringLiteral("TEXT"), QStringLiteral("IMAGE"), QStringLiteral("AUDIO"),
                                                         QStringLiteral("VIDEO"), QStringLiteral("FILE"), QStringLiteral("SHARE")}),
@@ -163,10 +189,16 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
     api.post(QStringLiteral("/chat/sendMsg"), toOne, asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  ChatStore::Outgoing outgoing = outgoingOf(QJsonObject::fromVariantMap(request.params));
                  outgoing.imUserIdFrom = imUserId;
+                 if (auto refused = attachFile(*state, request, ApiEnvelope::userId(request), outgoing))
+                     return *refused;
                  return state->answer(state->store.send(outgoing));
              }));
     api.post(QStringLiteral("/chat/sendMsg/batch"), chatMessageFields(state), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  const QJsonObject args = QJsonObject::fromVariantMap(request.params);
+                 const MessageFile file = messageFile(*state, request, ApiEnvelope::userId(request),
+                                                      args.value(QStringLiteral("fileUrl")).toString());
+                 if (!file.refusal.isEmpty())
+                     return HttpResponse::failure(ChatStore::kBadRequest, file.refusal);
                  QList<ChatGroups::BatchTarget> targets;
                  for (const QJsonValue& item : args.value(QStringLiteral("chatList")).toArray()) {
                      const QJsonObject chat = item.toObject();
@@ -178,7 +210,7 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                      imUserId, targets, args.value(QStringLiteral("chatCategoryId")).toVariant().toString(),
                      args.value(QStringLiteral("fileType")).toString(), args.value(QStringLiteral("content")).toString(),
                      args.value(QStringLiteral("fileUrl")).toString(), args.value(QStringLiteral("receiveNames")).toString(),
-                     args, args.value(QStringLiteral("clientMsgId")).toVariant().toString().left(64)));
+                     args, args.value(QStringLiteral("clientMsgId")).toVariant().toString().left(64), file.uploadName));
              }));
     api.get(QStringLiteral("/chat/getHistoryMessage"), inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 bool haveNext = false;
@@ -186,9 +218,11 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                                                                  int(chatNumber(request, "pageSize", 20)), &haveNext);
                 return HttpResponse::envelope(chatPage(list, haveNext));
             }));
-    // A page of history: how many messages, and before (or after) which send time.
+    // A page of history: how many messages, and before (or after) which send time; newer
+    // ones may be asked for after a place in the conversation instead ("afterSeq").
     const RequestFields historyFields{fields::size(QStringLiteral("count"), 1, 10'000).optional(),
-                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional()};
+                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional(),
+                                      fields::size(QStringLiteral("afterSeq"), 0, std::numeric_limits<qint64>::max()).optional()};
     api.get(QStringLiteral("/chat/getHistoryMessageList"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
                 std::optional<qint64> bound;
@@ -198,6 +232,8 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
             }));
     api.get(QStringLiteral("/chat/getHistoryMessageListReverse"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
+                if (request.params.contains(QStringLiteral("afterSeq")))
+                    return HttpResponse::envelope(state->store.messagesAfterSeq(chatId, chatNumber(request, "afterSeq"), count));
                 return HttpResponse::envelope(state->store.messagesAfter(chatId, chatNumber(request, "startSendTime", 0), count));
             }));
     api.put(QStringLiteral("/chat/updateMsg"), asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
@@ -258,7 +294,7 @@ void registerChatConversations(HttpRouter& api, const ChatState& state) {
                     return HttpResponse::failure(ChatStore::kUnknown, QStringLiteral("There is no such user"));
                 return HttpResponse::envelope(state->store.conversationJson(state->store.privateChat(imUserId, to->imUserId), imUserId));
             }));
-    api.del(QStringLiteral("/chat/delete"), {fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
+    api.del(QStringLiteral("/chat/delete"), {fields::numberIdList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
                 for (qint64 chatId : chatIdList(chatParam(request, "chatIds")))
                     state->store.hideConversation(chatId, imUserId);
                 return HttpResponse::envelope(QJsonValue::Null);
@@ -469,11 +505,11 @@ void registerChatCategories(HttpRouter& api, const ChatState& state) {
     api.del(QStringLiteral("/chat/chatCategory/delete"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->deleteCategory(imUserId, chatNumber(request, "chatCategoryId")));
             }));
-    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::idList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::numberIdList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->sortCategories(imUserId, chatIdList(chatParam(request, "chatCategoryIdList"))));
             }));
     api.post(QStringLiteral("/chat/chatCategory/addChat"),
-             {fields::idList(QStringLiteral("chatCategoryIds")), fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+             {fields::numberIdList(QStringLiteral("chatCategoryIds")), fields::numberIdList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                  return state->answer(groups->addChats(imUserId, chatIdList(chatParam(request, "chatCategoryIds")),
                                                        chatIdList(chatParam(request, "chatIds"))));
              }));
@@ -537,6 +573,10 @@ void registerChatControl(HttpRouter& control, const ChatState& state) {
             return HttpResponse::failure(ChatStore::kBadRequest, args.error());
         if (outgoing.imUserIdFrom == 0)
             return HttpResponse::failure(ChatStore::kBadRequest, QStringLiteral("fromUserId or fromImUserId is required"));
+        // The other user is held to the app's rule: a file is sent by the one who may.
+        const std::optional<ChatIdentity> sender = state->store.identity(outgoing.imUserIdFrom);
+        if (auto refused = attachFile(*state, request, sender ? sender->userId : QString(), outgoing))
+            return *refused;
         return state->answer(state->store.send(outgoing));
     });
     control.post(prefix + QStringLiteral("chat/read"), [state](HttpRequest& request) {

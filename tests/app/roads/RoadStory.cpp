@@ -29,9 +29,13 @@ bool registerLaunch(const char* name, Launch launch) {
 
 RoadStory::RoadStory(QStringList sandboxArguments) : m_sandbox(std::move(sandboxArguments)) {}
 
+RoadStory::RoadStory(RoadBackEnd backEnd) : m_backEnd(backEnd) {}
+
 bool RoadStory::start() {
     if (!m_data.isValid())
         return false;
+    if (m_backEnd == RoadBackEnd::Launch)
+        return true;
     if (!m_sandbox.start(20000)) {
         ADD_FAILURE() << "the back end did not start: " << m_sandbox.errorOutput().toStdString();
         return false;
@@ -47,7 +51,10 @@ QProcess* RoadStory::startLaunch(const QString& launch) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kLaunchVariable), launch);
     environment.insert(QStringLiteral("OVRIN_ROAD_DATA"), m_data.path());
-    environment.insert(QStringLiteral("OVRIN_SANDBOX_PORTS"), QString::fromUtf8(m_sandbox.portsLine()));
+    if (m_backEnd == RoadBackEnd::Story)
+        environment.insert(QStringLiteral("OVRIN_SANDBOX_PORTS"), QString::fromUtf8(m_sandbox.portsLine()));
+    else
+        environment.remove(QStringLiteral("OVRIN_SANDBOX_PORTS"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     auto* process = new QProcess;
     process->setProcessEnvironment(environment);

@@ -25,6 +25,10 @@ namespace roads {
 
 using Launch = std::function<void()>;
 
+// Who runs the story's back end: the story, for every launch alike, or each launch itself
+// (FaultRoad.h: a launch that kills it and starts it again on its data).
+enum class RoadBackEnd { Story, Launch };
+
 // The launches by name, registered by ROAD_LAUNCH.
 bool registerLaunch(const char* name, Launch launch);
 
@@ -32,6 +36,7 @@ class RoadStory {
 public:
     // Back-end arguments after the defaults (SandboxFixture).
     explicit RoadStory(QStringList sandboxArguments = {});
+    explicit RoadStory(RoadBackEnd backEnd);
     bool start();
     testing_support::SandboxFixture& sandbox() { return m_sandbox; }
     QString dataDir() const { return m_data.path(); }
@@ -45,6 +50,7 @@ private:
     QProcess* startLaunch(const QString& launch);
     static bool finishLaunch(QProcess& process, const QString& launch, int timeoutMs);
 
+    RoadBackEnd m_backEnd = RoadBackEnd::Story;
     testing_support::SandboxFixture m_sandbox;
     QTemporaryDir m_data;
 };

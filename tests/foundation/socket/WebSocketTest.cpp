@@ -1,6 +1,7 @@
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Reachability.h"
+#include "support/FaultProxy.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
@@ -164,7 +165,7 @@ TEST_F(SocketWrapper, SubscribersOfOneTopicShareOneServerSubscriptionAndAllRecei
     m_socket->unSubscribeeAll(); // nothing left: sends nothing
 }
 
-TEST_F(SocketWrapper, ReconnectScheduleDoublesWithoutCapAndResetsAfterAConnection) {
+TEST_F(SocketWrapper, ReconnectScheduleDoublesUpToThirtySecondsAndResetsAfterAConnection) {
     ASSERT_TRUE(sandbox().stopBroker());
     makeOwner();
     // The first attempt fails; its close asks for the first retry, at once.
@@ -179,7 +180,8 @@ TEST_F(SocketWrapper, ReconnectScheduleDoublesWithoutCapAndResetsAfterAConnectio
     // Nine more calls while disconnected and reachable: subscribing starts reconnecting.
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
-    EXPECT_EQ(m_schedule.delays, (QList<double>{0, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+    // The wait stops growing at 30 s: a back end that comes back is found within 30 s.
+    EXPECT_EQ(m_schedule.delays, (QList<double>{0, 2, 4, 8, 16, 30, 30, 30, 30, 30}));
 
     ASSERT_TRUE(sandbox().startBroker());
     m_schedule.runNext();
@@ -253,32 +255,36 @@ TEST_F(SocketWrapper, ReachabilityAndAppActivationStartReconnecting) {
     EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
     EXPECT_EQ(m_schedule.delays, (QList<double>{0, 2}));
 
-    // Reachable again: the change asks for an attempt, one step further on the schedule.
+    // Reachable again: an attempt at once, and the schedule from the start.
     platform::Reachability::shared().simulate(true);
     ASSERT_EQ(m_schedule.delays.size(), 3);
-    EXPECT_EQ(m_schedule.delays.last(), 4);
+    EXPECT_EQ(m_schedule.delays.last(), 0);
+    EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
+    EXPECT_EQ(m_schedule.delays.last(), 2);
 
-    // The app becoming active asks again.
+    // The app becoming active: at once again.
     platform::AppState::shared().resignActive();
     platform::AppState::shared().becomeActive();
-    ASSERT_EQ(m_schedule.delays.size(), 4);
-    EXPECT_EQ(m_schedule.delays.last(), 8);
+    ASSERT_EQ(m_schedule.delays.size(), 5);
+    EXPECT_EQ(m_schedule.delays.last(), 0);
 
     m_schedule.runNext();
     ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }));
     // Becoming active while connected asks for nothing.
     platform::AppState::shared().resignActive();
     platform::AppState::shared().becomeActive();
-    EXPECT_EQ(m_schedule.delays.size(), 4);
+    EXPECT_EQ(m_schedule.delays.size(), 5);
 }
 
 TEST_F(SocketWrapper, AHostOffThisMachineWaitsForTheNetworkButNotForever) {
     // The same triggers for a back end on this machine and one elsewhere, while the system
-    // calls the network unreachable and after it calls it reachable again.
+    // calls the network unreachable and after it calls it reachable again: a host elsewhere
+    // waits while the network cannot be reached, the app coming to the front brings no
+    // attempt there, and the network coming back brings one at once.
     const double wait = OVRINWebSocketzqv::kUnreachableRetryDelay;
     const std::pair<QString, QList<double>> cases[] = {
-        {url(), {0, 2, 4}},
-        {QStringLiteral("ws://192.0.2.1:9/webSocket/front"), {wait, wait, 4}},
+        {url(), {0, 0, 0}},
+        {QStringLiteral("ws://192.0.2.1:9/webSocket/front"), {wait, 0}},
     };
     for (const auto& [address, expected] : cases) {
         SCOPED_TRACE(address.toStdString());
@@ -337,6 +343,26 @@ TEST_F(SocketWrapper, TheDefaultScheduleRunsOnTheMainLoopInScaledUnits) {
     ASSERT_TRUE(spinUntil([&] { return attempts >= 4; }, 10000));
     ASSERT_TRUE(sandbox().startBroker());
     EXPECT_TRUE(spinUntil([&] { return socket.connected(); }, 10000));
+}
+
+// A network that swallows what is sent holds an attempt up for ever: after its time limit it
+// is let go and the next one goes out on the schedule, which connects once the network
+// passes again.
+TEST_F(SocketWrapper, AnAttemptIntoAStalledNetworkEndsAtItsTimeLimitAndTheNextConnects) {
+    testing_support::FaultProxy proxy;
+    ASSERT_TRUE(proxy.start(sandbox().port()));
+    proxy.setNetwork(testing_support::FaultProxy::Network::Stalled);
+    OVRINWebSocketzqv::setDefaultReconnectBaseDelay(20);
+    QList<std::pair<bool, QString>> status;
+    OVRINWebSocketzqv socket(QStringLiteral("ws://127.0.0.1:%1%2").arg(proxy.port()).arg(kPath), std::nullopt, {});
+    OVRINWebSocketzqv::setDefaultReconnectBaseDelay(OVRINWebSocketzqv::kReconnectBaseDelayMs);
+    socket.setOnStatusChangeBlock([&](bool connected, const QString& error) { status.append({connected, error}); });
+    // 10 units of 20 ms.
+    ASSERT_TRUE(spinUntil([&] { return !status.isEmpty(); }, 5000)) << "the attempt waits for ever";
+    EXPECT_FALSE(status.first().first);
+    EXPECT_FALSE(status.first().second.isEmpty());
+    proxy.setNetwork(testing_support::FaultProxy::Network::Up);
+    EXPECT_TRUE(spinUntil([&] { return socket.connected(); }, 5000));
 }
 
 TEST_F(SocketWrapper, FrameReadersShareTheTopicWithTextReadersAndSeeTheSameMessage) {

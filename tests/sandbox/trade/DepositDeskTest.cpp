@@ -148,9 +148,13 @@ TEST_F(DepositDeskTest, AWebPaymentOrderIsTakenOnlyForMoneyWithinTheChannelsLimi
 
 TEST_F(DepositDeskTest, DepositsGoToTheUsersLiveAccountOnly) {
     const sandbox::TradeAccount demo = openAccount(user, sandbox::AccountType::Demo);
-    // Naming the demo account deposits into the live one.
-    const QJsonObject made =
+    // Naming the demo account is refused: a deposit goes to no other account in its place.
+    const QJsonObject toDemo =
         call("GET", "/pay/h5/h5Page", {{"channelId", 2}, {"money", "50"}, {"accountId", demo.accountId()}}, user.token);
+    EXPECT_EQ(code(toDemo), 400);
+    EXPECT_EQ(toDemo.value("msg").toString(), "This needs your live account");
+    // Naming none, it goes to the live account.
+    const QJsonObject made = call("GET", "/pay/h5/h5Page", {{"channelId", 2}, {"money", "50"}}, user.token);
     ASSERT_EQ(code(made), 200);
     const QString orderNo = made.value("data").toObject().value("orderNo").toString();
     const QJsonObject detail = call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}, user.token);

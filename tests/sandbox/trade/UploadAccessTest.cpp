@@ -4,6 +4,8 @@
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/content/UploadStore.h"
+
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -113,4 +115,106 @@ TEST_F(UploadAccessTest, AChatPictureIsServedToTheMembersOfTheConversationItWasS
               200);
     EXPECT_EQ(fetch(voice, member.token).status, 200);
     EXPECT_EQ(fetch(voice, stranger.token).status, 404);
+}
+
+// Another user's file named in a message, of whatever kind and by whatever address, is not
+// taken: the message is refused, and neither its sender nor the conversation's other member
+// sees the file. Each kind of upload, to each kind of viewer.
+TEST_F(UploadAccessTest, AFileNamedInAMessageByAnotherIsRefusedAndStaysItsOwners) {
+    const User owner = makeUser();
+    const User namer = makeUser();
+    const User member = makeUser();
+    const qint64 to = imUserOf(member);
+    ASSERT_GT(to, 0);
+    const auto send = [&](const User& from, const QString& fileType, const QString& address) {
+        QVariantMap message{{"chatType", "PRIVATE"}, {"imUserIdTo", to}, {"fileType", fileType}, {"fileUrl", address},
+                            {"content", "look"}};
+        if (fileType == "IMAGE") {
+            message.insert("imageWidth", 10);
+            message.insert("imageHeight", 10);
+        }
+        if (fileType == "FILE")
+            message.insert("extension", R"({"n":"photo.jpg","s":24,"x":1})");
+        return call("POST", "/chat/sendMsg", message, from.token);
+    };
+    const QString front = QStringLiteral("http://127.0.0.1:%1").arg(server().port());
+    const struct {
+        const char* name;
+        const char* uploadType;
+        bool everyone; // a public picture
+    } kinds[] = {
+        {"an identity photo", "USER_IDENTITY", false},
+        {"a payment voucher or feedback picture", "FEED_BACK", false},
+        {"a picture for the account manager", "AGENT_FEED_BACK", false},
+        {"a rating's picture", "AGENT_EVALUATION", false},
+        {"a chat picture", "CHAT_MESSAGE_IMAGE", false},
+        {"a voice note", "CHAT_MESSAGE_AUDIO", false},
+        {"a profile picture", "PROFILE_PHOTO", true},
+        {"an avatar", "AVATAR", true},
+        {"a chat profile picture", "IM_PROFILE_PHOTO", true},
+        {"a post's picture", "MOMENTS", true},
+    };
+    const char* messageKinds[] = {"AUDIO", "VIDEO", "SHARE", "FILE", "TEXT", "IMAGE"};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const QString address = upload(owner, QString::fromLatin1(k.uploadType), kJpeg);
+        ASSERT_FALSE(address.isEmpty());
+        const QString name = address.section(u'/', -1);
+        // Named by its address here, by another host's, or with a query after it.
+        const QString addresses[] = {address, QStringLiteral("http://elsewhere.example/uploads/") + name,
+                                     address + QStringLiteral("?x=1"), front + QStringLiteral("//uploads/") + name};
+        for (const char* kind : messageKinds)
+            for (const QString& named : addresses) {
+                const QJsonObject answer = send(namer, QString::fromLatin1(kind), named);
+                EXPECT_NE(code(answer), 200) << kind << " " << named.toStdString();
+            }
+        const int hidden = k.everyone ? 200 : 404;
+        EXPECT_EQ(fetch(address, owner.token).status, 200);
+        EXPECT_EQ(fetch(address, namer.token).status, hidden) << "another user";
+        EXPECT_EQ(fetch(address, member.token).status, hidden) << "a member of a conversation it was named in";
+        EXPECT_EQ(fetch(address, QString()).status, hidden) << "no one";
+    }
+}
+
+// The owner's own file is sent by its address here only; once it was sent, the member who
+// was shown it may send it on, and those it is sent on to see it.
+TEST_F(UploadAccessTest, AFileIsSentByItsAddressHereAndSentOnByThoseShownIt) {
+    const User owner = makeUser();
+    const User member = makeUser();
+    const User next = makeUser();
+    const QString picture = upload(owner, QStringLiteral("CHAT_MESSAGE_IMAGE"), kJpeg);
+    ASSERT_FALSE(picture.isEmpty());
+    const auto audio = [&](const User& from, const User& toUser, const QString& address) {
+        return code(call("POST", "/chat/sendMsg",
+                         {{"chatType", "PRIVATE"}, {"imUserIdTo", imUserOf(toUser)}, {"fileType", "AUDIO"},
+                          {"fileUrl", address}, {"audioDuration", 2}},
+                         from.token));
+    };
+    EXPECT_NE(audio(owner, member, QStringLiteral("http://elsewhere.example/uploads/") + picture.section(u'/', -1)), 200);
+    EXPECT_EQ(fetch(picture, member.token).status, 404);
+    ASSERT_EQ(audio(owner, member, picture), 200);
+    EXPECT_EQ(fetch(picture, member.token).status, 200);
+    EXPECT_EQ(fetch(picture, next.token).status, 404);
+    ASSERT_EQ(audio(member, next, picture), 200) << "sent on by one who was shown it";
+    EXPECT_EQ(fetch(picture, next.token).status, 200);
+}
+
+// One user keeps so much in uploads and no more: the file past it is refused and not kept;
+// another user uploads all the same.
+TEST_F(UploadAccessTest, AUsersUploadsHaveAQuota) {
+    const User user = makeUser();
+    const qint64 quota = sandbox::UploadStore::kUserQuotaBytes;
+    const qint64 largest = 10 * 1024 * 1024;
+    const QByteArray large = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(largest - 4, 'a');
+    qint64 kept = 0;
+    while (kept + largest <= quota) {
+        ASSERT_FALSE(upload(user, QStringLiteral("AVATAR"), large).isEmpty()) << kept;
+        kept += largest;
+    }
+    const QByteArray rest = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(quota - kept - 4, 'b');
+    if (rest.size() > 4)
+        ASSERT_FALSE(upload(user, QStringLiteral("AVATAR"), rest).isEmpty()) << "up to the quota";
+    EXPECT_TRUE(upload(user, QStringLiteral("AVATAR"), kJpeg).isEmpty()) << "past it";
+    EXPECT_TRUE(upload(user, QStringLiteral("CHAT_MESSAGE_IMAGE"), kJpeg).isEmpty()) << "whatever its kind";
+    EXPECT_FALSE(upload(makeUser(), QStringLiteral("AVATAR"), kJpeg).isEmpty()) << "another user";
 }

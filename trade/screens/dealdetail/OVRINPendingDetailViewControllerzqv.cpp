@@ -4,20 +4,23 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/book/TradeBook.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
 #include "trade/screens/dealdetail/DetailStyle.h"
 #include "trade/screens/dealdetail/OVRINPendingDetailPriceViewzqv.h"
 #include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 #include "trade/screens/position/PositionTexts.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/state/NotLiveSign.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -84,36 +87,38 @@ void OVRINPendingDetailViewControllerzqv::setupView() {
     const double alpha = m_positionModel->tradeOpen ? 1.0 : 0.5;
     m_settingButton->setAlpha(alpha);
     m_closeButton->setAlpha(alpha);
-    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    const QString key = TradeBook::key(m_positionModel->orderId);
+    LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
+    m_live = new LiveBinding(*this);
+    m_live->show(pending, [this] { showServerOrder(); });
+    // Once the server has ended the order (filled, cancelled) its buttons do nothing.
+    m_live->enableWhileHeld(pending, key, *m_settingButton);
+    m_live->enableWhileHeld(pending, key, *m_closeButton);
+    // Under the navigation bar while the prices or the book's orders are not live.
+    live_prices::addSign(
+        *view(),
+        [this](bool) {
+            if (m_detailPriceView)
+                m_detailPriceView->setPositionModel(m_positionModel);
+        },
+        nullptr, {kit::NotLiveSign::stateSource(pending)});
 }
 
-void OVRINPendingDetailViewControllerzqv::ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>&) {
-    if (!isViewLoaded() || m_ended)
+bool OVRINPendingDetailViewControllerzqv::orderEnded() const {
+    const LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
+    return pending.isKnown() && !pending.holds(TradeBook::key(m_positionModel->orderId));
+}
+
+void OVRINPendingDetailViewControllerzqv::showServerOrder() {
+    // The book's record of the order, which a change made elsewhere replaced.
+    const OVRINTradePendingModelPtr held = TradeBook::shared().pending().find(TradeBook::key(m_positionModel->orderId));
+    if (!held || held == m_positionModel)
         return;
-    // The list as the manager holds it now, which may be newer than the call.
-    const QList<OVRINTradePendingModelPtr> held = OVRINTradeAccountManagerzqv::shardManager().pendingArray();
-    const auto found = std::find_if(held.begin(), held.end(), [this](const OVRINTradePendingModelPtr& order) {
-        return order && order->orderId == m_positionModel->orderId;
-    });
-    if (found != held.end()) {
-        // Changed elsewhere: the page shows the server's values.
-        const OVRINTradePendingModelPtr& now = *found;
-        if (now == m_positionModel)
-            return;
-        m_positionModel->pendingPrice = now->pendingPrice;
-        m_positionModel->sl = now->sl;
-        m_positionModel->tp = now->tp;
-        if (m_detailPriceView)
-            m_detailPriceView->setPositionModel(m_positionModel);
-        tableView()->reloadData();
-        return;
-    }
-    m_ended = true;
-    for (platform::Button* button : {m_settingButton.data(), m_closeButton.data()})
-        if (button)
-            button->setEnabled(false);
-    if (m_sheet)
-        m_sheet->doDismissAlertAndSheetView();
+    held->currentPrice = m_positionModel->currentPrice;
+    m_positionModel = held;
+    if (m_detailPriceView)
+        m_detailPriceView->setPositionModel(m_positionModel);
+    tableView()->reloadData();
 }
 
 void OVRINPendingDetailViewControllerzqv::ovrin_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
@@ -128,17 +133,13 @@ void OVRINPendingDetailViewControllerzqv::ovrin_updatePending(const OVRINTradePe
     if (!order)
         return;
     QPointer<OVRINPendingDetailViewControllerzqv> self(this);
-    if (m_ended)
+    if (orderEnded())
         return;
-    m_sheet = OVRINPendingEditViewzqv::showPendingEdit(order, this, [self](const OVRINTradePendingModelPtr& edited) {
+    OVRINPendingEditViewzqv::showPendingEdit(order, this, [self](const OVRINTradePendingModelPtr& edited) {
         if (!self || !edited)
             return;
-        const OVRINTradePendingModelPtr& shown = self->m_positionModel;
-        shown->sl = edited->sl;
-        shown->tp = edited->tp;
-        shown->pendingPrice = edited->pendingPrice;
         if (self->m_detailPriceView)
-            self->m_detailPriceView->setPositionModel(shown);
+            self->m_detailPriceView->setPositionModel(self->m_positionModel);
         if (self->onEditPendingBlock)
             self->onEditPendingBlock();
         if (self->isViewLoaded())
@@ -150,9 +151,9 @@ void OVRINPendingDetailViewControllerzqv::ovrin_cancelPendingModel(const OVRINTr
     if (!order)
         return;
     QPointer<OVRINPendingDetailViewControllerzqv> self(this);
-    if (m_ended)
+    if (orderEnded())
         return;
-    m_sheet = OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self] {
+    OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self] {
         if (!self)
             return;
         if (self->onClosePendingBlock)

@@ -2,13 +2,12 @@
 
 // One pending order: the symbol's live price beside the order's pending price, the
 // symbol's K-line chart, the order's facts, and the Update and Cancel buttons. The page
-// shows the opener's own record, so a new price or stop shows on the opener's card too.
-// It follows the trading-account manager's pending orders: a change made elsewhere shows,
-// and once the order has ended on the server (filled, cancelled) its buttons are disabled
-// and an edit or cancel sheet open on it closes.
+// is bound to the book's pending orders (TradeBook::pending()) and shows the book's record
+// of the order: a change made elsewhere shows, and once the order has ended on the server
+// (filled, cancelled) its buttons are disabled and an edit or cancel sheet open on it
+// closes.
 
 #include "market/bases/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
-#include "trade/core/account/OVRINAccountManagerProtocol.h"
 #include "platform/ui/view/Button.h"
 #include "trade/screens/dealdetail/OVRINPendingDetailPriceViewzqv.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
@@ -16,10 +15,9 @@
 #include <QPointer>
 #include <functional>
 
-class OVRINBaseAlertSheetViewzqv;
+class LiveBinding;
 
-class OVRINPendingDetailViewControllerzqv : public OVRINBaseQuotationDetailViewControllerzqv,
-                                            public OVRINAccountManagerProtocol {
+class OVRINPendingDetailViewControllerzqv : public OVRINBaseQuotationDetailViewControllerzqv {
     Q_OBJECT
 public:
     explicit OVRINPendingDetailViewControllerzqv(const OVRINTradePendingModelPtr& order);
@@ -40,19 +38,20 @@ public:
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
 
-    void ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>& orders) override;
     // Whether the server no longer holds the order as pending.
-    bool orderEnded() const { return m_ended; }
+    bool orderEnded() const;
 
 protected:
     void setupView() override;
     void ovrin_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
 
 private:
+    // Shows the book's record of the order.
+    void showServerOrder();
+
     OVRINTradePendingModelPtr m_positionModel;
     QPointer<OVRINPendingDetailPriceViewzqv> m_detailPriceView;
     QPointer<platform::Button> m_settingButton;
     QPointer<platform::Button> m_closeButton;
-    QPointer<OVRINBaseAlertSheetViewzqv> m_sheet;
-    bool m_ended = false;
+    QPointer<LiveBinding> m_live;
 };

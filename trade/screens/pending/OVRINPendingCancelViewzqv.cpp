@@ -1,5 +1,8 @@
 #include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
 
+#include "trade/core/book/TradeBook.h"
+#include "ui/base/LiveBinding.h"
+
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
@@ -9,7 +12,7 @@
 #include "platform/ui/view/Label.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
-#include "trade/core/account/PendingOrderCancel.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/screens/pending/PendingStyle.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -44,6 +47,14 @@ OVRINPendingCancelViewzqv* OVRINPendingCancelViewzqv::ovrin_showCancelPending(co
     alert->setPendingModel(order);
     alert->onSuccessBlock = std::move(onSuccessBlock);
     alert->showAlertViewStyleOnParentController(controller);
+    // An order the server ended meanwhile (filled, cancelled elsewhere) takes the alert with it.
+    if (order) {
+        QPointer<OVRINPendingCancelViewzqv> shown(alert);
+        (new LiveBinding(*alert))->leaveWhenEnded(TradeBook::shared().pending(), TradeBook::key(order->orderId), [shown] {
+            if (shown)
+                shown->doDismissAlertAndSheetView();
+        });
+    }
     return alert;
 }
 
@@ -167,12 +178,12 @@ void OVRINPendingCancelViewzqv::ovrin_onCanacleAction() { doDismissAlertAndSheet
 
 void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
     // One cancel per confirmation: Confirm stays disabled until the answer.
-    if (!m_pendingModel || pending_cancel::isCancelling(m_pendingModel->orderId))
+    if (!m_pendingModel || order_desk::isCancelling(m_pendingModel->orderId))
         return;
     m_confirmButton->setEnabled(false);
     showHUDLoading(this);
     QPointer<OVRINPendingCancelViewzqv> self(this);
-    pending_cancel::cancel(m_pendingModel->orderId, [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
+    order_desk::cancelPending(m_pendingModel->orderId, [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
         if (self) {
             dismissHUDLoading(self);
             self->m_confirmButton->setEnabled(true);
@@ -181,8 +192,8 @@ void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
             if (self)
                 OVRINBaseNetServicezqv::tellIfFailed(result, self);
             // The order may have ended on the server meanwhile (filled, cancelled): the
-            // list is read again, and the page closes this alert when it is gone.
-            OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList();
+            // list is read again, and the alert leaves when it is gone.
+            TradeBook::shared().pending().refresh(RefreshCause::OwnAction);
             return;
         }
         // The order is gone: its list follows even when the sheet was closed first.

@@ -1,18 +1,17 @@
 #include "trade/screens/pending/OVRINPendingViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
 #include "trade/core/records/OrderDetailPages.h"
-#include "trade/core/account/TradeCaches.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "trade/core/records/TradeCacheOwner.h"
+#include "trade/core/book/TradeBook.h"
 #include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 #include "trade/screens/pending/OVRINPendingListTableViewCellzqv.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -34,8 +33,6 @@ OVRINPendingViewControllerzqv::~OVRINPendingViewControllerzqv() {
 
 void OVRINPendingViewControllerzqv::viewDidLoad() {
     OVRINTradeBaseStatusViewControllerzqv::viewDidLoad();
-    for (const OVRINTradePendingModelPtr& order : OVRINCacheManager::sharedManager().get(kTradePendingCache))
-        dataSourceArray().append(order);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     view()->setBackgroundColor(theme.backgroundColor);
     platform::TableView* table = tableView();
@@ -47,32 +44,32 @@ void OVRINPendingViewControllerzqv::viewDidLoad() {
                                                                 .rowHeights = {OVRINPendingListTableViewCellzqv::rowHeight()}});
     QPointer<OVRINPendingViewControllerzqv> self(this);
     ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->loadListData();
+        if (self && self->hasAccess())
+            TradeBook::shared().pending().refresh(RefreshCause::OwnAction, [self](bool) {
+                if (self)
+                    self->drawOrders();
+            });
     });
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
-    table->reloadData();
+    m_live = new LiveBinding(*this);
+    m_live->show(TradeBook::shared().pending(), [this] { drawOrders(); });
 }
 
 void OVRINPendingViewControllerzqv::loadListData() {
-    if (!isViewLoaded() || !hasAccess())
+    if (!isViewLoaded() || !hasAccess() || !m_live)
         return;
-    if (dataSourceArray().isEmpty())
+    if (!TradeBook::shared().pending().isKnown())
         showSkeleton();
-    QPointer<OVRINPendingViewControllerzqv> self(this);
-    const QString owner = trade_cache::currentOwner();
-    OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPendingList([self, owner, ticket = m_latest.next()](
-                                                                           const OVRINResponseResultzqv& result) {
-        // The list of an account that is no longer current is not shown, nor an answer
-        // overtaken by a newer request.
-        if (!self || !ticket.isCurrent() || owner != trade_cache::currentOwner())
-            return;
-        self->showAnswer(result);
-    });
+    m_live->readAgain();
 }
 
-void OVRINPendingViewControllerzqv::showAnswer(const OVRINResponseResultzqv& result) {
+void OVRINPendingViewControllerzqv::drawOrders() {
+    // Signed out or without a usable account the page shows its account's state instead.
+    if (!hasAccess()) {
+        dataSourceArray().clear();
+        tableView()->reloadData();
+        return;
+    }
     QPointer<OVRINPendingViewControllerzqv> self(this);
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::ovrin_noPositionConfig([self] {
         if (self)
@@ -82,33 +79,15 @@ void OVRINPendingViewControllerzqv::showAnswer(const OVRINResponseResultzqv& res
     empty->offsetY = -ZQHDeviceInfo::safeAreaTopAdapter(pending_style::kEmptyRaise) / 4;
     OVRINPageLoadConfigzqv::Ptr failed = OVRINPageLoadConfigzqv::netErrorConfig([self] {
         if (self)
-            self->loadListData();
+            TradeBook::shared().pending().refresh(RefreshCause::OwnAction, [self](bool) {
+                if (self)
+                    self->drawOrders();
+            });
     });
-    ovrin_handleResponseResult(result, {}, empty, failed);
-    closeSheetsOfEndedOrders();
-}
-
-void OVRINPendingViewControllerzqv::ovrin_onMTAccountManagerPendingListChanged(const QList<OVRINTradePendingModelPtr>&) {
-    if (!isViewLoaded() || !hasAccess())
-        return;
-    // The list as the manager holds it now, which may be newer than the call.
-    OVRINResponseResultzqv current;
-    current.responseCode = 200;
-    current.responseData = OVRINTradeAccountManagerzqv::shardManager().pendingArray();
-    showAnswer(current);
-}
-
-void OVRINPendingViewControllerzqv::closeSheetsOfEndedOrders() {
-    const QList<OVRINTradePendingModelPtr> held = orders();
-    const auto ended = [&held](const OVRINTradePendingModelPtr& order) {
-        return order && std::none_of(held.begin(), held.end(), [&order](const OVRINTradePendingModelPtr& row) {
-                   return row && row->orderId == order->orderId;
-               });
-    };
-    if (m_cancelSheet && ended(m_cancelSheet->pendingModel()))
-        m_cancelSheet->doDismissAlertAndSheetView();
-    if (m_editSheet && ended(m_editSheet->positionModel()))
-        m_editSheet->doDismissAlertAndSheetView();
+    QList<std::any> rows;
+    for (const OVRINTradePendingModelPtr& order : TradeBook::shared().pending().items())
+        rows.append(order);
+    ovrin_showLiveRows(TradeBook::shared().pending(), std::move(rows), empty, failed);
 }
 
 QList<OVRINTradePendingModelPtr> OVRINPendingViewControllerzqv::orders() {
@@ -176,15 +155,7 @@ void OVRINPendingViewControllerzqv::ovrin_updatePending(const OVRINTradePendingM
         OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(qint64(order->nextOpenTime), this);
         return;
     }
-    QPointer<OVRINPendingViewControllerzqv> self(this);
-    m_editSheet = OVRINPendingEditViewzqv::showPendingEdit(order, this, [self, order](const OVRINTradePendingModelPtr& edited) {
-        if (!self || !edited)
-            return;
-        order->sl = edited->sl;
-        order->tp = edited->tp;
-        order->pendingPrice = edited->pendingPrice;
-        self->tableView()->reloadData();
-    });
+    OVRINPendingEditViewzqv::showPendingEdit(order, this, {});
 }
 
 void OVRINPendingViewControllerzqv::ovrin_cancelPendingModel(const OVRINTradePendingModelPtr& order) {
@@ -195,20 +166,16 @@ void OVRINPendingViewControllerzqv::ovrin_cancelPendingModel(const OVRINTradePen
         return;
     }
     QPointer<OVRINPendingViewControllerzqv> self(this);
-    m_cancelSheet = OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self, order] {
+    OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self, order] {
         if (self)
             self->removeOrder(order);
     });
 }
 
 void OVRINPendingViewControllerzqv::removeOrder(const OVRINTradePendingModelPtr& order) {
+    // The user's own cancel: the book drops it, and the list follows.
     if (order)
         OVRINTradeAccountManagerzqv::shardManager().removePending(order->orderId);
-    dataSourceArray().removeIf([&order](const std::any& row) {
-        const auto* held = std::any_cast<OVRINTradePendingModelPtr>(&row);
-        return held && *held == order;
-    });
-    tableView()->reloadData();
 }
 
 void OVRINPendingViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
@@ -223,10 +190,7 @@ void OVRINPendingViewControllerzqv::didSelectRow(platform::TableView& table, con
             if (self)
                 self->removeOrder(order);
         },
-        [self] {
-            if (self)
-                self->tableView()->reloadData();
-        });
+        {});
     if (!page)
         return;
     page->setHidesBottomBarWhenPushed(true);
