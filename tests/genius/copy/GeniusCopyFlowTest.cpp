@@ -473,9 +473,6 @@ TEST_F(GeniusCopyFlow, ARefusedCopyKeepsTheSheetAsTypedAndTellsWhy) {
     EXPECT_TRUE(manager().positionArray().isEmpty());
 }
 
-// The copy is booked but its answer is lost on the way back: the sheet stays, and Buy again
-// sends the same copy with the same key, which the back end answers with its first booking;
-// the sheet closes on that answer with one copy made.
 // The copy is booked and its answer is cut on the way back: before the sheet tells anything
 // the app asks the back end what became of it, and the sheet closes on the first booking,
 // which the toast names; nothing is sent twice.
