@@ -20,6 +20,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "tests/support/TestSupport.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -119,6 +120,19 @@ protected:
         EXPECT_TRUE(spinUntil([&] { return !nav || !nav->isTransitioning(); }, 10000));
         platform::Animations::setEnabled(false);
         settle();
+    }
+    // The toast dropped in last, waited for; null when none came.
+    OVRINCommonToastViewzqv* waitToast(int timeoutMs = 10000) {
+        OVRINCommonToastViewzqv* toast = nullptr;
+        spinUntil(
+            [&] {
+                settle();
+                const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
+                toast = toasts.isEmpty() ? nullptr : toasts.last();
+                return toast != nullptr;
+            },
+            timeoutMs);
+        return toast;
     }
     platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
     // Every text shown in the window, the HUD's included.

@@ -9,25 +9,17 @@ SendingButtonHold::SendingButtonHold(QObject* owner) : QObject(owner) {
                                                               [this](const platform::Notification&) { pageAppears(); });
 }
 
-void SendingButtonHold::hold() {
-    m_held = true;
-    m_untilBack = false;
-    if (m_button)
-        m_button->setEnabled(false);
-}
+void SendingButtonHold::hold() { set(true, false); }
 
-void SendingButtonHold::release() {
-    m_held = false;
-    m_untilBack = false;
-    if (m_button)
-        m_button->setEnabled(true);
-}
+void SendingButtonHold::release() { set(false, false); }
 
-void SendingButtonHold::holdUntilBack() {
-    m_held = true;
-    m_untilBack = true;
+void SendingButtonHold::holdUntilBack() { set(true, true); }
+
+void SendingButtonHold::set(bool held, bool untilBack) {
+    m_held = held;
+    m_untilBack = untilBack;
     if (m_button)
-        m_button->setEnabled(false);
+        m_button->setEnabled(!held);
 }
 
 void SendingButtonHold::pageAppears() {

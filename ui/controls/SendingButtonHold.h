@@ -29,6 +29,8 @@ public:
     bool isHeld() const { return m_held; }
 
 private:
+    void set(bool held, bool untilBack);
+
     QPointer<platform::Button> m_button;
     bool m_held = false;
     bool m_untilBack = false;

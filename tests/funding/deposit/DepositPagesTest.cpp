@@ -468,14 +468,7 @@ TEST_F(DepositPages, TwoTapsOnNextMakeOneOrderWithOneRequest) {
         const auto left = [&] {
             return nav->topViewController() != page || platform::ExternalApps::shared().openedURLs().size() > opened;
         };
-        if (c.beforeTheAnswer) {
-            ASSERT_TRUE(sandbox().addHttpFault(
-                {{"action", "delay"}, {"delayMs", 800}, {"path", c.path}, {"count", 1}}));
-            tap(page->nexButton());
-            tap(page->nexButton());
-        } else {
-            doubleTapAcrossTheAnswer(page->nexButton(), left);
-        }
+        tapTwice(page->nexButton(), QString::fromLatin1(c.path), c.beforeTheAnswer, left);
         waitFor(left, "the order's page");
         settleScreens();
         EXPECT_EQ(backEndOrders().size(), orders + 1) << c.what;

@@ -238,13 +238,7 @@ TEST_F(RemitPages, TwoTapsOnTheProofsSubmitSendOneReport) {
         form->ovrin_didUpload(picture, address, QString());
         sandbox().control("DELETE", "api/requests");
         const auto left = [&] { return nav->topViewController() != form; };
-        if (beforeTheAnswer) {
-            ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 800}, {"path", path}, {"count", 1}}));
-            tap(form->submitButton());
-            tap(form->submitButton());
-        } else {
-            doubleTapAcrossTheAnswer(form->submitButton(), left);
-        }
+        tapTwice(form->submitButton(), path, beforeTheAnswer, left);
         ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>()) << "before the answer: " << beforeTheAnswer;
         EXPECT_EQ(requestsTo(path).size(), 1) << "before the answer: " << beforeTheAnswer;
         EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");

@@ -20,7 +20,6 @@
 #include "tests/funding/FundingTestSupport.h"
 #include "ui/controls/OVRINTransitionButtonzqv.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
-#include "ui/popup/OVRINCommonToastViewzqv.h"
 
 #include <QDate>
 #include <QPointer>
@@ -438,13 +437,8 @@ TEST_F(CardPages, AChargeWhoseAnswerWasCutIsAskedAboutAndToldAsMade) {
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
     tap(sheet->confirmButton());
     EXPECT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
-    OVRINCommonToastViewzqv* told = nullptr;
-    waitFor([&] {
-        const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
-        told = toasts.isEmpty() ? nullptr : toasts.last();
-        return told != nullptr;
-    }, "what became of the charge");
-    ASSERT_TRUE(told);
+    OVRINCommonToastViewzqv* told = waitToast();
+    ASSERT_TRUE(told) << "what became of the charge";
     EXPECT_EQ(told->title(), NSLocalizedString("Keyed_PaymentMade"));
     EXPECT_EQ(creditedOrders(), 1);
     EXPECT_EQ(requestsTo(QStringLiteral("/pay/creditcard/pay")).size(), 1);

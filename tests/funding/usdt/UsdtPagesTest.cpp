@@ -191,13 +191,7 @@ TEST_F(UsdtPages, TwoTapsOnNextAndOnTheProofsSubmitMakeOneOrderAndOneReport) {
         const qsizetype orders = backEndOrders().size();
         sandbox().control("DELETE", "api/requests");
         const auto listLeft = [&] { return nav->topViewController() != list; };
-        if (beforeTheAnswer) {
-            ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 800}, {"path", orderPath}, {"count", 1}}));
-            tap(list->nextButton());
-            tap(list->nextButton());
-        } else {
-            doubleTapAcrossTheAnswer(list->nextButton(), listLeft);
-        }
+        tapTwice(list->nextButton(), orderPath, beforeTheAnswer, listLeft);
         auto* page = waitTopPage<OVRINUSDTRechargeInfoViewControllerzqv>();
         ASSERT_TRUE(page) << when;
         EXPECT_EQ(backEndOrders().size(), orders + 1) << "Next, " << when;
@@ -221,13 +215,7 @@ TEST_F(UsdtPages, TwoTapsOnNextAndOnTheProofsSubmitMakeOneOrderAndOneReport) {
         form->ovrin_didUpload(picture, url, QString());
         sandbox().control("DELETE", "api/requests");
         const auto formLeft = [&] { return nav->topViewController() != form; };
-        if (beforeTheAnswer) {
-            ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 800}, {"path", proofPath}, {"count", 1}}));
-            tap(form->submitButton());
-            tap(form->submitButton());
-        } else {
-            doubleTapAcrossTheAnswer(form->submitButton(), formLeft);
-        }
+        tapTwice(form->submitButton(), proofPath, beforeTheAnswer, formLeft);
         ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>()) << when;
         EXPECT_EQ(requestsTo(proofPath).size(), 1) << "Submit, " << when;
         EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << when;

@@ -51,7 +51,6 @@
 #include "platform/ui/view/TextField.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "tests/funding/FundingTestSupport.h"
-#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
@@ -2479,13 +2478,8 @@ TEST_F(WithdrawalPages, AWithdrawalWhoseAnswerWasLostIsAskedAboutAndToldAsFiled)
     tap(sheet->confirmButton());
     waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
     sandbox().clearHttpFaults();
-    OVRINCommonToastViewzqv* told = nullptr;
-    waitFor([&] {
-        const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
-        told = toasts.isEmpty() ? nullptr : toasts.last();
-        return told != nullptr;
-    }, "what became of the withdrawal");
-    ASSERT_TRUE(told);
+    OVRINCommonToastViewzqv* told = waitToast();
+    ASSERT_TRUE(told) << "what became of the withdrawal";
     EXPECT_EQ(told->title(), NSLocalizedString("Keyed_WithdrawalFiled"));
     EXPECT_EQ(told->subtitle(), "20.00 USD");
     EXPECT_EQ(filed.size(), 1);

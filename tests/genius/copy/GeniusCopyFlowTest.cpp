@@ -17,7 +17,6 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "trade/bases/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -485,13 +484,8 @@ TEST_F(GeniusCopyFlow, ACopyWhoseAnswerWasCutIsAskedAboutAndTheSheetClosesOnItsB
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/trade/order/open"}, {"count", 1}}));
     tap(sheet->actionB());
     waitFor([&] { return !shownPopup<OVRINGeniusFollowViewzqv>(); }, "the sheet to close on the first booking");
-    OVRINCommonToastViewzqv* toast = nullptr;
-    waitFor([&] {
-        const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
-        toast = toasts.isEmpty() ? nullptr : toasts.last();
-        return toast != nullptr;
-    }, "what became of the copy");
-    ASSERT_TRUE(toast);
+    OVRINCommonToastViewzqv* toast = waitToast();
+    ASSERT_TRUE(toast) << "what became of the copy";
     EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Keyed_OrderPlaced")));
     EXPECT_TRUE(toast->subtitle().startsWith(QStringLiteral("EURUSD\n"))) << toast->subtitle().toStdString();
     EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);

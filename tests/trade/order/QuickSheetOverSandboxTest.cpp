@@ -582,14 +582,6 @@ TEST_F(QuickSheetOverSandbox, AnOrderWhoseAnswerIsLostIsAskedAboutAndTheSheetTel
         {"its answer and the question's lost", {lost, {{"action", "lose"}, {"path", "/front/request/outcome"}}}, false,
          "Keyed_Unknown", true},
     };
-    const auto toastShown = [&](OVRINCommonToastViewzqv*& toast) {
-        return testing_support::spinUntil([&] {
-            settleScreens();
-            const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
-            toast = toasts.isEmpty() ? nullptr : toasts.last();
-            return toast != nullptr;
-        }, 10000);
-    };
     const auto bookedFigures = [&] {
         const QJsonObject order = backEndOrders().first().toObject();
         return QStringLiteral("%1\n%2 %3 %4, %5 %6")
@@ -607,9 +599,9 @@ TEST_F(QuickSheetOverSandbox, AnOrderWhoseAnswerIsLostIsAskedAboutAndTheSheetTel
         for (const QJsonObject& fault : c.faults)
             ASSERT_TRUE(sandbox().addHttpFault(fault)) << c.what;
         tap(sheet->views().action);
-        OVRINCommonToastViewzqv* toast = nullptr;
         if (c.placed) {
-            ASSERT_TRUE(toastShown(toast)) << c.what;
+            OVRINCommonToastViewzqv* toast = waitToast();
+            ASSERT_TRUE(toast) << c.what;
             sandbox().clearHttpFaults();
             EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Keyed_OrderPlaced"))) << c.what;
             EXPECT_EQ(toast->subtitle(), bookedFigures()) << c.what;
@@ -634,7 +626,8 @@ TEST_F(QuickSheetOverSandbox, AnOrderWhoseAnswerIsLostIsAskedAboutAndTheSheetTel
         // The next tap.
         sheet->form().submitModel()->price = QStringLiteral("1.23456"); // the market moved meanwhile
         tap(sheet->views().action);
-        ASSERT_TRUE(toastShown(toast)) << c.what;
+        OVRINCommonToastViewzqv* toast = waitToast();
+        ASSERT_TRUE(toast) << c.what;
         EXPECT_EQ(toast->title(), NSLocalizedString(c.resendIsTheSame ? QStringLiteral("Keyed_OrderPlaced")
                                                                       : QStringLiteral("Open_Position_Success_Title")))
             << c.what;
