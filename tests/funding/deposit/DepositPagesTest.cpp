@@ -18,6 +18,7 @@
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/list/TableView.h"
@@ -475,6 +476,17 @@ TEST_F(DepositPages, TwoTapsOnNextMakeOneOrderWithOneRequest) {
         EXPECT_EQ(requestsTo(QString::fromLatin1(c.path)).size(), 1) << c.what;
         if (c.channel == EWallet)
             EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened + 1) << c.what;
+        // Back on the page (from the order's page, or from the browser to the app), Next
+        // takes a tap again.
+        EXPECT_FALSE(page->nexButton()->isEnabled()) << c.what;
+        if (c.channel == EWallet) {
+            platform::AppState::shared().resignActive();
+            platform::AppState::shared().becomeActive();
+        } else {
+            nav->popToViewController(page, false);
+        }
+        settleScreens();
+        EXPECT_TRUE(page->nexButton()->isEnabled()) << c.what;
     }
     platform::Clock::reset();
     platform::ExternalApps::shared().clearSimulation();
