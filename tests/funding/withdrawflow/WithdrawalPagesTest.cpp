@@ -2466,6 +2466,27 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
 }
 
+// The back end files the withdrawal and its answer is lost on the way back: before the
+// user is told anything the app asks the back end what became of it, says it was filed and
+// goes on with its number; the amount is held once.
+TEST_F(WithdrawalPages, AWithdrawalWhoseAnswerWasLostIsAskedAboutAndToldAsFiled) {
+    QStringList filed;
+    auto* sheet = showTheConfirmationOf20(filed);
+    ASSERT_TRUE(sheet);
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/pay/withdraw/common"}}));
+    tap(sheet->confirmButton());
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    sandbox().clearHttpFaults();
+    OVRINCommonToastViewzqv* told = waitToast();
+    ASSERT_TRUE(told) << "what became of the withdrawal";
+    EXPECT_EQ(told->title(), NSLocalizedString("Keyed_WithdrawalFiled"));
+    EXPECT_EQ(told->subtitle(), "20.00 USD");
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/front/request/outcome").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
+}
+
 TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {
     QStringList filed;
     auto* sheet = showTheConfirmationOf20(filed);
