@@ -11,6 +11,9 @@
 #include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
 #include "chat/core/socket/OVRINChatSocketzqv.h"
 #include "market/core/socket/MarketTopics.h"
+#include "live/screens/room/OVRINLiveViewController.h"
+#include "platform/media/SampleBufferDisplayLayer.h"
+#include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/View.h"
 #include "tests/app/roads/FaultRoad.h"
@@ -18,9 +21,11 @@
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -184,9 +189,54 @@ void buyEurUsd(RoadApp& app) {
     app.goBack();
 }
 
+// A broadcast on air, its room open, the network cut for 6 s (longer than the room's
+// connection used to try): the room says it is reconnecting and never that the broadcast
+// has not started; once the network is back the room is entered again and the teacher's
+// pictures come again.
+void aLiveRoomThroughANetworkCut(RoadApp& app, FaultRoad& road) {
+    const RoadSandbox sandbox = road.sandbox();
+    const QString title = QStringLiteral("Gold before the payrolls");
+    const qint64 id = 8000 + QRandomGenerator::global()->bounded(1000) * 10 + 7;
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("live/record"),
+                              {{"id", id}, {"status", "NOTICE"}, {"teacherId", 70001}, {"liveTeacher", "Ada Moreau"},
+                               {"title", title}, {"liveTime", double(QDateTime::currentMSecsSinceEpoch())}})
+                     .isUndefined());
+    ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/start"), {{"recordId", id}}).isUndefined());
+    app.tapTab(3);
+    ASSERT_TRUE(app.tap(QStringLiteral("Live")));
+    ASSERT_TRUE(app.tap(title, false, 30000));
+    OVRINLiveViewController* room = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (room = qobject_cast<OVRINLiveViewController*>(app.pageOnTop())) != nullptr; }));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return room->playerLayer() && room->playerLayer()->enqueuedCount() >= 10; }, 20000))
+        << "no pictures of the teacher arrive";
+    const QString reconnecting = QStringLiteral("Reconnecting…");
+    const QString notStarted = QStringLiteral("The live has not started yet");
+    road.cutNetwork();
+    EXPECT_TRUE(app.waitForText(reconnecting, false, 5000));
+    app.screenshot(QStringLiteral("road-fault-room-down.png"));
+    bool saidNotStarted = false;
+    RoadApp::waitFor([&] { return (saidNotStarted = saidNotStarted || app.showsText(notStarted)) && false; }, 6000);
+    EXPECT_FALSE(saidNotStarted) << "the room said that a broadcast on air had not started";
+    road.restoreNetwork();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(reconnecting); }, 10000));
+    const qint64 pictures = room->playerLayer()->enqueuedCount();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return room && room->playerLayer()->enqueuedCount() >= pictures + 10; }, 20000))
+        << "no pictures after the network came back";
+    RoadApp::waitFor([&] { return (saidNotStarted = saidNotStarted || app.showsText(notStarted)) && false; }, 2000);
+    EXPECT_FALSE(saidNotStarted) << "the room said that a broadcast on air had not started";
+    app.screenshot(QStringLiteral("road-fault-room-back.png"));
+    ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/stop"), {{"recordId", id}}).isUndefined());
+}
+
 } // namespace fault_road
 
 ROAD_LAUNCH(FaultRoad_prices) {
+    // The room's media: the teacher's generated pictures, played to no sound card.
+    platform::rtc::RtcMediaOptions media;
+    media.input = platform::rtc::RtcAudioInput::GeneratedTone;
+    media.output = platform::rtc::RtcAudioOutput::None;
+    platform::rtc::RtcMediaOptions::setCurrent(media);
     FaultRoad road;
     ASSERT_TRUE(road.start());
     RoadApp app;
@@ -200,6 +250,7 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::marketsThroughAKilledBackEnd(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::buyEurUsd(app));
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
     for (const QString& line : road.proxy().events())
         std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
 }
