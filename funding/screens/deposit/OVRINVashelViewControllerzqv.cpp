@@ -312,8 +312,11 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
         return;
     }
     if (m_amount.isEmpty()) {
-        if (m_amountCell)
+        // Refused at the amount, which says one is needed.
+        if (m_amountCell) {
+            m_amountCell->refuseMissingAmount();
             ovrin_shake(m_amountCell);
+        }
         return;
     }
     // A channel takes orders in its own hours only: outside them it is refused at its row,

@@ -18,10 +18,12 @@ class OVRINWebSocketzqv;
 
 // The app-wide market socket on the market socket address + "/webSocket/market". Once
 // connected it subscribes every tick and every exchange rate of the current quote group
-// and, while a user is signed in, that user's trade results; after a lost connection it
-// subscribes them again when the wrapper has reconnected. Its CONNECT carries the signed-in
-// session's token (none while signed out); when the session's token changes (sign-in,
-// sign-out, a refreshed token) it connects again with the new one.
+// and, while a user is signed in, that user's own topic (trade results and the changes of
+// the user's objects), whose every message it hands to the topic's reader (UserTopic) and
+// whose link it holds up while subscribed; after a lost connection it subscribes them again
+// when the wrapper has reconnected. Its CONNECT carries the signed-in session's token (none
+// while signed out); when the session's token changes (sign-in, sign-out, a refreshed token)
+// it connects again with the new one.
 //
 // Ticks and rates go to every listener, synchronously, on the main thread, in the order
 // the listeners were added (see OVRINQuotationWebSocketDelegate); a listener added for one
@@ -99,9 +101,9 @@ public:
     }
     quint64 delegateCount() const { return m_delegates.count(); }
 
-    // Shows a trade result: the closed deals are marked unread and a toast of the result's
-    // kind shows its title and text; tapping it opens the result's link. A result for
-    // another user than the signed-in one is dropped, and only the app's own links open.
+    // Hands one message of the user's own topic to its reader (UserTopic): a trade result
+    // marks the closed deals unread and shows a toast of its kind, whose tap opens its link;
+    // a change of one kind of the user's objects goes to the live state of that kind.
     void ovrin_handleLatestClosePostion(const OVRINLatestClosePositionModel& record);
 
 private:

@@ -25,7 +25,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/PendingOrderCancel.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/core/records/PositionCloser.h"
 #include "trade/core/records/OrderDetailPages.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -88,7 +88,7 @@ void OVRINQuotationDetailPositionListCellzqv::setModel(const OVRINTradePositionM
     detailPanelPlaceTitle(m_titleLabel, m_sideLabel);
 
     platform::AttributedString price;
-    price.append(model->openPrice + QStringLiteral(" "));
+    price.append(OVRINQuotationUtilzqv::priceWithDigits(model->openPrice, model->priceScale) + QStringLiteral(" "));
     price.append(platform::AttributedString::attachment(platform::Images::named(QStringLiteral("ovrin_image_trade_arrow_right")),
                                                         QRectF(0, -2, 15, 15)));
     price.append(QStringLiteral(" "));
@@ -97,7 +97,7 @@ void OVRINQuotationDetailPositionListCellzqv::setModel(const OVRINTradePositionM
                                                                : theme.subTitleColor;
     platform::TextAttributes currentColor;
     currentColor.withColor(current);
-    price.append(model->currentPrice, currentColor);
+    price.append(OVRINQuotationUtilzqv::priceWithDigits(model->currentPrice, model->priceScale), currentColor);
     m_priceLabel->setAttributedText(price);
     m_priceLabel->setFrame(QRect(panel_m::kSide, 37, width / 2 + 40, 18));
 
@@ -430,11 +430,11 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_close(const OVRINTradePositionMo
 void OVRINQuotationDetailPositionViewzqv::ovrin_closePending(const OVRINSymbolPendingOrderPtr& order) {
     QPointer<platform::ViewController> controller(CommonKit::currentViewController());
     // The one cancel of the app: its key, and nothing more sent while it waits.
-    if (pending_cancel::isCancelling(order->orderId))
+    if (order_desk::isCancelling(order->orderId))
         return;
     if (controller)
         showHUDLoading(controller->view());
-    pending_cancel::cancel(order->orderId, [controller](const OVRINResponseResultzqv& result) {
+    order_desk::cancelPending(order->orderId, [controller](const OVRINResponseResultzqv& result) {
         if (controller)
             dismissHUDLoading(controller->view());
         if (!result.isSuccess()) {

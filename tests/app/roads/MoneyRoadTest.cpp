@@ -259,7 +259,9 @@ void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& u
     openTheDepositChannel(app, QStringLiteral("Online banking"));
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(app.tap(QStringLiteral("=$140.85"), true));
+    // The tile: what it deposits, over what that costs in yuan (the amount paid below).
+    ASSERT_TRUE(app.tap(QStringLiteral("$140.85"), true));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("=¥1,015.02"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("140.85 USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("1,015.02CNY"), true));
     EXPECT_TRUE(app.waitForText(QStringLiteral("2.11USD"), true));

@@ -241,6 +241,61 @@ TEST_F(DepositPages, TheAmountPagePreviewsFeeRateRewardAndTheAmountPaid) {
     EXPECT_FALSE(page->amount().isEmpty());
 }
 
+// Next without an amount goes nowhere and says, under the amount, that one is needed; the
+// next amount takes the line back.
+TEST_F(DepositPages, NextWithoutAnAmountSaysOneIsNeeded) {
+    signInDepositor();
+    OVRINVashelViewControllerzqv* page = openAmountPage(Card);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->amount().isEmpty());
+    tap(page->nexButton());
+    settleScreens();
+    EXPECT_EQ(topPage<OVRINVashelViewControllerzqv>(), page) << "nothing opens";
+    OVRINVashelAmountTableViewCellzqv* cell = page->amountCell();
+    const QString needed = NSLocalizedString(QStringLiteral("Deposit_Amount_Empty"));
+    EXPECT_EQ(cell->amountNameLabel()->text(), needed);
+    EXPECT_EQ(cell->amountNameLabel()->textColor(), QColor(Qt::red));
+    EXPECT_TRUE(showsText(needed));
+    render(QStringLiteral("deposit-next-without-amount.png"));
+    typeAmount(page, "100");
+    EXPECT_EQ(cell->status(), OVRINVashelAmountTableViewCellzqv::Status::Previewed);
+    EXPECT_FALSE(showsText(needed));
+}
+
+// A preset tile says what it deposits and what that costs in the channel's currency, the
+// same figure the amount paid reads once it is chosen: the e-wallet's ฿3000 preset deposits
+// 84.51 USD, which costs ฿3,000.11 at 35.5 (there is no whole-cent deposit of ฿3000).
+TEST_F(DepositPages, APresetTileAndTheAmountPaidAgree) {
+    signInDepositor();
+    for (const qint64 channel : {qint64(EWallet), qint64(OnlineBanking)}) {
+        OVRINVashelViewControllerzqv* page = openAmountPage(channel);
+        ASSERT_TRUE(page);
+        OVRINVashelAmountTableViewCellzqv* cell = page->amountCell();
+        const OVRINVashelAmountListModelzqv& presets = *cell->channelModel()->amountList;
+        ASSERT_FALSE(presets.amount.isEmpty());
+        for (int i = 0; i < presets.amount.size(); ++i) {
+            cell->selectPreset(i);
+            settleScreens();
+            ASSERT_EQ(cell->status(), OVRINVashelAmountTableViewCellzqv::Status::Previewed) << i;
+            const QString usd = *presets.usdAt(i);
+            EXPECT_EQ(page->amount(), usd) << i;
+            // "3,000.11THB": the figure, then the currency.
+            const QString paid = cell->amountLabel()->text().trimmed().chopped(page->rateChannelModel()->currency.size());
+            const QString tile = QStringLiteral("$%1\n=%2%3").arg(usd, presets.currencySymbol, paid);
+            EXPECT_TRUE(showsText(tile)) << tile.toStdString() << " in " << shownTexts().join('|').toStdString();
+        }
+        if (channel == EWallet) {
+            cell->selectPreset(1);
+            settleScreens();
+            EXPECT_EQ(cell->amountLabel()->text().trimmed(), "3,000.11THB");
+            EXPECT_TRUE(showsText(QStringLiteral("$84.51\n=฿3,000.11")));
+            render(QStringLiteral("deposit-ewallet-presets.png"));
+        }
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
+}
+
 TEST_F(DepositPages, TheSafetyStripOpensTheSafetySheetWhoseServiceButtonOpensCustomerServiceOnceClosed) {
     OVRINRouterzqv::registerClass<ServicePageStandIn>(QStringLiteral("OVRINCustomeServiceListViewControllerzqv"));
     // The kit opens customer service through the router, as the app wires it at start-up.

@@ -17,7 +17,6 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
-#include "platform/ui/controller/Animations.h"
 #include "tests/funding/FundingTestSupport.h"
 #include "ui/controls/OVRINTransitionButtonzqv.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
@@ -122,9 +121,17 @@ TEST_F(CardPages, ANewCardIsTypedPaidWithAndSavedAndTheStatusPageTakesTheFormsPl
     OVRINCardAddTableViewCellzqv* row = form->cell();
     ASSERT_TRUE(row);
 
-    // Submitting an empty form sends nothing.
+    // Submitting an empty form sends nothing, and marks every field left empty with its
+    // red line, in sight under the field.
     tap(form->submitButton());
     EXPECT_FALSE(tradetest::shownSheet<OVRINCardRechargeConfirmViewzqv>());
+    for (OVRINTextFieldAnimationViewzqv* field : {row->firstNameView(), row->lastNameView(), row->cardNumView(),
+                                                  row->cardIssuerView(), row->expireTimeView(), row->cvv2View()}) {
+        EXPECT_EQ(field->bottomLineView()->backgroundColor(), QColor(Qt::red)) << field->placeHolder().toStdString();
+        EXPECT_GE(field->bottomLineView()->height(), 1) << field->placeHolder().toStdString();
+        EXPECT_TRUE(platform::WidgetFinder::isShown(field->bottomLineView())) << field->placeHolder().toStdString();
+    }
+    render(QStringLiteral("card_form_empty_submit.png"));
 
     typeInto(row->firstNameView(), QStringLiteral("Ada"));
     typeInto(row->lastNameView(), QStringLiteral("Lovelace"));

@@ -649,13 +649,6 @@ TEST_F(MePages, TheCommunityGroupsRowOpensTheGroupsPage) {
     EXPECT_TRUE(waitFor([&] { return nav->topViewController()->metaObject()->className() == QByteArray("OVRINGroupViewControllerzqv"); }));
 }
 
-TEST(MeWriteOff, TheAvailableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditLessRisk) {
-    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "100", "80", "30"), "40");
-    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "20", "80", "0"), "10");
-    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "100", "30", "25"), "0") << "negative counts as 0";
-    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("0", "", "", "").toDouble(), 0) << "missing fields count as 0";
-}
-
 TEST(MeServiceList, TheSectionsFollowTheThreeOrders) {
     auto channel = [](const char* type, const char* info, const char* appLink = "") {
         OVRINServiceModelzqv c;
@@ -775,6 +768,54 @@ TEST_F(MePages, TheAccountCardOfAPageThatHasGoneChangesNoList) {
     EXPECT_EQ(table->tableHeaderView(), nullptr);
     MeHooks::shared().makeAccountCard = madeCard;
     settle();
+}
+
+// The live account's deletion weighs the money left by what the withdrawal page offers:
+// balance 30 with a cash bonus of 10 (booked as credit, the risk amount) leaves 30 to
+// withdraw, more than the small amount, so the user is sent to withdraw it; with 20 left,
+// the small-amount alert lets the user go on to the confirmation.
+TEST_F(MePages, ALiveAccountsDeletionTellsOfTheMoneyTheWithdrawalWouldOffer) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    const QString userId = session().user()->userId;
+    OVRINTradeAccountManagerzqv::resetSharedManager();
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(QStringLiteral("LIVE"), QString(),
+                                                                         OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    const QString liveId = made.responseJson().toObject().value(QStringLiteral("accountId")).toString();
+    sandbox().control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}});
+    sandbox().control("POST", "trade/account", {{"accountId", liveId}, {"credit", "0"}});
+    sandbox().control("POST", "trade/funds", {{"accountId", liveId}, {"amount", "30"}, {"type", "DEPOSIT"}});
+    sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "10"}, {"desc", "Welcome"}});
+    bool synced = false;
+    manager.ovrin_syncOpenInfoAndAccountList([&] { synced = true; });
+    ASSERT_TRUE(waitFor([&] { return synced && manager.status() == OVRINTradeAccountStatus::LiveOnly; }));
+
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    about->writeOff();
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Balance_Tip"))); }))
+        << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Tip"))));
+    ASSERT_TRUE(button(QStringLiteral("Capital_Withdrawal")));
+    render(QStringLiteral("me_delete_money_left.png"));
+    tap(button(QStringLiteral("Btn_Cancel")));
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Balance_Tip"))); }));
+
+    // 10 of it withdrawn: 20 left, a small amount the user may leave.
+    sandbox().control("POST", "trade/funds", {{"accountId", liveId}, {"amount", "-10"}, {"type", "WITHDRAW"}});
+    about->writeOff();
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Tip"))); }))
+        << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Balance_Tip"))));
+    render(QStringLiteral("me_delete_small_amount.png"));
+    tap(button(QStringLiteral("Btn_Continue")));
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Title"))); }));
+    EXPECT_TRUE(button(QStringLiteral("Setting_Write_Off_Continue")));
+    EXPECT_TRUE(session().isLogin());
+    OVRINTradeAccountManagerzqv::resetSharedManager();
 }
 
 // The deletion of a user with a live account: with the demo account current it asks to

@@ -15,6 +15,7 @@
 #include "trade/bases/order/OrderMetrics.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/bases/numberinput/LotsRange.h"
 #include "trade/bases/numberinput/OVRINPendingDigitalEditViewzqv.h"
 #include "trade/bases/order/OVRINQuotationCouponCell.h"
 #include "trade/bases/order/OVRINQuotationCouponSelectedCell.h"
@@ -518,6 +519,10 @@ void OrderForm::feedStopRow(bool takeProfit) {
     if (!cell)
         return;
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
+    // A stop the user has not touched since switching it on keeps its distance from the
+    // market as the market moves, so that it never starts on the wrong side of it.
+    if (m_stopFollowsMarket[takeProfit])
+        (takeProfit ? m_submitModel->takeProfit : m_submitModel->stopLoss) = defaultStop(takeProfit);
     const OVRINSubmitModelzqv& draft = *m_submitModel;
     cell->mySwitch()->setOn(takeProfit ? draft.enableTakeProfit : draft.enableStopLoss);
     StopRowFigures figures;
@@ -550,9 +555,15 @@ QString OrderForm::defaultStop(bool takeProfit) const {
                                                       info.priceScale);
 }
 
-void OrderForm::ovrin_handleDefaultSLPrice(bool on) { m_submitModel->stopLoss = on ? defaultStop(false) : QString(); }
+void OrderForm::ovrin_handleDefaultSLPrice(bool on) {
+    m_submitModel->stopLoss = on ? defaultStop(false) : QString();
+    m_stopFollowsMarket[false] = on;
+}
 
-void OrderForm::ovrin_handleDefaultTPPrice(bool on) { m_submitModel->takeProfit = on ? defaultStop(true) : QString(); }
+void OrderForm::ovrin_handleDefaultTPPrice(bool on) {
+    m_submitModel->takeProfit = on ? defaultStop(true) : QString();
+    m_stopFollowsMarket[true] = on;
+}
 
 void OrderForm::ovrin_handleDefaultSLPrice() { ovrin_handleDefaultSLPrice(m_submitModel->enableStopLoss); }
 
@@ -591,6 +602,8 @@ void OrderForm::stopSwitchChanged(bool takeProfit, bool on) {
 }
 
 void OrderForm::stopPriceChanged(bool takeProfit, const QString& price) {
+    // The user's own stop (a price, or the one an amount gives) stays where it is put.
+    m_stopFollowsMarket[takeProfit] = false;
     (takeProfit ? m_submitModel->takeProfit : m_submitModel->stopLoss) = price;
     feedStopRow(takeProfit);
 }
@@ -625,8 +638,10 @@ void OrderForm::ovrin_onSubmitAction() {
                            (info.minVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.minVolume) >= 0) &&
                            (info.maxVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.maxVolume) <= 0);
     if (!lotsValid) {
+        // Refused at the field, which names the range, and said with it.
         ovrin_shake(m_lotsCell);
-        showHUDMessage(m_host.orderMessageView(), NSLocalizedString(QStringLiteral("Deal_InvalidLots")));
+        showHUDMessage(m_host.orderMessageView(),
+                       lots_range::text(info.minVolume, info.maxVolume, info.u_volumeSize()));
         return;
     }
     if (draft.isPending && (!m_pendingPriceCell || !m_pendingPriceCell->limitView()->isLegalValue())) {
@@ -733,8 +748,11 @@ void OrderForm::setUpStopRow(OVRINQuotationSLTPTableViewCell* cell, bool takePro
                 self->stopPriceChanged(takeProfit, price);
         };
         cell->onAimValueChangeBlock = [self, takeProfit] {
-            if (self)
-                self->feedStopRow(takeProfit);
+            if (!self)
+                return;
+            // An amount typed for the stop: the stop follows the amount from now on.
+            self->m_stopFollowsMarket[takeProfit] = false;
+            self->feedStopRow(takeProfit);
         };
     }
 }

@@ -39,8 +39,8 @@ void OVRINPendingDetailPriceViewzqv::setupView() {
 void OVRINPendingDetailPriceViewzqv::setPositionModel(const OVRINTradePendingModelPtr& order) {
     m_positionModel = order;
     const OVRINTradePendingModelzqv shown = order ? *order : OVRINTradePendingModelzqv{};
-    m_currentPriceView->valueLabel()->setText(shown.currentPrice);
+    m_currentPriceView->valueLabel()->setText(OVRINQuotationUtilzqv::priceWithDigits(shown.currentPrice, shown.priceScale));
     m_currentPriceView->valueLabel()->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(shown.u_RiseType)));
-    m_openPriceView->valueLabel()->setText(shown.pendingPrice);
+    m_openPriceView->valueLabel()->setText(OVRINQuotationUtilzqv::priceWithDigits(shown.pendingPrice, shown.priceScale));
     m_openPriceView->valueLabel()->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
 }

@@ -2,10 +2,10 @@
 
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIView+ZOZezu.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "trade/screens/position/PositionStyle.h"
 #include "trade/screens/position/StopDefaults.h"
@@ -45,8 +45,6 @@ OVRINPositionSettingViewzqv* OVRINPositionSettingViewzqv::showPositionEdit(const
     sheet->showSheetViewStyleOnParentController(
         controller, [](OVRINAlertControllerzqv* presenter) { presenter->setRisesAboveKeyboard(true); });
     sheet->ovrin_updatePositionModel(position);
-    const double corner = position_style::kSheetCorner;
-    qj_addRoundedCorners(sheet, platform::Corner::Top, QSizeF(corner, corner));
     return sheet;
 }
 
@@ -119,6 +117,7 @@ void OVRINPositionSettingViewzqv::ovrin_onMTAccountManagerPositionChanged(const 
         m_positionModel->syncPosition(*position);
     if (m_priceCell)
         m_priceCell->setModel(m_positionModel);
+    followMarket();
     refreshStop(true);
     refreshStop(false);
 }
@@ -134,10 +133,10 @@ void OVRINPositionSettingViewzqv::confirm() {
         return;
     showHUDLoading(this);
     QPointer<OVRINPositionSettingViewzqv> self(this);
-    // The answer reaches the position and the manager even when the sheet has gone.
-    OVRINTradeNetServicezqv::updateOrderWithOrderID(
-        QString::number(position->orderId), sl, tp, OVRINModelClass{},
-        [self, position, sl, tp, block = confirmBlock](const OVRINResponseResultzqv& result) {
+    // The answer reaches the position and the book even when the sheet has gone.
+    order_desk::setStops(
+        position, sl, tp,
+        [self, position, block = confirmBlock](const OVRINResponseResultzqv& result) {
             if (self) {
                 dismissHUDLoading(self);
                 self->sendFinished(result);
@@ -147,8 +146,6 @@ void OVRINPositionSettingViewzqv::confirm() {
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
                 return;
             }
-            position->sl = sl;
-            position->tp = tp;
             OVRINAnalyticszqv::logEvent(
                 QStringLiteral("edit_sltp"),
                 {{QStringLiteral("symboldId"), position->symbol.isNull() ? QString("") : position->symbol},
@@ -157,7 +154,6 @@ void OVRINPositionSettingViewzqv::confirm() {
                 block(position);
             if (self)
                 self->doDismissAlertAndSheetView([] {});
-            OVRINTradeAccountManagerzqv::shardManager().updatePosition(position->orderId, position->volume, sl, tp);
         },
         key);
 }

@@ -146,12 +146,16 @@ QWidget* OVRINTradeViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerVi
     auto* toggle = new OVRINDemoLiveToggleView;
     toggle->setObjectName(QStringLiteral("toggleView"));
     toggle->setHidden(true);
+    // A header made again shows the tag as the accounts stand, not only after the next
+    // change of the current account.
+    toggle->ovrin_onMTAccountManagerCurrentAccountChanged();
     QPointer<OVRINTradeViewControllerzqv> self(this);
     ::addAction(toggle, [self] {
         if (self)
             self->toggleAccountList();
     });
     m_toggleView = toggle;
+    showsToggleForAccounts();
     auto* strip = new platform::View;
     strip->setBackgroundColor(theme.lightBackgroundColor);
     for (QWidget* child : {static_cast<QWidget*>(bar), static_cast<QWidget*>(toggle), static_cast<QWidget*>(card),
@@ -218,11 +222,14 @@ void OVRINTradeViewControllerzqv::setAccountListShown(bool shown) {
     }
 }
 
-void OVRINTradeViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
+void OVRINTradeViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() { showsToggleForAccounts(); }
+
+void OVRINTradeViewControllerzqv::showsToggleForAccounts() {
     if (!m_toggleView)
         return;
-    const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();
-    m_toggleView->setHidden(status == OVRINTradeAccountStatus::LiveOnly || status == OVRINTradeAccountStatus::LiveCurrent);
+    // The way to the other account, or to opening one, for every user but one who holds
+    // only a live account: with both, either may be made current from here.
+    m_toggleView->setHidden(OVRINTradeAccountManagerzqv::shardManager().status() == OVRINTradeAccountStatus::LiveOnly);
 }
 
 void OVRINTradeViewControllerzqv::ovrin_handleClosePositionChanged(bool hasUnread) {
