@@ -251,8 +251,10 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::buyEurUsd(app));
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
-    for (const QString& line : road.proxy().events())
-        std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    // What the proxy did, for a launch that failed.
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
 }
 
 TEST(FaultRoad, PricesSayWhenTheyAreNotLive) {
