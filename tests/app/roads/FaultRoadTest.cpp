@@ -229,6 +229,31 @@ void aLiveRoomThroughANetworkCut(RoadApp& app, FaultRoad& road) {
     ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/stop"), {{"recordId", id}}).isUndefined());
 }
 
+// The first deposit's amount page opened while the network is cut: its channel's terms do
+// not come, the page says so and shows no amount to pay; once the network is back the
+// terms come by themselves and the amount paid shows. The back end booked no order.
+void aDepositPageOpenedDuringACut(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    app.tapTab(0);
+    ASSERT_TRUE(app.tap(QStringLiteral("Deposit")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("First deposit bonus")));
+    ASSERT_TRUE(app.tap(QStringLiteral("100 USD")));
+    road.cutNetwork();
+    ASSERT_TRUE(app.tap(QStringLiteral("Deposit")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINVashelViewControllerzqv"); }));
+    // The message over the page (a HUD, which takes the touches it covers).
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return app.visibleTexts().contains(QStringLiteral("Network error, please try again later"));
+    }, 5000)) << "the page said nothing";
+    app.screenshot(QStringLiteral("road-fault-deposit-cut.png"));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Amount paid")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("102.50USD")));
+    road.restoreNetwork();
+    EXPECT_TRUE(app.waitForText(QStringLiteral("102.50USD"), false, 10000)) << "the amount paid never came";
+    app.screenshot(QStringLiteral("road-fault-deposit-back.png"));
+    EXPECT_TRUE(sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray().isEmpty());
+}
+
 } // namespace fault_road
 
 ROAD_LAUNCH(FaultRoad_prices) {
@@ -255,6 +280,28 @@ ROAD_LAUNCH(FaultRoad_prices) {
     if (::testing::Test::HasFailure())
         for (const QString& line : road.proxy().events())
             std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
+ROAD_LAUNCH(FaultRoad_deposit) {
+    FaultRoad road;
+    ASSERT_TRUE(road.start());
+    RoadApp app;
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_TRUE(app.launch());
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(roads::openALiveAccount(app));
+    ASSERT_NO_FATAL_FAILURE(roads::approveTheIdentity(sandbox, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aDepositPageOpenedDuringACut(app, road, userId));
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
+TEST(FaultRoad, MoneyPagesComeBackWithTheNetwork) {
+    roads::RoadStory story(roads::RoadBackEnd::Launch);
+    ASSERT_TRUE(story.start());
+    story.run(QStringLiteral("FaultRoad_deposit"));
 }
 
 TEST(FaultRoad, PricesSayWhenTheyAreNotLive) {
