@@ -15,6 +15,7 @@
 #include "platform/media/SampleBufferDisplayLayer.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 #include "tests/app/roads/FaultRoad.h"
 #include "tests/app/roads/RoadApp.h"
@@ -92,6 +93,17 @@ QSet<QString> topicsOnTheBrokers(const RoadSandbox& sandbox) {
             for (const QJsonValue& sub : session.toObject().value(QStringLiteral("subscriptions")).toArray())
                 held.insert(broker.key() + u' ' + sub.toObject().value(QStringLiteral("destination")).toString());
     return held;
+}
+
+// The demo account's orders on the back end, open and ended.
+QJsonArray demoOrders(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& account : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (account.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("DEMO"))
+            return sandbox
+                .control("GET", QStringLiteral("trade/orders?accountId=") +
+                                    account.toObject().value(QStringLiteral("accountId")).toString())
+                .toArray();
+    return {};
 }
 
 int accountsOnTheBackEnd(const RoadSandbox& sandbox, const QString& userId) {
@@ -189,6 +201,38 @@ void buyEurUsd(RoadApp& app) {
     app.goBack();
 }
 
+// The order sheet while the market socket cannot connect and the API answers: the sheet
+// says its prices are not live, shows the bid and ask in grey and names no price on the Buy
+// button; the order placed meanwhile is booked once, at the back end's price. Once the socket
+// is back, the sheet's prices are live again.
+void anOrderSheetWithoutLivePrices(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    app.tapTab(1);
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    const int down = road.proxy().addRule({.action = FaultAction::Cut, .traffic = FaultTraffic::Socket,
+                                           .path = QStringLiteral("/webSocket/market")});
+    road.proxy().closeConnections(FaultTraffic::Socket, QStringLiteral("/webSocket/market"));
+    ASSERT_TRUE(waitForNotLive(app, true, 5000));
+    // The action button names no price it cannot know.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Buy")));
+    const auto* bid = app.window()->findChild<platform::Label*>(QStringLiteral("orderBid"));
+    ASSERT_TRUE(bid);
+    EXPECT_EQ(bid->textColor(), QColor(0xBE, 0xBE, 0xBE)) << "the bid in its live colour";
+    app.screenshot(QStringLiteral("road-fault-order-not-live.png"));
+    road.proxy().removeRule(down);
+    ASSERT_TRUE(waitForNotLive(app, false, 10000));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Buy 1.0"), true));
+    EXPECT_NE(bid->textColor(), QColor(0xBE, 0xBE, 0xBE));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
+    app.goBack();
+}
+
 // A broadcast on air, its room open, the network cut for 6 s (longer than the room's
 // connection used to try): the room says it is reconnecting and never that the broadcast
 // has not started; once the network is back the room is entered again and the teacher's
@@ -275,6 +319,7 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::marketsThroughAKilledBackEnd(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::buyEurUsd(app));
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderSheetWithoutLivePrices(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
     // What the proxy did, for a launch that failed.
     if (::testing::Test::HasFailure())
