@@ -233,6 +233,49 @@ void anOrderSheetWithoutLivePrices(RoadApp& app, FaultRoad& road, const QString&
     app.goBack();
 }
 
+// An order whose answer is lost once after the back end booked it: the HTTP client sends it
+// again on its own, with the same key, and the back end answers the first answer: the user
+// sees the position opened, and the back end booked it once.
+void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    app.tapTab(1);
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/trade/order/open"), .count = 1});
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    EXPECT_EQ(road.proxy().hits(lost), 1);
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
+    app.goBack();
+}
+
+// The close of a position whose answer is lost once: closed once, the card goes.
+void aCloseWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    app.tapTab(2);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.1 Lots")));
+    const auto closed = [&] {
+        int count = 0;
+        for (const QJsonValue& order : demoOrders(sandbox, userId))
+            count += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("CLOSED") ? 1 : 0;
+        return count;
+    };
+    const int before = closed();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/trade/order/close"), .count = 1});
+    ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Close position")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(lost) == 1 && closed() == before + 1; }));
+    RoadApp::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(closed(), before + 1) << "closed other than once";
+    app.screenshot(QStringLiteral("road-fault-close-lost.png"));
+}
+
 // A broadcast on air, its room open, the network cut for 6 s (longer than the room's
 // connection used to try): the room says it is reconnecting and never that the broadcast
 // has not started; once the network is back the room is entered again and the teacher's
@@ -320,6 +363,8 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::buyEurUsd(app));
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderSheetWithoutLivePrices(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderWhoseAnswerIsLostOnce(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aCloseWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
     // What the proxy did, for a launch that failed.
     if (::testing::Test::HasFailure())
