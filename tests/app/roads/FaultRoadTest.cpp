@@ -10,8 +10,9 @@
 #include "app/shell/OVRINPushChannel.h"
 #include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
 #include "chat/core/socket/OVRINChatSocketzqv.h"
-#include "market/core/socket/MarketTopics.h"
+#include "foundation/network/ZQHNetWorkManager.h"
 #include "live/screens/room/OVRINLiveViewController.h"
+#include "market/core/socket/MarketTopics.h"
 #include "platform/media/SampleBufferDisplayLayer.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -21,6 +22,7 @@
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
+#include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -253,6 +255,42 @@ void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& 
     app.goBack();
 }
 
+// An order whose request the network swallows: the sheet's "Loading..." ends at the
+// request's time limit (shortened for the road to 3 s), the user is told, and the sheet can
+// be used again. The back end never had the request: nothing booked.
+void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
+    const double limit = http.timeOutInterval();
+    http.setTimeOutInterval(3);
+    app.tapTab(1);
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    const int swallowed = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
+                                                .path = QStringLiteral("/trade/order/open")});
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    QElapsedTimer spinning;
+    spinning.start();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return app.visibleTexts().contains(QStringLiteral("Loading...")); }, 2000));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(QStringLiteral("Loading...")); }, 15000));
+    EXPECT_LT(spinning.elapsed(), 6000) << "the spinner outlived the request's time limit";
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return app.visibleTexts().contains(QStringLiteral("Network error, please try again later"));
+    }, 5000)) << "the order ended without a word";
+    app.screenshot(QStringLiteral("road-fault-order-swallowed.png"));
+    road.proxy().removeRule(swallowed);
+    http.setTimeOutInterval(limit);
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before) << "the back end booked a request it never had";
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
+    auto* sheet = app.window()->findChild<OVRINQuickTranscationViewzqv*>();
+    ASSERT_TRUE(sheet && sheet->closeB());
+    app.tap(sheet->closeB());
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Margin required")); }));
+    app.goBack();
+}
+
 // The close of a position whose answer is lost once: closed once, the card goes.
 void aCloseWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
@@ -364,6 +402,7 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderSheetWithoutLivePrices(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderWhoseAnswerIsLostOnce(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderTheNetworkSwallows(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aCloseWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
     // What the proxy did, for a launch that failed.
