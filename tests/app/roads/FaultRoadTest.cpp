@@ -190,17 +190,26 @@ void symbolPageWithACutDetail(RoadApp& app, FaultRoad& road) {
     app.goBack();
 }
 
-// EURUSD's page from the watch list, its Buy, and the sheet's Buy at the ask.
-void buyEurUsd(RoadApp& app) {
+// EURUSD's page from the watch list and its Buy: the order sheet. (The page's first-visit
+// tip was dismissed on the symbol page's case.)
+void openEurUsdsOrderSheet(RoadApp& app) {
     app.tapTab(1);
-    // The page's first-visit tip was dismissed on the symbol page's case.
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
     ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+}
+
+// The sheet's Buy at the ask: the position opened, the toast gone, back on the watch list.
+void buyFromTheSheet(RoadApp& app) {
     ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
     app.goBack();
+}
+
+void buyEurUsd(RoadApp& app) {
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    ASSERT_NO_FATAL_FAILURE(buyFromTheSheet(app));
 }
 
 // The order sheet while the market socket cannot connect and the API answers: the sheet
@@ -209,10 +218,7 @@ void buyEurUsd(RoadApp& app) {
 // is back, the sheet's prices are live again.
 void anOrderSheetWithoutLivePrices(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
-    app.tapTab(1);
-    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
     const int down = road.proxy().addRule({.action = FaultAction::Cut, .traffic = FaultTraffic::Socket,
                                            .path = QStringLiteral("/webSocket/market")});
     road.proxy().closeConnections(FaultTraffic::Socket, QStringLiteral("/webSocket/market"));
@@ -228,11 +234,8 @@ void anOrderSheetWithoutLivePrices(RoadApp& app, FaultRoad& road, const QString&
     EXPECT_TRUE(app.waitForText(QStringLiteral("Buy 1.0"), true));
     EXPECT_NE(bid->textColor(), QColor(0xBE, 0xBE, 0xBE));
     const qsizetype before = demoOrders(sandbox, userId).size();
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    ASSERT_NO_FATAL_FAILURE(buyFromTheSheet(app));
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
-    app.goBack();
 }
 
 // An order whose answer is lost once after the back end booked it: the HTTP client sends it
@@ -240,19 +243,13 @@ void anOrderSheetWithoutLivePrices(RoadApp& app, FaultRoad& road, const QString&
 // sees the position opened, and the back end booked it once.
 void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
-    app.tapTab(1);
-    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
     const qsizetype before = demoOrders(sandbox, userId).size();
     const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
                                            .path = QStringLiteral("/trade/order/open"), .count = 1});
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    ASSERT_NO_FATAL_FAILURE(buyFromTheSheet(app));
     EXPECT_EQ(road.proxy().hits(lost), 1);
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
-    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
-    app.goBack();
 }
 
 // An order whose request the network swallows: the sheet's "Loading..." ends at the
@@ -263,10 +260,7 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
     ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
     const double limit = http.timeOutInterval();
     http.setTimeOutInterval(3);
-    app.tapTab(1);
-    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
     const qsizetype before = demoOrders(sandbox, userId).size();
     const int swallowed = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
                                                 .path = QStringLiteral("/trade/order/open")});
