@@ -21,10 +21,14 @@
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/payment/ChannelHours.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Reachability.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AttributedString.h"
@@ -75,6 +79,17 @@ void OVRINVashelViewControllerzqv::viewDidLoad() {
     ovrin_updateChannelModel(m_channelModel);
     if (m_channelModel && m_channelModel->u_openType() == DepositOpenType::Usdt)
         ovrin_getUSDTTutorial();
+    // A page opened while the channel's terms could not be read reads them once the network
+    // is back, the app comes to the front, or the back end answers again (its prices are
+    // live again): the amount paid is filled then, never left empty.
+    const auto again = [this](const platform::Notification&) {
+        if (!m_rateChannelModel && OVRINQuotationSocketzqv::sharedInstance().pricesLive())
+            ovrin_getChannelRate();
+    };
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, platform::kReachabilityChangedNotification, again);
+    center.addObserver(this, platform::kAppDidBecomeActiveNotification, again);
+    center.addObserver(this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, again);
 }
 
 void OVRINVashelViewControllerzqv::ovrin_setupViews() {
