@@ -66,7 +66,7 @@
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 #include "trade/core/account/OVRINTradeAccountHooks.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "trade/screens/route/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/AppState.h"
@@ -473,7 +473,7 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
         PriceAlertsState::shared().noteLink(link);
     // A deposit arrived: the screens showing it follow, whichever socket tells them first.
     if (OVRINDepositArrivedPushes::isArrivalLink(QUrl(link)))
-        FundingOrderStatuses::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
+        FundingOrders::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

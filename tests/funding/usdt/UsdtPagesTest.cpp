@@ -3,7 +3,7 @@
 // as text and as a QR code read back module by module, cancelling, and the transfer proof.
 
 #include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/screens/usdt/OVRINUSDTListViewControllerzqv.h"
 #include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
@@ -272,7 +272,7 @@ TEST_F(UsdtPages, TheOrderPageFollowsItsStatusAsTheServerMovesIt) {
     const QString orderNo = page->infoModel()->orderNo;
 
     sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "WAIT"}});
-    FundingOrderStatuses::shared().serverChanged(orderNo);
+    FundingOrders::shared().serverChanged(orderNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel()->remittanceStatus == "WAIT"; }, 10000));
     settleScreens();
     EXPECT_FALSE(page->cancelButton()) << "an order under review is no longer cancelled here";
@@ -281,7 +281,7 @@ TEST_F(UsdtPages, TheOrderPageFollowsItsStatusAsTheServerMovesIt) {
     EXPECT_TRUE(showsText(page->proofButton()->currentTitle()));
 
     sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "FAIL"}});
-    FundingOrderStatuses::shared().serverChanged(orderNo);
+    FundingOrders::shared().serverChanged(orderNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel()->remittanceStatus == "FAIL"; }, 10000));
     settleScreens();
     EXPECT_FALSE(page->cancelButton());

@@ -2007,7 +2007,7 @@ TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndRelo
     int answered = list->answeredPages();
     list->paging().loadMore();
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
-    ASSERT_EQ(list->pageNo(), 2u);
+    ASSERT_EQ(list->paging().shownPage(), 2u);
     answered = list->answeredPages();
     list->ovrin_refreshRecorredList();
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
