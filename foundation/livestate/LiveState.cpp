@@ -29,13 +29,13 @@ LiveState::LiveState(QObject* parent) : QObject(parent) {
 LiveState::~LiveState() { platform::NotificationCenter::defaultCenter().removeObserver(this); }
 
 void LiveState::refresh(RefreshCause cause, Done done) {
-    Q_UNUSED(cause);
     m_asked = true;
     if (done)
         m_waiters.append(std::move(done));
     if (m_reading) {
-        // The read out may have left before what this ask is about: one more follows it.
-        ++m_serial;
+        // The read out may have left before the change this ask is about: one more follows it.
+        if (cause == RefreshCause::OwnAction || cause == RefreshCause::ServerMessage)
+            ++m_serial;
         return;
     }
     send();

@@ -16,13 +16,18 @@ enum class LiveStatus {
     Failed, // the last read failed; what was held before is still held
 };
 
-// Why a state is read again: the one refresh rule, in its five causes.
+// Why a state is read again: the one refresh rule, in its five causes, and the rhythm some
+// kinds keep besides (the open positions' and the capital's every 30 seconds, as their
+// floating figures and swaps move). A read asked for a change (OwnAction, ServerMessage) while
+// one is out sends one more after it, since the read out may have left before the change;
+// the others join the read out.
 enum class RefreshCause {
     Shown,         // a screen showing it appears
     OwnAction,     // the user acted on it (an answer came, or the action may have changed it)
     ReturnToFront, // the app came back to the front
     Reconnect,     // the connection its messages come over is up again
     ServerMessage, // the server says it changed
+    Rhythm,        // the kind's own rhythm
 };
 
 // One read of the server that a state sends: the state's reader keeps it until the answer
@@ -53,7 +58,8 @@ private:
 //     ever asked for since it was emptied (the base does both by itself),
 //   - and it changes by the server's messages (its kind's core applies them, or asks for a
 //     read when a message only says that something changed).
-// At most one read is out at a time; an ask while one is out sends one more after it. A read
+// At most one read is out at a time; an ask for a change while one is out sends one more
+// after it, any other ask joins the read out. A read
 // that fails keeps what is held and says Failed. Screens read what it holds, never a copy
 // of their own, and follow changed(); the not-live sign follows statusChanged().
 //
@@ -74,7 +80,8 @@ public:
     bool isReading() const { return m_reading; }
 
     // Reads the state again for the cause; `done` runs once, after the read that answers this
-    // ask (ok), or when it failed or the state was emptied first (not ok).
+    // ask (ok), or when it failed or the state was emptied first (not ok). A read out answers
+    // an ask that is no change (see RefreshCause).
     void refresh(RefreshCause cause, Done done = {});
 
     // The server says it changed, without saying how: read again when it was ever asked for

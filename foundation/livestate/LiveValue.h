@@ -22,6 +22,9 @@ public:
         m_value = std::move(value);
         noteChanged();
     }
+    // Tells the screens that the value held changed in place (a figure of it was worked out
+    // again from other live data).
+    void touch() { noteChanged(); }
 
 protected:
     void read(LiveRead read) override { m_reader(std::move(read)); }

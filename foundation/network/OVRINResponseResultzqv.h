@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <any>
 #include <functional>
@@ -77,6 +78,14 @@ public:
     template <class T>
     const T* responseDataAs() const {
         return std::any_cast<T>(&responseData);
+    }
+    // The list a successful answer holds (empty when it holds none); none for a failed one.
+    template <class T>
+    std::optional<QList<T>> responseListOf() const {
+        if (!isSuccess())
+            return std::nullopt;
+        const auto* list = responseDataAs<QList<T>>();
+        return list ? *list : QList<T>{};
     }
     // The payload as left raw; undefined when it was mapped or is absent.
     QJsonValue responseJson() const {

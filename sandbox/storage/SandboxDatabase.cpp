@@ -160,12 +160,14 @@ bool SandboxDatabase::transaction(const std::function<bool()>& work) {
     if (!execute(outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint))
         return false;
     ++m_depth;
+    m_afterCommit.append(QList<AfterCommit>());
     bool ok = false;
     try {
         ok = work();
     } catch (...) {
         // Undone as a refusal would be, then the caller hears of it.
         --m_depth;
+        m_afterCommit.removeLast();
         if (outermost) {
             (void)execute(QStringLiteral("ROLLBACK"));
         } else {
@@ -175,15 +177,39 @@ bool SandboxDatabase::transaction(const std::function<bool()>& work) {
         throw;
     }
     --m_depth;
+    QList<AfterCommit> due = m_afterCommit.takeLast();
     if (outermost) {
-        if (ok && execute(QStringLiteral("COMMIT")))
+        if (ok && execute(QStringLiteral("COMMIT"))) {
+            for (const AfterCommit& after : std::as_const(due))
+                after.work();
             return true;
+        }
         (void)execute(QStringLiteral("ROLLBACK"));
         return false;
     }
-    if (!ok)
+    if (!ok) {
         (void)execute(QStringLiteral("ROLLBACK TO ") + savepoint);
-    return execute(QStringLiteral("RELEASE ") + savepoint) && ok;
+        (void)execute(QStringLiteral("RELEASE ") + savepoint);
+        return false;
+    }
+    if (!execute(QStringLiteral("RELEASE ") + savepoint))
+        return false;
+    for (AfterCommit& after : due)
+        afterCommit(after.key, std::move(after.work));
+    return true;
+}
+
+void SandboxDatabase::afterCommit(const QString& key, std::function<void()> work) {
+    if (m_afterCommit.isEmpty()) {
+        work();
+        return;
+    }
+    QList<AfterCommit>& level = m_afterCommit.last();
+    for (const QList<AfterCommit>& open : std::as_const(m_afterCommit))
+        for (const AfterCommit& waiting : open)
+            if (waiting.key == key)
+                return;
+    level.append({key, std::move(work)});
 }
 
 int SandboxDatabase::version(const QString& area) {

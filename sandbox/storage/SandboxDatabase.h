@@ -112,6 +112,10 @@ public:
     // Runs `work` as one transaction: kept when it returns true, undone otherwise (also
     // when it throws: the exception goes on to the caller).
     bool transaction(const std::function<bool()>& work);
+    // Runs `work` once the transaction open now is kept (after the outermost commit), or at
+    // once outside a transaction; dropped with a transaction, or a nested step, undone. Works
+    // of one key run once per commit (the first one given), in the order given.
+    void afterCommit(const QString& key, std::function<void()> work);
 
     SqlStatement prepare(const QString& sql);
     // A statement with its values bound in order.
@@ -135,6 +139,12 @@ private:
     sqlite3* m_db;
     QString m_path;
     int m_depth = 0;
+    // The works waiting for a commit: one list per open level, the outermost first.
+    struct AfterCommit {
+        QString key;
+        std::function<void()> work;
+    };
+    QList<QList<AfterCommit>> m_afterCommit;
 };
 
 } // namespace sandbox

@@ -38,6 +38,9 @@ def describe_goal(kind, goal, extra):
         return f"{extra} {'>=' if kind == 'min_counter' else '<='} {goal}"
     if kind == 'min_speedup':
         return f'>= {goal}x {extra}'
+    if kind == 'max_ratio':
+        mine, anchor = extra.split('/')
+        return f'{mine} <= {goal}x {anchor}'
     return f'{kind} {goal}'
 
 
@@ -72,7 +75,21 @@ def main():
         elif kind in ('min_counter', 'max_counter'):
             v = median_of(entries, extra)
             sign = '>=' if kind == 'min_counter' else '<='
-            rows.append((program, name, f'{extra} {sign} {goal}', goal, f'{v:.4g}', f'{v / goal_value:.2f}'))
+            if v is None:
+                rows.append((program, name, f'{extra} {sign} {goal}', goal, 'counter missing', ''))
+                continue
+            # A goal of nothing at all (no frame dropped) has no ratio: met or not.
+            ratio = f'{v / goal_value:.2f}' if goal_value else ('met' if v <= 0 else 'not met')
+            rows.append((program, name, f'{extra} {sign} {goal}', goal, f'{v:.4g}', ratio))
+        elif kind == 'max_ratio':
+            # The figure beside its anchor's, both from the same run: mine/anchor.
+            mine_name, anchor_name = extra.split('/')
+            mine, theirs = median_of(entries, mine_name), median_of(entries, anchor_name)
+            if mine is None or not theirs:
+                rows.append((program, name, describe_goal(kind, goal, extra), goal, 'anchor missing', ''))
+                continue
+            rows.append((program, name, describe_goal(kind, goal, extra), goal,
+                         f'{mine:.3g} vs {theirs:.3g}', f'{mine / theirs:.2f}x'))
         elif kind == 'min_speedup':
             anchor = found.get(extra)
             mine = median_of(entries, 'items_per_second')

@@ -180,6 +180,7 @@ public:
     void accept() {
         while (QTcpSocket* client = m_server->nextPendingConnection()) {
             if (m_network == Network::Down) {
+                note(QStringLiteral("cut a new connection: the network is down"));
                 client->abort();
                 client->deleteLater();
                 continue;

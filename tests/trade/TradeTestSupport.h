@@ -40,6 +40,10 @@ public:
         shown.append(QStringLiteral("bind contact"));
     }
     void pushIdentityForm(platform::NavigationController*) override { shown.append(QStringLiteral("identity form")); }
+    void openDemoAccount() override { shown.append(QStringLiteral("open demo")); }
+    void extendDemoAccount() override { shown.append(QStringLiteral("extend demo")); }
+    void passIdentityGate(platform::NavigationController*) override { shown.append(QStringLiteral("identity gate")); }
+    void showAccountSwitched(bool demo) override { shown.append(demo ? QStringLiteral("switched to demo") : QStringLiteral("switched to live")); }
 
     QStringList shown;
 };

@@ -1,6 +1,6 @@
 #include "funding/core/payment/FundingOrderStatuses.h"
 
-#include "market/core/model/OVRINMarketHooks.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 
@@ -22,7 +22,7 @@ void FundingOrderStatuses::serverChanged(const QString& orderNo) {
 
 void ovrin_installFundingOrderHooks() {
     FundingOrderStatuses::shared();
-    OVRINMarketHooks::shared().fundingChanged = [](const QString& orderNo) {
-        FundingOrderStatuses::shared().serverChanged(orderNo);
+    UserTopic::shared().handlers().fundingChanged = [](const user_topic::FundingChanged& changed) {
+        FundingOrderStatuses::shared().serverChanged(changed.orderNo);
     };
 }

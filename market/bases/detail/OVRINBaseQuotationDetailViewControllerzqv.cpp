@@ -87,10 +87,14 @@ void OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad() {
     setupView();
     ovrin_getMTLatestPriceOnCompletionBlock();
     auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, platform::kAppDidBecomeActiveNotification,
-                       [this](const platform::Notification&) { reloadSelectedPeriod(); });
-    center.addObserver(this, platform::kReachabilityChangedNotification,
-                       [this](const platform::Notification&) { reloadSelectedPeriod(); });
+    // Back in front or on the network: the chart, and a detail that never came, are read again.
+    const auto again = [this](const platform::Notification&) {
+        reloadSelectedPeriod();
+        if (!m_symbolDetailNewModel)
+            ovrin_getMTSymbolInfoWithLoading(false);
+    };
+    center.addObserver(this, platform::kAppDidBecomeActiveNotification, again);
+    center.addObserver(this, platform::kReachabilityChangedNotification, again);
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::viewDidAppear(bool animated) {

@@ -3,18 +3,26 @@
 #include "foundation/util/OVRINBaseModelzqv.h"
 
 #include <QString>
+#include <QtGlobal>
 
-// A trade result pushed on the signed-in user's own topic: whom it is for, its kind
-// ("SUCCESS", "FAIL", "SL", "TP", "MARGIN_CALL", "STOP_OUT"; "ACCOUNT" is no result but
-// the word that the user's accounts changed on the server), the toast's title and text
-// as sent, and the link opened when the toast is tapped.
+// A message on the signed-in user's own topic: whom it is for, its type (a trade result:
+// "SUCCESS", "FAIL", "SL", "TP", "MARGIN_CALL", "STOP_OUT"; or the word of a change of one
+// kind of the user's objects: "ACCOUNT", "IDENTITY", "ORDER", "FUNDING", "FUNDS"), the
+// toast's title and text as sent, the link opened when the toast is tapped, and what changed:
+// the trading account and order, the funding order's number and its new status (each empty
+// or 0 where the kind has none). The topic's reader (UserTopic) makes a typed message of it.
 struct OVRINLatestClosePositionModel : OVRINBaseModelzqv {
     QString userId;
     QString type;
     QString title;
     QString content;
     QString link;
+    QString accountId;
+    qint64 orderId = 0;
+    QString orderNo;
+    QString status;
 
     OVRIN_MODEL(OVRINLatestClosePositionModel, OVRIN_FIELD(userId), OVRIN_FIELD(type), OVRIN_FIELD(title),
-                OVRIN_FIELD(content), OVRIN_FIELD(link))
+                OVRIN_FIELD(content), OVRIN_FIELD(link), OVRIN_FIELD(accountId), OVRIN_FIELD(orderId),
+                OVRIN_FIELD(orderNo), OVRIN_FIELD(status))
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/GCDMulticastDelegate.h"
+#include "foundation/util/LiveSource.h"
 #include "market/core/model/OVRINLatestClosePositionModel.h"
 #include "market/core/socket/MarketPriceStream.h"
 #include "market/core/socket/MarketTickListeners.h"
@@ -8,6 +9,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <type_traits>
 
@@ -15,10 +18,12 @@ class OVRINWebSocketzqv;
 
 // The app-wide market socket on the market socket address + "/webSocket/market". Once
 // connected it subscribes every tick and every exchange rate of the current quote group
-// and, while a user is signed in, that user's trade results; after a lost connection it
-// subscribes them again when the wrapper has reconnected. Its CONNECT carries the signed-in
-// session's token (none while signed out); when the session's token changes (sign-in,
-// sign-out, a refreshed token) it connects again with the new one.
+// and, while a user is signed in, that user's own topic (trade results and the changes of
+// the user's objects), whose every message it hands to the topic's reader (UserTopic) and
+// whose link it holds up while subscribed; after a lost connection it subscribes them again
+// when the wrapper has reconnected. Its CONNECT carries the signed-in session's token (none
+// while signed out); when the session's token changes (sign-in, sign-out, a refreshed token)
+// it connects again with the new one.
 //
 // Ticks and rates go to every listener, synchronously, on the main thread, in the order
 // the listeners were added (see OVRINQuotationWebSocketDelegate); a listener added for one
@@ -45,6 +50,16 @@ public:
     QString groupId() const { return m_groupId; }
 
     bool connected() const;
+
+    // Whether the prices the screens show are live: false once the socket has been without a
+    // connection for kNotLiveGrace since it was opened or lost (a reconnect that comes sooner
+    // is not told), true again as soon as it connects. True until connect() is first called.
+    bool pricesLive() const { return m_pricesLive; }
+    static constexpr std::chrono::milliseconds kNotLiveGrace{1500};
+    // Posted, with the socket as sender, whenever pricesLive() changes.
+    static inline const QString kPricesLiveChangedNotification = QStringLiteral("kQuotationPricesLiveChangedNotification");
+    // The shared socket's prices, as a source of the not-live sign.
+    static LiveSource pricesSource();
     // The wrapper, once connect() has made it.
     OVRINWebSocketzqv* webSocket() const { return m_socket.get(); }
     // The user whose trade results are subscribed; empty when none are.
@@ -86,14 +101,15 @@ public:
     }
     quint64 delegateCount() const { return m_delegates.count(); }
 
-    // Shows a trade result: the closed deals are marked unread and a toast of the result's
-    // kind shows its title and text; tapping it opens the result's link. A result for
-    // another user than the signed-in one is dropped, and only the app's own links open.
+    // Hands one message of the user's own topic to its reader (UserTopic): a trade result
+    // marks the closed deals unread and shows a toast of its kind, whose tap opens its link;
+    // a change of one kind of the user's objects goes to the live state of that kind.
     void ovrin_handleLatestClosePostion(const OVRINLatestClosePositionModel& record);
 
 private:
     void onConnected();
     void onConnectionChanged(bool isConnected, const QString& error);
+    void setPricesLive(bool live);
     // Connects again when the connection carries another token than the session's; else
     // follows the signed-in user.
     void followSession();
@@ -109,5 +125,7 @@ private:
     QString m_tradeResultUserId;
     QString m_tradeResultId;
     std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    bool m_pricesLive = true;
+    QTimer m_notLiveTimer;
     QObject m_context; // notification observers
 };

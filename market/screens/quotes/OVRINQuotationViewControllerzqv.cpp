@@ -1,5 +1,7 @@
 #include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -144,6 +146,8 @@ void OVRINQuotationViewControllerzqv::ovrin_setupViews() {
         make.left().right().bottom().equalTo(0);
     });
     bar->reloadData();
+    // Under the title bar while the prices are not live; the lists redraw their own rows.
+    live_prices::addSign(*view(), {}, bar);
 
     m_searchButton->addAction(platform::ControlEvent::TouchUpInside, [this] { openSearch(); });
     m_settingButton->addAction(platform::ControlEvent::TouchUpInside, [this] { openSettings(); });

@@ -1,5 +1,6 @@
 #include "market/screens/symbol/OVRINQuotationDetailDataViewzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -139,7 +140,7 @@ void OVRINQuotationDetailDataViewzqv::redrawPrice() {
         return;
     const SymbolPriceChange figures = SymbolPriceChange::of(m_symbolModel->bid, m_symbolDetail ? m_symbolDetail->c : QString(),
                                                             m_symbolDetail.has_value(), m_symbolModel->priceScale);
-    const QColor color = OVRINQuotationUtilzqv::colorWithRise(figures.rise);
+    const QColor color = live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(figures.rise));
     const QString bid = m_symbolModel->bid.isEmpty() ? QStringLiteral("0") : m_symbolModel->bid;
     platform::TextAttributes riseOnly;
     riseOnly.withColor(color);

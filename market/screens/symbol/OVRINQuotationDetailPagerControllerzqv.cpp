@@ -1,5 +1,6 @@
 #include "market/screens/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
 #include "app/bases/floating/FloatingTargetPage.h"
 #include "app/services/router/OVRINRouterzqv.h"
 
@@ -24,7 +25,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
@@ -122,6 +123,8 @@ void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {
     ovrin_setupViews();
     ovrin_setupOperationView();
     ovrin_setupChangeView();
+    // Under the navigation bar while the prices are not live; the price header redraws.
+    live_prices::addSign(*view(), [this](bool) { updateHeader(); });
 }
 
 void OVRINQuotationDetailPagerControllerzqv::ovrin_setupChangeView() {

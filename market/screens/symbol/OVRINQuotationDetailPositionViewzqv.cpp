@@ -15,7 +15,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/PendingOrderCancel.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/core/records/PositionCloser.h"
 #include "trade/core/records/OrderDetailPages.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -430,11 +430,11 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_close(const OVRINTradePositionMo
 void OVRINQuotationDetailPositionViewzqv::ovrin_closePending(const OVRINSymbolPendingOrderPtr& order) {
     QPointer<platform::ViewController> controller(CommonKit::currentViewController());
     // The one cancel of the app: its key, and nothing more sent while it waits.
-    if (pending_cancel::isCancelling(order->orderId))
+    if (order_desk::isCancelling(order->orderId))
         return;
     if (controller)
         showHUDLoading(controller->view());
-    pending_cancel::cancel(order->orderId, [controller](const OVRINResponseResultzqv& result) {
+    order_desk::cancelPending(order->orderId, [controller](const OVRINResponseResultzqv& result) {
         if (controller)
             dismissHUDLoading(controller->view());
         if (!result.isSuccess()) {

@@ -367,7 +367,7 @@ void View::paintEvent(QPaintEvent*) {
     const bool ownClip = !m_maskPath.isEmpty() && !m_effect;
     if (ownClip)
         p.setClipPath(m_maskPath);
-    if (m_background.alpha() > 0) {
+    if (m_background.alpha() > 0 && !coveredByALayer()) {
         if (m_cornerRadius > 0)
             p.fillPath(outlinePath(), m_background);
         else
@@ -397,6 +397,13 @@ void View::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outlinePath(QRectF(rect()).adjusted(half, half, -half, -half)));
     }
+}
+
+bool View::coveredByALayer() const {
+    const QRectF bounds(rect());
+    return std::any_of(m_layers.cbegin(), m_layers.cend(), [&bounds](const Layer* layer) {
+        return !layer->isHidden() && layer->opacity() >= 1 && layer->isOpaque() && layer->frame().contains(bounds);
+    });
 }
 
 bool View::contentClearOfCorners() const {

@@ -254,7 +254,7 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
     if (kept) {
         if (!success)
             closed.status = DepositStatus::Fail;
-        m_accounts.engine().publishFundingChanged(closed.userId, closed.orderNo);
+        m_accounts.engine().publishFundingChanged(closed.userId, closed.orderNo, depositStatuses().text(closed.status));
         if (success)
             emit credited(
                 closed.userId,
@@ -287,7 +287,7 @@ TradeOutcome<DepositOrder> DepositDesk::cancelOffline(const QString& userId, qin
     if (!m_store.transaction([&] { return m_store.closeOrder(cancelled, DepositStatus::Cancel); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
     cancelled.status = DepositStatus::Cancel;
-    m_accounts.engine().publishFundingChanged(cancelled.userId, cancelled.orderNo);
+    m_accounts.engine().publishFundingChanged(cancelled.userId, cancelled.orderNo, depositStatuses().text(cancelled.status));
     return cancelled;
 }
 
@@ -329,7 +329,7 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     });
     if (!kept)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
-    m_accounts.engine().publishFundingChanged(reported.userId, reported.orderNo);
+    m_accounts.engine().publishFundingChanged(reported.userId, reported.orderNo, depositStatuses().text(reported.status));
     return reported;
 }
 
@@ -347,7 +347,7 @@ TradeOutcome<DepositOrder> DepositDesk::moveOrder(const QString& orderNo, Deposi
     if (!m_store.transaction([&] { return m_store.moveOrder(moved, status); }))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order is no longer open"));
     moved.status = status;
-    m_accounts.engine().publishFundingChanged(moved.userId, moved.orderNo);
+    m_accounts.engine().publishFundingChanged(moved.userId, moved.orderNo, depositStatuses().text(moved.status));
     return moved;
 }
 

@@ -314,7 +314,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
     });
     if (!kept)
         return refusal;
-    m_accounts.engine().publishFundingChanged(o.userId, o.withdrawNo);
+    m_accounts.engine().publishFundingChanged(o.userId, o.withdrawNo, withdrawStatuses().text(o.status));
     return o;
 }
 
@@ -384,7 +384,7 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, With
                       .ok();
     });
     if (kept) {
-        m_accounts.engine().publishFundingChanged(changed.userId, changed.withdrawNo);
+        m_accounts.engine().publishFundingChanged(changed.userId, changed.withdrawNo, withdrawStatuses().text(changed.status));
         return changed;
     }
     switch (outcome) {

@@ -285,7 +285,11 @@ std::optional<TradeAccount> TradeStore::insertAccount(const TradeAccount& a) {
                                a.balance.toString(), a.credit.toString(), a.expireTime, a.createdTime,
                                tradeText(a.passwordHash))
                         .run();
-    return ok ? account(m_db.lastInsertId()) : std::nullopt;
+    if (!ok)
+        return std::nullopt;
+    const qint64 id = m_db.lastInsertId();
+    noteAccount(id);
+    return account(id);
 }
 
 std::optional<TradeAccount> TradeStore::account(qint64 id) {
@@ -297,8 +301,30 @@ QList<TradeAccount> TradeStore::accountsOf(const QString& userId) {
         QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns.names()), userId), kTradeAccountColumns.reader());
 }
 
+void TradeStore::noteAccount(qint64 accountId) {
+    m_db.afterCommit(QStringLiteral("trade-account:%1").arg(accountId), [this, accountId] {
+        if (m_notices.accountChanged)
+            m_notices.accountChanged(accountId);
+    });
+}
+
+void TradeStore::noteFunds(qint64 accountId) {
+    m_db.afterCommit(QStringLiteral("trade-funds:%1").arg(accountId), [this, accountId] {
+        if (m_notices.fundsMoved)
+            m_notices.fundsMoved(accountId);
+    });
+}
+
+void TradeStore::noteOrder(qint64 accountId, qint64 orderId) {
+    m_db.afterCommit(QStringLiteral("trade-order:%1:%2").arg(accountId).arg(orderId), [this, accountId, orderId] {
+        if (m_notices.orderChanged)
+            m_notices.orderChanged(accountId, orderId);
+    });
+}
+
 bool TradeStore::updateAccount(const TradeAccount& a) {
-    return m_db
+    const std::optional<TradeAccount> before = account(a.id);
+    const bool updated = m_db
         .query(QStringLiteral("UPDATE trade_accounts SET group_id = ?, leverage = ?, balance = ?, credit = ?, expire_time = ?,"
                               " password_hash = ?, last_password_mail = ?, last_read_deal_id = ?, margin_call_sent = ?"
                               " WHERE id = ?"),
@@ -306,6 +332,13 @@ bool TradeStore::updateAccount(const TradeAccount& a) {
                tradeText(a.passwordHash),
                a.lastPasswordMail, a.lastReadDealId, a.marginCallSent, a.id)
         .run() && m_db.changes() == 1;
+    if (updated && before) {
+        if (before->groupId != a.groupId || before->leverage != a.leverage || before->expireTime != a.expireTime)
+            noteAccount(a.id);
+        if (before->balance.toString() != a.balance.toString() || before->credit.toString() != a.credit.toString())
+            noteFunds(a.id);
+    }
+    return updated;
 }
 
 std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
@@ -321,7 +354,11 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
                    o.couponId ? QString::number(*o.couponId) : QString(), tradeText(o.voucherNo),
                    o.voucherValue.toString(), tradeText(o.copyId))
             .run();
-    return ok ? order(m_db.lastInsertId()) : std::nullopt;
+    if (!ok)
+        return std::nullopt;
+    const qint64 id = m_db.lastInsertId();
+    noteOrder(o.accountId, id);
+    return order(id);
 }
 
 std::optional<TradeOrder> TradeStore::order(qint64 id) {
@@ -341,7 +378,7 @@ QList<TradeOrder> TradeStore::liveOrders() {
 }
 
 bool TradeStore::updateOrder(const TradeOrder& o) {
-    return m_db
+    const bool updated = m_db
                .query(QStringLiteral("UPDATE trade_orders SET status = ?, volume = ?, pending_price = ?, open_price = ?, sl = ?,"
                                      " tp = ?, open_time = ?, end_time = ?, end_reason = ?, margin_rate = ?, leverage = ?,"
                                      " commission_per_lot = ?, storage_per_lot = ? WHERE id = ?"),
@@ -350,6 +387,9 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
                       o.endTime, tradeText(o.endReason), o.marginRate.toString(), o.leverage, o.commissionPerLot.toString(),
                       o.storagePerLot.toString(), o.id)
                .run() && m_db.changes() == 1;
+    if (updated)
+        noteOrder(o.accountId, o.id);
+    return updated;
 }
 
 QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
@@ -360,9 +400,13 @@ QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
 }
 
 bool TradeStore::deleteEndedOrders(qint64 accountId) {
-    return m_db.query(QStringLiteral("DELETE FROM trade_orders WHERE account_id = ? AND status IN (%1)").arg(endedOrders()),
-                      accountId)
-        .run();
+    const bool deleted =
+        m_db.query(QStringLiteral("DELETE FROM trade_orders WHERE account_id = ? AND status IN (%1)").arg(endedOrders()),
+                   accountId)
+            .run();
+    if (deleted)
+        noteOrder(accountId, 0);
+    return deleted;
 }
 
 std::optional<TradeDeal> TradeStore::insertDeal(const TradeDeal& d) {
@@ -422,14 +466,20 @@ bool TradeStore::hasBrokerCloseAfter(qint64 accountId, qint64 dealId) {
 }
 
 bool TradeStore::deleteDeals(qint64 accountId) {
-    return m_db.query(QStringLiteral("DELETE FROM trade_deals WHERE account_id = ?"), accountId).run();
+    const bool deleted = m_db.query(QStringLiteral("DELETE FROM trade_deals WHERE account_id = ?"), accountId).run();
+    if (deleted)
+        noteOrder(accountId, 0);
+    return deleted;
 }
 
 bool TradeStore::insertFundFlow(const FundFlow& f) {
-    return m_db
-        .query(QStringLiteral("INSERT INTO trade_fund_flows (account_id, amount, time, type, description) VALUES (?, ?, ?, ?, ?)"),
-               f.accountId, f.amount.toString(2), f.time, tradeText(f.type), tradeText(f.desc))
-        .run();
+    const bool booked =
+        m_db.query(QStringLiteral("INSERT INTO trade_fund_flows (account_id, amount, time, type, description) VALUES (?, ?, ?, ?, ?)"),
+                   f.accountId, f.amount.toString(2), f.time, tradeText(f.type), tradeText(f.desc))
+            .run();
+    if (booked)
+        noteFunds(f.accountId);
+    return booked;
 }
 
 QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
@@ -449,7 +499,10 @@ bool TradeStore::hasLiveDeposit(SandboxDatabase& database, const QString& userId
 }
 
 bool TradeStore::deleteFundFlows(qint64 accountId) {
-    return m_db.query(QStringLiteral("DELETE FROM trade_fund_flows WHERE account_id = ?"), accountId).run();
+    const bool deleted = m_db.query(QStringLiteral("DELETE FROM trade_fund_flows WHERE account_id = ?"), accountId).run();
+    if (deleted)
+        noteFunds(accountId);
+    return deleted;
 }
 
 std::optional<TradeCoupon> TradeStore::insertCoupon(const TradeCoupon& c) {
@@ -552,7 +605,7 @@ IdentityStatus TradeStore::identity(const QString& userId) {
 }
 
 bool TradeStore::setIdentity(const QString& userId, const IdentityStatus& s) {
-    return m_db
+    const bool set = m_db
         .query(QStringLiteral("INSERT INTO identity_status (user_id, status, bonus, reject_reason, name, document_type,"
                               " document_no) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET"
                               " status = excluded.status, bonus = excluded.bonus, reject_reason = excluded.reject_reason,"
@@ -561,6 +614,12 @@ bool TradeStore::setIdentity(const QString& userId, const IdentityStatus& s) {
                userId, identityChecks().text(s.status), tradeText(s.bonus), tradeText(s.rejectReason), tradeText(s.name),
                tradeText(s.documentType), tradeText(s.documentNo))
         .run();
+    if (set)
+        m_db.afterCommit(QStringLiteral("trade-identity:") + userId, [this, userId] {
+            if (m_notices.identityChanged)
+                m_notices.identityChanged(userId);
+        });
+    return set;
 }
 
 QString TradeStore::value(const QString& key) {

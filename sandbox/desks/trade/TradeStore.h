@@ -15,12 +15,29 @@ class SandboxDatabase;
 // positions), deals, fund flows, trading coupons, loss protections, the users' identity status and a few
 // broker-wide values. Writers return false when the database refused; callers run them
 // inside one transaction per operation (SandboxDatabase::transaction).
+//
+// Every change the writers make is told, once it is kept (after the commit; once per object
+// and commit), to the notices its owner sets: so that whoever owns the object hears of every
+// change, whatever made it (the market, a user on any device, the back office).
 class TradeStore {
 public:
+    struct Notices {
+        // An account was made, or its group, leverage or expiry changed.
+        std::function<void(qint64 accountId)> accountChanged;
+        // Money moved on the account: a fund flow booked, or its balance or credit changed.
+        std::function<void(qint64 accountId)> fundsMoved;
+        // An order of the account was made, changed or deleted (0: the account's ended orders
+        // or deals were deleted).
+        std::function<void(qint64 accountId, qint64 orderId)> orderChanged;
+        // The user's identity status changed.
+        std::function<void(const QString& userId)> identityChanged;
+    };
+
     // Creates or brings up to date the tables.
     explicit TradeStore(SandboxDatabase& database);
     SandboxDatabase& database() { return m_db; }
     bool transaction(const std::function<bool()>& work);
+    void setNotices(Notices notices) { m_notices = std::move(notices); }
 
     // Accounts.
     std::optional<TradeAccount> insertAccount(const TradeAccount& fields);
@@ -96,7 +113,12 @@ public:
     [[nodiscard]] bool setValue(const QString& key, const QString& value);
 
 private:
+    void noteAccount(qint64 accountId);
+    void noteFunds(qint64 accountId);
+    void noteOrder(qint64 accountId, qint64 orderId);
+
     SandboxDatabase& m_db;
+    Notices m_notices;
 };
 
 } // namespace sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/transport/http/RequestFields.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -113,7 +114,23 @@ QString tradeResultContent(const MarketSymbol& symbol, const TradeDeal& deal, co
 TradingEngine::TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent)
     : QObject(parent), m_store(store), m_market(market) {
     connect(&market, &MarketSimulator::pricesMoved, this, &TradingEngine::checkOrders);
+    // Every change of a user's trading objects, whatever made it, goes to the user's topic.
+    m_store.setNotices(TradeStore::Notices{
+        .accountChanged = [this](qint64 accountId) { publishOfAccount(accountId, QStringLiteral("ACCOUNT"), {}); },
+        .fundsMoved = [this](qint64 accountId) { publishOfAccount(accountId, QStringLiteral("FUNDS"), {}); },
+        .orderChanged =
+            [this](qint64 accountId, qint64 orderId) {
+                publishOfAccount(accountId, QStringLiteral("ORDER"), {{QStringLiteral("orderId"), orderId}});
+            },
+        .identityChanged =
+            [this](const QString& userId) {
+                publishChange(userId, QStringLiteral("IDENTITY"),
+                              {{QStringLiteral("status"), identityChecks().text(m_store.identity(userId).status)}});
+            },
+    });
 }
+
+TradingEngine::~TradingEngine() { m_store.setNotices({}); }
 
 TradePrices TradingEngine::pricesNow() const { return TradePrices(m_market, tradeNowMs()); }
 
@@ -305,9 +322,8 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
         return *refusal;
     std::optional<TradeCoupon> coupon;
     if (!request.couponId.isEmpty()) {
-        bool numeric = false;
-        const qint64 couponId = request.couponId.toLongLong(&numeric);
-        coupon = numeric ? m_store.coupon(couponId) : std::nullopt;
+        const std::optional<qint64> couponId = idNumber(request.couponId);
+        coupon = couponId ? m_store.coupon(*couponId) : std::nullopt;
         if (!coupon || coupon->userId != ground.account.userId || !coupon->usable(ground.prices.now()))
             return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("This coupon cannot be used"));
     }
@@ -379,7 +395,6 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
     std::optional<TradeOrder> made;
     if (!m_store.transaction([&] { return (made = m_store.insertOrder(order)).has_value(); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
-    publishOrdersChanged(ground.account.userId);
     return *made;
 }
 
@@ -592,7 +607,6 @@ TradeOutcome<TradeOrder> TradingEngine::setStops(const TradeAccount& account, qi
     position->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*position); }))
         return tradeRefusal(500, QStringLiteral("The stops could not be stored"));
-    publishOrdersChanged(account.userId);
     return *position;
 }
 
@@ -634,7 +648,6 @@ TradeOutcome<TradeOrder> TradingEngine::changePending(const TradeAccount& accoun
     order->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
-    publishOrdersChanged(account.userId);
     return *order;
 }
 
@@ -647,7 +660,6 @@ TradeOutcome<TradeOrder> TradingEngine::cancelPending(const TradeAccount& accoun
     order->endReason = QStringLiteral("CANCELLED");
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
-    publishOrdersChanged(account.userId);
     return *order;
 }
 
@@ -900,16 +912,22 @@ TradeOutcome<TradeOrder> TradingEngine::cancelPendingForServer(qint64 orderId, c
     return cancelled;
 }
 
-void TradingEngine::publishOrdersChanged(const QString& userId) {
-    publishResult(userId, QStringLiteral("ORDER"), QStringLiteral("Orders changed"), QString(), QString());
+void TradingEngine::publishFundingChanged(const QString& userId, const QString& orderNo, const QString& status) {
+    publishChange(userId, QStringLiteral("FUNDING"), {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("status"), status}});
 }
 
-void TradingEngine::publishFundingChanged(const QString& userId, const QString& orderNo) {
-    publishResult(userId, QStringLiteral("FUNDING"), QStringLiteral("Funding order changed"), orderNo, QString());
+void TradingEngine::publishOfAccount(qint64 accountId, const QString& type, QJsonObject fields) {
+    const std::optional<TradeAccount> account = m_store.account(accountId);
+    if (!account)
+        return;
+    fields.insert(QStringLiteral("accountId"), account->accountId());
+    publishChange(account->userId, type, std::move(fields));
 }
 
-void TradingEngine::publishAccountsChanged(const QString& userId) {
-    publishResult(userId, QStringLiteral("ACCOUNT"), QStringLiteral("Trading accounts changed"), QString(), QString());
+void TradingEngine::publishChange(const QString& userId, const QString& type, QJsonObject fields) {
+    fields.insert(QStringLiteral("userId"), userId);
+    fields.insert(QStringLiteral("type"), type);
+    m_market.publishToUser(userId, QJsonDocument(fields).toJson(QJsonDocument::Compact));
 }
 
 void TradingEngine::publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,

@@ -3,6 +3,7 @@
 #include "sandbox/desks/trade/TradeRecords.h"
 #include "sandbox/desks/trade/TradeValuation.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -102,7 +103,10 @@ public:
         std::function<bool(const TradeOrder& position)> record;
     };
 
+    // Sets the store's notices: every change the store keeps goes to its user's topic, as a
+    // message {userId, type, accountId, orderId, status}.
     TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent = nullptr);
+    ~TradingEngine() override;
 
     void setCopyRules(CopyRules rules) { m_copyRules = std::move(rules); }
     // Whether its owner may publish an open position for copying (a genius's own position
@@ -169,21 +173,20 @@ public:
     // Books the rollovers since the last one booked (none before the first check).
     void bookDueRollovers(qint64 nowMs);
 
-    // Tells the user's topic that the user's trading accounts changed on the server (one
-    // opened, the identity decided), so that the user's app reads them again: a message of
-    // type "ACCOUNT".
-    void publishAccountsChanged(const QString& userId);
-    // Tells the user's topic that the user's own change of an order (a pending order
-    // placed, cancelled or changed, stops set) was stored, so that every screen of the user's app
-    // reads the orders again: a message of type "ORDER", shown as no toast.
-    void publishOrdersChanged(const QString& userId);
     // Tells the user's topic that a deposit or withdrawal of the user changed status, by
-    // whatever cause (the provider, the back office, the user): a message of type
-    // "FUNDING" whose content is the order's number, shown as no toast.
-    void publishFundingChanged(const QString& userId, const QString& orderNo);
+    // whatever cause (the provider, the back office, the user): a message of type "FUNDING"
+    // with the order's number and its status, shown as no toast. (The changes of the user's
+    // accounts, orders, money and identity check are told by the store's notices: messages of
+    // type "ACCOUNT", "ORDER", "FUNDS" and "IDENTITY".)
+    void publishFundingChanged(const QString& userId, const QString& orderNo, const QString& status);
     // Sends a trade result to the user's topic.
     void publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,
                        const QString& link);
+
+private:
+    // A message of a change on the topic of the account's user, with its account.
+    void publishOfAccount(qint64 accountId, const QString& type, QJsonObject fields);
+    void publishChange(const QString& userId, const QString& type, QJsonObject fields);
 
 signals:
     // A position was closed to its last lot (by its user, at a stop, at the stop-out or by

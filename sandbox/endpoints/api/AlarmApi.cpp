@@ -17,11 +17,7 @@ PriceAlarms::Fields alarmApiFields(const HttpRequest& request) {
                                trade_requests::param(request, "direction"), trade_requests::param(request, "price")};
 }
 
-std::optional<qint64> alarmApiId(const HttpRequest& request) {
-    bool numeric = false;
-    const qint64 id = trade_requests::param(request, "id").toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(id) : std::nullopt;
-}
+std::optional<qint64> alarmApiId(const HttpRequest& request) { return idNumber(trade_requests::param(request, "id")); }
 
 HttpResponse alarmApiAnswer(const TradeOutcome<PriceAlarm>& outcome) {
     return outcome.ok() ? HttpResponse::envelope(PriceAlarms::toJson(outcome.value()))
@@ -65,10 +61,10 @@ void registerAlarmChanges(HttpRouter& api, PriceAlarms* alarms) {
     api.post(QStringLiteral("/market/alarm/del"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
                  QList<qint64> ids;
                  for (const QString& text : trade_requests::param(request, "ids").split(u',', Qt::SkipEmptyParts)) {
-                     bool numeric = false;
-                     ids.append(text.toLongLong(&numeric));
-                     if (!numeric)
+                     const std::optional<qint64> id = idNumber(text);
+                     if (!id)
                          return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids must be numbers joined with ,"));
+                     ids.append(*id);
                  }
                  if (ids.isEmpty())
                      return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids is required"));

@@ -231,8 +231,8 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
                 return true;
             }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
-        // The live account is usable, or stays under review with the reason, from now on.
-        state->server->tradingAccounts().engine().publishAccountsChanged(userId);
+        // The live account is usable, or stays under review with the reason, from now on: the
+        // store tells the user's topic ("IDENTITY").
         tellTheDecision(*state, userId, status, bonusBooked);
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("status"), identityChecks().text(status.status)},
                                                   {QStringLiteral("rejectReason"), status.rejectReason}});

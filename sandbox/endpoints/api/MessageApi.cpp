@@ -116,26 +116,34 @@ qint64 messagePage(const HttpRequest& request, const char* name, qint64 fallback
     return ok && value > 0 ? value : fallback;
 }
 
-// One page of the list (given newest first); the rows returned, marked read when `markRead`.
+// One page of the list (given newest first, by id); the rows returned, marked read when
+// `markRead`. With "sinceId" the page is of the messages after that one: the `pageSize`
+// oldest of them, answered newest first, "haveNext" while more follow them. With "beforeId"
+// it is of those before that one, from the newest on, however many came meanwhile.
 QJsonObject messagePageOf(MessageState& state, const QList<StoredMessage>& list, const HttpRequest& request,
                           const std::function<bool(const StoredMessage&)>& take, bool markRead = true) {
     const qint64 pageNo = messagePage(request, "pageNo", 1);
     const qint64 pageSize = std::min<qint64>(messagePage(request, "pageSize", 20), 100);
+    const qint64 sinceId = messagePage(request, "sinceId", 0);
+    const qint64 beforeId = messagePage(request, "beforeId", 0);
     QList<const StoredMessage*> matching;
     for (const StoredMessage& m : list)
-        if (take(m))
+        if (take(m) && m.id > sinceId && (beforeId == 0 || m.id < beforeId))
             matching.append(&m);
+    qint64 first = beforeId > 0 ? 0 : (pageNo - 1) * pageSize;
+    if (sinceId > 0)
+        first = std::max<qint64>(0, matching.size() - pageSize);
+    const qint64 end = sinceId > 0 ? matching.size() : std::min<qint64>(first + pageSize, matching.size());
     QJsonArray rows;
     QList<qint64> shown;
-    const qint64 first = (pageNo - 1) * pageSize;
-    for (qint64 i = first; i < std::min<qint64>(first + pageSize, matching.size()); ++i) {
+    for (qint64 i = first; i < end; ++i) {
         shown.append(matching[i]->id);
         rows.append(MessageState::toJson(*matching[i], messageLanguage(request)));
     }
     if (markRead)
         state.store.markRead(shown);
-    return QJsonObject{{QStringLiteral("list"), rows},
-                       {QStringLiteral("haveNext"), first + pageSize < matching.size()}};
+    const bool haveNext = sinceId > 0 ? first > 0 : first + pageSize < matching.size();
+    return QJsonObject{{QStringLiteral("list"), rows}, {QStringLiteral("haveNext"), haveNext}};
 }
 
 QString alarmContent(const QJsonObject& push) {

@@ -228,10 +228,8 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
             return refusedArgs(args);
         if (!account)
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Unknown account"));
+        // The user's app hears of it from the store ("FUNDS") and shows the money at once.
         const TradeOutcome<TradeAccount> changed = accounts->bookFunds(*account, amount, type, description);
-        // The user's app shows the money it holds at once.
-        if (changed.ok())
-            accounts->engine().publishFundingChanged(account->userId, QString());
         return changed.ok() ? HttpResponse::envelope(accountApiAnswer(*accounts, changed.value()))
                             : trade_requests::refused(changed.refusal());
     });
@@ -269,7 +267,6 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
         TradeStore& store = accounts->engine().store();
         if (!store.transaction([&] { return store.setIdentity(userId, status); }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
-        accounts->engine().publishAccountsChanged(userId);
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("coupon"), [accounts, refusedArgs](HttpRequest& request) {

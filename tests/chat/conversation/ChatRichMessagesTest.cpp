@@ -52,12 +52,6 @@ protected:
                 return i;
         return -1;
     }
-    template <class Cell>
-    Cell* cellOfRow(OVRINChatViewControllerzqv& screen, int row) {
-        screen.tableView()->scrollToRow(platform::IndexPath{0, row}, platform::TableView::ScrollPosition::Middle, false);
-        settle();
-        return qobject_cast<Cell*>(screen.tableView()->cellForRow(platform::IndexPath{0, row}));
-    }
     static OVRINICAVPlayerzqv* fullScreenPlayer() {
         platform::Window* key = platform::Window::keyWindow();
         if (!key || !key->rootViewController())

@@ -37,7 +37,19 @@ struct LiveStateTest : ::testing::Test {
     }
 };
 
-TEST_F(LiveStateTest, AnAskWhileAReadIsOutSendsOneMoreAfterItAndItsWaitersGetTheNewerAnswer) {
+TEST_F(LiveStateTest, AnAskThatIsNoChangeJoinsTheReadOut) {
+    QList<bool> done;
+    value.refresh(RefreshCause::ServerMessage, [&](bool ok) { done.append(ok); });
+    for (RefreshCause cause : {RefreshCause::Shown, RefreshCause::ReturnToFront, RefreshCause::Reconnect, RefreshCause::Rhythm})
+        value.refresh(cause, [&](bool ok) { done.append(ok); });
+    ASSERT_EQ(server.out.size(), 1);
+    EXPECT_TRUE(server.out.first().wanted()) << "the read out is new enough for a screen or the return to the front";
+    answer(QStringLiteral("read"));
+    EXPECT_EQ(done, QList<bool>({true, true, true, true, true}));
+    EXPECT_TRUE(server.out.isEmpty());
+}
+
+TEST_F(LiveStateTest, AnAskForAChangeWhileAReadIsOutSendsOneMoreAfterItAndItsWaitersGetTheNewerAnswer) {
     QList<bool> done;
     value.refresh(RefreshCause::Shown, [&](bool ok) { done.append(ok); });
     value.refresh(RefreshCause::ServerMessage, [&](bool ok) { done.append(ok); });

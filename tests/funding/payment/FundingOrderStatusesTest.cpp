@@ -1,5 +1,5 @@
 #include "funding/core/payment/FundingOrderStatuses.h"
-#include "market/core/model/OVRINMarketHooks.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 
@@ -16,8 +16,8 @@ TEST(FundingOrderStatuses, TheUsersTopicAndTheReturnToTheFrontTellTheScreens) {
     QObject::connect(&statuses, &FundingOrderStatuses::changed, &screen, [&told](const QString& orderNo) { told.append(orderNo); });
     const quint64 before = statuses.revision();
 
-    ASSERT_TRUE(OVRINMarketHooks::shared().fundingChanged);
-    OVRINMarketHooks::shared().fundingChanged(QStringLiteral("W1"));
+    ASSERT_TRUE(UserTopic::shared().handlers().fundingChanged);
+    UserTopic::shared().handlers().fundingChanged({QStringLiteral("W1"), QStringLiteral("SUCCESS")});
     platform::NotificationCenter::defaultCenter().post(platform::kAppDidBecomeActiveNotification);
     EXPECT_EQ(told, QStringList({QStringLiteral("W1"), QString()}));
     EXPECT_EQ(statuses.revision(), before + 2);

@@ -3,6 +3,7 @@
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/model/OVRINMarketHooks.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "market/core/socket/OVRINDemoQuotationSocket.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
@@ -246,20 +247,53 @@ TEST_F(MarketSocket, ALostConnectionSubscribesTheSameTopicsAgain) {
     const QStringList expected{"/topic/exchange_rate_DEMO/*", "/topic/latest_quotation_DEMO/*", "/topic/login_7"};
     ASSERT_TRUE(spinUntil([&] { return serverSubscriptions() == expected; }));
 
+    QList<bool> topicLink;
+    QObject::connect(&UserTopic::shared().link(), &LiveLink::upChanged, &listener, [&](bool up) { topicLink.append(up); });
     ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
     ASSERT_TRUE(spinUntil([&] { return listener.connections.size() >= 3; }));
     EXPECT_EQ(listener.connections.mid(0, 3), (QList<bool>{true, false, true}));
     ASSERT_TRUE(spinUntil([&] { return serverSubscriptions() == expected; }))
         << serverSubscriptions().join(", ").toStdString();
     EXPECT_EQ(socket().tradeResultUserId(), "7");
+    EXPECT_EQ(topicLink, (QList<bool>{false, true})) << "the user topic's link went down with the socket and came back";
 
     ASSERT_TRUE(step());
     ASSERT_TRUE(spinUntil([&] { return !listener.ticks.isEmpty(); }));
 }
 
-TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
+// The prices are live while the socket is connected: a loss that a reconnect mends within
+// the grace is not told; a longer one is, once, and so is the return.
+TEST_F(MarketSocket, ThePricesAreNotLiveOnceTheSocketHasBeenDownForTheGraceAndLiveAgainAtOnce) {
+    int told = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [&](const platform::Notification&) { ++told; });
+    ASSERT_TRUE(connectAndSubscribe());
+    EXPECT_TRUE(socket().pricesLive());
+    ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
+    ASSERT_TRUE(spinUntil([&] { return socket().connected(); }));
+    testing_support::spinFor(int(OVRINQuotationSocketzqv::kNotLiveGrace.count()) + 200);
+    EXPECT_TRUE(socket().pricesLive()) << "a loss mended within the grace";
+    EXPECT_EQ(told, 0);
+
+    ASSERT_TRUE(sandbox().stopBroker());
+    ASSERT_TRUE(spinUntil([&] { return !socket().pricesLive(); }, 5000));
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(sandbox().startBroker());
+    ASSERT_TRUE(spinUntil([&] { return socket().pricesLive(); }, 5000));
+    EXPECT_TRUE(socket().connected());
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(MarketSocket, TheUsersTopicFollowsTheSignedInUserAndItsReaderHandsEachKindOn) {
+    UserTopic::Handlers& handlers = UserTopic::shared().handlers();
+    const UserTopic::Handlers installed = handlers;
     int unread = 0;
-    OVRINMarketHooks::shared().raiseClosedDealUnread = [&] { ++unread; };
+    QList<user_topic::TradeResult> results;
+    handlers.tradeResult = [&](const user_topic::TradeResult& result) {
+        ++unread;
+        results.append(result);
+    };
     QStringList opened;
     KitHooks::shared().openURL = [&](const QString& url, platform::ViewController*, const QVariantMap&) {
         opened.append(url);
@@ -267,9 +301,11 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
     };
     ASSERT_TRUE(connectAndSubscribe());
     EXPECT_EQ(serverSubscriptions(), kPriceTopics) << "nobody signed in";
+    EXPECT_FALSE(UserTopic::shared().link().isUp());
 
     signIn("42");
     ASSERT_TRUE(spinUntil([] { return serverSubscriptions().contains("/topic/login_42"); }));
+    EXPECT_TRUE(UserTopic::shared().link().isUp()) << "the states of the user's objects follow it";
     const QString session42 = m_token;
     platform::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification); // a refresh of the same user
     spinFor(50);
@@ -277,7 +313,8 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
     EXPECT_EQ(serverSubscriptions().count("/topic/login_42"), 1);
 
     const QJsonObject result{{"userId", "42"}, {"type", "SL"}, {"title", "Stop loss"},
-                             {"content", "EURUSD buy 0.10 closed at 1.08421"}, {"link", "ovrin://qvx/app/main?tab=trade"}};
+                             {"content", "EURUSD buy 0.10 closed at 1.08421"}, {"link", "ovrin://qvx/app/main?tab=trade"},
+                             {"accountId", 9001}, {"orderId", 77}};
     ASSERT_EQ(sandbox().publishTradeResult("42", result), 1);
     OVRINCommonToastViewzqv* toast = nullptr;
     ASSERT_TRUE(spinUntil([&] {
@@ -287,6 +324,10 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
         return toast != nullptr;
     }));
     EXPECT_EQ(unread, 1);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().kind, "SL");
+    EXPECT_EQ(results.first().accountId, "9001");
+    EXPECT_EQ(results.first().orderId, 77);
     EXPECT_EQ(toast->style(), ToastStyle::StopLossTakeProfit);
     EXPECT_EQ(toast->title(), "Stop loss");
     EXPECT_EQ(toast->subtitle(), "EURUSD buy 0.10 closed at 1.08421");
@@ -321,31 +362,27 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
     EXPECT_EQ(opened, QStringList{"ovrin://qvx/app/main?tab=trade"}) << "the link outside the app is not opened";
     EXPECT_EQ(unread, 2);
 
-    // A change of the user's accounts is no trade result: the accounts are read again, no
-    // toast shows and nothing is marked unread.
-    int accountChanges = 0;
-    OVRINMarketHooks::shared().accountsChanged = [&] { ++accountChanges; };
-    ASSERT_EQ(sandbox().publishTradeResult("42", {{"userId", "42"}, {"type", "ACCOUNT"}, {"title", "Accounts"}}), 1);
-    ASSERT_TRUE(spinUntil([&] { return accountChanges == 1; }));
+    // A change of one kind of the user's objects is no trade result: the kind's handler has
+    // its typed message; no toast shows and nothing is marked unread.
+    QStringList told;
+    handlers.accountsChanged = [&](const user_topic::AccountsChanged& m) { told.append("accounts " + m.accountId); };
+    handlers.identityChanged = [&](const user_topic::IdentityChanged& m) { told.append("identity " + m.status); };
+    handlers.ordersChanged = [&](const user_topic::OrdersChanged& m) {
+        told.append(QStringLiteral("orders %1 %2").arg(m.accountId).arg(m.orderId));
+    };
+    handlers.fundingChanged = [&](const user_topic::FundingChanged& m) { told.append("funding " + m.orderNo + " " + m.status); };
+    handlers.fundsMoved = [&](const user_topic::FundsMoved& m) { told.append("funds " + m.accountId); };
+    for (const QJsonObject& change : {QJsonObject{{"userId", "42"}, {"type", "ACCOUNT"}, {"accountId", 9002}},
+                                      QJsonObject{{"userId", "42"}, {"type", "IDENTITY"}, {"status", "APPROVED"}},
+                                      QJsonObject{{"userId", "42"}, {"type", "ORDER"}, {"accountId", 9001}, {"orderId", 78}},
+                                      QJsonObject{{"userId", "42"}, {"type", "FUNDING"}, {"orderNo", "W7"}, {"status", "SUCCESS"}},
+                                      QJsonObject{{"userId", "42"}, {"type", "FUNDS"}, {"accountId", 9001}}})
+        ASSERT_EQ(sandbox().publishTradeResult("42", change), 1);
+    ASSERT_TRUE(spinUntil([&] { return told.size() == 5; })) << told.join(", ").toStdString();
+    EXPECT_EQ(told, QStringList({"accounts 9002", "identity APPROVED", "orders 9001 78", "funding W7 SUCCESS", "funds 9001"}));
     settle();
     EXPECT_EQ(unread, 2);
     EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);
-    OVRINMarketHooks::shared().accountsChanged = nullptr;
-
-    // Money booked in or out is no trade result either: the funding side hears the order's
-    // number, the trading side that the funds moved; no toast, nothing marked unread.
-    QStringList fundingOrders;
-    int fundsMoves = 0;
-    OVRINMarketHooks::shared().fundingChanged = [&](const QString& orderNo) { fundingOrders.append(orderNo); };
-    OVRINMarketHooks::shared().fundsChanged = [&] { ++fundsMoves; };
-    ASSERT_EQ(sandbox().publishTradeResult("42", {{"userId", "42"}, {"type", "FUNDING"}, {"content", "W7"}}), 1);
-    ASSERT_TRUE(spinUntil([&] { return fundsMoves == 1; }));
-    settle();
-    EXPECT_EQ(fundingOrders, QStringList{"W7"});
-    EXPECT_EQ(unread, 2);
-    EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);
-    OVRINMarketHooks::shared().fundingChanged = nullptr;
-    OVRINMarketHooks::shared().fundsChanged = nullptr;
 
     // The topic follows the user, and goes with a sign-out.
     signIn("43");
@@ -356,6 +393,8 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
     signIn(QString());
     ASSERT_TRUE(spinUntil([] { return serverSubscriptions() == kPriceTopics; }));
     EXPECT_EQ(socket().tradeResultUserId(), "");
+    EXPECT_FALSE(UserTopic::shared().link().isUp());
+    handlers = installed;
 }
 
 TEST_F(MarketSocket, TheDemoSocketStreamsItsGroupToItsOneDelegate) {

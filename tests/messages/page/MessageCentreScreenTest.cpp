@@ -315,10 +315,11 @@ TEST_F(MessageCentre, SystemMessagesShowTheTipAndOpenTheirLinks) {
     EXPECT_TRUE(list->openMessage(withLink));
 }
 
-// The message lists are one list told apart by their kind: each asks for its own type and
-// shows it on its own table and cards, page by page; a next page asked for before a pull to
-// refresh and answered after it is dropped instead of being added under the first page.
-TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndDropsALateNextPage) {
+// The message lists are one list told apart by their kind: each shows its own type on its
+// own table and cards, page by page; an older page asked for before a pull to refresh and
+// answered after it takes its place below what came meanwhile: each message once, in the
+// server's order.
+TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndPlacesALateOlderPage) {
     signInChatUser();
     struct Case {
         QString type;
@@ -355,16 +356,21 @@ TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndDropsALateNextPage) {
             cardShown = cardShown || cell->metaObject()->inherits(c.card);
         EXPECT_TRUE(cardShown) << name;
 
-        // Page 2 is held back; page 1 asked for again meanwhile answers first.
+        // The older page is held back while a message comes and the pull reads what came
+        // since: the newest shows on top, and the late page goes below, nothing twice.
         ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/front/message/list"}, {"delayMs", 600}, {"count", 1}}));
         list->loadNextPage();
+        addMessage(c.type, QStringLiteral("%1 newest").arg(c.type), R"({"symbolCode":"EURUSD"})");
         list->loadFirstPage();
-        ASSERT_TRUE(spinUntil([&] { return list->pageNo() == 1 && list->messages().size() == 20; })) << name;
-        EXPECT_FALSE(spinUntil([&] { return list->messages().size() != 20; }, 2000))
-            << name << ": the late page changed the list to " << list->messages().size() << " rows";
-        // Asked for now, the next page is added.
-        list->loadNextPage();
-        EXPECT_TRUE(spinUntil([&] { return list->messages().size() == total; })) << name;
+        ASSERT_TRUE(spinUntil([&] {
+            return !list->messages().isEmpty() && list->messages().first().title == QStringLiteral("%1 newest").arg(c.type);
+        })) << name;
+        ASSERT_TRUE(spinUntil([&] { return list->messages().size() == total + 1; })) << name << ": " << list->messages().size();
+        testing_support::spinFor(200);
+        const QList<OVRINMessageListModelzqv> shown = list->messages();
+        ASSERT_EQ(shown.size(), total + 1) << name;
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_GT(shown[i - 1].idField, shown[i].idField) << name << ": newest first, each once";
         sandbox().clearHttpFaults();
         nav->popToRootViewController(false);
         settle();

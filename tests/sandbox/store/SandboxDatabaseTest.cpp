@@ -1,5 +1,6 @@
 // The sandbox's SQLite database: numbered migrations per area, transactions that keep
-// all or nothing, and a file that survives its process.
+// all or nothing (with the work that waits for their commit), and a file that survives its
+// process.
 
 #include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
@@ -111,4 +112,46 @@ TEST(SandboxDatabase, TextBindsKeepNoneApartFromEmpty) {
     EXPECT_FALSE(row.isNull(1));
     EXPECT_EQ(row.integer(2), 1);
     EXPECT_EQ(row.integer(3), 0);
+}
+
+TEST(SandboxDatabase, WorkAfterACommitRunsOnceTheTransactionIsKeptOncePerKeyAndNotWhenUndone) {
+    auto db = SandboxDatabase::open(databasePath());
+    ASSERT_TRUE(db);
+    QStringList ran;
+    const auto note = [&](const QString& what) { return [&ran, what] { ran.append(what); }; };
+
+    // Kept: after the commit, once per key, in the order given; a nested step's work joins it.
+    ASSERT_TRUE(db->transaction([&] {
+        db->afterCommit(QStringLiteral("a"), note(QStringLiteral("a")));
+        db->afterCommit(QStringLiteral("a"), note(QStringLiteral("a again")));
+        EXPECT_TRUE(db->transaction([&] {
+            db->afterCommit(QStringLiteral("b"), note(QStringLiteral("b")));
+            db->afterCommit(QStringLiteral("a"), note(QStringLiteral("a in the step")));
+            return true;
+        }));
+        EXPECT_TRUE(ran.isEmpty()) << "nothing before the commit";
+        return true;
+    }));
+    EXPECT_EQ(ran, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+
+    // Undone, whole or a nested step: its work is dropped.
+    ran.clear();
+    EXPECT_FALSE(db->transaction([&] {
+        db->afterCommit(QStringLiteral("c"), note(QStringLiteral("c")));
+        return false;
+    }));
+    ASSERT_TRUE(db->transaction([&] {
+        EXPECT_FALSE(db->transaction([&] {
+            db->afterCommit(QStringLiteral("d"), note(QStringLiteral("d")));
+            return false;
+        }));
+        db->afterCommit(QStringLiteral("e"), note(QStringLiteral("e")));
+        return true;
+    }));
+    EXPECT_EQ(ran, QStringList({QStringLiteral("e")}));
+
+    // Outside a transaction: at once.
+    ran.clear();
+    db->afterCommit(QStringLiteral("f"), note(QStringLiteral("f")));
+    EXPECT_EQ(ran, QStringList({QStringLiteral("f")}));
 }

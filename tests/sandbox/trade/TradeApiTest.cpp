@@ -345,45 +345,72 @@ TEST_F(TradeApiTest, TradeResultsTheUsersOwnTradesAndAccountChangesGoToTheUsersO
                && broker->hasSubscriber(QStringLiteral("/topic/login_") + bystander.user.id);
     }));
 
-    openMarket(t, "BUY", "0.1", {{"tp", "1.10500"}});
+    // The trade results (shown as toasts) and the changes of the user's objects (typed
+    // messages the app's live states take), as they came.
+    const auto results = [&] {
+        QList<QJsonObject> shown;
+        for (const QJsonObject& m : std::as_const(mine))
+            if (QStringList({"SUCCESS", "FAIL", "SL", "TP", "MARGIN_CALL", "STOP_OUT"}).contains(m.value("type").toString()))
+                shown.append(m);
+        return shown;
+    };
+    const auto changes = [&](const char* type) {
+        QStringList told;
+        for (const QJsonObject& m : std::as_const(mine))
+            if (m.value("type").toString() == QLatin1String(type)) {
+                EXPECT_EQ(m.value("userId").toString(), t.user.id);
+                told.append(m.value("accountId").toString() + QLatin1Char('/') + QString::number(m.value("orderId").toInteger()));
+            }
+        return told;
+    };
+    const QString account = t.accountId;
+    const auto ordersOf = [&](std::initializer_list<qint64> orderIds) {
+        QStringList told;
+        for (qint64 id : orderIds)
+            told.append(account + QLatin1Char('/') + QString::number(id));
+        return told;
+    };
+
+    const qint64 bought = openMarket(t, "BUY", "0.1", {{"tp", "1.10500"}}).toLongLong();
     const QJsonObject placed =
         as(t, "POST", "/trade/pending/add",
            {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "1.09500"}});
     ASSERT_EQ(code(placed), 200);
+    const qint64 placedId = data(placed).value("orderId").toInteger();
     setBid("EURUSD", "1.10500");
     setBid("EURUSD", "1.09480"); // ask 1.09492: the buy limit fills
 
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 4; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return results().size() >= 3; }));
     // The user's own order, as the server took it.
-    const QJsonObject opened = mine.at(0);
+    const QJsonObject opened = results().at(0);
     EXPECT_EQ(keysOf(opened), QStringList({"content", "link", "title", "type", "userId"}));
     EXPECT_EQ(opened.value("type").toString(), "SUCCESS");
     EXPECT_EQ(opened.value("title").toString(), "Position opened");
     EXPECT_EQ(opened.value("content").toString(), "EURUSD buy 0.1 lots opened at 1.10012");
     EXPECT_EQ(opened.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=hold");
-    // The pending order placed: every screen of the user's reads the orders again, no toast.
-    const QJsonObject pendingPlaced = mine.at(1);
-    EXPECT_EQ(keysOf(pendingPlaced), QStringList({"content", "link", "title", "type", "userId"}));
-    EXPECT_EQ(pendingPlaced.value("type").toString(), "ORDER");
-    EXPECT_EQ(pendingPlaced.value("userId").toString(), t.user.id);
-    const QJsonObject tp = mine.at(2);
+    const QJsonObject tp = results().at(1);
     EXPECT_EQ(keysOf(tp), QStringList({"content", "link", "title", "type", "userId"}));
     EXPECT_EQ(tp.value("type").toString(), "TP");
     EXPECT_EQ(tp.value("userId").toString(), t.user.id);
     EXPECT_EQ(tp.value("title").toString(), "Take profit triggered");
     EXPECT_EQ(tp.value("content").toString(), "EURUSD Buy 0.1 lots closed at 1.10500, result 48.10 USD");
     EXPECT_EQ(tp.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
-    EXPECT_EQ(mine.at(3).value("type").toString(), "SUCCESS");
-    EXPECT_EQ(mine.at(3).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
+    EXPECT_EQ(results().at(2).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(results().at(2).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
+    // Each order's every change, whatever made it (the user, the take-profit, the fill), and
+    // the money the close booked: no toast, the app's live states read again.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return changes("ORDER").size() >= 4 && !changes("FUNDS").isEmpty(); }));
+    EXPECT_EQ(changes("ORDER"), ordersOf({bought, placedId, bought, placedId}));
+    EXPECT_TRUE(changes("FUNDS").contains(account + QStringLiteral("/0")));
 
     // The user's own close of the filled order.
-    ASSERT_EQ(code(as(t, "POST", "/trade/order/close", {{"orderId", data(placed).value("orderId").toInteger()}})), 200);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 5; }));
-    EXPECT_EQ(mine.at(4).value("type").toString(), "SUCCESS");
-    EXPECT_EQ(mine.at(4).value("title").toString(), "Position closed");
-    EXPECT_TRUE(mine.at(4).value("content").toString().startsWith("EURUSD Buy 0.1 lots closed at 1.09480, result "))
-        << mine.at(4).value("content").toString().toStdString();
-    EXPECT_EQ(mine.at(4).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
+    ASSERT_EQ(code(as(t, "POST", "/trade/order/close", {{"orderId", placedId}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return results().size() >= 4; }));
+    EXPECT_EQ(results().at(3).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(results().at(3).value("title").toString(), "Position closed");
+    EXPECT_TRUE(results().at(3).value("content").toString().startsWith("EURUSD Buy 0.1 lots closed at 1.09480, result "))
+        << results().at(3).value("content").toString().toStdString();
+    EXPECT_EQ(results().at(3).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
 
     // Pending orders changed and cancelled by the user, and one cancelled by the broker.
     const auto pendingAt = [&](const char* price) {
@@ -397,31 +424,33 @@ TEST_F(TradeApiTest, TradeResultsTheUsersOwnTradesAndAccountChangesGoToTheUsersO
     ASSERT_EQ(code(as(t, "PUT", "/trade/pending/cancel", {{"orderId", changed}})), 200);
     const qint64 brokerCancelled = pendingAt("1.08800");
     control("POST", "trade/pending/cancel", {{"orderId", brokerCancelled}, {"reason", "Dealing desk"}});
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 10; }));
-    for (int i : {5, 6, 7, 8})
-        EXPECT_EQ(mine.at(i).value("type").toString(), "ORDER") << i;
-    EXPECT_EQ(mine.at(9).value("type").toString(), "FAIL");
-    EXPECT_EQ(mine.at(9).value("title").toString(), "Pending order cancelled");
-    EXPECT_EQ(mine.at(9).value("content").toString(), "Dealing desk");
-    EXPECT_EQ(mine.at(9).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=pending");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return results().size() >= 5 && changes("ORDER").size() >= 10; }));
+    EXPECT_EQ(changes("ORDER").mid(5), ordersOf({changed, changed, changed, brokerCancelled, brokerCancelled}));
+    EXPECT_EQ(results().at(4).value("type").toString(), "FAIL");
+    EXPECT_EQ(results().at(4).value("title").toString(), "Pending order cancelled");
+    EXPECT_EQ(results().at(4).value("content").toString(), "Dealing desk");
+    EXPECT_EQ(results().at(4).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=pending");
     // A second cancel by the broker finds no pending order and tells nobody.
+    testing_support::spinFor(100);
+    const qsizetype told = mine.size();
     EXPECT_EQ(code(control("POST", "trade/pending/cancel", {{"orderId", brokerCancelled}})), terms::kOrderNotFound);
     testing_support::spinFor(100);
-    EXPECT_EQ(mine.size(), 10);
+    EXPECT_EQ(mine.size(), told);
 
     // A change of the user's accounts on the server: a live account opened, the identity decided.
-    ASSERT_EQ(code(as(t, "POST", "/trade/account/open", {{"accountType", "LIVE"}})), 200);
+    const QString live =
+        data(as(t, "POST", "/trade/account/open", {{"accountType", "LIVE"}})).value("accountId").toVariant().toString();
     control("POST", "trade/identity", {{"userId", t.user.id}, {"status", "APPROVED"}});
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 12; }));
-    for (int i : {10, 11}) {
-        EXPECT_EQ(mine.at(i).value("type").toString(), "ACCOUNT") << i;
-        EXPECT_EQ(mine.at(i).value("userId").toString(), t.user.id) << i;
-    }
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !changes("ACCOUNT").isEmpty() && !changes("IDENTITY").isEmpty(); }));
+    EXPECT_TRUE(changes("ACCOUNT").first().startsWith(live + QLatin1Char('/'))) << changes("ACCOUNT").join(", ").toStdString();
+    for (const QJsonObject& m : std::as_const(mine))
+        if (m.value("type").toString() == QLatin1String("IDENTITY"))
+            EXPECT_EQ(m.value("status").toString(), "APPROVED");
     // Money booked by the back office: the user's screens read the funds again.
+    const qsizetype fundsBefore = changes("FUNDS").size();
     ASSERT_EQ(code(control("POST", "trade/funds", {{"accountId", t.accountId}, {"amount", "100"}, {"type", "DEPOSIT"}})), 200);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 13; }));
-    EXPECT_EQ(mine.at(12).value("type").toString(), "FUNDING");
-    EXPECT_EQ(mine.at(12).value("userId").toString(), t.user.id);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return changes("FUNDS").size() > fundsBefore; }));
+    EXPECT_EQ(changes("FUNDS").last(), account + QStringLiteral("/0"));
     testing_support::spinFor(100);
     EXPECT_TRUE(theirs.isEmpty());
 }
@@ -436,10 +465,17 @@ TEST_F(TradeApiTest, EveryStatusChangeOfADepositIsToldOnTheUsersTopicWhateverMad
                                   connected = frame.has_value() && error.isNull();
                               });
     ASSERT_TRUE(testing_support::spinUntil([&] { return connected; }));
+    // The funding orders' messages (the money the credit booked comes as "FUNDS" beside them).
     QList<QJsonObject> mine;
-    const platform::StompSubscription subscription = client.subscribe(
-        QStringLiteral("/topic/login_") + t.user.id,
-        [&](const platform::StompFrame& m) { mine.append(QJsonDocument::fromJson(m.body).object()); });
+    int fundsMoved = 0;
+    const platform::StompSubscription subscription =
+        client.subscribe(QStringLiteral("/topic/login_") + t.user.id, [&](const platform::StompFrame& m) {
+            const QJsonObject message = QJsonDocument::fromJson(m.body).object();
+            if (message.value("type").toString() == QLatin1String("FUNDS"))
+                ++fundsMoved;
+            else
+                mine.append(message);
+        });
     ASSERT_TRUE(subscription.isValid());
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return server().marketBroker()->hasSubscriber(QStringLiteral("/topic/login_") + t.user.id); }));
@@ -456,17 +492,20 @@ TEST_F(TradeApiTest, EveryStatusChangeOfADepositIsToldOnTheUsersTopicWhateverMad
     control("POST", "pay/status", {{"orderNo", credited}, {"status", "SUCCESS"}});
     const QString failed = remittance();
     control("POST", "pay/status", {{"orderNo", failed}, {"status", "FAIL"}});
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 3; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 3 && fundsMoved >= 1; }));
     const QStringList expected{credited, credited, failed};
+    const QStringList statuses{"WAIT", "SUCCESS", "FAIL"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(mine.at(i).value("type").toString(), "FUNDING") << i;
         EXPECT_EQ(mine.at(i).value("userId").toString(), t.user.id) << i;
-        EXPECT_EQ(mine.at(i).value("content").toString(), expected.at(i)) << i;
+        EXPECT_EQ(mine.at(i).value("orderNo").toString(), expected.at(i)) << i;
+        EXPECT_EQ(mine.at(i).value("status").toString(), statuses.at(i)) << i;
     }
     // A settled order moves no more, and tells nothing.
     control("POST", "pay/status", {{"orderNo", credited}, {"status", "FAIL"}});
     testing_support::spinFor(100);
     EXPECT_EQ(mine.size(), 3);
+    EXPECT_EQ(fundsMoved, 1) << "only the credit moved money";
 }
 
 TEST_F(TradeApiTest, Mt5PasswordsGoToTheOutboxAndChangeOnlyWithTheCurrentOne) {

@@ -12,7 +12,7 @@
 #include "platform/sdk/SocialPlatforms.h"
 #include "platform/ui/controller/ViewController.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/bases/order/OVRINOpenPositionSuccessAlertzqv.h"
 #include "trade/bases/order/OVRINSubmitConfirmViewzqv.h"
 #include "ui/helpers/CommonKit.h"
@@ -200,7 +200,7 @@ void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission&
         if (owner)
             handleSubmitAnswer(*owner, submission, *host, result);
     };
-    ovrin_sendOrder(manager, draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered),
+    order_desk::send(draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered),
                     idempotencyKey);
 }
 

@@ -3,8 +3,8 @@
 // The trading-account manager's submission of orders: the checks before sending (signed
 // in, enough free margin, the confirmation of version "old"), the sending of a market or
 // pending order through the trade service, and the handling of the answer (feedback,
-// refresh of positions and capital and "kSubmitOrderSuccessNotification" by the manager
-// (OVRINTradeAccountManagerzqv+Order.h), the "submit_order" analytics event and the app event
+// refresh of positions and capital and "kSubmitOrderSuccessNotification" by the order desk
+// (trade/core/desk/OrderDesk.h), the "submit_order" analytics event and the app event
 // "fb_mobile_add_payment_info"). Codes 803 (not enough free margin) and 811 (a demo
 // account's limit of one kind of contract) have their own alerts.
 //
@@ -14,7 +14,7 @@
 // Main thread.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINSubmitModelzqv.h"
 

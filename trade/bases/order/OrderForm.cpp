@@ -5,9 +5,11 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "trade/bases/order/OrderMetrics.h"
@@ -205,6 +207,12 @@ void OrderForm::start(const OrderFormViews& views) {
     handleData();
     ovrin_request();
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification,
+        [self](const platform::Notification&) {
+            if (self)
+                self->ovrin_onSymbolAskBidDidChanged();
+        });
 }
 
 const OVRINTradeSymbolInfoModelzqv& OrderForm::tradeInfo() const {
@@ -355,19 +363,29 @@ void OrderForm::handleData() {
         m_views.sell->setSelected(sell);
     if (m_views.buy)
         m_views.buy->setSelected(m_submitModel->side == OrderSide::Buy);
-    if (m_views.bid)
+    // Prices that are not live are in the not-live grey, and a market order's button names
+    // no price: the one the server books is not known.
+    const bool live = live_prices::live();
+    if (m_views.bid) {
         m_views.bid->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Market_Bid")),
                                                           formPriceOrDash(m_symbolModel->bid)));
-    if (m_views.ask)
+        m_views.bid->setTextColor(live_prices::colour(theme.decreasePriceColor));
+    }
+    if (m_views.ask) {
         m_views.ask->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Market_Ask")),
                                                           formPriceOrDash(m_symbolModel->ask)));
+        m_views.ask->setTextColor(live_prices::colour(theme.increasePriceColor));
+    }
     if (m_views.spread)
         m_views.spread->setText(m_symbolModel->u_spread());
     if (!m_views.action)
         return;
     const QString sideKey = sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy");
     // The button names the price the order goes at: a pending order's own price.
-    m_views.action->setTitle(QStringLiteral("%1 %2").arg(NSLocalizedString(sideKey), formPriceOrDash(orderPrice())));
+    if (live || m_submitModel->isPending)
+        m_views.action->setTitle(QStringLiteral("%1 %2").arg(NSLocalizedString(sideKey), formPriceOrDash(orderPrice())));
+    else
+        m_views.action->setTitle(NSLocalizedString(sideKey));
     QColor background = sell ? theme.decreasePriceColor : theme.increasePriceColor;
     if (!tradeInfo().tradeOpen) {
         background = theme.titleColor;

@@ -2,7 +2,9 @@
 
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "market/core/model/OVRINMarketHooks.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/records/OVRINClosePositionUnreadManager.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 namespace {
@@ -21,15 +23,27 @@ void ovrin_installTradeHooks() {
         return OVRINTradeAccountManagerzqv::shardManager().currentAccountId();
     };
     OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
-    OVRINMarketHooks::shared().accountsChanged = [] {
-        if (OVRINUserManagerzqv::sharedManager().isLogin())
-            OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+    // The user's own topic: each kind of the trading side's objects to its live state.
+    UserTopic::Handlers& topic = UserTopic::shared().handlers();
+    topic.tradeResult = [](const user_topic::TradeResult&) {
+        if (!OVRINUserManagerzqv::sharedManager().isLogin())
+            return;
+        OVRINClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+        OVRINTradeAccountManagerzqv::shardManager().ovrin_followTradeResult();
     };
-    OVRINMarketHooks::shared().refreshPositions = [] {
+    topic.ordersChanged = [](const user_topic::OrdersChanged&) {
         if (OVRINUserManagerzqv::sharedManager().isLogin())
             OVRINTradeAccountManagerzqv::shardManager().ovrin_followTradeResult();
     };
-    OVRINMarketHooks::shared().fundsChanged = [] {
+    topic.accountsChanged = [](const user_topic::AccountsChanged&) {
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+    };
+    topic.identityChanged = [](const user_topic::IdentityChanged&) {
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+    };
+    topic.fundsMoved = [](const user_topic::FundsMoved&) {
         if (OVRINUserManagerzqv::sharedManager().isLogin())
             OVRINTradeAccountManagerzqv::shardManager().ovrin_followFundsChanged();
     };

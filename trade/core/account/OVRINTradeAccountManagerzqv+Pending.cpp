@@ -1,8 +1,6 @@
 // The pending orders of the current account: the book's live state, handed on.
 
-#include "app/services/cache/OVRINCacheManager.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/TradeCaches.h"
 #include "trade/core/book/TradeBook.h"
 
 QList<OVRINTradePendingModelPtr> OVRINTradeAccountManagerzqv::pendingArray() const {
@@ -29,12 +27,4 @@ void OVRINTradeAccountManagerzqv::ovrin_asyncPendingList(PendingCompletion compl
     });
 }
 
-void OVRINTradeAccountManagerzqv::removePending(qint64 orderId) {
-    LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
-    if (pending.remove(TradeBook::key(orderId)))
-        OVRINCacheManager::sharedManager().set(kTradePendingCache, pending.items());
-}
-
-void OVRINTradeAccountManagerzqv::followCurrentAccount() {
-    TradeBook::shared().followAccount(hasAccount() ? currentAccountId() : QString());
-}
+void OVRINTradeAccountManagerzqv::removePending(qint64 orderId) { TradeBook::shared().removePending(orderId); }

@@ -1,127 +1,55 @@
-// The positions and capital of the current account: fetches, the refresh timer, the
-// repricing by ticks and rates and the recalculation of the totals.
+// The positions and capital of the current account, handed on to the book (TradeBook) and
+// the accounts (TradeAccounts): reads, the 30-second rhythm, the repricing by ticks and
+// rates and the floating totals.
 
 #include "app/services/cache/OVRINCacheManager.h"
-#include "trade/core/account/TradeCaches.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/Timer.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
-#include "trade/core/account/OVRINTradeCapitalMath.h"
-#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/account/TradeCaches.h"
+#include "trade/core/book/TradeBook.h"
 
 #include <chrono>
 #include <utility>
 
+OVRINTradeCapitalModelPtr OVRINTradeAccountManagerzqv::capitalModel() const { return TradeAccounts::shared().capital().value(); }
+
+QList<OVRINTradePositionModelPtr> OVRINTradeAccountManagerzqv::positionArray() const {
+    return TradeBook::shared().positions().items();
+}
+
+bool OVRINTradeAccountManagerzqv::positionListFailed() const {
+    return TradeBook::shared().positions().status() == LiveStatus::Failed;
+}
+
 void OVRINTradeAccountManagerzqv::ovrin_asyncPositonListOnCompletionBlock(PositionsCompletion completion) {
-    if (!m_positionAccountId.isEmpty()) {
-        if (completion)
-            m_positionWaiters.append(std::move(completion));
-        return;
-    }
-    if (!hasAccount()) {
+    LiveList<OVRINTradePositionModelPtr>& positions = TradeBook::shared().positions();
+    if (!hasAccount() && !positions.isReading()) {
         if (completion)
             completion({});
         return;
     }
-    if (completion)
-        m_positionWaiters.append(std::move(completion));
-    sendPositionRequest();
-}
-
-void OVRINTradeAccountManagerzqv::sendPositionRequest() {
-    m_positionAccountId = currentAccountId();
-    m_positionTask = OVRINTradeQueryNetServicezqv::ovrin_getHoldPositionListWithModelClass(
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            const QString askedFor = m_positionAccountId;
-            m_positionAccountId.clear();
-            m_positionTask.reset();
-            // The server changed the positions after this request left: the waiters get the
-            // answer of one more.
-            if (std::exchange(m_positionAgain, false) && askedFor == currentAccountId() && hasAccount()) {
-                sendPositionRequest();
-                return;
-            }
-            if (askedFor != currentAccountId()) {
-                // The list of an account that is no longer current: ask for the current one.
-                if (hasAccount()) {
-                    sendPositionRequest();
-                } else {
-                    const QList<PositionsCompletion> waiters = std::exchange(m_positionWaiters, {});
-                    for (const PositionsCompletion& waiter : waiters)
-                        waiter({});
-                }
-                return;
-            }
-            m_positionListFailed = !result.isSuccess();
-            if (result.isSuccess()) {
-                const auto* list = result.responseDataAs<QList<OVRINTradePositionModelPtr>>();
-                m_positionArray = list ? *list : QList<OVRINTradePositionModelPtr>{};
-                OVRINCacheManager::sharedManager().set(kTradePositionCache, m_positionArray);
-                ovrin_calcuteTotalProfit();
-            }
-            finishPositionWaiters();
-            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);
-        }));
-}
-
-void OVRINTradeAccountManagerzqv::finishPositionWaiters() {
-    const QList<PositionsCompletion> waiters = std::exchange(m_positionWaiters, {});
-    for (const PositionsCompletion& waiter : waiters)
-        waiter(m_positionArray);
+    positions.refresh(RefreshCause::Rhythm, [completion = std::move(completion)](bool) {
+        if (completion)
+            completion(TradeBook::shared().positions().items());
+    });
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion) {
-    if (!m_capitalAccountId.isEmpty()) {
-        if (completion)
-            m_capitalWaiters.append(std::move(completion));
-        return;
-    }
+    LiveValue<OVRINTradeCapitalModelPtr>& capital = TradeAccounts::shared().capital();
     // The capital of an account under review is read too: its deposits show before its
     // identity is approved.
-    if (!hasCapitalAccount()) {
+    if (!hasCapitalAccount() && !capital.isReading()) {
         if (completion)
             completion(false);
         return;
     }
-    if (completion)
-        m_capitalWaiters.append(std::move(completion));
-    sendCapitalRequest();
-}
-
-void OVRINTradeAccountManagerzqv::sendCapitalRequest() {
-    m_capitalAccountId = currentAccountId();
-    m_capitalTask = OVRINTradeAccountNetServicezqv::getMTAccountCapital(
-        m_capitalAccountId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            const QString askedFor = m_capitalAccountId;
-            m_capitalAccountId.clear();
-            m_capitalTask.reset();
-            if (std::exchange(m_capitalAgain, false) && askedFor == currentAccountId() && hasCapitalAccount()) {
-                sendCapitalRequest();
-                return;
-            }
-            if (askedFor != currentAccountId()) {
-                if (hasCapitalAccount())
-                    sendCapitalRequest();
-                else
-                    finishCapitalWaiters(false);
-                return;
-            }
-            if (result.isSuccess()) {
-                const auto* capital = result.responseDataAs<OVRINTradeCapitalModelPtr>();
-                m_capitalModel = capital ? *capital : nullptr;
-            }
-            finishCapitalWaiters(result.isSuccess());
-            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerCapitalChanged, m_capitalModel);
-        }));
-}
-
-void OVRINTradeAccountManagerzqv::finishCapitalWaiters(bool success) {
-    const QList<CapitalCompletion> waiters = std::exchange(m_capitalWaiters, {});
-    for (const CapitalCompletion& waiter : waiters)
-        waiter(success);
+    capital.refresh(RefreshCause::Rhythm, [completion = std::move(completion)](bool ok) {
+        if (completion)
+            completion(ok);
+    });
 }
 
 void OVRINTradeAccountManagerzqv::asyncPositionAndCapital() {
@@ -142,11 +70,7 @@ void OVRINTradeAccountManagerzqv::asyncPositionAndCapital(std::function<void()> 
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_calcuteTotalProfit() {
-    if (!m_capitalModel)
-        return;
-    trade_capital::applyFloatingProfit(*m_capitalModel, m_positionArray);
-    scheduleCapitalCacheWrite();
-    tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerCapitalChanged, m_capitalModel);
+    TradeAccounts::shared().applyFloatingProfit(positionArray());
 }
 
 void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
@@ -161,40 +85,26 @@ void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
         [this, accountId = currentAccountId()] {
             m_capitalCacheWritePending = false;
             if (accountId == currentAccountId())
-                OVRINCacheManager::sharedManager().set(kTradeCapitalCache, m_capitalModel);
+                OVRINCacheManager::sharedManager().set(kTradeCapitalCache, capitalModel());
         },
         this);
 }
 
 void OVRINTradeAccountManagerzqv::removePosition(const OVRINTradePositionModelPtr& position) {
-    if (!position)
+    if (!position || !TradeBook::shared().positions().holds(TradeBook::key(position->orderId)))
         return;
-    const qint64 orderId = position->orderId;
-    const qsizetype removed = m_positionArray.removeIf(
-        [orderId](const OVRINTradePositionModelPtr& held) { return held && held->orderId == orderId; });
-    if (removed == 0)
-        return;
-    ovrin_calcuteTotalProfit();
-    ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
-    tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);
+    TradeBook::shared().removePosition(position->orderId);
+    TradeAccounts::shared().capital().refresh(RefreshCause::OwnAction);
 }
 
-void OVRINTradeAccountManagerzqv::updatePosition(qint64 orderId, const QString& lots, const QString& sl,
-                                                 const QString& tp) {
-    const auto it = std::find_if(m_positionArray.cbegin(), m_positionArray.cend(),
-                                 [orderId](const OVRINTradePositionModelPtr& held) { return held && held->orderId == orderId; });
-    if (it == m_positionArray.cend())
+void OVRINTradeAccountManagerzqv::updatePosition(qint64 orderId, const QString& lots, const QString& sl, const QString& tp) {
+    const OVRINTradePositionModelPtr held = TradeBook::shared().positions().find(TradeBook::key(orderId));
+    if (!held)
         return;
-    OVRINTradePositionModelzqv& position = **it;
-    position.sl = sl;
-    position.tp = tp;
-    if (position.volume != lots) {
-        position.volume = lots;
-        position.calcute();
-        ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
-    }
-    ovrin_calcuteTotalProfit();
-    tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);
+    const bool lotsChanged = held->volume != lots;
+    TradeBook::shared().updatePosition(orderId, lots, sl, tp);
+    if (lotsChanged)
+        TradeAccounts::shared().capital().refresh(RefreshCause::OwnAction);
 }
 
 // ---- refresh timer ------------------------------------------------------------------------
@@ -222,26 +132,20 @@ void OVRINTradeAccountManagerzqv::ovrin_handlerTimer() {
 // ---- market socket --------------------------------------------------------------------------
 
 void OVRINTradeAccountManagerzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
-    if (m_positionArray.isEmpty() || quotation.s.isEmpty())
+    if (positionArray().isEmpty() || quotation.s.isEmpty())
         return;
-    const trade_capital::RepriceOutcome outcome = trade_capital::repriceWithTick(
-        m_positionArray, quotation, [this](const OVRINTradePositionModelPtr& position) {
+    const trade_capital::RepriceOutcome outcome =
+        TradeBook::shared().reprice(quotation, [this](const OVRINTradePositionModelPtr& position) {
             tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
         });
-    if (!outcome.matched)
-        return;
-    ovrin_calcuteTotalProfit();
     if (outcome.crossedStop)
         ovrin_handlerTimer();
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_socket_onReceivedLatestRate(const OVRINLatestRateModelzqv& rate) {
-    if (m_positionArray.isEmpty() || rate.c.isEmpty())
+    if (positionArray().isEmpty() || rate.c.isEmpty())
         return;
-    const trade_capital::RepriceOutcome outcome =
-        trade_capital::repriceWithRate(m_positionArray, rate, [this](const OVRINTradePositionModelPtr& position) {
-            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
-        });
-    if (outcome.matched)
-        ovrin_calcuteTotalProfit();
+    TradeBook::shared().reprice(rate, [this](const OVRINTradePositionModelPtr& position) {
+        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
+    });
 }

@@ -1,23 +1,21 @@
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
-#include "trade/core/account/TradeCaches.h"
 #include "config/ConfigNotifications.h"
-#include "config/OVRINBundleExzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "platform/core/Log.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
-#include "platform/core/AppState.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Timer.h"
 #include "platform/core/UserDefaults.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
+#include "trade/core/account/TradeCaches.h"
 #include "trade/core/book/TradeBook.h"
-#include "foundation/util/NoticePresenter.h"
-#include "ui/helpers/CommonKit.h"
+#include "trade/core/deals/AccountHistory.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 namespace {
@@ -28,13 +26,6 @@ std::unique_ptr<OVRINTradeAccountManagerzqv>& sharedTradeAccountManagerSlot() {
 }
 
 bool tradeSessionSignedIn() { return OVRINUserManagerzqv::sharedManager().isLogin(); }
-
-OVRINTradeAccountModelPtr firstAccountOfType(const QList<OVRINTradeAccountModelPtr>& list, const QString& type) {
-    for (const OVRINTradeAccountModelPtr& account : list)
-        if (account && account->accountType == type)
-            return account;
-    return nullptr;
-}
 
 // The band of the demo expiry reminder for the seconds left; empty beyond five days.
 QString demoExpiryBand(double remainingSeconds) {
@@ -50,10 +41,12 @@ QString demoExpiryBand(double remainingSeconds) {
     return QStringLiteral("expired");
 }
 
-template <class T>
-std::shared_ptr<T> mappedModel(const OVRINResponseResultzqv& result) {
-    const std::shared_ptr<T>* model = result.responseDataAs<std::shared_ptr<T>>();
-    return model ? *model : nullptr;
+// A fetch's completion after its state's read.
+LiveState::Done fetchDone(OVRINTradeAccountManagerzqv::FetchCompletion completion) {
+    return [completion = std::move(completion)](bool ok) {
+        if (completion)
+            completion(ok, QString());
+    };
 }
 
 } // namespace
@@ -67,20 +60,45 @@ OVRINTradeAccountManagerzqv& OVRINTradeAccountManagerzqv::shardManager() {
 
 void OVRINTradeAccountManagerzqv::resetSharedManager() {
     sharedTradeAccountManagerSlot().reset();
+    AccountHistory::resetShared();
     TradeBook::resetShared();
+    TradeAccounts::resetShared();
 }
 
 OVRINTradeAccountManagerzqv::OVRINTradeAccountManagerzqv() {
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, kUserLoginStateChangeNotification,
-                       [this](const platform::Notification&) { ovrin_handleLoginStateChanged(); });
-    center.addObserver(this, platform::kAppDidBecomeActiveNotification,
-                       [this](const platform::Notification&) { ovrin_handleAppBecomeActive(); });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_handleLoginStateChanged(); });
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
-    // The delegate protocol is a face of the book's live states.
-    LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
-    connect(&pending, &LiveState::changed, this, [this, &pending] {
-        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPendingListChanged, pending.items());
+    // The user topic's link: the states of the user's trading objects are stale while it is
+    // down and read again when it is back.
+    TradeAccounts& accounts = TradeAccounts::shared();
+    TradeBook& book = TradeBook::shared();
+    AccountHistory& history = AccountHistory::shared();
+    for (LiveState* state : std::initializer_list<LiveState*>{&accounts.accounts(), &accounts.capital(), &accounts.identity(),
+                                                               &accounts.openInfo(), &book.positions(), &book.pending(),
+                                                               &history.deals(), &history.flows()})
+        state->followLink(UserTopic::shared().link());
+    // The delegate protocol is a face of the live states: the listeners hear each change of
+    // what they hold (an emptied state is no news: the sign-out tells its own calls, and the
+    // start from the caches its own).
+    connect(&accounts.accounts(), &LiveState::changed, this, [this] {
+        followCurrentAccount();
+        if (demoAccount() && !liveAccount())
+            handleDemoAccountExpired();
+    });
+    connect(&accounts.capital(), &LiveState::changed, this, [this] {
+        if (m_quiet || !TradeAccounts::shared().capital().isKnown())
+            return;
+        scheduleCapitalCacheWrite();
+        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerCapitalChanged, capitalModel());
+    });
+    connect(&book.positions(), &LiveState::changed, this, [this] {
+        if (!m_quiet && TradeBook::shared().positions().isKnown())
+            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, positionArray());
+    });
+    connect(&book.pending(), &LiveState::changed, this, [this] {
+        if (!m_quiet && TradeBook::shared().pending().isKnown())
+            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPendingListChanged, pendingArray());
     });
 }
 
@@ -105,52 +123,24 @@ void OVRINTradeAccountManagerzqv::ovrin_handleLoginStateChanged() {
     tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerCurrentAccountChanged);
 }
 
-void OVRINTradeAccountManagerzqv::ovrin_handleAppBecomeActive() {
-    if (!tradeSessionSignedIn())
-        return;
-    asyncPositionAndCapital();
-}
-
-void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
-    if (!tradeSessionSignedIn())
-        return;
-    // A live account under review holds money already: its capital follows a deposit.
-    if (!hasAccount()) {
-        if (hasCapitalAccount()) {
-            m_capitalAgain = !m_capitalAccountId.isEmpty();
-            ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
-        }
-        return;
-    }
-    // A request on its way left before this change: one more follows it.
-    m_positionAgain = !m_positionAccountId.isEmpty();
-    m_capitalAgain = !m_capitalAccountId.isEmpty();
-    asyncPositionAndCapital();
-    TradeBook::shared().pending().serverChanged();
-}
-
-void OVRINTradeAccountManagerzqv::ovrin_followFundsChanged() {
-    if (!tradeSessionSignedIn())
-        return;
-    tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerFundsChanged);
-    ovrin_followTradeResult();
-}
-
 void OVRINTradeAccountManagerzqv::config() {
     if (!tradeSessionSignedIn()) {
         reset();
         return;
     }
-    // The account list first: the capital and positions are kept per account, under the
-    // account it makes current.
+    // The account list first: the capital, positions and history are kept per account,
+    // under the account it makes current.
+    // The listeners hear the cached capital and positions once, as one recalculation.
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    setAccountList(cache.get(kTradeAccountListCache));
-    TradeBook::shared().startFrom(cache.get(kTradePendingCache));
-    m_capitalModel = cache.get(kTradeCapitalCache);
-    m_positionArray = cache.get(kTradePositionCache);
-    if (m_capitalModel && !m_positionArray.isEmpty()) {
-        ovrin_calcuteTotalProfit();
-        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);
+    m_quiet = true;
+    TradeAccounts::shared().startFrom(cache.get(kTradeAccountListCache));
+    TradeAccounts::shared().startCapitalFrom(cache.get(kTradeCapitalCache));
+    TradeBook::shared().startFrom(cache.get(kTradePositionCache), cache.get(kTradePendingCache));
+    AccountHistory::shared().startFrom(cache.get(kTradePositionHistoryCache), cache.get(kTradeCapitalFlowCache));
+    m_quiet = false;
+    if (capitalModel() && !positionArray().isEmpty()) {
+        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerCapitalChanged, capitalModel());
+        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, positionArray());
     }
     ovrin_getMTAccountListWithSendDelegate(true, platform::guarded(this, [this](bool, const QString&) {
         ovrin_asyncPositonListOnCompletionBlock({});
@@ -161,133 +151,108 @@ void OVRINTradeAccountManagerzqv::config() {
 }
 
 void OVRINTradeAccountManagerzqv::reset() {
-    m_accountList.clear();
-    // The identity status and open-account information are the signed-out user's: the next
-    // user starts from nothing held and asks the server.
-    m_kycInfo.reset();
-    m_openInfo.reset();
-    m_capitalModel.reset();
-    m_positionArray.clear();
+    m_quiet = true;
+    AccountHistory::shared().clear();
     TradeBook::shared().clear();
+    TradeAccounts::shared().clear();
+    TradeAccounts::shared().forgetChoice();
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
     cache.set(kTradeCapitalCache, nullptr);
     cache.set(kTradePositionCache, {});
     cache.set(kTradePendingCache, {});
+    cache.set(kTradePositionHistoryCache, {});
+    cache.set(kTradeCapitalFlowCache, {});
     cache.set(kTradeAccountListCache, {});
-    auto& defaults = platform::UserDefaults::standard();
-    defaults.remove(kAccountSwitchStatusKey);
-    defaults.synchronize();
     ovrin_removeTimer();
+    m_quiet = false;
+}
+
+void OVRINTradeAccountManagerzqv::followCurrentAccount() {
+    const QString usable = hasAccount() ? currentAccountId() : QString();
+    TradeBook::shared().followAccount(usable);
+    AccountHistory::shared().followAccount(usable);
+}
+
+void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
+    if (!tradeSessionSignedIn())
+        return;
+    TradeAccounts& accounts = TradeAccounts::shared();
+    // A live account under review holds money already: its capital follows a deposit.
+    if (!hasAccount()) {
+        if (hasCapitalAccount())
+            accounts.capital().refresh(RefreshCause::ServerMessage);
+        return;
+    }
+    TradeBook& book = TradeBook::shared();
+    book.positions().refresh(RefreshCause::ServerMessage);
+    accounts.capital().refresh(RefreshCause::ServerMessage);
+    book.pending().serverChanged();
+    AccountHistory::shared().deals().serverChanged();
+}
+
+void OVRINTradeAccountManagerzqv::ovrin_followFundsChanged() {
+    if (!tradeSessionSignedIn())
+        return;
+    tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerFundsChanged);
+    if (hasCapitalAccount())
+        TradeAccounts::shared().capital().refresh(RefreshCause::ServerMessage);
+    AccountHistory::shared().flows().serverChanged();
 }
 
 // ---- accounts -------------------------------------------------------------------------------
 
+QList<OVRINTradeAccountModelPtr> OVRINTradeAccountManagerzqv::accountList() const {
+    return TradeAccounts::shared().accounts().value();
+}
+
 void OVRINTradeAccountManagerzqv::setAccountList(const QList<OVRINTradeAccountModelPtr>& list) {
-    m_accountList = list;
-    followCurrentAccount();
-    if (demoAccount() && !liveAccount())
-        handleDemoAccountExpired();
+    TradeAccounts::shared().accounts().set(list);
 }
 
-OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::demoAccount() const {
-    return firstAccountOfType(m_accountList, kTradeAccountTypeDemo);
-}
+OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::demoAccount() const { return TradeAccounts::shared().demoAccount(); }
 
-OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::liveAccount() const {
-    return firstAccountOfType(m_accountList, kTradeAccountTypeLive);
-}
+OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::liveAccount() const { return TradeAccounts::shared().liveAccount(); }
 
-OVRINAccountSwitchChoice OVRINTradeAccountManagerzqv::switchStatus() const {
-    const auto& defaults = platform::UserDefaults::standard();
-    if (!defaults.contains(kAccountSwitchStatusKey))
-        return OVRINAccountSwitchChoice::Unset;
-    return OVRINAccountSwitchChoice(defaults.integer(kAccountSwitchStatusKey));
-}
+OVRINAccountSwitchChoice OVRINTradeAccountManagerzqv::switchStatus() const { return TradeAccounts::shared().switchStatus(); }
 
-OVRINTradeAccountStatus OVRINTradeAccountManagerzqv::status() const {
-    const bool demo = demoAccount() != nullptr;
-    const bool live = liveAccount() != nullptr;
-    if (demo && live) {
-        const OVRINAccountSwitchChoice choice = switchStatus();
-        return choice == OVRINAccountSwitchChoice::Unset || choice == OVRINAccountSwitchChoice::Live
-                   ? OVRINTradeAccountStatus::LiveCurrent
-                   : OVRINTradeAccountStatus::DemoCurrent;
-    }
-    if (demo)
-        return OVRINTradeAccountStatus::DemoOnly;
-    if (live)
-        return OVRINTradeAccountStatus::LiveOnly;
-    return OVRINTradeAccountStatus::None;
-}
+OVRINTradeAccountStatus OVRINTradeAccountManagerzqv::status() const { return TradeAccounts::shared().status(); }
 
-OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::currentAccount() const {
-    switch (status()) {
-    case OVRINTradeAccountStatus::DemoOnly:
-    case OVRINTradeAccountStatus::DemoCurrent: return demoAccount();
-    case OVRINTradeAccountStatus::LiveOnly:
-    case OVRINTradeAccountStatus::LiveCurrent: return liveAccount();
-    case OVRINTradeAccountStatus::None: break;
-    }
-    return nullptr;
-}
+OVRINTradeAccountModelPtr OVRINTradeAccountManagerzqv::currentAccount() const { return TradeAccounts::shared().currentAccount(); }
 
-QString OVRINTradeAccountManagerzqv::currentAccountId() const {
-    const OVRINTradeAccountModelPtr current = currentAccount();
-    return current ? current->accountId : QString();
-}
+QString OVRINTradeAccountManagerzqv::currentAccountId() const { return TradeAccounts::shared().currentAccountId(); }
 
-bool OVRINTradeAccountManagerzqv::hasAccount() const {
-    const OVRINTradeAccountModelPtr current = currentAccount();
-    return current && !current->accountId.isEmpty() && !current->underReview;
-}
+bool OVRINTradeAccountManagerzqv::hasAccount() const { return TradeAccounts::shared().hasAccount(); }
 
-bool OVRINTradeAccountManagerzqv::hasCapitalAccount() const {
-    const OVRINTradeAccountModelPtr current = currentAccount();
-    return current && !current->accountId.isEmpty();
-}
+bool OVRINTradeAccountManagerzqv::hasCapitalAccount() const { return TradeAccounts::shared().hasCapitalAccount(); }
 
 QString OVRINTradeAccountManagerzqv::currentQuoteGroup() const {
     const OVRINTradeAccountModelPtr current = currentAccount();
     return current ? current->groupId : QString();
 }
 
-OVRINOpenInfoStatus OVRINTradeAccountManagerzqv::openInfoStatus() const {
-    const QString text = m_kycInfo ? m_kycInfo->status : QString();
-    if (text == QLatin1String("APPROVED"))
-        return OVRINOpenInfoStatus::Approved;
-    if (text == QLatin1String("PENDING_REVIEW"))
-        return OVRINOpenInfoStatus::PendingReview;
-    if (text == QLatin1String("REJECTED"))
-        return OVRINOpenInfoStatus::Rejected;
-    return OVRINOpenInfoStatus::NotSubmitted;
+OVRINKycInfoModelPtr OVRINTradeAccountManagerzqv::kycInfo() const { return TradeAccounts::shared().identity().value(); }
+
+OVRINTradeOpenAccountInfoModelPtr OVRINTradeAccountManagerzqv::openInfo() const {
+    return TradeAccounts::shared().openInfo().value();
 }
+
+OVRINOpenInfoStatus OVRINTradeAccountManagerzqv::openInfoStatus() const { return TradeAccounts::shared().openInfoStatus(); }
 
 // ---- fetches --------------------------------------------------------------------------------
 
-void OVRINTradeAccountManagerzqv::ovrin_getMTAccountListWithSendDelegate(bool sendDelegate,
-                                                                          FetchCompletion completion) {
+void OVRINTradeAccountManagerzqv::ovrin_getMTAccountListWithSendDelegate(bool sendDelegate, FetchCompletion completion) {
     if (!tradeSessionSignedIn()) {
         if (completion)
             completion(false, QString());
         return;
     }
-    OVRINTradeAccountNetServicezqv::ovrin_getMTAccountListWithClassModel(platform::guarded(
-        this, [this, sendDelegate, completion](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess()) {
-                const QString formerCurrentId = currentAccountId();
-                const auto* list = result.responseDataAs<QList<OVRINTradeAccountModelPtr>>();
-                setAccountList(list ? *list : QList<OVRINTradeAccountModelPtr>{});
-                OVRINCacheManager::sharedManager().set(kTradeAccountListCache, m_accountList);
+    TradeAccounts::shared().accounts().refresh(
+        RefreshCause::OwnAction,
+        platform::guarded(this, [this, sendDelegate, done = fetchDone(std::move(completion))](bool ok) {
+            // The money of the accounts as they stand now (a read out answers it).
+            if (ok)
                 ovrin_getMTAccountCapitalOnCompletionBlock({});
-                // A list that makes another account current (a live account just opened, say)
-                // leaves the positions held those of the former one.
-                if (currentAccountId() != formerCurrentId)
-                    ovrin_asyncPositonListOnCompletionBlock({});
-                if (completion)
-                    completion(true, QString());
-            } else if (completion) {
-                completion(false, result.responseMessage);
-            }
+            done(ok);
             if (sendDelegate) {
                 tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerOpenAccountStatusChanged);
                 tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerCurrentAccountChanged);
@@ -299,19 +264,16 @@ void OVRINTradeAccountManagerzqv::ovrin_getMTAccountList(FetchCompletion complet
     ovrin_getMTAccountListWithSendDelegate(true, std::move(completion));
 }
 
-void OVRINTradeAccountManagerzqv::ovrin_getMTOpenUserInfoWithSendDelegate(bool sendDelegate,
-                                                                           FetchCompletion completion) {
+void OVRINTradeAccountManagerzqv::ovrin_getMTOpenUserInfoWithSendDelegate(bool sendDelegate, FetchCompletion completion) {
     if (!tradeSessionSignedIn()) {
         if (completion)
             completion(false, QString());
         return;
     }
-    OVRINTradeAccountNetServicezqv::ovrin_getMTAccountOpenInfoWithClassModel(platform::guarded(
-        this, [this, sendDelegate, completion](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess())
-                m_openInfo = mappedModel<OVRINTradeOpenAccountInfoModelzqv>(result);
-            if (completion)
-                completion(result.isSuccess(), result.responseMessage);
+    TradeAccounts::shared().openInfo().refresh(
+        RefreshCause::OwnAction,
+        platform::guarded(this, [this, sendDelegate, done = fetchDone(std::move(completion))](bool ok) {
+            done(ok);
             if (sendDelegate) {
                 tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerOpenUserInfoChanged);
                 tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerOpenAccountStatusChanged);
@@ -329,15 +291,10 @@ void OVRINTradeAccountManagerzqv::ovrin_getKycStatusWithSendDelegate(bool sendDe
             completion(false, QString());
         return;
     }
-    // An answer for a session that has ended since (another user signed in) is not kept; one
-    // that crossed the start's token renewal is the same session's.
-    const quint64 session = OVRINUserManagerzqv::sharedManager().sessionNumber();
-    OVRINTradeAccountNetServicezqv::ovrin_getKycStatusWithModelClass(platform::guarded(
-        this, [this, sendDelegate, completion, session](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess() && session == OVRINUserManagerzqv::sharedManager().sessionNumber())
-                m_kycInfo = mappedModel<OVRINKycInfoModelzqv>(result);
-            if (completion)
-                completion(result.isSuccess(), result.responseMessage);
+    TradeAccounts::shared().identity().refresh(
+        RefreshCause::OwnAction,
+        platform::guarded(this, [this, sendDelegate, done = fetchDone(std::move(completion))](bool ok) {
+            done(ok);
             if (sendDelegate) {
                 tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerOpenUserInfoChanged);
                 tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerOpenAccountStatusChanged);
@@ -382,23 +339,17 @@ void OVRINTradeAccountManagerzqv::ovrin_openMTAccountWithLiveStatus(bool live, c
 
 // ---- switching ------------------------------------------------------------------------------
 
-void OVRINTradeAccountManagerzqv::selectDemo() {
-    select(OVRINAccountSwitchChoice::Demo, QStringLiteral("Switched_To_Demo_Account"));
-}
+void OVRINTradeAccountManagerzqv::selectDemo() { select(OVRINAccountSwitchChoice::Demo, true); }
 
-void OVRINTradeAccountManagerzqv::selectLive() {
-    select(OVRINAccountSwitchChoice::Live, QStringLiteral("Switched_To_Live_Account"));
-}
+void OVRINTradeAccountManagerzqv::selectLive() { select(OVRINAccountSwitchChoice::Live, false); }
 
-void OVRINTradeAccountManagerzqv::select(OVRINAccountSwitchChoice choice, const QString& messageKey) {
-    auto& defaults = platform::UserDefaults::standard();
-    defaults.set(kAccountSwitchStatusKey, qint64(choice));
-    defaults.synchronize();
+void OVRINTradeAccountManagerzqv::select(OVRINAccountSwitchChoice choice, bool demo) {
+    TradeAccounts::shared().choose(choice);
     followCurrentAccount();
     ovrin_syncOpenInfoAndAccountList();
     asyncPositionAndCapital();
-    if (platform::ViewController* top = CommonKit::currentViewController())
-        notice::showMessage(NSLocalizedString(messageKey), top->view());
+    if (OVRINTradeAccountPresenter* presenter = OVRINTradeAccountPresenter::shared())
+        presenter->showAccountSwitched(demo);
 }
 
 // ---- demo expiry reminder ------------------------------------------------------------------

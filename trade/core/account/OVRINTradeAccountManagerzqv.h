@@ -9,6 +9,7 @@
 #include "trade/core/account/OVRINTradeAccountModelzqv.h"
 #include "trade/core/account/OVRINTradeCapitalModelzqv.h"
 #include "trade/core/account/OVRINTradeOpenAccountInfoModelzqv.h"
+#include "trade/core/account/TradeAccounts.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
 #include "trade/core/records/OVRINTradePositionModelzqv.h"
 
@@ -25,39 +26,26 @@ class NavigationController;
 class ViewController;
 }
 
-// Which accounts the user holds and which one is current. With both accounts the live
-// account is current unless the user chose the demo account.
-enum class OVRINTradeAccountStatus : qint64 {
-    None = 0,         // no account
-    DemoOnly = 1,     // the demo account, current
-    LiveOnly = 2,     // the live account, current
-    DemoCurrent = 3,  // both, the demo account current
-    LiveCurrent = 4,  // both, the live account current
-};
-
-// The user's stored account choice ("kAccountSwitchStatusKey").
-enum class OVRINAccountSwitchChoice : qint64 { Unset = 10000, Demo = 10001, Live = 10002 };
-
-// The identity check, from the identity status's text.
-enum class OVRINOpenInfoStatus : qint64 { NotSubmitted = 0, PendingReview = 1, Rejected = 2, Approved = 3 };
-
-inline const QString kAccountSwitchStatusKey = QStringLiteral("kAccountSwitchStatusKey");
 inline const QString kDemoAccountExpiredKey = QStringLiteral("kDemoAccountExpiredKey");
 
-// The one trading state of the app, for its whole life: the user's trading accounts and
-// the current one, the identity-check status and open-account information, and the
-// current account's capital, open positions and pending orders, kept live between fetches
-// by the market socket's ticks and rates and asked for again on each message of the
-// user's topic (a trade result, the user's own change of an order from elsewhere). It
-// follows the session: filled at sign-in ("kUserLoginStateChangeNotification" or config()
-// at start-up), emptied at sign-out. Screens follow it through
-// OVRINAccountManagerProtocol; it posts no notification of its own.
+// The one entry to the trading state of the app, for its whole life: it keeps the methods
+// and the delegate protocol the screens have always used and hands on to the parts that hold
+// the state, each a live state (foundation/livestate/) in its own area:
+//   accounts and capital  TradeAccounts (trade/core/account/): the account list, the current
+//                         account, its capital, the identity check, the open information
+//   the book              TradeBook (trade/core/book/): the open positions and pending orders
+//   the history           AccountHistory (trade/core/deals/): closed deals and the fund flow
+//   the order desk        order_desk (trade/core/desk/): submits, changes and closes orders
+// It follows the session (filled at sign-in, "kUserLoginStateChangeNotification" or config()
+// at start-up; emptied at sign-out), keeps the 30-second rhythm of positions and capital and
+// reprices the positions with the market socket's ticks and rates. Its delegate protocol
+// (OVRINAccountManagerProtocol) is a face of those states: the listeners hear each change of
+// them. Screens of these kinds bind to the states themselves (LiveBinding). It shows nothing:
+// what needs showing goes to OVRINTradeAccountPresenter.
 //
-// Positions and capital are fetched every 30 seconds while signed in, on app
-// activation, after a switch and after orders, and at once when a tick carries a
-// position past its stop-loss or take-profit test. At most one positions request and one
-// capital request are in flight; an answer that arrives after the current account has
-// changed is dropped and the data of the new current account is asked for instead.
+// Positions and capital are read every 30 seconds while signed in, after a switch and after
+// orders, and at once when a tick carries a position past its stop-loss or take-profit test;
+// the states' own rule reads them again on return to the front and after every reconnect.
 //
 // Main thread only.
 class OVRINTradeAccountManagerzqv : public QObject, public OVRINQuotationWebSocketDelegate {
@@ -100,9 +88,10 @@ public:
     quint64 delegateCount() const { return m_delegates.count(); }
 
     // ---- accounts -----------------------------------------------------------------------
-    QList<OVRINTradeAccountModelPtr> accountList() const { return m_accountList; }
-    // The only writer of the list; with a demo account and no live account it then runs
-    // the demo expiry reminder.
+    // The account list as TradeAccounts holds it.
+    QList<OVRINTradeAccountModelPtr> accountList() const;
+    // Puts the list into TradeAccounts; with a demo account and no live account the demo
+    // expiry reminder follows (as after every list read).
     void setAccountList(const QList<OVRINTradeAccountModelPtr>& list);
     // The first account of the list of exactly that type, or none.
     OVRINTradeAccountModelPtr demoAccount() const;
@@ -121,8 +110,8 @@ public:
     bool hasCapitalAccount() const;
     // The current account's quote group; empty without one.
     QString currentQuoteGroup() const;
-    OVRINKycInfoModelPtr kycInfo() const { return m_kycInfo; }
-    OVRINTradeOpenAccountInfoModelPtr openInfo() const { return m_openInfo; }
+    OVRINKycInfoModelPtr kycInfo() const;
+    OVRINTradeOpenAccountInfoModelPtr openInfo() const;
     OVRINOpenInfoStatus openInfoStatus() const;
 
     // ---- fetches (each completion: success, and the server's message) ----------------------
@@ -146,8 +135,8 @@ public:
     void ovrin_openMTAccountWithLiveStatus(bool live, const QString& leverage, ResponseCompletion completion);
 
     // ---- switching -----------------------------------------------------------------------
-    // Stores the choice, syncs, refreshes positions and capital and says so on the top
-    // screen. With one account the choice changes nothing.
+    // Stores the choice, syncs, refreshes positions and capital and has the presenter say
+    // so on the top screen. With one account the choice changes nothing.
     void selectDemo();
     void selectLive();
 
@@ -164,18 +153,13 @@ public:
     // Signed out: the sign-in page. With a live account: nothing. Else the live account's
     // opening flow ("/account/open/live").
     void ovrin_doOpenLiveAccount();
-    // Signed out: the sign-in page. With a demo account: nothing. Else opens one on the
-    // server under a loading indicator; a refusal shows the server's message, success the
-    // demo-opened sheet (closing it pops the visible stack to its root), a list refresh
-    // and the "open_demo_account" event.
+    // Signed out: the sign-in page. With a demo account: nothing. Else the presenter opens
+    // one (OVRINTradeAccountPresenter::openDemoAccount).
     void ovrin_doOpenDemoAccount();
-    // Extends the demo account under a loading indicator; on success the accounts are
-    // synced (a refusal only takes the indicator away).
+    // The presenter extends the demo account (OVRINTradeAccountPresenter::extendDemoAccount).
     void ovrin_extendDemoAccountTime();
     // The identity gate towards a live account: signed out, the sign-in page; else the
-    // identity status is fetched under a loading indicator on the navigation stack, then
-    // under review shows the review sheet, rejected pushes the identity form, never
-    // submitted pushes it too (after binding a phone and an e-mail when one is missing).
+    // presenter passes it on the stack (OVRINTradeAccountPresenter::passIdentityGate).
     void kycOnController(platform::NavigationController* nav);
     // The alert that asks the user to complete the opening information; its second button
     // runs the completion. The replace-demo alert is the same alert.
@@ -186,28 +170,27 @@ public:
     static void ovrin_showOpenLiveReviewSheet(std::function<void()> dismissAction = {});
 
     // ---- positions and capital ---------------------------------------------------------------
-    OVRINTradeCapitalModelPtr capitalModel() const { return m_capitalModel; }
-    QList<OVRINTradePositionModelPtr> positionArray() const { return m_positionArray; }
-    // The current account's open positions. The completion runs exactly once: with the
-    // list after the answer (the former list after a failure), at once with none when
-    // there is no usable account, or with the answer of a request already running.
-    // The listeners hear the list changed after each answer.
+    // The capital and the open positions as TradeAccounts and TradeBook hold them.
+    OVRINTradeCapitalModelPtr capitalModel() const;
+    QList<OVRINTradePositionModelPtr> positionArray() const;
+    // Has the book read the open positions; the completion runs exactly once, with the list
+    // after the answer (the former list after a failure), at once with none when there is no
+    // usable account, or with the answer of a read already out.
     void ovrin_asyncPositonListOnCompletionBlock(PositionsCompletion completion);
     // Whether the last answer to the positions' request failed, so that the list handed
     // on is the former one: a check that must read the server's positions refuses then.
-    bool positionListFailed() const { return m_positionListFailed; }
-    // The current account's capital as the server sends it; the completion (success) runs
-    // exactly once, like the positions'. The listeners hear the capital after each answer.
+    bool positionListFailed() const;
+    // Has the capital read; the completion (success) runs exactly once, like the positions'.
     void ovrin_getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion);
     // Both; the completion runs once both have answered.
     void asyncPositionAndCapital();
     void asyncPositionAndCapital(std::function<void()> completion);
-    // Floating profit, equity, free margin and margin level from the positions, exact;
-    // stored in the capital and told to the listeners; the cache follows within a second.
+    // Floating profit, equity, free margin and margin level from the positions, exact, into
+    // the capital (TradeAccounts::applyFloatingProfit); the cache follows within a second.
     void ovrin_calcuteTotalProfit();
-    // After a full close: removes every position of the order.
+    // After a full close: the position leaves the book, and the capital is read again.
     void removePosition(const OVRINTradePositionModelPtr& position);
-    // After a partial close or a stop change.
+    // After a partial close or a stop change (a new volume has the capital read again).
     void updatePosition(qint64 orderId, const QString& lots, const QString& sl, const QString& tp);
 
     // ---- pending orders ------------------------------------------------------------------------
@@ -221,14 +204,15 @@ public:
     void ovrin_asyncPendingList(PendingCompletion completion = {});
     // After the user's own cancel: the order leaves the list at once.
     void removePending(qint64 orderId);
-    // A trade result on the user's topic: the server changed the user's orders (a fill, a
-    // stop, a cancel, the user's own trade on another screen), so positions, capital and
-    // the pending orders once read are asked for again; a request already on its way left
-    // before the change, so one more follows it and its waiters get the newer answer. A
-    // live account under review has only its capital asked for (a deposit came in).
+    // A trade result or an order's change on the user's topic: the server changed the user's
+    // orders (a fill, a stop, a cancel, a trade on another screen or device), so positions,
+    // capital, the pending orders and the closed deals followed are read again; a read
+    // already out left before the change, so one more follows it and its waiters get the
+    // newer answer. A live account under review has only its capital read (a deposit).
     void ovrin_followTradeResult();
-    // The server says the user's funds moved (a deposit or withdrawal booked): the
-    // listeners are told (ovrin_onMTAccountManagerFundsChanged) and the capital follows.
+    // The server says the user's funds moved (a deposit or withdrawal booked, the back
+    // office's booking): the listeners are told (ovrin_onMTAccountManagerFundsChanged), and
+    // the capital and the fund flow are read again.
     void ovrin_followFundsChanged();
 
     // ---- refresh timer --------------------------------------------------------------------
@@ -247,14 +231,9 @@ private:
     OVRINTradeAccountManagerzqv();
 
     void ovrin_handleLoginStateChanged();
-    void ovrin_handleAppBecomeActive();
-    void select(OVRINAccountSwitchChoice choice, const QString& messageKey);
-    void sendPositionRequest();
-    void sendCapitalRequest();
-    void finishPositionWaiters();
-    // The book follows the account now current.
+    void select(OVRINAccountSwitchChoice choice, bool demo);
+    // The book and the history follow the account now current.
     void followCurrentAccount();
-    void finishCapitalWaiters(bool success);
     void scheduleCapitalCacheWrite();
     // Tells every listener; the call runs later on the main queue.
     template <class Method, class... Args>
@@ -263,23 +242,9 @@ private:
     }
 
     GCDMulticastDelegate<OVRINAccountManagerProtocol> m_delegates;
-    QList<OVRINTradeAccountModelPtr> m_accountList;
-    OVRINKycInfoModelPtr m_kycInfo;
-    OVRINTradeOpenAccountInfoModelPtr m_openInfo;
-    OVRINTradeCapitalModelPtr m_capitalModel;
-    QList<OVRINTradePositionModelPtr> m_positionArray;
-    // Requests in flight: the account each asks for, empty when idle; callers waiting
-    // for the running request.
-    QString m_positionAccountId;
-    QString m_capitalAccountId;
-    ZQHTask m_positionTask;
-    ZQHTask m_capitalTask;
-    QList<PositionsCompletion> m_positionWaiters;
-    bool m_positionListFailed = false;
-    QList<CapitalCompletion> m_capitalWaiters;
-    // A trade result came while the request was on its way: one more is sent after it.
-    bool m_positionAgain = false;
-    bool m_capitalAgain = false;
     std::unique_ptr<platform::Timer> m_timer;
     bool m_capitalCacheWritePending = false;
+    // While reset() empties the states, or config() fills them from the caches: the
+    // listeners hear that step's own calls only.
+    bool m_quiet = false;
 };

@@ -32,4 +32,17 @@ public:
     // whose finish runs `bound`; or the identity form.
     virtual void pushBindContact(platform::NavigationController* nav, std::function<void()> bound) = 0;
     virtual void pushIdentityForm(platform::NavigationController* nav) = 0;
+    // Opens a demo account on the server (OVRINTradeAccountManagerzqv::ovrin_openMTAccountWithLiveStatus)
+    // under a loading indicator: a refusal shows the server's message; success the demo-opened
+    // sheet, a list read and the "open_demo_account" event.
+    virtual void openDemoAccount() = 0;
+    // Extends the demo account under a loading indicator; on success the accounts are synced,
+    // a refusal shows the server's message.
+    virtual void extendDemoAccount() = 0;
+    // The identity gate towards a live account on the stack: the identity status read under
+    // a loading indicator, then under review the review sheet, rejected the identity form,
+    // never submitted the form too (after binding a phone and an e-mail when one is missing).
+    virtual void passIdentityGate(platform::NavigationController* nav) = 0;
+    // The user switched to the demo (the live) account: said on the top screen.
+    virtual void showAccountSwitched(bool demo) = 0;
 };

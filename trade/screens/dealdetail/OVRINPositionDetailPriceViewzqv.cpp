@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -72,7 +73,8 @@ void OVRINPositionDetailPriceViewzqv::setPositionModel(const OVRINTradePositionM
     m_riseLabel->setText(
         QStringLiteral("%1\n%2").arg(signedText(shown.u_priceChangeRate), signedText(atDigits(shown.u_priceChange))));
     m_openLabel->setText(atDigits(shown.currentPrice));
-    const QColor color = position_texts::isAboveZero(shown.u_priceChange) ? theme.increasePriceColor : theme.decreasePriceColor;
+    const QColor color = live_prices::colour(position_texts::isAboveZero(shown.u_priceChange) ? theme.increasePriceColor
+                                                                                              : theme.decreasePriceColor);
     m_riseLabel->setTextColor(color);
     m_openLabel->setTextColor(color);
 }

@@ -6,6 +6,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
@@ -103,6 +104,13 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
     m_detailPriceView->setPositionModel(m_positionModel);
     ovrin_getPositionDetailWithOrderID(m_orderIdOrVoucherNo);
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    // Under the navigation bar while the prices are not live; the price and profit redraw.
+    live_prices::addSign(*view(), [this](bool) {
+        if (m_detailPriceView)
+            m_detailPriceView->setPositionModel(m_positionModel);
+        if (tableView())
+            tableView()->reloadData();
+    });
 }
 
 void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(const QString& key) {

@@ -1,7 +1,7 @@
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "market/core/model/OVRINMarketHooks.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "trade/core/records/OVRINClosePositionUnreadManager.h"
 #include "trade/screens/history/OVRINHistoryViewControllerzqv.h"
 #include "trade/screens/pending/OVRINPendingViewControllerzqv.h"
@@ -31,9 +31,7 @@ void ovrin_registerTradeHistoryClasses() {
 
 void ovrin_installTradeHistoryHooks() {
     OVRINClosePositionUnreadManager::sharedManager();
-    OVRINMarketHooks& hooks = OVRINMarketHooks::shared();
-    hooks.raiseClosedDealUnread = [] { OVRINClosePositionUnreadManager::sharedManager().setHaveUnread(true); };
-    hooks.reloadShownClosedDeals = [] {
+    UserTopic::shared().handlers().tradeResultTapped = [] {
         OVRINHistoryViewControllerzqv* history = shownTradeHistory();
         if (!history || !history->showsClosedDeals() || !history->closed())
             return false;

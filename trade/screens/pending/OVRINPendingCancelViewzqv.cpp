@@ -12,7 +12,7 @@
 #include "platform/ui/view/Label.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
-#include "trade/core/account/PendingOrderCancel.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/screens/pending/PendingStyle.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -178,12 +178,12 @@ void OVRINPendingCancelViewzqv::ovrin_onCanacleAction() { doDismissAlertAndSheet
 
 void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
     // One cancel per confirmation: Confirm stays disabled until the answer.
-    if (!m_pendingModel || pending_cancel::isCancelling(m_pendingModel->orderId))
+    if (!m_pendingModel || order_desk::isCancelling(m_pendingModel->orderId))
         return;
     m_confirmButton->setEnabled(false);
     showHUDLoading(this);
     QPointer<OVRINPendingCancelViewzqv> self(this);
-    pending_cancel::cancel(m_pendingModel->orderId, [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
+    order_desk::cancelPending(m_pendingModel->orderId, [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
         if (self) {
             dismissHUDLoading(self);
             self->m_confirmButton->setEnabled(true);

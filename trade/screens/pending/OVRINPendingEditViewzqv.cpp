@@ -12,6 +12,7 @@
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Label.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/bases/numberinput/OVRINDigitalEditViewzqv.h"
 #include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "trade/screens/position/PositionStyle.h"
@@ -258,9 +259,9 @@ void OVRINPendingEditViewzqv::confirm() {
         return;
     showHUDLoading(this);
     QPointer<OVRINPendingEditViewzqv> self(this);
-    OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(
-        QString::number(order->orderId), pendingPrice, sl, tp, OVRINModelClass{},
-        [self, order, pendingPrice, sl, tp, confirmed = confirmBlock](const OVRINResponseResultzqv& result) {
+    order_desk::changePending(
+        order, pendingPrice, sl, tp,
+        [self, order, confirmed = confirmBlock](const OVRINResponseResultzqv& result) {
             if (self) {
                 dismissHUDLoading(self);
                 self->sendFinished(result);
@@ -270,19 +271,8 @@ void OVRINPendingEditViewzqv::confirm() {
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
                 return;
             }
-            // The change took effect: the record and its list follow it even when the
-            // sheet was closed before the answer came.
-            order->sl = sl;
-            order->tp = tp;
-            order->pendingPrice = pendingPrice;
-            // The book's own record of the order takes the change too, and its screens follow.
-            LiveList<OVRINTradePendingModelPtr>& pending = TradeBook::shared().pending();
-            if (const OVRINTradePendingModelPtr held = pending.find(TradeBook::key(order->orderId))) {
-                held->sl = sl;
-                held->tp = tp;
-                held->pendingPrice = pendingPrice;
-                pending.touch();
-            }
+            // The change took effect: the record and the book took it (the order desk) even
+            // when the sheet was closed before the answer came.
             if (confirmed)
                 confirmed(order);
             if (self)

@@ -1,5 +1,6 @@
 #include "trade/screens/position/OVRINPositionListTableViewCellzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -156,6 +157,8 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
         changeColor = theme.decreasePriceColor;
         arrowName = style::kArrowDownImage;
     }
+    // The current price and the profit move with the prices: not live, they are grey.
+    changeColor = live_prices::colour(changeColor);
     // Prices at the symbol's digits: "1.10000", not "1.1".
     m_priceLabel->setAttributedText(position_texts::arrowLine(OVRINQuotationUtilzqv::priceWithDigits(p.openPrice, p.priceScale),
                                                               OVRINQuotationUtilzqv::priceWithDigits(p.currentPrice, p.priceScale),
@@ -178,7 +181,8 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
     timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(p.openTime));
     position_texts::styleSideTag(sideLabel(), p.direction);
 
-    const QColor profitColor = position_texts::isZeroOrMore(p.profit) ? theme.increasePriceColor : theme.decreasePriceColor;
+    const QColor profitColor =
+        live_prices::colour(position_texts::isZeroOrMore(p.profit) ? theme.increasePriceColor : theme.decreasePriceColor);
     m_profitLabel->setText(position_texts::signedMoney(p.profit));
     m_profitLabel->setTextColor(profitColor);
     // Without a margin there is no share to show; the label never keeps another

@@ -5,6 +5,7 @@
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "trade/screens/position/PositionStyle.h"
 #include "trade/screens/position/StopDefaults.h"
@@ -132,10 +133,10 @@ void OVRINPositionSettingViewzqv::confirm() {
         return;
     showHUDLoading(this);
     QPointer<OVRINPositionSettingViewzqv> self(this);
-    // The answer reaches the position and the manager even when the sheet has gone.
-    OVRINTradeNetServicezqv::updateOrderWithOrderID(
-        QString::number(position->orderId), sl, tp, OVRINModelClass{},
-        [self, position, sl, tp, block = confirmBlock](const OVRINResponseResultzqv& result) {
+    // The answer reaches the position and the book even when the sheet has gone.
+    order_desk::setStops(
+        position, sl, tp,
+        [self, position, block = confirmBlock](const OVRINResponseResultzqv& result) {
             if (self) {
                 dismissHUDLoading(self);
                 self->sendFinished(result);
@@ -145,8 +146,6 @@ void OVRINPositionSettingViewzqv::confirm() {
                     OVRINBaseNetServicezqv::tellIfFailed(result, self);
                 return;
             }
-            position->sl = sl;
-            position->tp = tp;
             OVRINAnalyticszqv::logEvent(
                 QStringLiteral("edit_sltp"),
                 {{QStringLiteral("symboldId"), position->symbol.isNull() ? QString("") : position->symbol},
@@ -155,7 +154,6 @@ void OVRINPositionSettingViewzqv::confirm() {
                 block(position);
             if (self)
                 self->doDismissAlertAndSheetView([] {});
-            OVRINTradeAccountManagerzqv::shardManager().updatePosition(position->orderId, position->volume, sl, tp);
         },
         key);
 }

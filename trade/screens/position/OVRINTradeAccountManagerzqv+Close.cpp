@@ -2,19 +2,17 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
-#include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/UserDefaults.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
-#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/desk/OrderDesk.h"
 #include "trade/screens/position/OVRINTradingProfitAlertzqv.h"
 #include "ui/input/NSString+Common.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
-#include <QHash>
 #include <QPointer>
 
 namespace {
@@ -34,13 +32,6 @@ bool closeProfitAlertWanted(OVRINTradeAccountManagerzqv& manager, const QString&
         return false;
     const DecimalNumber profit = qj_decimalOperand(closedProfit);
     return !profit.isNaN() && !profit.isZero() && !profit.isNegative();
-}
-
-// The confirmation keys of the positions whose close waits for its answer, or whose last
-// close got no answer (kept for its resend), by order id.
-QHash<qint64, OVRINIdempotencyKeyzqv>& closeKeys() {
-    static QHash<qint64, OVRINIdempotencyKeyzqv> keys;
-    return keys;
 }
 
 } // namespace
@@ -82,37 +73,26 @@ bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPt
     if (!position || isClosing(position) || !ovrin_checkAndHandleEnableClose(manager, controller))
         return false;
     QPointer<platform::ViewController> shownOn(controller);
-    if (controller)
-        showHUDLoading(controller->view());
     const QString closedVolume = lots.isEmpty() ? position->volume : lots;
-    const QString idempotencyKey = closeKeys()[position->orderId].take(closedVolume);
-    OVRINTradeNetServicezqv::closePositionOrderWithOrderId(
-        QString::number(position->orderId), closedVolume, position->currentPrice, OVRINModelClass{},
-        [managerRef = QPointer<OVRINTradeAccountManagerzqv>(&manager), position, closedVolume, shownOn, hadController = controller != nullptr,
+    // What the alert would show: the closed lots and their share of the profit, as they are
+    // before the book takes the close.
+    auto snapshot = std::make_shared<OVRINTradePositionModelzqv>(
+        OVRINBaseModelzqv::copyWithZone(static_cast<const OVRINTradePositionModelzqv&>(*position)));
+    snapshot->profit = closedPartProfit(position->profit, position->volume, closedVolume);
+    snapshot->volume = closedVolume;
+    const bool sent = order_desk::close(
+        position, closedVolume,
+        [managerRef = QPointer<OVRINTradeAccountManagerzqv>(&manager), snapshot, shownOn, hadController = controller != nullptr,
          completion = std::move(completion)](const OVRINResponseResultzqv& result) {
-            OVRINIdempotencyKeyzqv& key = closeKeys()[position->orderId];
-            key.answered(result);
-            if (key.keptKey().isEmpty())
-                closeKeys().remove(position->orderId);
             if (result.isSuccess() && managerRef) {
                 OVRINTradeAccountManagerzqv& manager = *managerRef;
                 const OVRINTradeAccountModelPtr current = manager.currentAccount();
                 OVRINAnalyticszqv::logEvent(
                     QStringLiteral("close_order"),
-                    {{QStringLiteral("symbolId"), position->symbol.isNull() ? QString("") : position->symbol},
-                     {QStringLiteral("volume"), position->volume.isNull() ? QString("") : position->volume},
+                    {{QStringLiteral("symbolId"), snapshot->symbol.isNull() ? QString("") : snapshot->symbol},
+                     {QStringLiteral("volume"), snapshot->volume.isNull() ? QString("") : snapshot->volume},
                      {QStringLiteral("accountType"), current && current->isDemoAccount() ? QStringLiteral("Demo")
                                                                                         : QStringLiteral("Live")}});
-                // What the alert shows: the closed lots and their share of the profit.
-                auto snapshot = std::make_shared<OVRINTradePositionModelzqv>(
-                    OVRINBaseModelzqv::copyWithZone(static_cast<const OVRINTradePositionModelzqv&>(*position)));
-                snapshot->profit = closedPartProfit(position->profit, position->volume, closedVolume);
-                snapshot->volume = closedVolume;
-                if (closeSameLots(closedVolume, position->volume))
-                    manager.removePosition(position);
-                else
-                    manager.updatePosition(position->orderId, decimal::subtract(position->volume, closedVolume),
-                                           position->sl, position->tp);
                 if (closeProfitAlertWanted(manager, snapshot->profit)) {
                     platform::MainQueue::after(
                         position_close::kProfitAlertDelay, [snapshot, shownOn, hadController] {
@@ -125,14 +105,10 @@ bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPt
                 dismissHUDLoading(shownOn->view());
             if (completion)
                 completion(result);
-        },
-        idempotencyKey);
-    return true;
+        });
+    if (sent && controller)
+        showHUDLoading(controller->view());
+    return sent;
 }
 
-bool isClosing(const OVRINTradePositionModelPtr& position) {
-    if (!position)
-        return false;
-    const auto found = closeKeys().constFind(position->orderId);
-    return found != closeKeys().constEnd() && found->isWaiting();
-}
+bool isClosing(const OVRINTradePositionModelPtr& position) { return order_desk::isClosing(position); }

@@ -5,12 +5,14 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/book/TradeBook.h"
 #include "trade/screens/tab/OVRINDemoLiveToggleAccountView.h"
 #include "trade/screens/tab/OVRINDemoLiveToggleView.h"
 #include "trade/screens/tab/OVRINTradeBaseStatusViewControllerzqv.h"
@@ -18,6 +20,7 @@
 #include "trade/screens/tab/OVRINTradeTabChildPage.h"
 #include "trade/screens/tab/TradeTabMetrics.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/state/NotLiveSign.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/pager/CategoryTitleView.h"
@@ -89,6 +92,9 @@ void OVRINTradeViewControllerzqv::ovrin_setupViews() {
         bar->setMinimumTitleScale(kTitleMinimumScale);
         bar->setIndicators({});
         bar->reloadData();
+        // Under the title bar while the prices or the book's pending orders are not live;
+        // the card and the pages redraw their own figures.
+        live_prices::addSign(*view(), {}, bar, {kit::NotLiveSign::stateSource(TradeBook::shared().pending())});
     }
     const int w = int(qj_shorterSide());
     const int l = int(std::max(qj_width(), qj_height()));

@@ -1,5 +1,6 @@
 #include "market/screens/quotes/rows/OVRINSymbolListPositionViewzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
@@ -153,7 +154,7 @@ void OVRINSymbolListPositionViewzqv::drawTotal() {
     for (const OVRINTradePositionModelPtr& position : std::as_const(m_positionArray))
         total = decimal::add(total, position->profit);
     m_profitLabel->setText(OVRINQuotationUtilzqv::currencyString(total));
-    m_profitLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(total));
+    m_profitLabel->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::currencyColor(total)));
 }
 
 void OVRINSymbolListPositionViewzqv::ovrin_toggle() {

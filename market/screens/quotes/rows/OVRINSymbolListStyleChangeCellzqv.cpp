@@ -1,5 +1,6 @@
 #include "market/screens/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -110,13 +111,14 @@ void OVRINSymbolListStyleChangeCellzqv::setSymbolModel(const OVRINSymbolModelPtr
     m_descLabel->setText(model->desc);
     m_timeLabel->setText(OVRINSymbolListTableViewCellzqv::updateTimeText(model->t));
     m_bidLabel->setText(model->bid);
-    m_bidLabel->setTextColor(model->tradeOpen ? OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.subTitleColor)
-                                              : theme.subTitleColor);
+    m_bidLabel->setTextColor(model->tradeOpen
+                                 ? live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.subTitleColor))
+                                 : theme.subTitleColor);
     m_closeImageView->setHidden(model->tradeOpen);
     const QString change = quote_rows::changeText(*model);
     m_chgLabel->setText(change);
-    setOvrin_background(m_chgLabel,
-                        OVRINQuotationUtilzqv::currencyColor(change, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice));
+    setOvrin_background(m_chgLabel, live_prices::colour(OVRINQuotationUtilzqv::currencyColor(
+                                        change, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice)));
     if (flash)
         quote_rows::flash(*m_riseGradient, *m_fallGradient, model->bidRiseType);
 }

@@ -1,5 +1,6 @@
 #include "market/screens/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
 
+#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
@@ -34,7 +35,7 @@ OVRINSymbolListStyleLineCellzqv::ChangeFigure OVRINSymbolListStyleLineCellzqv::c
     if (market::isZeroOrEmptyDecimal(model.yc) || model.bid.isEmpty())
         return {quote_rows::kNoValue, unchanged};
     QString difference = decimal::subtract(model.bid, model.yc, model.priceScale);
-    const QColor colour = OVRINQuotationUtilzqv::currencyColor(difference, unchanged);
+    const QColor colour = live_prices::colour(OVRINQuotationUtilzqv::currencyColor(difference, unchanged));
     if (market::compareDecimals(difference, QStringLiteral("0")) > 0)
         difference.prepend(u'+');
     return {QStringLiteral("%1 %2").arg(difference, quote_rows::changeText(model)), colour};
@@ -116,7 +117,7 @@ void OVRINSymbolListStyleLineCellzqv::setSymbolModel(const OVRINSymbolModelPtr& 
 void OVRINSymbolListStyleLineCellzqv::drawBox(OVRINLabelzqv* box, const char* captionKey, const QString& price,
                                               qint64 riseType, bool open) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor colour = open ? OVRINQuotationUtilzqv::colorWithRise(riseType, theme.lightTitleColor)
+    const QColor colour = open ? live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(riseType, theme.lightTitleColor))
                                : theme.lightTitleColor;
     static const QFont captionFont =
         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends_row_metrics::kCaptionFont);
@@ -130,6 +131,6 @@ void OVRINSymbolListStyleLineCellzqv::drawBox(OVRINLabelzqv* box, const char* ca
     text.append(QStringLiteral("\n"));
     text.append(price, figure);
     box->setAttributedText(text);
-    setOvrin_background(box, open ? ovrin_backgroundColorWithColor(OVRINQuotationUtilzqv::colorWithRise(riseType))
+    setOvrin_background(box, open ? ovrin_backgroundColorWithColor(live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(riseType)))
                                   : theme.lightBackgroundColor);
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/livestate/LiveValue.h"
+#include "messages/core/center/MessageCentreList.h"
+#include "messages/core/center/OVRINMessageTypeModelzqv.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The message centre's messages and counts, as live states (foundation/livestate/): the
+// category rows of the Messages page and of the message-type page (the announcements' row
+// first when there are announcements, then the categories in the server's order, each with
+// its newest message and its unread count), and each list of messages (MessageCentreList).
+// The screens bind to them and keep no copy; none asks the server for them itself.
+//
+// They follow the one refresh rule: read when a screen showing them appears, after the
+// user's own reading (a list read, which the server takes as read, a chat cleared,
+// everything marked read), on the return to the front, after every reconnect of the user's
+// topic, and when the server says the user's messages changed (a message stored, read on
+// another device). Signing in or out empties them.
+//
+// Main thread only.
+class MessageCentre : public QObject {
+    Q_OBJECT
+public:
+    using TypeRows = QList<OVRINMessageTypeModelzqv>;
+
+    static MessageCentre& shared();
+    // Ends the shared centre; the next shared() makes a new one (tests).
+    static void resetShared();
+
+    LiveValue<TypeRows>& types() { return m_types; }
+    // The row of a category code (the announcements: OVRINMessageTypeModelzqv::kCodeNotice);
+    // none while it is not held.
+    std::optional<OVRINMessageTypeModelzqv> typeRow(const QString& code) const;
+    // The list of a category's messages ("" for every category; the announcements under
+    // OVRINMessageTypeModelzqv::kCodeNotice), made on first ask.
+    MessageCentreList& list(const QString& type);
+    // A screen shows the list from now on.
+    void follow(const QString& type);
+    // A screen showing the list left; once none shows it, it is emptied and read no more, so
+    // that the server takes nothing as read while nobody looks.
+    void release(const QString& type);
+
+    // The server says the user's messages of the category changed ("" for any): the counts,
+    // and the list of that category while it is shown, are read again.
+    void serverChanged(const QString& type);
+    // The user read messages (anywhere in the app): the counts are read again.
+    void readHere();
+
+private:
+    MessageCentre();
+    void readTypes(LiveRead read);
+    void clear();
+
+    LiveValue<TypeRows> m_types;
+    // Owned as children.
+    QHash<QString, MessageCentreList*> m_lists;
+    // The screens showing each list.
+    QHash<QString, int> m_followers;
+};

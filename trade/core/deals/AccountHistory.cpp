@@ -1,0 +1,113 @@
+#include "trade/core/deals/AccountHistory.h"
+
+#include "app/services/cache/OVRINCacheManager.h"
+#include "platform/core/Guarded.h"
+#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/account/TradeAccounts.h"
+#include "trade/core/account/TradeCaches.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<AccountHistory>& sharedHistorySlot() {
+    static std::unique_ptr<AccountHistory> history;
+    return history;
+}
+
+QString historyAccountId() {
+    const TradeAccounts& accounts = TradeAccounts::shared();
+    return accounts.hasAccount() ? accounts.currentAccountId() : QString();
+}
+
+QString keyOfDeal(const OVRINTradeClosePositionModelzqv& deal) { return QString::number(deal.dealId); }
+
+QString keyOfFlow(const OVRINCapitalFlowModelzqv& flow) {
+    return QStringLiteral("%1|%2|%3|%4").arg(QString::number(qint64(flow.time)), flow.type, flow.amount, flow.desc);
+}
+
+// One page of a history list of the account usable now; nothing to read without one.
+template <class Model, class Request>
+void readHistoryPage(QObject* owner, unsigned page, unsigned pageSize,
+                     typename LivePagedList<Model>::PageAnswer answer, Request request) {
+    const QString accountId = historyAccountId();
+    if (accountId.isEmpty()) {
+        answer(true, {}, false);
+        return;
+    }
+    request(page, pageSize, platform::guarded(owner, [answer, accountId](const OVRINResponseResultzqv& result) {
+        // An answer for an account no longer current is not taken.
+        if (!result.isSuccess() || accountId != historyAccountId()) {
+            answer(false, {}, false);
+            return;
+        }
+        const auto* rows = result.responseDataAs<QList<Model>>();
+        answer(true, rows ? *rows : QList<Model>{}, result.haveNext);
+    }));
+}
+
+} // namespace
+
+AccountHistory& AccountHistory::shared() {
+    auto& slot = sharedHistorySlot();
+    if (!slot)
+        slot.reset(new AccountHistory);
+    return *slot;
+}
+
+void AccountHistory::resetShared() { sharedHistorySlot().reset(); }
+
+AccountHistory::AccountHistory()
+    : m_deals(&keyOfDeal, kPageSize,
+              [this](unsigned page, unsigned pageSize, LivePagedList<OVRINTradeClosePositionModelzqv>::PageAnswer answer) {
+                  readHistoryPage<OVRINTradeClosePositionModelzqv>(
+                      this, page, pageSize, std::move(answer), [](unsigned p, unsigned size, auto done) {
+                          OVRINTradeQueryNetServicezqv::getClosePositionListFrom<OVRINTradeClosePositionModelzqv>(0, p, size, 0,
+                                                                                                                std::move(done));
+                      });
+              }),
+      m_flows(&keyOfFlow, kPageSize,
+              [this](unsigned page, unsigned pageSize, LivePagedList<OVRINCapitalFlowModelzqv>::PageAnswer answer) {
+                  readHistoryPage<OVRINCapitalFlowModelzqv>(
+                      this, page, pageSize, std::move(answer), [](unsigned p, unsigned size, auto done) {
+                          OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, p, size, 0,
+                                                                                                     std::move(done));
+                      });
+              }) {
+    // The first screen shows the lists as last read.
+    connect(&m_deals, &LiveState::changed, this, [this] {
+        if (m_deals.isKnown())
+            OVRINCacheManager::sharedManager().set(kTradePositionHistoryCache, m_deals.items());
+    });
+    connect(&m_flows, &LiveState::changed, this, [this] {
+        if (m_flows.isKnown())
+            OVRINCacheManager::sharedManager().set(kTradeCapitalFlowCache, m_flows.items());
+    });
+}
+
+void AccountHistory::startFrom(const QList<OVRINTradeClosePositionModelzqv>& cachedDeals,
+                             const QList<OVRINCapitalFlowModelzqv>& cachedFlows) {
+    m_accountId = historyAccountId();
+    if (!m_deals.isKnown() && !cachedDeals.isEmpty())
+        m_deals.replace(cachedDeals);
+    if (!m_flows.isKnown() && !cachedFlows.isEmpty())
+        m_flows.replace(cachedFlows);
+}
+
+void AccountHistory::followAccount(const QString& accountId) {
+    if (accountId == m_accountId)
+        return;
+    m_accountId = accountId;
+    for (LiveState* state : {static_cast<LiveState*>(&m_deals), static_cast<LiveState*>(&m_flows)}) {
+        const bool followed = state->isAsked();
+        state->clear();
+        if (followed)
+            state->refresh(RefreshCause::OwnAction);
+    }
+}
+
+void AccountHistory::clear() {
+    m_accountId.clear();
+    m_deals.clear();
+    m_flows.clear();
+}
