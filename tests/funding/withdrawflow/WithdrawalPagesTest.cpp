@@ -23,7 +23,7 @@
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
@@ -1886,7 +1886,7 @@ TEST_F(WithdrawalPages, EveryStatusOfEveryKindOfFundingOrderIsToldAsItIs) {
             const QString status = walk.statuses.at(i);
             if (i > 0) {
                 sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", status}});
-                FundingOrderStatuses::shared().serverChanged(orderNo);
+                FundingOrders::shared().serverChanged(orderNo);
             }
             ASSERT_TRUE(testing_support::spinUntil(
                 [&] { return page->infoModel().has_value() && page->infoModel()->orderStatus == status; }, 10000))
@@ -1949,7 +1949,7 @@ TEST_F(WithdrawalPages, EveryStatusOfEveryKindOfFundingOrderIsToldAsItIs) {
             if (i > 0) {
                 sandbox().control("POST", "withdraw/review",
                                   {{"withdrawNo", number}, {"status", status}, {"reason", "Account closed"}});
-                FundingOrderStatuses::shared().serverChanged(number);
+                FundingOrders::shared().serverChanged(number);
             }
             ASSERT_TRUE(testing_support::spinUntil(
                 [&] { return page->infoModel().has_value() && page->infoModel()->status == status; }, 10000))
