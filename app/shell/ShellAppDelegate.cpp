@@ -60,6 +60,8 @@
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/warnings/PriceAlerts.h"
+#include "rewards/core/coupons/Coupons.h"
+#include "rewards/core/invite/Referrals.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/bases/order/OVRINOrderRegistration.h"
 #include "home/core/service/HomeCaches.h"
@@ -180,6 +182,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installMessageUserInfoSource();
     ovrin_installMessageCentreHooks();
     ovrin_installPriceAlertHooks();
+    ovrin_installCouponHooks();
+    ovrin_installReferralHooks();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installFundingOrderHooks();

@@ -69,6 +69,9 @@ void LiveState::finished(quint64 serial, bool ok) {
 
 void LiveState::clear() {
     ++m_serial;
+    // A read out is let go: its answer, whenever it comes, is not taken, and the next ask
+    // (the next user's screen) reads at once rather than waiting for it.
+    m_reading = false;
     m_asked = false;
     dropHeld();
     ++m_revision;

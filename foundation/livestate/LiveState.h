@@ -98,7 +98,8 @@ public:
     bool isWatched() const { return m_watchers > 0; }
 
     // Empties the state (the user signed out, the account it belongs to is no longer
-    // current): nothing held, not asked for, Stale; a read out is not taken.
+    // current): nothing held, not asked for, Stale; a read out is let go (its answer is not
+    // taken) and the next ask reads at once.
     void clear();
 
     // The connection over which the server's messages for this state come: while it is down

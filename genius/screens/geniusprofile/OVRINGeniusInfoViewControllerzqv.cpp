@@ -17,7 +17,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/Referrals.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
@@ -299,7 +299,7 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
 void OVRINGeniusInfoViewControllerzqv::shareAction() {
     showHUDLoading(view());
     QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
-    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+    Referrals::shared().inviteAddress([self](const std::optional<QString>& inviteAddress) {
         if (!self)
             return;
         if (!inviteAddress || !self->m_model) {

@@ -13,7 +13,7 @@
 #include "market/screens/symbol/OVRINQuotationShareViewzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/Referrals.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
@@ -181,7 +181,7 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionList
 void OVRINQuotationDetailViewControllerzqv::shareAction() {
     showHUDLoading(view());
     QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
-    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+    Referrals::shared().inviteAddress([self](const std::optional<QString>& inviteAddress) {
         if (!self)
             return;
         dismissHUDLoading(self->view());

@@ -2,8 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "platform/core/AppState.h"
-#include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
@@ -37,14 +35,10 @@ void setUpPagedList(OVRINBaseTableViewControllerzqv& page, kit::PagedList& pagin
     paging.installRefreshHandlers();
 }
 
-void askAgainOnReturnToFront(OVRINBaseTableViewControllerzqv& page, std::function<void()> ask) {
-    // The observer goes with the page.
-    OVRINBaseTableViewControllerzqv* owner = &page;
-    platform::NotificationCenter::defaultCenter().addObserver(
-        owner, platform::kAppDidBecomeActiveNotification, [owner, ask = std::move(ask)](const platform::Notification&) {
-            if (owner->isViewLoaded())
-                ask();
-        });
+void setUpLiveList(OVRINBaseTableViewControllerzqv& page) {
+    platform::TableView* table = page.tableView();
+    table->setShowsVerticalScrollIndicator(false);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
 }
 
 } // namespace rewards_lists

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/list/LivePagedRows.h"
 #include "ui/list/PagedList.h"
 
 class OVRINBaseTableViewControllerzqv;
@@ -19,9 +20,15 @@ kit::PagedList::Options pagedOptions(std::function<void(unsigned page, kit::Page
 // to the end loads the next one.
 void setUpPagedList(OVRINBaseTableViewControllerzqv& page, kit::PagedList& paging);
 
-// What the server changes without telling the app (a coupon claimed on another page or
-// device, a reward paid) is asked for again when the app returns to the front: `ask` runs
-// then, for as long as the page lives, while its view is loaded.
-void askAgainOnReturnToFront(OVRINBaseTableViewControllerzqv& page, std::function<void()> ask);
+// The same look for a list of a live state's rows (kit::LivePagedRows): no scroll indicator
+// or separators, the empty state above and the failed state without a button.
+void setUpLiveList(OVRINBaseTableViewControllerzqv& page);
+template <class T>
+typename kit::LivePagedRows<T>::Options liveRowsOptions() {
+    typename kit::LivePagedRows<T>::Options options;
+    options.emptyConfig = [] { return noDataConfig(); };
+    options.failedConfig = [](std::function<void()>) { return OVRINPageLoadConfigzqv::failedConfig(); };
+    return options;
+}
 
 } // namespace rewards_lists

@@ -16,7 +16,8 @@
 #include "rewards/screens/bonuscentre/OVRINUserBonusAlertzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/RewardsMetrics.h"
-#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/core/coupons/Coupons.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
@@ -316,33 +317,28 @@ OVRINUserBonusTaskViewzqv::OVRINUserBonusTaskViewzqv() {
         make.height().equalTo(task::kHeight);
     });
     setHidden(true);
-    requestTasks();
+    (new LiveBinding(static_cast<QWidget&>(*this)))->show(Coupons::shared().tasks(), [this] { drawTasks(); });
 }
 
-void OVRINUserBonusTaskViewzqv::requestTasks() {
-    QPointer<OVRINUserBonusTaskViewzqv> self(this);
-    OVRINUserBonusNetServicezqv::ovrin_bonusRecommandTaskWithModelClass(
-        OVRINModelClass::of<OVRINBonusTaskModelzqv>(), [self](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            if (result.isSuccess()) {
-                const auto* tasks = result.responseDataAs<QList<OVRINBonusTaskModelzqv>>();
-                self->m_tasks = tasks ? *tasks : QList<OVRINBonusTaskModelzqv>();
-            }
-            self->setHidden(self->m_tasks.isEmpty());
-            self->m_collectionView->reloadData();
-            emit self->tasksChanged();
-        });
+const QList<OVRINBonusTaskModelzqv>& OVRINUserBonusTaskViewzqv::tasks() const { return Coupons::shared().tasks().items(); }
+
+void OVRINUserBonusTaskViewzqv::requestTasks() { Coupons::shared().tasks().refresh(RefreshCause::OwnAction); }
+
+void OVRINUserBonusTaskViewzqv::drawTasks() {
+    // A failed read leaves the tasks held as they were.
+    setHidden(tasks().isEmpty());
+    m_collectionView->reloadData();
+    emit tasksChanged();
 }
 
-int OVRINUserBonusTaskViewzqv::numberOfItems(platform::CollectionView&, int) { return int(m_tasks.size()); }
+int OVRINUserBonusTaskViewzqv::numberOfItems(platform::CollectionView&, int) { return int(tasks().size()); }
 
 platform::CollectionViewCell* OVRINUserBonusTaskViewzqv::cellForItem(platform::CollectionView& view,
                                                                      const platform::IndexPath& path) {
     auto* cell = qobject_cast<OVRINUserBonusTaskGridViewzqv*>(
         view.dequeueReusableCell(cellID<OVRINUserBonusTaskGridViewzqv>(), path));
-    if (cell && path.item() >= 0 && path.item() < m_tasks.size())
-        cell->setModel(m_tasks.at(path.item()));
+    if (cell && path.item() >= 0 && path.item() < tasks().size())
+        cell->setModel(tasks().at(path.item()));
     return cell;
 }
 
@@ -351,9 +347,9 @@ void OVRINUserBonusTaskViewzqv::didSelectItem(platform::CollectionView&, const p
 }
 
 void OVRINUserBonusTaskViewzqv::selectTask(int index) {
-    if (index < 0 || index >= m_tasks.size())
+    if (index < 0 || index >= tasks().size())
         return;
-    const OVRINBonusTaskModelzqv task = m_tasks.at(index);
+    const OVRINBonusTaskModelzqv task = tasks().at(index);
     using Type = OVRINBonusTaskModelzqv::StatusType;
     if (task.statusType() == Type::Open) {
         OVRINRouterzqv::openURLString(task.url, m_weakSuperViewController);
@@ -369,7 +365,8 @@ void OVRINUserBonusTaskViewzqv::selectTask(int index) {
     if (page)
         showHUDLoading(page->view());
     QPointer<OVRINUserBonusTaskViewzqv> self(this);
-    OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(task.id, [self, page](const OVRINResponseResultzqv& result) {
+    // The tasks are read again with the answer.
+    Coupons::shared().claim(task.id, key, [self, page](const OVRINResponseResultzqv& result) {
         if (self)
             self->m_claimKey.answered(result);
         if (page) {
@@ -377,7 +374,5 @@ void OVRINUserBonusTaskViewzqv::selectTask(int index) {
             if (result.isSuccess())
                 showHUDSuccess(page->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
         }
-        if (self && result.isSuccess())
-            self->requestTasks();
-    }, key);
+    });
 }

@@ -112,9 +112,10 @@ private:
     platform::Label* m_statusL = nullptr;
 };
 
-// The horizontal strip of recommended tasks: loads them once when made and hides itself
-// while there are none. An open task opens its link through the router; a claimable one
-// claims its reward and reloads.
+// The horizontal strip of recommended tasks: the rows of the tasks' live state
+// (Coupons::tasks), which follows every change the server tells (a task's progress moved, its
+// reward claimed on another device); it hides itself while there are none. An open task opens
+// its link through the router; a claimable one claims its reward.
 class OVRINUserBonusTaskViewzqv : public platform::View,
                                   public platform::CollectionViewDataSource,
                                   public platform::CollectionViewDelegate {
@@ -122,8 +123,9 @@ class OVRINUserBonusTaskViewzqv : public platform::View,
 public:
     OVRINUserBonusTaskViewzqv();
     void setWeakSuperViewController(platform::ViewController* page) { m_weakSuperViewController = page; }
-    const QList<OVRINBonusTaskModelzqv>& tasks() const { return m_tasks; }
+    const QList<OVRINBonusTaskModelzqv>& tasks() const;
     platform::CollectionView* collectionView() const { return m_collectionView; }
+    // Reads the tasks again.
     void requestTasks();
     void selectTask(int index);
 
@@ -132,11 +134,12 @@ public:
     void didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) override;
 
 signals:
-    // The tasks were loaded (or reloaded).
+    // The tasks were drawn again.
     void tasksChanged();
 
 private:
-    QList<OVRINBonusTaskModelzqv> m_tasks;
+    void drawTasks();
+
     QPointer<platform::ViewController> m_weakSuperViewController;
     OVRINIdempotencyKeyzqv m_claimKey;
     platform::CollectionView* m_collectionView = nullptr;

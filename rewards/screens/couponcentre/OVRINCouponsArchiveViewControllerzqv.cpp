@@ -9,7 +9,8 @@
 #include "rewards/screens/couponcentre/CouponListRows.h"
 #include "rewards/bases/centres/CouponMetrics.h"
 #include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
-#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/core/coupons/Coupons.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
@@ -25,31 +26,21 @@ using namespace coupon_metrics;
 
 // ---- archive --------------------------------------------------------------------------
 
-OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv()
-    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
-        OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
-            OVRINCouponsNetServicezqv::CouponList::Archive, page, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-            answer);
-      })) { setRowModel<OVRINCouponsModelzqv>(); }
+OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv() { setRowModel<OVRINCouponsModelzqv>(); }
+
+OVRINCouponsArchiveViewControllerzqv::~OVRINCouponsArchiveViewControllerzqv() = default;
 
 void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponArchiveList"));
     coupon_rows::setUpTable(*table);
-    rewards_lists::setUpPagedList(*this, m_paging);
-    rewards_lists::askAgainOnReturnToFront(*this, [this] { m_paging.reload(); });
-    getListData();
+    rewards_lists::setUpLiveList(*this);
+    // A coupon claimed or used anywhere is listed, with its day, as the server tells it.
+    auto* live = new LiveBinding(*this);
+    m_rows = std::make_unique<kit::LivePagedRows<OVRINCouponsModelzqv>>(*this, *live, Coupons::shared().archive(),
+                                                                        rewards_lists::liveRowsOptions<OVRINCouponsModelzqv>());
 }
-
-void OVRINCouponsArchiveViewControllerzqv::viewDidAppear(bool animated) {
-    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
-    // Shown again: a coupon claimed meanwhile is listed, with the day it was claimed.
-    if (std::exchange(m_appeared, true))
-        m_paging.reload();
-}
-
-void OVRINCouponsArchiveViewControllerzqv::getListData() { m_paging.load(pageNo()); }
 
 int OVRINCouponsArchiveViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINCouponsArchiveViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }

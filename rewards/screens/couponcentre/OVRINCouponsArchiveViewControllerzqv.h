@@ -1,17 +1,22 @@
 #pragma once
 
-// The archived coupons list (the coupon centre's second page): past coupons page by page;
-// a tap opens the coupon's detail.
+// The archived coupons list (the coupon centre's second page): past coupons page by page, the
+// rows of the coupons' live state (Coupons::archive), which follows every change the server
+// tells; a tap opens the coupon's detail.
 
 #include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
 #include "rewards/bases/centres/RewardsPagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
+#include <memory>
+
+class LiveBinding;
+
 class OVRINCouponsArchiveViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
     OVRINCouponsArchiveViewControllerzqv();
-    void getListData();
+    ~OVRINCouponsArchiveViewControllerzqv() override;
     const OVRINCouponsModelzqv& couponAt(int row) const { return rowAt<OVRINCouponsModelzqv>(row); }
 
     int numberOfSections(platform::TableView& table) override;
@@ -22,9 +27,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
 
 private:
-    kit::PagedList m_paging;
-    bool m_appeared = false;
+    std::unique_ptr<kit::LivePagedRows<OVRINCouponsModelzqv>> m_rows;
 };

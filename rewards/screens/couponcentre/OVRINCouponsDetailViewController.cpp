@@ -15,9 +15,9 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
-#include "rewards/bases/centres/RewardsPagedList.h"
 #include "rewards/bases/centres/CouponMetrics.h"
+#include "rewards/core/coupons/Coupons.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
@@ -275,24 +275,20 @@ void OVRINCouponsDetailFooter::ovrin_handleButtonTapped() {
     if (overlay)
         showHUDLoading(overlay);
     QPointer<OVRINCouponsDetailFooter> self(this);
-    const OVRINCouponsModelPtr coupon = m_model;
-    OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(
-        coupon->redPackageId,
-        [self, overlay, coupon](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->m_claimKey.answered(result);
-            if (overlay)
-                dismissHUDLoading(overlay);
-            if (!result.isSuccess()) {
-                if (overlay && !result.responseMessage.isEmpty())
-                    showHUDMessage(overlay, result.responseMessage);
-                return;
-            }
-            coupon->status = QStringLiteral("RECEIVED");
-            if (self && self->reloadBlock)
-                self->reloadBlock();
-        },
-        key);
+    // The coupon's state is read again with the answer, whatever it is.
+    Coupons::shared().claim(m_model->redPackageId, key, [self, overlay](const OVRINResponseResultzqv& result) {
+        if (self)
+            self->m_claimKey.answered(result);
+        if (overlay)
+            dismissHUDLoading(overlay);
+        if (!result.isSuccess()) {
+            if (overlay && !result.responseMessage.isEmpty())
+                showHUDMessage(overlay, result.responseMessage);
+            return;
+        }
+        if (self && self->reloadBlock)
+            self->reloadBlock();
+    });
 }
 
 // ---- page -----------------------------------------------------------------------------
@@ -317,7 +313,25 @@ void OVRINCouponsDetailViewController::viewDidLoad() {
     m_rowsRegistered = true;
     ovrin_handleHeaderFooter();
     table->reloadData();
-    rewards_lists::askAgainOnReturnToFront(*this, [this] { askForTheCoupon(false); });
+    // The coupon as the server keeps it, read each time the page appears and changed by
+    // whatever changes it: claimed on another device, its Claim goes and its claim day shows.
+    if (m_model) {
+        auto* live = new LiveBinding(*this);
+        live->show(Coupons::shared().coupon(m_model->redPackageId), [this] { drawCoupon(); });
+    }
+}
+
+void OVRINCouponsDetailViewController::drawCoupon() {
+    if (!m_model)
+        return;
+    const LiveValue<std::optional<OVRINCouponsModelzqv>>& held = Coupons::shared().coupon(m_model->redPackageId);
+    // Until the server's word, the row the page was opened from.
+    if (!held.isKnown() || !held.value())
+        return;
+    setModel(*held.value());
+    ovrin_handleHeaderFooter();
+    // The rows read the coupon too (the day it was claimed).
+    tableView()->reloadData();
 }
 
 void OVRINCouponsDetailViewController::ovrin_handleHeaderFooter() {
@@ -334,38 +348,18 @@ void OVRINCouponsDetailViewController::ovrin_handleHeaderFooter() {
     tableView()->setTableFooterView(m_footer);
 }
 
-void OVRINCouponsDetailViewController::ovrin_getCouponDetail() { askForTheCoupon(true); }
-
-void OVRINCouponsDetailViewController::viewDidAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
-    // The coupon as the server keeps it now: claimed on another page or device meanwhile,
-    // its Claim goes and its claim day shows.
-    askForTheCoupon(false);
-}
-
-void OVRINCouponsDetailViewController::askForTheCoupon(bool claimed) {
+void OVRINCouponsDetailViewController::ovrin_getCouponDetail() {
     if (!m_model)
         return;
-    if (claimed)
-        showHUDLoading(view());
+    // Claimed here: said once the coupon as the server now keeps it is shown.
+    showHUDLoading(view());
     QPointer<OVRINCouponsDetailViewController> self(this);
-    OVRINCouponsNetServicezqv::ovrin_getRedPackDetailWithId(
-        m_model->redPackageId, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        [self, claimed](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            if (claimed)
-                dismissHUDLoading(self->view());
-            const auto* coupon = result.isSuccess() ? result.responseDataAs<OVRINCouponsModelzqv>() : nullptr;
-            if (!coupon)
-                return;
-            self->setModel(*coupon);
-            self->ovrin_handleHeaderFooter();
-            // The rows read the coupon too (the day it was claimed).
-            self->tableView()->reloadData();
-            if (claimed)
-                showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
-        });
+    Coupons::shared().coupon(m_model->redPackageId).refresh(RefreshCause::OwnAction, [self](bool) {
+        if (!self)
+            return;
+        dismissHUDLoading(self->view());
+        showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
+    });
 }
 
 std::pair<QString, QString> OVRINCouponsDetailViewController::rowTexts(int row) const {

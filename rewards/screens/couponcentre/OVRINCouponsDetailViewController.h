@@ -78,6 +78,7 @@ public:
     void setModel(const OVRINCouponsModelzqv& model);
     const OVRINCouponsModelPtr& model() const { return m_model; }
     void ovrin_handleHeaderFooter();
+    // After the user's claim: the coupon read again, then the claim's success said.
     void ovrin_getCouponDetail();
 
     OVRINCouponsDetailHeader* header() const { return m_header; }
@@ -91,12 +92,10 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
 
 private:
-    // Asks the server for the coupon; on its answer the page shows it (claimed elsewhere,
-    // the day it was claimed) and, when `claimed`, says the claim succeeded.
-    void askForTheCoupon(bool claimed);
+    // Shows the coupon as its live state holds it (Coupons::coupon).
+    void drawCoupon();
 
     OVRINCouponsModelPtr m_model;
     bool m_rowsRegistered = false;

@@ -14,9 +14,10 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/bases/centres/CouponMetrics.h"
 #include "rewards/bases/centres/RewardsPagedList.h"
-#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/core/coupons/Coupons.h"
 #include "rewards/screens/bonuscentre/OVRINCouponsTipAlertViewzqv.h"
 #include "rewards/screens/couponcentre/CouponListRows.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -33,34 +34,20 @@ constexpr double kCouponTitleHeight = 22, kCouponTipIcon = 15, kCouponTipGap = 5
 
 // ---- available list ---------------------------------------------------------------------
 
-OVRINCouponsAvailableViewControllerzqv::OVRINCouponsAvailableViewControllerzqv()
-    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
-        OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
-            OVRINCouponsNetServicezqv::CouponList::Available, page, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-            answer);
-    })) {
-    setRowModel<OVRINCouponsModelzqv>();
-}
+OVRINCouponsAvailableViewControllerzqv::OVRINCouponsAvailableViewControllerzqv() { setRowModel<OVRINCouponsModelzqv>(); }
+
+OVRINCouponsAvailableViewControllerzqv::~OVRINCouponsAvailableViewControllerzqv() = default;
 
 void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponAvailableList"));
     coupon_rows::setUpTable(*table);
-    rewards_lists::setUpPagedList(*this, m_paging);
-    rewards_lists::askAgainOnReturnToFront(*this, [this] { m_paging.reload(); });
-    getListData();
+    rewards_lists::setUpLiveList(*this);
+    auto* live = new LiveBinding(*this);
+    m_rows = std::make_unique<kit::LivePagedRows<OVRINCouponsModelzqv>>(*this, *live, Coupons::shared().available(),
+                                                                        rewards_lists::liveRowsOptions<OVRINCouponsModelzqv>());
 }
-
-void OVRINCouponsAvailableViewControllerzqv::viewDidAppear(bool animated) {
-    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
-    // Shown again (back from a coupon's page, or its tab chosen again): a coupon claimed
-    // meanwhile leaves the list.
-    if (std::exchange(m_appeared, true))
-        m_paging.reload();
-}
-
-void OVRINCouponsAvailableViewControllerzqv::getListData() { m_paging.load(pageNo()); }
 
 void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
     // One claim at a time, with the key of the tap (the same after a claim that got no answer).
@@ -69,18 +56,16 @@ void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsMod
     const QString key = m_claimKey.take(coupon.redPackageId);
     showHUDLoading(view());
     QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
-    OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(coupon.redPackageId, [self](const OVRINResponseResultzqv& result) {
+    Coupons::shared().claim(coupon.redPackageId, key, [self](const OVRINResponseResultzqv& result) {
         if (!self)
             return;
         self->m_claimKey.answered(result);
         dismissHUDLoading(self->view());
-        if (result.isSuccess()) {
+        if (result.isSuccess())
             showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
-            ovrin_startPullDownRefresh(self->tableView());
-        } else {
+        else
             showHUDMessage(self->view(), result.responseMessage);
-        }
-    }, key);
+    });
 }
 
 int OVRINCouponsAvailableViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

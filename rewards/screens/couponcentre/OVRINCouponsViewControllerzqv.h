@@ -10,17 +10,20 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
-// The first page: the coupons the user can still claim or use, page by page.
+// The first page: the coupons the user can still claim or use, page by page, the rows of the
+// coupons' live state (Coupons::available): a coupon given by the back office appears, one
+// claimed on another device goes, as the server tells.
 class OVRINCouponsAvailableViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
     OVRINCouponsAvailableViewControllerzqv();
+    ~OVRINCouponsAvailableViewControllerzqv() override;
     // What "use" does with a coupon; set by the pager.
     std::function<void(const OVRINCouponsModelzqv& coupon)> toFinishBlock;
 
-    void getListData();
-    // Claims the coupon of the row; on success the list reloads from its first page.
+    // Claims the coupon of the row; the coupons are read again with the answer.
     void ovrin_receive(const OVRINCouponsModelzqv& coupon);
     const OVRINCouponsModelzqv& couponAt(int row) const { return rowAt<OVRINCouponsModelzqv>(row); }
 
@@ -32,12 +35,10 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
 
 private:
-    kit::PagedList m_paging;
+    std::unique_ptr<kit::LivePagedRows<OVRINCouponsModelzqv>> m_rows;
     OVRINIdempotencyKeyzqv m_claimKey;
-    bool m_appeared = false;
 };
 
 class OVRINCouponsViewControllerzqv : public OVRINCommonPagerViewControllerzqv {

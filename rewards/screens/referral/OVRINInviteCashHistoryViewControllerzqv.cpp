@@ -12,7 +12,8 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/GradientView.h"
 #include "platform/ui/view/Label.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/Referrals.h"
+#include "ui/base/LiveBinding.h"
 #include "rewards/core/invite/OVRINInviterDataModelzqv.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "ui/controls/UILabel+Init.h"
@@ -207,50 +208,13 @@ QList<QStringList> OVRINCashHistoryCellzqv::flowRows() const {
 }
 
 void OVRINCashHistoryCellzqv::ovrin_fold() {
-    if (!m_page || m_index < 0 || m_index >= m_page->dataSourceArray().size())
-        return;
-    OVRINInviteCashHistoryModelzqv& model = m_page->monthAt(m_index);
-    model.u_unfold = !model.u_unfold;
-    if (model.u_flows) {
-        showModel();
-        m_page->tableView()->reloadData();
-        return;
-    }
-    QPointer<OVRINInviteCashHistoryViewControllerzqv> page = m_page;
-    const int index = m_index;
-    const QString statisticsDate = model.statisticsDate;
-    showHUDLoading(page->view());
-    m_arrow->setImage(platform::Images::named(model.u_unfold ? QStringLiteral("ovrin_image_invite_arrow_up")
-                                                             : QStringLiteral("ovrin_image_invite_arrow_down")));
-    OVRINInviteNetServicezqv::ovrin_getReardFlowWithModelClass(
-        // Every month goes to the server in one form, the Gregorian "yyyy-MM".
-        OVRINModelClass::of<OVRINInviteCashHistoryRewardFlowModelzqv>(), historyMonthText(statisticsDate, QStringLiteral("yyyy-MM")),
-        [page, index, statisticsDate](const OVRINResponseResultzqv& result) {
-            if (!page)
-                return;
-            dismissHUDLoading(page->view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, page->view()))
-                return;
-            // The answer belongs to the month it was asked for, if that month is still listed.
-            if (index >= page->dataSourceArray().size()
-                || page->monthAt(index).statisticsDate != statisticsDate)
-                return;
-            const auto* flows = result.responseDataAs<QList<OVRINInviteCashHistoryRewardFlowModelzqv>>();
-            page->monthAt(index).u_flows = flows ? *flows : QList<OVRINInviteCashHistoryRewardFlowModelzqv>{};
-            page->tableView()->reloadData();
-        });
+    if (m_page)
+        m_page->toggleMonth(m_index);
 }
 
 // ---- page -------------------------------------------------------------------------------
 
-OVRINInviteCashHistoryViewControllerzqv::OVRINInviteCashHistoryViewControllerzqv()
-    : m_paging(*this, {.requestPage =
-                           [](unsigned page, kit::PagedList::Answer answer) {
-                               OVRINInviteNetServicezqv::ovrin_getHistoryStatisticsWithModelClass(
-                                   OVRINModelClass::of<OVRINInviteCashHistoryModelzqv>(), page, 20, std::move(answer));
-                           },
-                       .emptyConfig = [](std::function<void()> reload) { return OVRINPageLoadConfigzqv::emptyConfig(std::move(reload)); },
-                       .waiting = kit::PagedList::Waiting::Nothing}) {
+OVRINInviteCashHistoryViewControllerzqv::OVRINInviteCashHistoryViewControllerzqv() {
     setRowModel<OVRINInviteCashHistoryModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -258,9 +222,17 @@ OVRINInviteCashHistoryViewControllerzqv::OVRINInviteCashHistoryViewControllerzqv
 void OVRINInviteCashHistoryViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
-    ovrin_displayLoadingView(view());
-    ovrin_request();
-    ovrin_requestInviterData();
+    if (!Referrals::shared().history().isKnown())
+        ovrin_displayLoadingView(view());
+    // The months and the total as the server keeps them: read each time the page appears,
+    // changed by whatever changes them (a friend's reward paid, cash received on any device).
+    m_live = new LiveBinding(*this);
+    m_live->show(Referrals::shared().history(), [this] { drawMonths(); });
+    m_live->show(Referrals::shared().summary(), [this] {
+        // The header keeps its figures until there is one.
+        if (m_header && Referrals::shared().summary().value())
+            m_header->setAmount(Referrals::shared().summary().value()->totalCash);
+    });
 }
 
 void OVRINInviteCashHistoryViewControllerzqv::ovrin_setupViews() {
@@ -269,23 +241,74 @@ void OVRINInviteCashHistoryViewControllerzqv::ovrin_setupViews() {
     table->setObjectName(QStringLiteral("cashHistoryList"));
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINCashHistoryCellzqv>(table);
-    m_paging.installRefreshHandlers();
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_request(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
+        Referrals::shared().history().readMore(platform::guarded(this, [this](bool) { drawMonths(); }));
+    }));
     m_header = new OVRINCashHistoryHeaderzqv;
     table->setTableHeaderView(m_header);
 }
 
-// A page that fails is asked for again, not skipped: the paged list goes on from the last
-// page that arrived.
-void OVRINInviteCashHistoryViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
+void OVRINInviteCashHistoryViewControllerzqv::ovrin_request() {
+    Referrals::shared().history().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawMonths(); }));
+}
 
 void OVRINInviteCashHistoryViewControllerzqv::ovrin_requestInviterData() {
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            if (!result.isSuccess() || !m_header)
-                return; // the header keeps its figures
-            if (const auto* model = result.responseDataAs<OVRINInviterDataModelzqv>())
-                m_header->setAmount(model->totalCash);
-        }));
+    Referrals::shared().summary().refresh(RefreshCause::OwnAction);
+}
+
+QString OVRINInviteCashHistoryViewControllerzqv::monthKey(const QString& statisticsDate) {
+    // Every month goes to the server in one form, the Gregorian "yyyy-MM".
+    return historyMonthText(statisticsDate, QStringLiteral("yyyy-MM"));
+}
+
+void OVRINInviteCashHistoryViewControllerzqv::toggleMonth(int index) {
+    if (index < 0 || index >= dataSourceArray().size())
+        return;
+    const QString month = monthAt(index).statisticsDate;
+    if (m_unfolded.contains(month)) {
+        m_unfolded.remove(month);
+        drawMonths();
+        return;
+    }
+    m_unfolded.insert(month);
+    // The month's payments, followed from its first unfolding on.
+    Referrals::MonthFlows& flows = Referrals::shared().monthFlows(monthKey(month));
+    if (!m_flowsShown.contains(month)) {
+        m_flowsShown.insert(month);
+        if (!flows.isKnown())
+            showHUDLoading(view());
+        m_live->show(flows, [this, &flows] {
+            if (!flows.isReading())
+                dismissHUDLoading(view());
+            drawMonths();
+        });
+    }
+    drawMonths();
+}
+
+void OVRINInviteCashHistoryViewControllerzqv::drawMonths() {
+    const Referrals::History& months = Referrals::shared().history();
+    if (months.isKnown() || months.status() == LiveStatus::Failed)
+        ovrin_dismissLoadingView(view());
+    // A failed read leaves the months held as they were; each month is drawn unfolded as the
+    // user left it, with its payments once they are known.
+    dataSourceArray().clear();
+    for (OVRINInviteCashHistoryModelzqv month : months.items()) {
+        month.u_unfold = m_unfolded.contains(month.statisticsDate);
+        const Referrals::MonthFlows& flows = Referrals::shared().monthFlows(monthKey(month.statisticsDate));
+        if (flows.isKnown())
+            month.u_flows = flows.items();
+        dataSourceArray().append(month);
+    }
+    tableView()->reloadData();
+    if (!months.isReading())
+        ovrin_stopPullDownRefresh(tableView());
+    if (!months.isReadingMore())
+        ovrin_stopInfiniteScrolling(tableView());
+    ovrin_enableInfiniteScrollinginging(tableView(), months.hasMore());
+    if (months.isKnown() && dataSourceArray().isEmpty())
+        ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::emptyConfig([this] { ovrin_request(); }));
 }
 
 int OVRINInviteCashHistoryViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

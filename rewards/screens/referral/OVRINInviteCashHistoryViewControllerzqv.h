@@ -7,10 +7,10 @@
 
 #include "rewards/core/invite/OVRINInviteCashHistoryModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
-#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
+#include <QSet>
 
 namespace platform {
 class ImageView;
@@ -64,13 +64,20 @@ private:
     platform::View* m_table = nullptr;
 };
 
+class LiveBinding;
+
+// The referral cash history, one row a month with its payments to unfold: the referrals'
+// live states (Referrals::history, Referrals::monthFlows, the total of Referrals::summary),
+// drawn as the server tells them; which months are unfolded is the page's.
 class OVRINInviteCashHistoryViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
     OVRINInviteCashHistoryViewControllerzqv();
-    // Asks for the page last asked for again (page 1 at first).
+    // Reads the months again (a pull), and the total.
     void ovrin_request();
     void ovrin_requestInviterData();
+    // Unfolds the month of the row, or folds it back.
+    void toggleMonth(int index);
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
 
     OVRINCashHistoryHeaderzqv* header() const { return m_header; }
@@ -86,7 +93,12 @@ protected:
 
 private:
     void ovrin_setupViews();
+    void drawMonths();
+    static QString monthKey(const QString& statisticsDate);
 
-    kit::PagedList m_paging;
+    LiveBinding* m_live = nullptr;
     QPointer<OVRINCashHistoryHeaderzqv> m_header;
+    // The months unfolded, and those whose payments are followed, by their statistics date.
+    QSet<QString> m_unfolded;
+    QSet<QString> m_flowsShown;
 };

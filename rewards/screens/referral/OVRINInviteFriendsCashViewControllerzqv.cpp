@@ -19,7 +19,8 @@
 #include "platform/ui/view/DatePicker.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/Referrals.h"
+#include "ui/base/LiveBinding.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "rewards/screens/referral/InviteTexts.h"
 #include "rewards/screens/referral/OVRINInviteCashHistoryViewControllerzqv.h"
@@ -431,16 +432,7 @@ void OVRINFriendCashRulesViewzqv::setModel(const std::optional<OVRINInviterDataM
 
 // ---- page -------------------------------------------------------------------------------
 
-OVRINInviteFriendsCashViewControllerzqv::OVRINInviteFriendsCashViewControllerzqv()
-    : m_paging(*this, {.requestPage =
-                           [this](unsigned page, kit::PagedList::Answer answer) {
-                               OVRINFriendsCashHeaderzqv* header = sectionHeader();
-                               OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(
-                                   header->sortType(), header->yearMonth(), page, 20,
-                                   OVRINModelClass::of<OVRINInviterDataMonthModelzqv>(), std::move(answer));
-                           },
-                       .waiting = kit::PagedList::Waiting::Nothing,
-                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { showInviteePage(page, result); }}) {
+OVRINInviteFriendsCashViewControllerzqv::OVRINInviteFriendsCashViewControllerzqv() {
     setRowModel<OVRINInviterDataMonthModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -456,9 +448,13 @@ QList<OVRINInviterDataMonthModelzqv> OVRINInviteFriendsCashViewControllerzqv::fr
 OVRINFriendsCashHeaderzqv* OVRINInviteFriendsCashViewControllerzqv::sectionHeader() {
     if (!m_sectionHeader) {
         m_sectionHeader = new OVRINFriendsCashHeaderzqv;
-        m_sectionHeader->block = platform::guarded(this, [this] { m_paging.reload(); });
+        m_sectionHeader->block = platform::guarded(this, [this] { showFriends(); });
     }
     return m_sectionHeader;
+}
+
+Referrals::MonthFriends& OVRINInviteFriendsCashViewControllerzqv::friendsState() {
+    return Referrals::shared().monthFriends(sectionHeader()->sortType(), sectionHeader()->yearMonth());
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::viewDidLoad() {
@@ -477,16 +473,46 @@ void OVRINInviteFriendsCashViewControllerzqv::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINInviteFriendsCashCellzqv>(table);
     ovrin_registeCellWithClass<OVRINEmptyTableViewCellzqv>(table);
-    m_paging.installRefreshHandlers();
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
+        Referrals::shared().month().refresh(RefreshCause::OwnAction);
+        friendsState().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawFriends(); }));
+    }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
+        friendsState().readMore(platform::guarded(this, [this](bool) { drawFriends(); }));
+    }));
+    // The month's cash and its friends as the server keeps them: read each time the page
+    // appears, changed by whatever changes them (a friend's lots, cash received on any device).
+    m_monthLive = new LiveBinding(*this);
+    m_monthLive->show(Referrals::shared().month(), [this] { setModel(Referrals::shared().month().value()); });
+    showFriends();
     ovrin_request();
+}
+
+void OVRINInviteFriendsCashViewControllerzqv::showFriends() {
+    delete m_friendsLive;
+    m_friendsLive = new LiveBinding(*this);
+    m_friendsLive->show(friendsState(), [this] { drawFriends(); });
+}
+
+void OVRINInviteFriendsCashViewControllerzqv::drawFriends() {
+    Referrals::MonthFriends& shown = friendsState();
+    // A failed read leaves the friends held as they were.
+    dataSourceArray().clear();
+    for (const OVRINInviterDataMonthModelzqv& friendCash : shown.items())
+        dataSourceArray().append(friendCash);
+    tableView()->reloadData();
+    if (!shown.isReading())
+        ovrin_stopPullDownRefresh(tableView());
+    if (!shown.isReadingMore())
+        ovrin_stopInfiniteScrolling(tableView());
+    ovrin_enableInfiniteScrollinginging(tableView(), shown.hasMore());
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_request() {
     ovrin_displayLoadingView(view());
     OVRINDispatchGroupzqv group;
     group.enter();
-    ovrin_requestInviterData([group]() mutable { group.leave(); });
-    ovrin_requestInviteeList();
+    Referrals::shared().month().refresh(RefreshCause::Shown, [group](bool) mutable { group.leave(); });
     for (qint64 type : {108, 109}) {
         group.enter();
         OVRINFrontConfigManagerzqv::sharedManager().ovrin_getResultWithType(
@@ -503,23 +529,15 @@ void OVRINInviteFriendsCashViewControllerzqv::ovrin_request() {
     }));
 }
 
-void OVRINInviteFriendsCashViewControllerzqv::ovrin_requestInviterData(const std::function<void()>& done) {
-    OVRINInviteNetServicezqv::ovrin_getInviterDataInCurrentMonthWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataMonthModelzqv>(), [self = QPointer(this), done](const OVRINResponseResultzqv& result) {
-            if (self && result.isSuccess())
-                if (const auto* model = result.responseDataAs<OVRINInviterDataMonthModelzqv>())
-                    self->setModel(*model);
-            if (done)
-                done();
-        });
-}
-
 void OVRINInviteFriendsCashViewControllerzqv::setModel(const std::optional<OVRINInviterDataMonthModelzqv>& model) {
-    m_model = model;
     if (m_avatarView)
         m_avatarView->setModel(model);
     if (m_ruleView)
         m_ruleView->setModel(model);
+}
+
+const std::optional<OVRINInviterDataMonthModelzqv>& OVRINInviteFriendsCashViewControllerzqv::model() const {
+    return Referrals::shared().month().value();
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_setupTableHeader() {
@@ -529,12 +547,12 @@ void OVRINInviteFriendsCashViewControllerzqv::ovrin_setupTableHeader() {
     tableHeader->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     if (!m_avatarView) {
         m_avatarView = new OVRINInviteProgressAvatarViewzqv;
-        m_avatarView->setModel(m_model);
+        m_avatarView->setModel(model());
         m_avatarView->textLabel()->setText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Month_Total_Cash")));
     }
     if (!m_ruleView) {
         m_ruleView = new OVRINFriendCashRulesViewzqv(m_htmlString1, m_htmlString2);
-        m_ruleView->setModel(m_model);
+        m_ruleView->setModel(model());
         m_ruleView->updateBlock = platform::guarded(this, [this] { ovrin_setupTableHeader(); });
         m_ruleView->onekeyReceiveBlock = platform::guarded(this, [this] { ovrin_oneKeyReceive(); });
     }
@@ -548,28 +566,19 @@ void OVRINInviteFriendsCashViewControllerzqv::ovrin_setupTableHeader() {
     tableView()->setTableHeaderView(tableHeader);
 }
 
-void OVRINInviteFriendsCashViewControllerzqv::ovrin_requestInviteeList() { m_paging.load(pageNo()); }
-
-void OVRINInviteFriendsCashViewControllerzqv::showInviteePage(unsigned page, const OVRINResponseResultzqv& result) {
-    kit::PagedList::showRows<OVRINInviterDataMonthModelzqv>(*this, page, result);
-}
-
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_oneKeyReceive() {
     // One claim at a time, with the key of the tap (the same after a claim that got no answer).
     if (m_receiveKey.isWaiting())
         return;
     const QString key = m_receiveKey.take();
     showHUDLoading(view());
-    OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            m_receiveKey.answered(result);
-            dismissHUDLoading(view());
-            if (result.isSuccess())
-                ovrin_requestInviterData({});
-            else
-                showHUDMessage(view(), result.responseMessage);
-        }),
-        key);
+    // The month's cash is read again with the answer.
+    Referrals::shared().receiveCash(key, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        m_receiveKey.answered(result);
+        dismissHUDLoading(view());
+        if (!result.isSuccess())
+            showHUDMessage(view(), result.responseMessage);
+    }));
 }
 
 int OVRINInviteFriendsCashViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

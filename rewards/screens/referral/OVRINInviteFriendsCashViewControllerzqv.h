@@ -7,10 +7,10 @@
 
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/core/invite/OVRINInviterDataMonthModelzqv.h"
+#include "rewards/core/invite/Referrals.h"
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
-#include "ui/list/PagedList.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QDate>
@@ -143,19 +143,24 @@ private:
     platform::Button* m_cashButton = nullptr;
 };
 
+class LiveBinding;
+
+// The month's friends cash and the friends of the month chosen, in the order chosen: live
+// states of the referrals (Referrals::month, Referrals::monthFriends), drawn as the server
+// tells them; a tap receives the month's cash.
 class OVRINInviteFriendsCashViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
     OVRINInviteFriendsCashViewControllerzqv();
 
     void ovrin_oneKeyReceive();
-    void ovrin_requestInviteeList();
+    // Draws the month's figures.
     void setModel(const std::optional<OVRINInviterDataMonthModelzqv>& model);
 
     OVRINFriendsCashHeaderzqv* sectionHeader();
     OVRINFriendCashRulesViewzqv* ruleView() const { return m_ruleView; }
     OVRINInviteProgressAvatarViewzqv* avatarView() const { return m_avatarView; }
-    const std::optional<OVRINInviterDataMonthModelzqv>& model() const { return m_model; }
+    const std::optional<OVRINInviterDataMonthModelzqv>& model() const;
     QList<OVRINInviterDataMonthModelzqv> friends() const;
     bool isLoaded() const { return m_loaded; }
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
@@ -172,14 +177,14 @@ protected:
 
 private:
     void ovrin_request();
-    void ovrin_requestInviterData(const std::function<void()>& done);
     void ovrin_setupTableHeader();
-    void showInviteePage(unsigned page, const OVRINResponseResultzqv& result);
+    // The friends of the month and order the header chose, from now on.
+    void showFriends();
+    void drawFriends();
+    Referrals::MonthFriends& friendsState();
 
-    // Only the answer to the newest request, for the month and order it was asked for,
-    // fills the list.
-    kit::PagedList m_paging;
-    std::optional<OVRINInviterDataMonthModelzqv> m_model;
+    LiveBinding* m_monthLive = nullptr;
+    LiveBinding* m_friendsLive = nullptr;
     OVRINIdempotencyKeyzqv m_receiveKey;
     QString m_htmlString1;
     QString m_htmlString2;

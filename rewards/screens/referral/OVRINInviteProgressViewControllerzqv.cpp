@@ -17,10 +17,10 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/GradientView.h"
 #include "platform/ui/view/Label.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/Referrals.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "rewards/screens/referral/InviteTexts.h"
-#include "rewards/bases/centres/RewardsPagedList.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
@@ -394,15 +394,7 @@ void OVRINInviteProgressCellzqv::setModel(const OVRINInviteeListModelzqv& model)
 
 // ---- page -------------------------------------------------------------------------------
 
-OVRINInviteProgressViewControllerzqv::OVRINInviteProgressViewControllerzqv()
-    : m_paging(*this, {.requestPage =
-                           [this](unsigned page, kit::PagedList::Answer answer) {
-                               OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(
-                                   m_inviteProgressType, page, 20, OVRINModelClass::of<OVRINInviteeListModelzqv>(),
-                                   std::move(answer));
-                           },
-                       .waiting = kit::PagedList::Waiting::Nothing,
-                       .show = [this](unsigned page, const OVRINResponseResultzqv& result) { showProgressPage(page, result); }}) {
+OVRINInviteProgressViewControllerzqv::OVRINInviteProgressViewControllerzqv() {
     setRowModel<OVRINInviteeListModelzqv>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -410,10 +402,7 @@ OVRINInviteProgressViewControllerzqv::OVRINInviteProgressViewControllerzqv()
 OVRINInviteProgressHeaderViewzqv* OVRINInviteProgressViewControllerzqv::header() {
     if (!m_header) {
         m_header = new OVRINInviteProgressHeaderViewzqv;
-        m_header->filterBlock = platform::guarded(this, [this](const QString& code) {
-            m_inviteProgressType = code;
-            m_paging.reload();
-        });
+        m_header->filterBlock = platform::guarded(this, [this](const QString& code) { showInvitees(code); });
     }
     return m_header;
 }
@@ -428,7 +417,6 @@ QList<OVRINInviteeListModelzqv> OVRINInviteProgressViewControllerzqv::invitees()
 
 void OVRINInviteProgressViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
-    m_inviteProgressType = QString();
     setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Invite_Progress")));
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("progressList"));
@@ -437,45 +425,54 @@ void OVRINInviteProgressViewControllerzqv::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINInviteProgressCellzqv>(table);
     ovrin_registeCellWithClass<OVRINEmptyTableViewCellzqv>(table);
-    m_paging.installRefreshHandlers();
-    rewards_lists::askAgainOnReturnToFront(*this, [this] { askAgain(); });
+    // A pull reads the figures and the friends of the filter again; the end of the list the
+    // next page.
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_requestProgressList(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
+        Referrals::shared().invitees(m_inviteProgressType).readMore(platform::guarded(this, [this](bool) { drawInvitees(); }));
+    }));
+    // The figures and the friends as the server keeps them: read each time the page appears,
+    // changed by whatever changes them (a friend's step, a reward claimed on any device).
+    m_summaryLive = new LiveBinding(*this);
+    m_summaryLive->show(Referrals::shared().summary(), [this] { drawSummary(); });
+    showInvitees(QString());
     ovrin_request();
 }
 
-void OVRINInviteProgressViewControllerzqv::viewDidAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
-    if (std::exchange(m_appeared, true))
-        askAgain();
+void OVRINInviteProgressViewControllerzqv::showInvitees(const QString& progressType) {
+    m_inviteProgressType = progressType.isNull() ? QStringLiteral("") : progressType;
+    // The page shows the filter's friends from now on.
+    delete m_inviteesLive;
+    m_inviteesLive = new LiveBinding(*this);
+    m_inviteesLive->show(Referrals::shared().invitees(m_inviteProgressType), [this] { drawInvitees(); });
 }
 
-void OVRINInviteProgressViewControllerzqv::askAgain() {
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            const auto* model = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
-            if (!model)
-                return;
-            m_dataModel = *model;
-            if (m_avatarView)
-                m_avatarView->setDataModel(m_dataModel);
-            if (m_ruleView)
-                m_ruleView->setDataModel(m_dataModel);
-        }));
-    m_paging.reload();
+void OVRINInviteProgressViewControllerzqv::drawSummary() {
+    if (m_avatarView)
+        m_avatarView->setDataModel(Referrals::shared().summary().value());
+    if (m_ruleView)
+        m_ruleView->setDataModel(Referrals::shared().summary().value());
+}
+
+void OVRINInviteProgressViewControllerzqv::drawInvitees() {
+    const Referrals::Invitees& shown = Referrals::shared().invitees(m_inviteProgressType);
+    // A failed read leaves the friends held as they were.
+    dataSourceArray().clear();
+    for (const OVRINInviteeListModelzqv& invitee : shown.items())
+        dataSourceArray().append(invitee);
+    tableView()->reloadData();
+    if (!shown.isReading())
+        ovrin_stopPullDownRefresh(tableView());
+    if (!shown.isReadingMore())
+        ovrin_stopInfiniteScrolling(tableView());
+    ovrin_enableInfiniteScrollinginging(tableView(), shown.hasMore());
 }
 
 void OVRINInviteProgressViewControllerzqv::ovrin_request() {
     ovrin_displayLoadingView(view());
     OVRINDispatchGroupzqv group;
     group.enter();
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(),
-        [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
-            if (self && result.isSuccess())
-                if (const auto* model = result.responseDataAs<OVRINInviterDataModelzqv>())
-                    self->m_dataModel = *model;
-            group.leave();
-        });
-    ovrin_requestProgressList();
+    Referrals::shared().summary().refresh(RefreshCause::Shown, [group](bool) mutable { group.leave(); });
     group.enter();
     OVRINFrontConfigManagerzqv::sharedManager().ovrin_getResultWithType(
         107, [self = QPointer(this), group](const QVariant& html) mutable {
@@ -499,10 +496,9 @@ void OVRINInviteProgressViewControllerzqv::ovrin_setupViews() {
     gradient->setDirection(QPointF(0, 0), QPointF(0, 1));
     m_avatarView = new OVRINInviteProgressAvatarViewzqv;
     m_avatarView->setParent(tableHeader);
-    m_avatarView->setDataModel(m_dataModel);
     m_ruleView = new OVRINInviteProgressRuleViewzqv(m_htmlString);
     m_ruleView->setParent(tableHeader);
-    m_ruleView->setDataModel(m_dataModel);
+    drawSummary();
     m_avatarView->move((width - m_avatarView->width()) / 2, 0);
     m_ruleView->move(0, m_avatarView->height());
     tableHeader->setFrame(QRect(0, 0, width, m_avatarView->height() + m_ruleView->height()));
@@ -511,30 +507,18 @@ void OVRINInviteProgressViewControllerzqv::ovrin_setupViews() {
     m_loaded = true;
 }
 
-void OVRINInviteProgressViewControllerzqv::ovrin_requestProgressList() { m_paging.load(pageNo()); }
-
-void OVRINInviteProgressViewControllerzqv::showProgressPage(unsigned page, const OVRINResponseResultzqv& result) {
-    kit::PagedList::showRows<OVRINInviteeListModelzqv>(*this, page, result);
-}
-
-void OVRINInviteProgressViewControllerzqv::updateInvitee(const QString& inviteesId,
-                                                         const std::function<void(OVRINInviteeListModelzqv&)>& change) {
-    for (std::any& row : dataSourceArray())
-        if (auto* model = std::any_cast<OVRINInviteeListModelzqv>(&row); model && model->inviteesId == inviteesId)
-            change(*model);
-    tableView()->reloadData();
+void OVRINInviteProgressViewControllerzqv::ovrin_requestProgressList() {
+    Referrals::shared().summary().refresh(RefreshCause::OwnAction);
+    Referrals::shared().invitees(m_inviteProgressType).refresh(RefreshCause::OwnAction,
+                                                               platform::guarded(this, [this](bool) { drawInvitees(); }));
 }
 
 void OVRINInviteProgressViewControllerzqv::ovrin_remind(const QString& inviteesId) {
     showHUDLoading(view());
-    OVRINInviteNetServicezqv::ovrin_postToRemindProgressWithInviteesId(
-        inviteesId, QStringLiteral("INVITEES_FIRST_DEPOSIT"),
-        platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
-                return;
-            updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) { model.firstDepositRemindStatus = true; });
-        }));
+    Referrals::shared().remind(inviteesId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        OVRINBaseNetServicezqv::tellIfFailed(result, view());
+    }));
 }
 
 void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& inviteesId) {
@@ -547,20 +531,12 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
         return;
     const QString key = m_receiveKey.take(inviteesId + QLatin1Char('|') + packet);
     showHUDLoading(view());
-    OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(
-        inviteesId, packet,
-        platform::guarded(this, [this, inviteesId](const OVRINResponseResultzqv& result) {
-            m_receiveKey.answered(result);
-            dismissHUDLoading(view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
-                return;
-            updateInvitee(inviteesId, [](OVRINInviteeListModelzqv& model) {
-                model.kycRedPackageStatus = QStringLiteral("RECEIVE_PROCESSING");
-            });
-            // The server's word on the packet and the totals it moved.
-            askAgain();
-        }),
-        key);
+    // The server's word on the packet and the totals it moved is read with the answer.
+    Referrals::shared().claimPacket(inviteesId, packet, key, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        m_receiveKey.answered(result);
+        dismissHUDLoading(view());
+        OVRINBaseNetServicezqv::tellIfFailed(result, view());
+    }));
 }
 
 int OVRINInviteProgressViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

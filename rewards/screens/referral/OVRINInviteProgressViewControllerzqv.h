@@ -3,7 +3,9 @@
 // How the inviter's friends are getting on: a strip with the inviter's avatar and the
 // number of invitees, the two totals over the reward rules, a pinned filter bar (all,
 // incomplete, completed) and one row per invitee with the first-deposit and identity
-// steps, a reminder for the deposit and the red packet of the identity check.
+// steps, a reminder for the deposit and the red packet of the identity check. The figures
+// and the friends are the referrals' live states (Referrals): a friend's step done or a
+// reward claimed anywhere shows, as the server tells.
 
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/core/invite/OVRINInviteeListModelzqv.h"
@@ -11,7 +13,6 @@
 #include "rewards/core/invite/OVRINInviterDataModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
-#include "ui/list/PagedList.h"
 
 #include <QPointer>
 #include <functional>
@@ -141,16 +142,18 @@ private:
     platform::Label* m_phoneLabel = nullptr;
 };
 
+class LiveBinding;
+
 class OVRINInviteProgressViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
     OVRINInviteProgressViewControllerzqv();
 
-    // The reminder and the red packet: the row changes when the server accepts; a
-    // refusal leaves the button and says why.
+    // The reminder and the red packet: the row changes as the server tells once it
+    // accepted; a refusal leaves the button and says why.
     void ovrin_remind(const QString& inviteesId);
     void ovrin_receive(const QString& inviteesId);
-    // Asks for the page last asked for again (page 1 at first).
+    // Reads the figures and the friends of the filter again (a pull).
     void ovrin_requestProgressList();
 
     QString inviteProgressType() const { return m_inviteProgressType; }
@@ -170,27 +173,22 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
 
 private:
     void ovrin_request();
     void ovrin_setupViews();
-    // The figures and the first page asked again (a red packet paid, a friend's step done),
-    // without the loading view.
-    void askAgain();
-    void updateInvitee(const QString& inviteesId, const std::function<void(OVRINInviteeListModelzqv&)>& change);
-    void showProgressPage(unsigned page, const OVRINResponseResultzqv& result);
+    // The filter's friends from now on.
+    void showInvitees(const QString& progressType);
+    void drawSummary();
+    void drawInvitees();
 
-    // Only the answer to the newest request (another filter, a refresh) fills the list.
-    kit::PagedList m_paging;
-
+    LiveBinding* m_summaryLive = nullptr;
+    LiveBinding* m_inviteesLive = nullptr;
     QString m_inviteProgressType;
     QString m_htmlString;
-    std::optional<OVRINInviterDataModelzqv> m_dataModel;
     QPointer<OVRINInviteProgressHeaderViewzqv> m_header;
     QPointer<OVRINInviteProgressAvatarViewzqv> m_avatarView;
     QPointer<OVRINInviteProgressRuleViewzqv> m_ruleView;
     bool m_loaded = false;
-    bool m_appeared = false;
     OVRINIdempotencyKeyzqv m_receiveKey;
 };

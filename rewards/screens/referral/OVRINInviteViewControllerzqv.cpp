@@ -20,7 +20,7 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
 #include "rewards/core/bonus/OVRINWelcomeBonusInfoModelzqv.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/Referrals.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "rewards/screens/referral/InviteTexts.h"
 #include "rewards/screens/referral/OVRINInviteCashHistoryViewControllerzqv.h"
@@ -30,8 +30,8 @@
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteeViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
-#include "rewards/bases/centres/RewardsPagedList.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
@@ -364,15 +364,22 @@ void OVRINInviteViewControllerzqv::viewDidLoad() {
         this, OVRINInviteeViewControllerzqv::kInviterBindStatusUpdateNotification,
         platform::guarded(this, [this](const platform::Notification&) { ovrin_handle(); }));
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
-    // Referral cash paid while the app was away shows on its return.
-    rewards_lists::askAgainOnReturnToFront(*this, [this] { ovrin_request(false); });
+    // The figures and the rewards broadcast as the server keeps them: read each time the page
+    // appears (back from the progress, history or friends cash pages), changed by whatever
+    // changes them (referral cash paid, a friend's reward).
+    auto* live = new LiveBinding(*this);
+    live->show(Referrals::shared().summary(), [this] { drawReferrals(); });
+    live->show(Referrals::shared().broadcast(), [this] { drawReferrals(); });
 }
 
-void OVRINInviteViewControllerzqv::viewDidAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
-    // Back from the progress, history or friends cash pages: what was received there counts.
-    if (std::exchange(m_appeared, true))
-        ovrin_request(false);
+const std::optional<OVRINInviterDataModelzqv>& OVRINInviteViewControllerzqv::dataModel() const {
+    return Referrals::shared().summary().value();
+}
+
+void OVRINInviteViewControllerzqv::drawReferrals() {
+    // Until the first answers, the loading view stays; after them, each change is drawn.
+    if (m_loaded)
+        ovrin_handleDatas();
 }
 
 void OVRINInviteViewControllerzqv::ovrin_setupViews() {
@@ -469,22 +476,9 @@ void OVRINInviteViewControllerzqv::ovrin_request(bool showLoading) {
         ovrin_displayLoadingView(view());
     OVRINDispatchGroupzqv group;
     group.enter();
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
-            if (self && result.isSuccess())
-                if (const auto* model = result.responseDataAs<OVRINInviterDataModelzqv>())
-                    self->m_dataModel = *model;
-            group.leave();
-        });
+    Referrals::shared().summary().refresh(RefreshCause::Shown, [group](bool) mutable { group.leave(); });
     group.enter();
-    OVRINInviteNetServicezqv::ovrin_getReardFlowDataWithModelClass(
-        OVRINModelClass::of<OVRINInviteRewardFlowModelzqv>(),
-        [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
-            if (self && result.isSuccess())
-                if (const auto* flows = result.responseDataAs<QList<OVRINInviteRewardFlowModelzqv>>())
-                    self->m_rewardFlows = *flows;
-            group.leave();
-        });
+    Referrals::shared().broadcast().refresh(RefreshCause::Shown, [group](bool) mutable { group.leave(); });
     if (inviteHasLiveAccount()) {
         // The identity status for the banner on the card.
         group.enter();
@@ -499,32 +493,30 @@ void OVRINInviteViewControllerzqv::ovrin_request(bool showLoading) {
 
 void OVRINInviteViewControllerzqv::ovrin_handleDatas() {
     m_loaded = true;
-    m_inviteView->setRewardFlows(m_rewardFlows);
-    m_inviteView->setDataModel(m_dataModel);
+    m_inviteView->setRewardFlows(Referrals::shared().broadcast().items());
+    m_inviteView->setDataModel(dataModel());
     m_inviteView->updateKycView();
     if (m_bottomView)
         m_bottomView->raise();
 }
 
 void OVRINInviteViewControllerzqv::ovrin_handle() {
-    if (!m_dataModel)
-        return;
-    m_dataModel->bind = true;
-    m_inviteView->setDataModel(m_dataModel);
+    // The user bound an inviter: the summary says so once read again.
+    Referrals::shared().summary().refresh(RefreshCause::OwnAction);
 }
 
 void OVRINInviteViewControllerzqv::ovrin_shareAction() {
-    if (!m_dataModel || m_dataModel->inviteAddress.isEmpty())
+    if (!dataModel() || dataModel()->inviteAddress.isEmpty())
         return;
     showHUDLoading(view());
     OVRINUserNetServicezqv::ovrin_getWelcomeBonusInfoWithClass(
         OVRINModelClass::of<OVRINWelcomeBonusInfoModelzqv>(), true,
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()) || !m_dataModel)
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()) || !dataModel())
                 return;
             auto poster = std::make_shared<OVRINSharePosterViewControllerzqv>();
-            poster->inviteAddress = m_dataModel->inviteAddress;
+            poster->inviteAddress = dataModel()->inviteAddress;
             if (const auto* info = result.responseDataAs<OVRINWelcomeBonusInfoModelzqv>())
                 poster->infoModel = *info;
             presentViewController(poster, false);
@@ -532,9 +524,9 @@ void OVRINInviteViewControllerzqv::ovrin_shareAction() {
 }
 
 void OVRINInviteViewControllerzqv::ovrin_codeAction() {
-    if (!m_dataModel || m_dataModel->inviteAddress.isEmpty())
+    if (!dataModel() || dataModel()->inviteAddress.isEmpty())
         return;
     auto* alert = new OVRINInviteCodeAlertzqv;
-    alert->setInviteAddress(m_dataModel->inviteAddress);
+    alert->setInviteAddress(dataModel()->inviteAddress);
     alert->showAlertViewStyleOnParentController(this);
 }

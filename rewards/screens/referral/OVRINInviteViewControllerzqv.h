@@ -127,7 +127,8 @@ public:
     OVRINInviteViewzqv* inviteView() const { return m_inviteView; }
     OVRINInviteBottomViewzqv* bottomView() const { return m_bottomView; }
     platform::Button* openLiveButton() const { return m_openLiveButton; }
-    const std::optional<OVRINInviterDataModelzqv>& dataModel() const { return m_dataModel; }
+    // The summary as the referrals' live state holds it (Referrals::summary).
+    const std::optional<OVRINInviterDataModelzqv>& dataModel() const;
     bool isLoaded() const { return m_loaded; }
 
     int numberOfRows(platform::TableView& table, int section) override;
@@ -137,7 +138,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
@@ -146,18 +146,17 @@ private:
     void ovrin_setupInviteView();
     void ovrin_liveAccountChanged();
     void ovrin_setupNavigation();
-    // Asks for the figures, the reward broadcast and the identity; `showLoading` lays the
+    // Reads the figures, the reward broadcast and the identity; `showLoading` lays the
     // loading view over the page meanwhile (the first time), else the page keeps showing
     // what it has until the answers come.
     void ovrin_request(bool showLoading = true);
     void ovrin_handleDatas();
+    // The referrals' states changed: drawn once the first answers came.
+    void drawReferrals();
 
     QPointer<OVRINInviteViewzqv> m_inviteView;
     QPointer<OVRINInviteBottomViewzqv> m_bottomView;
     QPointer<platform::Button> m_openLiveButton;
     QColor m_tableBackground;
-    std::optional<OVRINInviterDataModelzqv> m_dataModel;
-    QList<OVRINInviteRewardFlowModelzqv> m_rewardFlows;
     bool m_loaded = false;
-    bool m_appeared = false;
 };

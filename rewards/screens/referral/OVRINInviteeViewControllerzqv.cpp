@@ -15,10 +15,11 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
-#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/coupons/Coupons.h"
+#include "rewards/core/invite/Referrals.h"
 #include "rewards/screens/referral/InviteMetrics.h"
 #include "rewards/screens/referral/OVRINInviteFlowViewzqv.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
@@ -101,15 +102,13 @@ void OVRINInviteeInputViewzqv::ovrin_submitAction() {
     m_inputField->clearFocus();
     QPointer<QWidget> host = inviteeHudHost(window());
     showHUDLoading(host);
-    OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(
-        m_inputField->text(), [host](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(host);
-            if (result.isSuccess())
-                platform::NotificationCenter::defaultCenter().post(
-                    OVRINInviteeViewControllerzqv::kInviterBindStatusUpdateNotification);
-            else if (host)
-                showHUDMessage(host, result.responseMessage);
-        });
+    Referrals::shared().bindInviter(m_inputField->text(), [host](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(host);
+        if (result.isSuccess())
+            platform::NotificationCenter::defaultCenter().post(OVRINInviteeViewControllerzqv::kInviterBindStatusUpdateNotification);
+        else if (host)
+            showHUDMessage(host, result.responseMessage);
+    });
 }
 
 // ---- coupon cell ------------------------------------------------------------------------
@@ -249,18 +248,14 @@ void OVRINInviteeCouponsViewzqv::ovrin_receive(int index) {
     const QString key = m_claimKey.take(m_datas.at(index).redPackageId);
     QPointer<QWidget> host = inviteeHudHost(window());
     showHUDLoading(host);
-    OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(
-        m_datas.at(index).redPackageId,
-        [self = QPointer(this), host, index](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(host);
-            if (self)
-                self->m_claimKey.answered(result);
-            if (!self || OVRINBaseNetServicezqv::tellIfFailed(result, host))
-                return;
-            self->m_datas[index].status = QStringLiteral("RECEIVED");
-            self->reloadCells();
-        },
-        key);
+    // The coupons are read again with the answer: the page draws the claimed one as the
+    // server now keeps it.
+    Coupons::shared().claim(m_datas.at(index).redPackageId, key, [self = QPointer(this), host](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(host);
+        if (self)
+            self->m_claimKey.answered(result);
+        OVRINBaseNetServicezqv::tellIfFailed(result, host);
+    });
 }
 
 // ---- page -------------------------------------------------------------------------------
@@ -274,13 +269,14 @@ OVRINInviteeViewControllerzqv::~OVRINInviteeViewControllerzqv() {
 int OVRINInviteeViewControllerzqv::numberOfRows(platform::TableView&, int) { return 0; }
 
 OVRINInviteeInputViewzqv* OVRINInviteeViewControllerzqv::inputView() const {
-    return isViewLoaded() ? const_cast<OVRINInviteeViewControllerzqv*>(this)->view()->findChild<OVRINInviteeInputViewzqv*>()
-                          : nullptr;
+    // The header shown now (one replaced goes later).
+    platform::TableView* table = isViewLoaded() ? const_cast<OVRINInviteeViewControllerzqv*>(this)->tableView() : nullptr;
+    return table ? qobject_cast<OVRINInviteeInputViewzqv*>(table->tableHeaderView()) : nullptr;
 }
 
 OVRINInviteeCouponsViewzqv* OVRINInviteeViewControllerzqv::couponsView() const {
-    return isViewLoaded() ? const_cast<OVRINInviteeViewControllerzqv*>(this)->view()->findChild<OVRINInviteeCouponsViewzqv*>()
-                          : nullptr;
+    platform::TableView* table = isViewLoaded() ? const_cast<OVRINInviteeViewControllerzqv*>(this)->tableView() : nullptr;
+    return table ? qobject_cast<OVRINInviteeCouponsViewzqv*>(table->tableFooterView()) : nullptr;
 }
 
 void OVRINInviteeViewControllerzqv::viewDidLoad() {
@@ -288,9 +284,25 @@ void OVRINInviteeViewControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Invitee")));
     tableView()->setObjectName(QStringLiteral("inviteeTable"));
     request();
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, kInviterBindStatusUpdateNotification,
-        platform::guarded(this, [this](const platform::Notification&) { request(); }));
+    // Drawn again as the server tells a change (the inviter bound, a coupon claimed here or
+    // on another device), once the first answers came.
+    auto* live = new LiveBinding(*this);
+    const auto redraw = [this] {
+        if (m_loads == 0)
+            return;
+        ovrin_setupViews();
+        ++m_loads;
+    };
+    live->show(Referrals::shared().binding(), redraw);
+    live->show(Coupons::shared().invitedCoupons(), redraw);
+}
+
+const std::optional<OVRINInviteBindInfoModelzqv>& OVRINInviteeViewControllerzqv::bindInfoModel() const {
+    return Referrals::shared().binding().value();
+}
+
+const QList<OVRINCouponsModelzqv>& OVRINInviteeViewControllerzqv::redpackages() const {
+    return Coupons::shared().invitedCoupons().items();
 }
 
 void OVRINInviteeViewControllerzqv::viewWillDisappear(bool animated) {
@@ -303,25 +315,9 @@ void OVRINInviteeViewControllerzqv::request() {
     ovrin_displayLoadingView(view());
     OVRINDispatchGroupzqv group;
     group.enter();
-    OVRINInviteNetServicezqv::ovrin_getInviteBindInfoWithModelClass(
-        OVRINModelClass::of<OVRINInviteBindInfoModelzqv>(),
-        [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
-            if (self && result.isSuccess()) {
-                const auto* info = result.responseDataAs<OVRINInviteBindInfoModelzqv>();
-                self->m_bindInfoModel = info ? std::optional(*info) : std::nullopt;
-            }
-            group.leave();
-        });
+    Referrals::shared().binding().refresh(RefreshCause::Shown, [group](bool) mutable { group.leave(); });
     group.enter();
-    OVRINInviteNetServicezqv::ovrin_getInviteRedPackageWithModelClass(
-        OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        [self = QPointer(this), group](const OVRINResponseResultzqv& result) mutable {
-            if (self && result.isSuccess()) {
-                const auto* list = result.responseDataAs<QList<OVRINCouponsModelzqv>>();
-                self->m_redpackages = list ? *list : QList<OVRINCouponsModelzqv>{};
-            }
-            group.leave();
-        });
+    Coupons::shared().invitedCoupons().refresh(RefreshCause::Shown, [group](bool) mutable { group.leave(); });
     group.notify(platform::guarded(this, [this] {
         ovrin_dismissLoadingView(view());
         ovrin_setupViews();
@@ -332,12 +328,12 @@ void OVRINInviteeViewControllerzqv::request() {
 void OVRINInviteeViewControllerzqv::ovrin_setupViews() {
     platform::TableView* table = tableView();
     table->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    if (m_bindInfoModel)
-        table->setTableHeaderView(new OVRINInviteeDisplayViewzqv(*m_bindInfoModel));
-    else
+    if (bindInfoModel())
+        table->setTableHeaderView(new OVRINInviteeDisplayViewzqv(*bindInfoModel()));
+    else if (!inputView()) // a field shown keeps what was typed
         table->setTableHeaderView(new OVRINInviteeInputViewzqv);
-    if (m_redpackages.isEmpty())
+    if (redpackages().isEmpty())
         table->setTableFooterView(new platform::View);
     else
-        table->setTableFooterView(new OVRINInviteeCouponsViewzqv(m_bindInfoModel.has_value(), m_redpackages));
+        table->setTableFooterView(new OVRINInviteeCouponsViewzqv(bindInfoModel().has_value(), redpackages()));
 }

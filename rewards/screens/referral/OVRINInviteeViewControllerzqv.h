@@ -2,7 +2,8 @@
 
 // The invited user's page: before binding, a field for the inviter's code and a submit
 // button; once bound, the binding summary. Below, the coupons offered to invited users in
-// a two-column grid, each to use (once bound) or to claim.
+// a two-column grid, each to use (once bound) or to claim. The binding and the coupons are
+// live states (Referrals::binding, Coupons::invitedCoupons), drawn as the server tells them.
 
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "rewards/core/invite/OVRINInviteBindInfoModelzqv.h"
@@ -82,15 +83,16 @@ public:
     OVRINInviteeViewControllerzqv();
     ~OVRINInviteeViewControllerzqv() override;
 
+    // Reads the binding and the coupons, under the loading view.
     void request();
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
     int numberOfRows(platform::TableView& table, int section) override;
 
-    const std::optional<OVRINInviteBindInfoModelzqv>& bindInfoModel() const { return m_bindInfoModel; }
-    const QList<OVRINCouponsModelzqv>& redpackages() const { return m_redpackages; }
+    const std::optional<OVRINInviteBindInfoModelzqv>& bindInfoModel() const;
+    const QList<OVRINCouponsModelzqv>& redpackages() const;
     OVRINInviteeInputViewzqv* inputView() const;
     OVRINInviteeCouponsViewzqv* couponsView() const;
-    // Loads finished since the page opened.
+    // Drawings of the page since it opened: the first answers, then each change the server told.
     int loads() const { return m_loads; }
 
 protected:
@@ -100,7 +102,5 @@ protected:
 private:
     void ovrin_setupViews();
 
-    std::optional<OVRINInviteBindInfoModelzqv> m_bindInfoModel;
-    QList<OVRINCouponsModelzqv> m_redpackages;
     int m_loads = 0;
 };

@@ -357,7 +357,10 @@ QString BonusDesk::grantCoupon(const QString& userId, const QString& name, const
                     now + kCouponLifetimeMs)
              .run())
         return QString();
-    return QStringLiteral("RP%1").arg(m_db.lastInsertId());
+    const QString id = QStringLiteral("RP%1").arg(m_db.lastInsertId());
+    if (m_couponChanged)
+        m_couponChanged(userId, id);
+    return id;
 }
 
 bool BonusDesk::credit(const QString& userId, const QString& key, const QString& title, const QString& source,
@@ -703,6 +706,8 @@ BonusDesk::Outcome BonusDesk::claim(const QString& userId, const QString& id) {
     });
     if (!kept)
         return {400, QStringLiteral("This coupon cannot be claimed"), {}};
+    if (m_couponChanged)
+        m_couponChanged(userId, id);
     return {200, QString(), {}};
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace sandbox {
@@ -38,6 +39,10 @@ public:
 
     BonusDesk(SandboxDatabase& db, TradingAccounts& accounts);
     bool isReady() const { return m_ready; }
+    // Told once a coupon of the user's is stored changed (given, claimed): its id.
+    void setCouponChanged(std::function<void(const QString& userId, const QString& couponId)> changed) {
+        m_couponChanged = std::move(changed);
+    }
 
     QJsonObject bonusInfo(const QString& userId);
     // Task images are addresses under the web base ("http://host:port").
@@ -87,6 +92,7 @@ private:
     SandboxDatabase& m_db;
     TradingAccounts& m_accounts;
     bool m_ready = false;
+    std::function<void(const QString&, const QString&)> m_couponChanged;
 };
 
 } // namespace sandbox

@@ -364,6 +364,12 @@ QJsonObject InviteDesk::inviterData(const QString& userId, const QString& webBas
                         inviteMoney(paidFor(userId, QString(), QStringLiteral("DEPOSIT_BONUS")))}};
 }
 
+QString InviteDesk::inviterOf(const QString& inviteeId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT inviter_id FROM invite_binds WHERE invitee_id = ?"), inviteeId),
+                       [](const SqlStatement& row) { return row.text(0); })
+        .value_or(QString());
+}
+
 std::optional<QJsonObject> InviteDesk::bindInfo(const QString& userId) {
     const std::optional<InviteBinding> bound = sqlFirstRow(
         m_db.query(QStringLiteral("SELECT %1 FROM invite_binds WHERE invitee_id = ?").arg(kInviteBindingColumns.names()), userId),

@@ -58,6 +58,8 @@ public:
     // Invite links are addresses under the web base ("http://host:port").
     QJsonObject inviterData(const QString& userId, const QString& webBase);
     std::optional<QJsonObject> bindInfo(const QString& userId);
+    // Who invited the user; empty for a user nobody invited.
+    QString inviterOf(const QString& inviteeId);
     QJsonArray redPackages(const QString& userId);
     QJsonObject historyStatistics(const QString& userId, int pageNo, int pageSize);
     // month: "MMM yyyy" in English, as the history rows send it, or "yyyy-MM".

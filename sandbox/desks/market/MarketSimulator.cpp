@@ -1,5 +1,7 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 
+#include <QJsonDocument>
+
 #include "platform/core/Log.h"
 #include "sandbox/transport/stomp/StompBroker.h"
 
@@ -171,6 +173,18 @@ int MarketSimulator::publish() {
 
 int MarketSimulator::publishToUser(const QString& userId, const QByteArray& body) {
     return m_broker->publish(userTopic(userId), body, jsonHeaders());
+}
+
+int MarketSimulator::publishChange(const QString& userId, const QString& type, QJsonObject fields) {
+    if (userId.isEmpty())
+        return 0;
+    fields.insert(QStringLiteral("userId"), userId);
+    fields.insert(QStringLiteral("type"), type);
+    return publishToUser(userId, QJsonDocument(fields).toJson(QJsonDocument::Compact));
+}
+
+int MarketSimulator::publishPublic(const QString& topic, const QJsonObject& message) {
+    return m_broker->publish(topic, QJsonDocument(message).toJson(QJsonDocument::Compact), jsonHeaders());
 }
 
 std::optional<MarketSimulator::Quote> MarketSimulator::quote(const QString& code) const {

@@ -5,6 +5,7 @@
 #include "sandbox/desks/market/MarketSymbols.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -80,6 +81,12 @@ public:
     int publish();
     // Sends a body on the per-user topic (trade results); returns the frames sent.
     int publishToUser(const QString& userId, const QByteArray& body);
+    // Tells the user's topic that an object of the user's changed: a message {userId, type,
+    // and the fields naming what changed}; returns the frames sent.
+    int publishChange(const QString& userId, const QString& type, QJsonObject fields = {});
+    // Sends a message on a public topic ("/topic/public_..."), whatever every user sees
+    // changed; returns the frames sent.
+    int publishPublic(const QString& topic, const QJsonObject& message);
 
     std::optional<Quote> quote(const QString& code) const;
     // The ask of the quote in a quote group, in points.

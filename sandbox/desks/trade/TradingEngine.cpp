@@ -925,9 +925,8 @@ void TradingEngine::publishOfAccount(qint64 accountId, const QString& type, QJso
 }
 
 void TradingEngine::publishChange(const QString& userId, const QString& type, QJsonObject fields) {
-    fields.insert(QStringLiteral("userId"), userId);
-    fields.insert(QStringLiteral("type"), type);
-    m_market.publishToUser(userId, QJsonDocument(fields).toJson(QJsonDocument::Compact));
+    m_market.publishChange(userId, type, std::move(fields));
+    emit userObjectsChanged(userId, type);
 }
 
 void TradingEngine::publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,

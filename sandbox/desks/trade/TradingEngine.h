@@ -189,6 +189,10 @@ private:
     void publishChange(const QString& userId, const QString& type, QJsonObject fields);
 
 signals:
+    // A change of the user's trading objects was told on the user's topic (its type:
+    // "ACCOUNT", "ORDER", "FUNDS", "IDENTITY", "FUNDING"): what other desks derive from them
+    // (a coupon's or a task's progress, a friend's referral steps) changed with them.
+    void userObjectsChanged(const QString& userId, const QString& type);
     // A position was closed to its last lot (by its user, at a stop, at the stop-out or by
     // the server), once the close is stored.
     void positionClosed(qint64 orderId);

@@ -8,8 +8,6 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace sandbox {
 namespace {
@@ -133,10 +131,7 @@ void registerAlarmApi(SandboxServer& server) {
     // Every change of a user's alert goes to the user's topic, whatever made it.
     MarketSimulator* market = &server.market();
     QObject::connect(alarms, &PriceAlarms::changed, alarms, [market](const QString& userId, qint64 alarmId) {
-        const QJsonObject body{{QStringLiteral("userId"), userId},
-                               {QStringLiteral("type"), QStringLiteral("ALARM")},
-                               {QStringLiteral("alarmId"), QString::number(alarmId)}};
-        market->publishToUser(userId, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        market->publishChange(userId, QStringLiteral("ALARM"), {{QStringLiteral("alarmId"), QString::number(alarmId)}});
     });
     registerAlarmChanges(server.api(), alarms);
     registerAlarmLists(server.api(), alarms, &server.market());

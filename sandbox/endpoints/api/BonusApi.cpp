@@ -6,6 +6,9 @@
 #include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/bonus/BonusDesk.h"
 #include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/trade/TradingEngine.h"
+
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,6 +65,19 @@ HttpResponse bonusAnswer(const BonusDesk::Outcome& outcome) {
 
 void registerBonusApi(SandboxServer& server) {
     const auto desk = std::make_shared<BonusDesk>(server.database(), server.tradingAccounts());
+    // Every change of a user's coupons and tasks goes to the user's topic, whatever made it:
+    // the desk's own (a coupon given, claimed on any device), and what their statuses follow
+    // (a deposit, a trade, the identity check, a loss protection paid).
+    MarketSimulator* market = &server.market();
+    const auto tell = [market](const QString& userId, const QString& couponId) {
+        market->publishChange(userId, QStringLiteral("COUPON"), {{QStringLiteral("couponId"), couponId}});
+    };
+    desk->setCouponChanged(tell);
+    QObject::connect(&server.trading(), &TradingEngine::userObjectsChanged, &server.trading(),
+                     [tell](const QString& userId, const QString& type) {
+                         if (type != QLatin1String("FUNDING"))
+                             tell(userId, QString());
+                     });
     HttpRouter& api = server.api();
     const auto paged = [desk](auto read) {
         return ApiEnvelope::signedIn([desk, read](HttpRequest& request) {

@@ -1,6 +1,8 @@
 #include "sandbox/endpoints/api/InviteApi.h"
 
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/trade/TradingEngine.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
 #include "sandbox/desks/invite/InviteDesk.h"
@@ -46,6 +48,24 @@ HttpResponse inviteAnswer(const InviteDesk::Outcome& outcome) {
 
 void registerInviteApi(SandboxServer& server) {
     const auto desk = std::make_shared<InviteDesk>(server.database(), server.tradingAccounts());
+    // Every change of an inviter's referral rewards goes to the inviter's topic, whatever
+    // made it: a friend bound, a friend's step (the identity check, a deposit, lots traded:
+    // the friend's trading objects changed), a reminder or a reward claimed on any device.
+    MarketSimulator* market = &server.market();
+    const auto tell = [market](const QString& inviterId, const QString& inviteeId) {
+        market->publishChange(inviterId, QStringLiteral("INVITE"), {{QStringLiteral("inviteeId"), inviteeId}});
+    };
+    QObject::connect(&server.trading(), &TradingEngine::userObjectsChanged, &server.trading(),
+                     [desk, tell](const QString& userId, const QString&) {
+                         if (const QString inviter = desk->inviterOf(userId); !inviter.isEmpty())
+                             tell(inviter, userId);
+                     });
+    // The user's own rewards moved: told to the user, for the user's other devices.
+    const auto answerTold = [tell](const QString& userId, const QString& inviteeId, const InviteDesk::Outcome& outcome) {
+        if (outcome.code == 200)
+            tell(userId, inviteeId);
+        return inviteAnswer(outcome);
+    };
     HttpRouter& api = server.api();
     SandboxServer* host = &server;
     const auto paged = [desk](auto read) {
@@ -66,8 +86,15 @@ void registerInviteApi(SandboxServer& server) {
     api.get(QStringLiteral("/activity/invite/redPackage"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return HttpResponse::envelope(desk->redPackages(ApiEnvelope::userId(request)));
     }));
-    api.post(QStringLiteral("/activity/invite/bindInviter"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-        return inviteAnswer(desk->bind(ApiEnvelope::userId(request), inviteParam(request, "inviteCode")));
+    api.post(QStringLiteral("/activity/invite/bindInviter"), ApiEnvelope::signedIn([desk, tell, market](HttpRequest& request) {
+        const QString userId = ApiEnvelope::userId(request);
+        const InviteDesk::Outcome bound = desk->bind(userId, inviteParam(request, "inviteCode"));
+        if (bound.code == 200) {
+            tell(desk->inviterOf(userId), userId);
+            // The binding gave the invitee the invited friends' coupon.
+            market->publishChange(userId, QStringLiteral("COUPON"));
+        }
+        return inviteAnswer(bound);
     }));
     api.get(QStringLiteral("/activity/invite/historyStatistics"),
             paged([](InviteDesk& d, HttpRequest& request, int page, int size) {
@@ -92,25 +119,28 @@ void registerInviteApi(SandboxServer& server) {
                 return list ? HttpResponse::envelope(*list)
                             : HttpResponse::failure(400, QStringLiteral("sortType or yearMonth (yyyy-MM) is not valid"));
             }));
-    api.post(QStringLiteral("/activity/invite/receiveCash"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-        return inviteAnswer(desk->receiveCash(ApiEnvelope::userId(request)));
+    api.post(QStringLiteral("/activity/invite/receiveCash"), ApiEnvelope::signedIn([desk, answerTold](HttpRequest& request) {
+        const QString userId = ApiEnvelope::userId(request);
+        return answerTold(userId, QString(), desk->receiveCash(userId));
     }));
     api.get(QStringLiteral("/activity/invite/inviteesList"),
             paged([](InviteDesk& d, HttpRequest& request, int page, int size) {
                 return HttpResponse::envelope(
                     d.invitees(ApiEnvelope::userId(request), inviteParam(request, "inviteProgressType"), page, size));
             }));
-    api.post(QStringLiteral("/activity/invite/remindProgress"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-        return inviteAnswer(desk->remind(ApiEnvelope::userId(request), inviteParam(request, "inviteesId"),
-                                         inviteParam(request, "inviteesRemindType")));
+    api.post(QStringLiteral("/activity/invite/remindProgress"), ApiEnvelope::signedIn([desk, answerTold](HttpRequest& request) {
+        const QString userId = ApiEnvelope::userId(request);
+        const QString invitee = inviteParam(request, "inviteesId");
+        return answerTold(userId, invitee, desk->remind(userId, invitee, inviteParam(request, "inviteesRemindType")));
     }));
-    api.post(QStringLiteral("/activity/invite/getRedPackage"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-        return inviteAnswer(desk->getRedPackage(ApiEnvelope::userId(request), inviteParam(request, "inviteesId"),
-                                                inviteParam(request, "redPackageId")));
+    api.post(QStringLiteral("/activity/invite/getRedPackage"), ApiEnvelope::signedIn([desk, answerTold](HttpRequest& request) {
+        const QString userId = ApiEnvelope::userId(request);
+        const QString invitee = inviteParam(request, "inviteesId");
+        return answerTold(userId, invitee, desk->getRedPackage(userId, invitee, inviteParam(request, "redPackageId")));
     }));
     // A friend registers with the user's invite code: a new user bound to the inviter.
     UserStore* users = &server.tradingAccounts().users();
-    server.control().post(SandboxServer::kControlPrefix + QStringLiteral("invite/friend"), [desk, users](HttpRequest& request) {
+    server.control().post(SandboxServer::kControlPrefix + QStringLiteral("invite/friend"), [desk, users, tell](HttpRequest& request) {
         ControlArgs args(request);
         const QString inviterId = args.text(QStringLiteral("inviterId"));
         if (inviterId.isEmpty() || !users->findById(inviterId))
@@ -127,6 +157,7 @@ void registerInviteApi(SandboxServer& server) {
         const InviteDesk::Outcome bound = desk->bind(friendUser->id, desk->codeOf(inviterId));
         if (bound.code != 200)
             return HttpResponse::failure(bound.code, bound.message);
+        tell(inviterId, friendUser->id);
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("userId"), friendUser->id}});
     });
 }

@@ -241,6 +241,10 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
             return HttpResponse::failure(inviteRefusal->code, inviteRefusal->message);
         if (!ok || !user)
             return userFailedWrite();
+        // The inviter's referral rewards have a new friend.
+        if (!inviteCode.isEmpty())
+            state->server.market().publishChange(state->invites.inviterOf(user->id), QStringLiteral("INVITE"),
+                                                 {{QStringLiteral("inviteeId"), user->id}});
         return userSessionAnswer(*state, *user);
     });
 
@@ -379,6 +383,9 @@ HttpHandler userAccountChange(const std::shared_ptr<UserApiState>& state, Kind k
             return state->store.setAccount(user->id, kind, *dest) && state->store.consumeCode(*dest)
                    && (change || state->bonus.creditFirstBind(user->id));
         });
+        // The first bind's reward settles a task of the user's.
+        if (ok && !change)
+            state->server.market().publishChange(user->id, QStringLiteral("COUPON"));
         return ok ? HttpResponse::envelope(QJsonValue::Null) : userFailedWrite();
     });
 }

@@ -114,6 +114,23 @@ TEST_F(LiveStateTest, AnEmptiedStateTakesNoAnswerOfAReadSentBeforeAndFailsItsWai
     EXPECT_EQ(value.status(), LiveStatus::Stale);
 }
 
+TEST_F(LiveStateTest, AnEmptiedStateReadsAtOnceWhenAskedAgainThoughTheReadBeforeNeverAnswers) {
+    value.refresh(RefreshCause::Shown);
+    ASSERT_EQ(server.out.size(), 1);
+    const LiveRead lost = server.out.first();
+    value.clear();
+    // The next user's screen asks: a read goes out now, not after the lost one.
+    value.refresh(RefreshCause::Shown);
+    ASSERT_EQ(server.out.size(), 2);
+    server.out.removeFirst();
+    answer(QStringLiteral("the second user's"));
+    EXPECT_EQ(value.value(), QStringLiteral("the second user's"));
+    EXPECT_EQ(value.status(), LiveStatus::Live);
+    lost.finish(true);
+    EXPECT_EQ(value.value(), QStringLiteral("the second user's")) << "the lost read's late end changes nothing";
+    EXPECT_EQ(value.status(), LiveStatus::Live);
+}
+
 TEST_F(LiveStateTest, WhileItsLinkIsDownAStateIsStaleAndItIsReadAgainWhenTheLinkIsBack) {
     LiveLink link;
     link.setUp(true);

@@ -47,6 +47,9 @@
 #include "rewards/bases/introducer/OVRINCommonIntroducerViewzqv.h"
 #include "rewards/bases/mebonus/OVRINUserBonusTableViewCellzqv.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/usertopic/UserTopic.h"
+#include "rewards/core/coupons/Coupons.h"
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 #include "rewards/core/invite/OVRINInviteNetServicezqv.h"
 #include "rewards/core/invite/OVRINInviterDataModelzqv.h"
@@ -813,4 +816,45 @@ TEST_F(RewardsPages, TheTaskNamesStayInTheFootOfTheirPicturesInEveryLanguage) {
     localized.setLanguage(before);
     hooks.deviceInfoConfig = deviceInfoBefore;
     OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+}
+
+// The coupon centre and a coupon's page follow the user's coupons as the server tells them on
+// the user's topic, with no tap: a coupon the back office gives appears in the open list; one
+// claimed on the user's other device leaves it, its page shows the day it was claimed and no
+// live Claim, and the archive lists it.
+TEST_F(RewardsPages, TheOpenCouponCentreAndACouponsPageFollowTheServersWord) {
+    const QString user = signInTrader();
+    ovrin_installCouponHooks();
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    waitFor([] { return UserTopic::shared().link().isUp(); }, "the user's topic");
+    auto page = push(std::make_shared<OVRINCouponsViewControllerzqv>());
+    auto available = std::dynamic_pointer_cast<OVRINCouponsAvailableViewControllerzqv>(page->childArray.value(0));
+    ASSERT_TRUE(available);
+    waitFor([&] { return available->isViewLoaded() && !available->dataSourceArray().isEmpty(); }, "the coupons");
+    const auto listed = [&](const QString& name) {
+        for (int i = 0; i < available->dataSourceArray().size(); ++i)
+            if (available->couponAt(i).name == name)
+                return true;
+        return false;
+    };
+    const QString id =
+        sandbox().control("POST", "bonus/coupon", {{"userId", user}, {"name", "Given by the back office"}}).toObject().value("id").toString();
+    ASSERT_FALSE(id.isEmpty());
+    waitFor([&] { return listed(QStringLiteral("Given by the back office")); }, "the given coupon in the open list");
+
+    OVRINCouponsModelzqv given;
+    for (int i = 0; i < available->dataSourceArray().size(); ++i)
+        if (available->couponAt(i).redPackageId == id)
+            given = available->couponAt(i);
+    auto detail = std::make_shared<OVRINCouponsDetailViewController>();
+    detail->setModel(given);
+    push(detail);
+    waitFor([&] { return detail->footer() && detail->footer()->button()->isEnabled(); }, "its live Claim");
+    EXPECT_EQ(detail->rowTexts(1).second, "--");
+
+    ASSERT_FALSE(sandbox().control("POST", "bonus/claim", {{"userId", user}, {"id", id}}).isUndefined());
+    waitFor([&] { return detail->rowTexts(1).second != "--"; }, "the day it was claimed elsewhere");
+    EXPECT_NE(detail->footer()->button()->currentTitle(), NSLocalizedString(QStringLiteral("Coupons_Status_Receive")));
+    nav->popViewController(false);
+    waitFor([&] { return !listed(QStringLiteral("Given by the back office")); }, "the claimed coupon gone from the list");
 }

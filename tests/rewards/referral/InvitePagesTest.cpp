@@ -3,6 +3,9 @@
 // invite link), the invitee page binding by code, the progress page with the reminder and
 // the red packet, the friends cash page with its one-key receive and the cash history.
 
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/usertopic/UserTopic.h"
+#include "rewards/core/invite/Referrals.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/screens/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
@@ -325,7 +328,8 @@ TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     input->ovrin_onFieldTextChanged();
     render(QStringLiteral("invite-invitee-input.png"));
     tap(input->submitButton());
-    waitFor([&] { return page->loads() == 2 && page->bindInfoModel().has_value(); }, "the binding and the reload");
+    waitFor([&] { return page->loads() >= 2 && page->bindInfoModel().has_value() && !page->inputView(); },
+            "the binding, drawn");
     settle(); // the replaced header and footer go
     EXPECT_FALSE(page->inputView()) << "bound: the summary replaces the input";
     auto* display = window->findChild<OVRINInviteeDisplayViewzqv*>();
@@ -337,7 +341,7 @@ TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     EXPECT_EQ(coupon->button()->currentTitle(), NSLocalizedString(QStringLiteral("Coupons_Status_Receive")));
     render(QStringLiteral("invite-invitee-bound.png"));
     tap(coupon->button());
-    waitFor([&] { return !page->couponsView()->cells().first()->button()->isEnabled(); }, "the claim");
+    waitFor([&] { return page->couponsView() && !page->couponsView()->cells().first()->button()->isEnabled(); }, "the claim");
     EXPECT_EQ(page->couponsView()->cells().first()->button()->currentTitle(),
               NSLocalizedString(QStringLiteral("Coupons_Status_Received")));
     // The invite page, still open below, marks the user as bound.
@@ -546,4 +550,34 @@ TEST_F(InvitePages, TheCardCarriesTheIdentityBannerUntilTheIdentityIsApproved) {
     waitFor([&] { return approved->isLoaded(); }, "the loads");
     ASSERT_TRUE(approved->inviteView()->hasCard());
     EXPECT_FALSE(approved->inviteView()->kycView()) << "nothing to do once approved";
+}
+
+// The open progress page follows the inviter's referral rewards as the server tells them on the
+// user's topic, with no tap: a friend who joins shows with its header's count; the friend's
+// identity approved gives its red packet a live Claim.
+TEST_F(InvitePages, TheOpenProgressPageFollowsTheFriendsStepsFromTheUsersTopic) {
+    const QString inviter = newTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    ovrin_installReferralHooks();
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    waitFor([] { return UserTopic::shared().link().isUp(); }, "the user's topic");
+    auto page = push(std::make_shared<OVRINInviteProgressViewControllerzqv>());
+    waitFor([&] { return page->isLoaded() && page->invitees().isEmpty(); }, "the progress page without friends");
+    EXPECT_EQ(text(page->avatarView()->numberLabel()), "0");
+
+    const QString friendId =
+        sandbox().control("POST", "invite/friend", {{"inviterId", inviter}, {"nickname", "Nora"}}).toObject().value("userId").toString();
+    ASSERT_FALSE(friendId.isEmpty());
+    waitFor([&] { return page->invitees().size() == 1; }, "the friend who joined");
+    EXPECT_EQ(text(page->avatarView()->numberLabel()), "1") << "the header counts the friend";
+    EXPECT_EQ(page->invitees().value(0).kycRedPackageStatus, "INIT");
+
+    approveIdentity(friendId);
+    waitFor([&] { return page->invitees().value(0).kycRedPackageStatus == QLatin1String("CAN_RECEIVE"); },
+            "the friend's red packet to claim");
+    settle();
+    auto* cell = qobject_cast<OVRINInviteProgressCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->kycItem()->receiveButton()->isEnabled());
 }

@@ -560,11 +560,13 @@ TEST_F(GeniusDeskTest, TheCopiersTradeResultsNameTheCopyForThePartialAndTheFullC
                                   connected = frame.has_value() && error.isNull();
                               });
     ASSERT_TRUE(testing_support::spinUntil([&] { return connected; }));
-    // The trade results; the changes of the copier's objects (orders, money) are no toast.
+    // The trade results; the changes of the copier's objects (orders, money, the coupons and
+    // tasks that follow them) are no toast.
     QList<QJsonObject> results;
     const platform::StompSubscription subscription = client.subscribe(topic, [&](const platform::StompFrame& m) {
         const QJsonObject message = QJsonDocument::fromJson(m.body).object();
-        if (!QStringList({"ACCOUNT", "ORDER", "FUNDS", "IDENTITY", "FUNDING"}).contains(message.value("type").toString()))
+        if (!QStringList({"ACCOUNT", "ORDER", "FUNDS", "IDENTITY", "FUNDING", "COUPON", "INVITE", "ALARM", "MESSAGE"})
+                 .contains(message.value("type").toString()))
             results.append(message);
     });
     ASSERT_TRUE(subscription.isValid());

@@ -477,9 +477,10 @@ TEST_F(TradeApiTest, EveryStatusChangeOfADepositIsToldOnTheUsersTopicWhateverMad
     const platform::StompSubscription subscription =
         client.subscribe(QStringLiteral("/topic/login_") + t.user.id, [&](const platform::StompFrame& m) {
             const QJsonObject message = QJsonDocument::fromJson(m.body).object();
-            if (message.value("type").toString() == QLatin1String("FUNDS"))
+            const QString type = message.value("type").toString();
+            if (type == QLatin1String("FUNDS"))
                 ++fundsMoved;
-            else
+            else if (type != QLatin1String("COUPON")) // the coupons and tasks that follow the money
                 mine.append(message);
         });
     ASSERT_TRUE(subscription.isValid());

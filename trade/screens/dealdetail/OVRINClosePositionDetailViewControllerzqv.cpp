@@ -13,8 +13,8 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
-#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/coupons/Coupons.h"
+#include "rewards/core/invite/Referrals.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
 #include "trade/screens/dealdetail/DetailStyle.h"
@@ -131,20 +131,19 @@ void OVRINClosePositionDetailViewControllerzqv::ovrin_receiveLossProtection() {
         return;
     showHUDLoading(view());
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
-    OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(
-        m_positionModel->u_bindRedpackage->redPackageId, [self](const OVRINResponseResultzqv& result) {
-            if (!self || !self->viewIfLoaded())
-                return;
-            dismissHUDLoading(self->view());
-            if (result.isSuccess())
-                self->ovrin_getPositionDetail(false);
-        });
+    Coupons::shared().claim(m_positionModel->u_bindRedpackage->redPackageId, QString(), [self](const OVRINResponseResultzqv& result) {
+        if (!self || !self->viewIfLoaded())
+            return;
+        dismissHUDLoading(self->view());
+        if (result.isSuccess())
+            self->ovrin_getPositionDetail(false);
+    });
 }
 
 void OVRINClosePositionDetailViewControllerzqv::ovrin_shareAction() {
     showHUDLoading(view());
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
-    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+    Referrals::shared().inviteAddress([self](const std::optional<QString>& inviteAddress) {
         if (!self || !self->viewIfLoaded())
             return;
         dismissHUDLoading(self->view());
