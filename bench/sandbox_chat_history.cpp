@@ -140,11 +140,5 @@ BENCHMARK(BM_ChatHistoryNewestPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(be
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ChatHistoryStage stage;
-    g_stage = &stage;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithBench<ChatHistoryStage>(argc, argv, g_stage);
 }

@@ -17,6 +17,7 @@
 // OVRIN_STARTUP_APP names another app binary to time.
 
 #include "bench/support/BackEndThread.h"
+#include "bench/support/BenchMain.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -240,11 +241,5 @@ BENCHMARK(firstStart)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    StartupStage stage;
-    g_stage = &stage;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithBench<StartupStage>(argc, argv, g_stage);
 }
