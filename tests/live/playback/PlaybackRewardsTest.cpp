@@ -223,12 +223,12 @@ TEST_F(PlaybackRewards, TheRecordingIsServedWholeAndInRanges) {
     const QByteArray file = whole->readAll();
     EXPECT_EQ(whole->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     ASSERT_GT(file.size(), 10000);
-    EXPECT_TRUE(file.startsWith(QByteArray::fromHex("1a45dfa3"))) << "a Matroska/WebM file";
+    EXPECT_EQ(file.mid(4, 4), QByteArray("ftyp")) << "an MP4 file";
     // The record gives the length of the recording it serves.
     {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        QFile saved(dir.filePath(QStringLiteral("recording.webm")));
+        QFile saved(dir.filePath(QStringLiteral("recording.mp4")));
         ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
         saved.write(file);
         saved.close();
