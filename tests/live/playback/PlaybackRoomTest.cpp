@@ -286,6 +286,9 @@ TEST_F(PlaybackRoom, ABroadcastWithoutARecordingSaysSoAndCountsNoView) {
         return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("This broadcast has no recording"));
     }));
     render(QStringLiteral("playback-no-recording.png"));
+    // The header says so for as long as the page is open, where a recording would say Replay.
+    EXPECT_EQ(room->infoView()->timeLabel()->text(), QStringLiteral("This broadcast has no recording"));
+    EXPECT_FALSE(room->infoView()->timeLabel()->isHidden());
     testing_support::spinFor(300);
     EXPECT_TRUE(liveRequests(QStringLiteral("/live/addPageviews")).isEmpty()) << "no view of nothing";
 
