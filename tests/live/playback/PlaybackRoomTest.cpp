@@ -409,6 +409,16 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     const QRectF note = quiz->noteLabel()->textRect();
     EXPECT_EQ(note.left(), 15);
     EXPECT_EQ(quiz->noteLabel()->width() - note.right(), 15);
+    // The note heads the page as a sentence of its own.
+    EXPECT_TRUE(quiz->noteLabel()->text().endsWith(QStringLiteral(" Answer all questions correctly to win 10 USD Cashback")))
+        << quiz->noteLabel()->text().toStdString();
+    // The questions end above the floating video, so that it covers none of their choices
+    // however the list is scrolled.
+    ASSERT_TRUE(spinUntil([player] { return player->height() == OVRINLivingViewControllerzqv::kFloatingHeight; }));
+    const QRect video(player->mapTo(window.get(), QPoint(0, 0)), player->size());
+    platform::TableView* list = quiz->tableView();
+    const QRect questions(list->mapTo(window.get(), QPoint(0, 0)), list->size());
+    EXPECT_LE(questions.bottom(), video.top()) << "the list runs under the video";
     render(QStringLiteral("playback-quiz.png"));
 
     tap(quiz->submitButton());
