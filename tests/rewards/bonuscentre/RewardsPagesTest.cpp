@@ -350,10 +350,17 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->joinButton()->isSelected());
 
-    // Nothing can open the group: no join is reported.
+    // Nothing can open the group: the user is told which app is missing, and no join is
+    // reported.
     platform::ExternalApps::shared().simulate({});
     sandbox().control("DELETE", "api/requests");
     tap(row->joinButton());
+    const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing")))
+                             .replace(QStringLiteral("%@"), page->groups().first()->name);
+    waitFor([&] { return showsText(told); }, "the word that the group's app is missing");
+    render(QStringLiteral("rewards-group-app-missing.png"));
+    tap(finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Btn_IKnow"))));
+    waitFor([&] { return !showsText(told); }, "the alert closed");
     testing_support::spinFor(int(OVRINGroupCellzqv::kJoinDelay.count()) + 300);
     EXPECT_TRUE(requestsTo(QStringLiteral("/association/join")).isEmpty());
     EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().isEmpty());
