@@ -618,10 +618,12 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->width(), int(qj_shorterSide())) << "as wide as the screen";
     EXPECT_EQ(text(alert->amountLabel()), "20.00 USD");
-    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
+    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00 ") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
     EXPECT_EQ(text(alert->ruleTitleLabel()), page->rulesModel()->content3);
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
-    EXPECT_TRUE(text(alert->exchangedLabel()).contains(page->model()->stageMoney));
+    // Nothing exchanged yet: the line says so, not what a lot unlocks.
+    EXPECT_EQ(text(alert->exchangedLabel()),
+              NSLocalizedString(QStringLiteral("Bonus_Current_Equity_Exchanged")).replace(QStringLiteral("%@"), QStringLiteral("0.00")));
     render(QStringLiteral("rewards-bonus-alert.png"));
 
     // The row's text opens it as its chevron does.
