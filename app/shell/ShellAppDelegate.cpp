@@ -9,6 +9,7 @@
 #include "live/core/chatroom/OVRINChatroomSocketzqv.h"
 #include "genius/core/service/GeniusUserInfoSource.h"
 #include "live/screens/route/OVRINLiveRegistration.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/core/center/MessageUserInfoSource.h"
 #include "rewards/core/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -65,7 +66,7 @@
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 #include "trade/core/account/OVRINTradeAccountHooks.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "trade/screens/route/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/AppState.h"
@@ -177,6 +178,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installCouponsUserInfoSource();
     ovrin_installChatUserInfoSource();
     ovrin_installMessageUserInfoSource();
+    ovrin_installMessageCentreHooks();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installFundingOrderHooks();
@@ -471,7 +473,7 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
         PriceAlertsState::shared().noteLink(link);
     // A deposit arrived: the screens showing it follow, whichever socket tells them first.
     if (OVRINDepositArrivedPushes::isArrivalLink(QUrl(link)))
-        FundingOrderStatuses::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
+        FundingOrders::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

@@ -3,16 +3,14 @@
 #include "foundation/livestate/LiveList.h"
 
 #include <QList>
-#include <algorithm>
 #include <functional>
-#include <memory>
 #include <utility>
 
-// A live keyed list the server gives page by page (closed deals, the fund flow, a message
-// list): the pages read so far, as one list. A read reads again every page held (at least the
-// first), one after another, and takes them together; readMore() holds one page more. Each
-// object is under its key: one that a later page repeats (the list moved on the server
-// meanwhile) is held once.
+// A live keyed list the server gives page by page (closed deals, the fund flow, funding
+// records, a message list): the pages read so far, as one list. A read (the refresh rule)
+// reads the first page and replaces the list with it; readMore() adds the next page. A page
+// that comes after a newer first page was asked for is not taken. An object a later page
+// repeats (the list moved on the server meanwhile) is held once, in its first place.
 //
 //   LivePagedList<OVRINCapitalFlowModelzqv> flows{keyOfFlow, 20, [](unsigned page, unsigned size, auto answer) { ... }};
 template <class T>
@@ -24,57 +22,83 @@ public:
     using PageReader = std::function<void(unsigned page, unsigned pageSize, PageAnswer answer)>;
 
     LivePagedList(KeyOf keyOf, unsigned pageSize, PageReader reader, QObject* parent = nullptr)
-        : LiveList<T>(keyOf, [this](LiveRead read) { readPages(std::move(read)); }, parent), m_keyOf(std::move(keyOf)),
+        : LiveList<T>(keyOf, [this](LiveRead read) { readFirstPage(std::move(read)); }, parent), m_keyOf(std::move(keyOf)),
           m_pageSize(pageSize), m_reader(std::move(reader)) {}
 
     // Whether the server holds more than the pages read.
     bool hasMore() const { return m_hasMore; }
-    // The pages held (what a read reads again).
+    // The pages held.
     unsigned pages() const { return m_pages; }
-    // Holds one page more (the user came to the end of the list); `done` as for refresh().
+    // How many page answers came back, taken or not.
+    int pagesAnswered() const { return m_answered; }
+
+    // Adds the next page (the user came to the end of the list; asked for also when the
+    // server said none follows, as the list may have grown since); `done` runs once, with
+    // whether it was added. Nothing is asked for while a read is out.
     void readMore(LiveState::Done done = {}) {
-        if (!m_hasMore) {
+        if (this->isReading() || m_readingMore) {
             if (done)
-                done(true);
+                done(false);
             return;
         }
-        ++m_pages;
-        this->refresh(RefreshCause::OwnAction, std::move(done));
+        m_readingMore = true;
+        const quint64 generation = m_generation;
+        const unsigned page = m_pages + 1;
+        m_reader(page, m_pageSize, [this, generation, page, done = std::move(done)](bool ok, const QList<T>& rows, bool haveNext) {
+            ++m_answered;
+            // A first page asked for since, or the list emptied: this page is not taken.
+            const bool taken = ok && generation == m_generation;
+            if (generation == m_generation)
+                m_readingMore = false;
+            if (taken) {
+                QList<T> all = this->items();
+                appendNew(all, rows);
+                m_pages = page;
+                m_hasMore = haveNext;
+                this->replace(all);
+            }
+            if (done)
+                done(taken);
+        });
     }
 
 protected:
     void dropHeld() override {
         LiveList<T>::dropHeld();
+        ++m_generation;
+        m_readingMore = false;
         m_pages = 1;
         m_hasMore = false;
     }
 
 private:
-    void readPages(LiveRead read) {
-        auto rows = std::make_shared<QList<T>>();
-        readPage(std::move(read), 1, std::max(m_pages, 1u), rows);
-    }
-    void readPage(LiveRead read, unsigned page, unsigned last, std::shared_ptr<QList<T>> rows) {
-        m_reader(page, m_pageSize, [this, read = std::move(read), page, last, rows](bool ok, const QList<T>& pageRows, bool haveNext) mutable {
-            if (!ok || !read.wanted()) {
-                read.finish(ok);
-                return;
+    void readFirstPage(LiveRead read) {
+        ++m_generation;
+        m_readingMore = false;
+        m_reader(1, m_pageSize, [this, read = std::move(read)](bool ok, const QList<T>& rows, bool haveNext) {
+            ++m_answered;
+            if (ok && read.wanted()) {
+                QList<T> first;
+                appendNew(first, rows);
+                m_pages = 1;
+                m_hasMore = haveNext;
+                this->replace(first);
             }
-            for (const T& row : pageRows) {
-                const QString key = m_keyOf(row);
-                if (std::none_of(rows->cbegin(), rows->cend(), [&](const T& held) { return m_keyOf(held) == key; }))
-                    rows->append(row);
-            }
-            if (haveNext && page < last) {
-                readPage(std::move(read), page + 1, last, rows);
-                return;
-            }
-            // Fewer pages than held now: the list shrank on the server.
-            m_pages = page;
-            m_hasMore = haveNext;
-            this->replace(*rows);
-            read.finish(true);
+            read.finish(ok);
         });
+    }
+    void appendNew(QList<T>& into, const QList<T>& rows) const {
+        for (const T& row : rows) {
+            const QString key = m_keyOf(row);
+            bool held = false;
+            for (const T& kept : std::as_const(into))
+                if (m_keyOf(kept) == key) {
+                    held = true;
+                    break;
+                }
+            if (!held)
+                into.append(row);
+        }
     }
 
     KeyOf m_keyOf;
@@ -82,4 +106,7 @@ private:
     PageReader m_reader;
     unsigned m_pages = 1;
     bool m_hasMore = false;
+    bool m_readingMore = false;
+    quint64 m_generation = 0;
+    int m_answered = 0;
 };

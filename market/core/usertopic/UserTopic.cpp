@@ -19,6 +19,7 @@ constexpr const char* kIdentityType = "IDENTITY";
 constexpr const char* kOrdersType = "ORDER";
 constexpr const char* kFundingType = "FUNDING";
 constexpr const char* kFundsType = "FUNDS";
+constexpr const char* kMessagesType = "MESSAGE";
 
 // The toast style of a trade result's kind.
 ToastStyle userTopicToastStyle(const QString& kind) {
@@ -84,6 +85,8 @@ void UserTopic::take(const OVRINLatestClosePositionModel& record) {
         return handOn(m_handlers.fundingChanged, user_topic::FundingChanged{record.orderNo, record.status});
     if (type == QLatin1String(kFundsType))
         return handOn(m_handlers.fundsMoved, user_topic::FundsMoved{record.accountId});
+    if (type == QLatin1String(kMessagesType))
+        return handOn(m_handlers.messagesChanged, user_topic::MessagesChanged{record.messageType});
     const user_topic::TradeResult result{type, record.title, record.content, record.link, record.accountId, record.orderId};
     // What the result changed shows at once, not at the next refresh.
     handOn(m_handlers.tradeResult, result);

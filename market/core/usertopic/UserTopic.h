@@ -20,7 +20,8 @@
 class UserTopic {
 public:
     // Who takes each kind, installed at start-up (ovrin_installTradeHooks,
-    // ovrin_installFundingOrderHooks, ovrin_installTradeHistoryHooks). Until installed a
+    // ovrin_installFundingOrderHooks, ovrin_installTradeHistoryHooks,
+    // ovrin_installMessageCentreHooks). Until installed a
     // kind's messages are dropped (a trade result still shows its toast).
     struct Handlers {
         std::function<void(const user_topic::TradeResult&)> tradeResult;
@@ -29,6 +30,7 @@ public:
         std::function<void(const user_topic::OrdersChanged&)> ordersChanged;
         std::function<void(const user_topic::FundingChanged&)> fundingChanged;
         std::function<void(const user_topic::FundsMoved&)> fundsMoved;
+        std::function<void(const user_topic::MessagesChanged&)> messagesChanged;
         // A trade result's toast was tapped: true when a screen took it (the closed deals on
         // screen), so that the result's link is not opened.
         std::function<bool()> tradeResultTapped;

@@ -53,4 +53,11 @@ struct FundsMoved {
     QString accountId;
 };
 
+// The user's messages of the message centre changed: one stored (by the back office, a fired
+// price alert, a bonus credited), some read on any device, everything marked read. The
+// category's code ("SYSTEM", "QUOTATION", "BONUS", "NOTICE"), or empty for any.
+struct MessagesChanged {
+    QString messageType;
+};
+
 } // namespace user_topic

@@ -11,8 +11,11 @@
 // under their ids, as the server last told them. It is read in the server's order: while it
 // holds none, its newest page; from then on what came after the newest message it holds
 // (the server's oldest of them first, page after page), put above it; older pages below it
-// as the user scrolls (loadOlder). The server takes the messages it lists as read, so a
-// list is read only while a screen shows it (MessageCentre::release when the screen leaves).
+// as the user scrolls (loadOlder). Unlike a LivePagedList, which reads its pages again by
+// their numbers, it asks only for what came after its newest message and before its oldest:
+// the message centre's lists are in the order of their ids, so what comes meanwhile shifts
+// no page. The server takes the messages it lists as read, so a list is read only while a
+// screen shows it (MessageCentreState::release when the screen leaves).
 //
 // Main thread only.
 class MessageCentreList : public LiveList<OVRINMessageListModelzqv> {

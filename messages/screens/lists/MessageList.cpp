@@ -1,7 +1,7 @@
 #include "messages/screens/lists/MessageList.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageHeaderViewzqv.h"
@@ -27,10 +27,10 @@ MessageList::MessageList(Kind kind)
 
 MessageList::~MessageList() {
     if (m_following)
-        MessageCentre::shared().release(m_stateType);
+        MessageCentreState::shared().release(m_stateType);
 }
 
-MessageCentreList& MessageList::state() const { return MessageCentre::shared().list(m_stateType); }
+MessageCentreList& MessageList::state() const { return MessageCentreState::shared().list(m_stateType); }
 
 QList<OVRINMessageListModelzqv> MessageList::messages() const {
     QList<OVRINMessageListModelzqv> out;
@@ -71,7 +71,7 @@ void MessageList::viewDidLoad() {
     // each time the page appears, on the return to the front, after a reconnect and when the
     // server says its messages changed.
     m_following = true;
-    MessageCentre::shared().follow(m_stateType);
+    MessageCentreState::shared().follow(m_stateType);
     auto* live = new LiveBinding(*this);
     live->show(state(), [this] { drawMessages(); });
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/livestate/LiveLink.h"
 #include "foundation/livestate/LiveList.h"
+#include "foundation/livestate/LivePagedList.h"
 #include "foundation/livestate/LiveValue.h"
 #include "platform/core/AppState.h"
 
@@ -199,6 +200,52 @@ TEST_F(LiveStateTest, AKeyedListEndsTheObjectsThatLeaveIt) {
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended.takeFirst().at(0).toString(), QStringLiteral("3"));
     EXPECT_FALSE(orders.holds(QStringLiteral("3")));
+}
+
+TEST_F(LiveStateTest, APagedListReadsItsFirstPageAndAddsTheNextAndALatePageAfterANewFirstOneIsNotTaken) {
+    struct Ask {
+        unsigned page;
+        LivePagedList<Order>::PageAnswer answer;
+    };
+    QList<Ask> asked;
+    LivePagedList<Order> orders{[](const Order& order) { return order.id; }, 2,
+                                [&](unsigned page, unsigned size, LivePagedList<Order>::PageAnswer answer) {
+                                    EXPECT_EQ(size, 2u);
+                                    asked.append({page, std::move(answer)});
+                                }};
+    orders.refresh(RefreshCause::Shown);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().page, 1u);
+    asked.takeFirst().answer(true, {{"9", "new"}, {"8", "new"}}, true);
+    EXPECT_EQ(orders.items().size(), 2);
+    EXPECT_TRUE(orders.hasMore());
+
+    bool added = false;
+    orders.readMore([&](bool ok) { added = ok; });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().page, 2u);
+    // The list moved on meanwhile: page 2 repeats the last row of page 1.
+    asked.takeFirst().answer(true, {{"8", "new"}, {"7", "old"}}, false);
+    EXPECT_TRUE(added);
+    ASSERT_EQ(orders.items().size(), 3) << "a row two pages bring is held once";
+    EXPECT_EQ(orders.items().last().id, QStringLiteral("7"));
+    EXPECT_FALSE(orders.hasMore());
+    EXPECT_EQ(orders.pages(), 2u);
+
+    // Page 2 asked, then the first page again (a pull) before page 2 answers: it is not taken.
+    orders.refresh(RefreshCause::OwnAction);
+    asked.takeFirst().answer(true, {{"9", "new"}, {"8", "new"}}, true);
+    orders.readMore([&](bool ok) { added = ok; });
+    orders.refresh(RefreshCause::OwnAction);
+    ASSERT_EQ(asked.size(), 2);
+    const LivePagedList<Order>::PageAnswer late = asked.takeFirst().answer;
+    asked.takeFirst().answer(true, {{"10", "newest"}, {"9", "new"}}, true);
+    late(true, {{"8", "new"}, {"7", "old"}}, false);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(orders.items().size(), 2);
+    EXPECT_EQ(orders.items().first().id, QStringLiteral("10"));
+    EXPECT_TRUE(orders.hasMore());
+    EXPECT_EQ(orders.pagesAnswered(), 5);
 }
 
 } // namespace

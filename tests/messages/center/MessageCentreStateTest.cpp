@@ -3,7 +3,7 @@
 // meanwhile; a list nobody shows is read no more, so that the server takes nothing as read;
 // the category rows and their counts follow the server.
 
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,14 @@ using testing_support::spinUntil;
 
 namespace {
 
-class MessageCentreState : public messagetest::MessageSandboxSuite {
+class MessageCentreLiveState : public messagetest::MessageSandboxSuite {
 protected:
     void SetUp() override {
         MessageSandboxSuite::SetUp();
-        MessageCentre::resetShared();
+        MessageCentreState::resetShared();
     }
     void TearDown() override {
-        MessageCentre::resetShared();
+        MessageCentreState::resetShared();
         MessageSandboxSuite::TearDown();
     }
     static bool read(LiveState& state) {
@@ -34,7 +34,7 @@ protected:
         return out;
     }
     static qint64 unreadOf(const QString& code) {
-        const auto row = MessageCentre::shared().typeRow(code);
+        const auto row = MessageCentreState::shared().typeRow(code);
         return row ? row->unreadCount : -1;
     }
     static int unreadOnServer(const QString& type) {
@@ -49,12 +49,12 @@ protected:
 
 // The newest page first; then what came since, by id, above it; then the older pages by id,
 // below, nothing twice and nothing skipped although messages came between the pages.
-TEST_F(MessageCentreState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOldest) {
+TEST_F(MessageCentreLiveState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOldest) {
     signInChatUser();
     for (int i = 1; i <= 23; ++i)
         addMessage("SYSTEM", QStringLiteral("m%1").arg(i), "text");
     const int total = int(serverMessages("SYSTEM").size());
-    MessageCentre& centre = MessageCentre::shared();
+    MessageCentreState& centre = MessageCentreState::shared();
     MessageCentreList& list = centre.list("SYSTEM");
     centre.follow("SYSTEM");
     ASSERT_TRUE(read(list));
@@ -93,10 +93,10 @@ TEST_F(MessageCentreState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOlde
 // The counts follow the server; a list read (which the server takes as read) reads them
 // again; a list its last screen let go is emptied and read no more when the server says it
 // changed, so its new messages stay unread.
-TEST_F(MessageCentreState, CountsFollowTheServerAndAListNobodyShowsIsNotRead) {
+TEST_F(MessageCentreLiveState, CountsFollowTheServerAndAListNobodyShowsIsNotRead) {
     signInChatUser();
     addMessage("SYSTEM", "first", "text");
-    MessageCentre& centre = MessageCentre::shared();
+    MessageCentreState& centre = MessageCentreState::shared();
     ASSERT_TRUE(read(centre.types()));
     EXPECT_EQ(unreadOf("SYSTEM"), 1);
     addMessage("SYSTEM", "second", "text");

@@ -131,24 +131,18 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     render(QStringLiteral("rewards-bonus-centre.png"));
 
     // Two taps in a row send one exchange, the button disabled from the first. The back end
-    // books it but the answer is lost: the button comes back and the next tap sends it again
-    // with the same key, answered with the first booking; the summary is fetched again.
+    // books it but the answer is cut on the way back: before anything is told the app asks
+    // the back end what became of the exchange, takes its first answer and fetches the
+    // summary again; nothing is sent twice.
     sandbox().control("DELETE", "api/requests");
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
     driver->tap(card->exchangeB());
     EXPECT_FALSE(card->exchangeB()->isEnabled()) << "disabled from the tap";
     driver->tap(card->exchangeB());
-    waitFor([&] { return !card->isExchanging() && card->exchangeB()->isEnabled() && !hudShown(); }, "the lost answer");
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
-    const QString lost = card->exchangeKey().keptKey();
-    EXPECT_EQ(lost.size(), 36);
-    ASSERT_TRUE(sandbox().addHttpFault(
-        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
-    driver->tap(card->exchangeB());
-    EXPECT_TRUE(card->isExchanging());
-    EXPECT_EQ(card->exchangeKey().keptKey(), lost) << "the same exchange, the same key";
     waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !hudShown(); }, "the exchange");
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 2);
+    EXPECT_TRUE(card->exchangeKey().keptKey().isEmpty()) << "the exchange was told: its key ended";
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/request/outcome")).size(), 1);
     EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 25.00") << "10 of the 35 exchanged";
     EXPECT_EQ(text(card->amountL()), "0.00 USD");
     EXPECT_FALSE(card->exchangeB()->isEnabled());

@@ -5,6 +5,7 @@
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/core/account/TradeAccounts.h"
 #include "trade/core/account/TradeCaches.h"
+#include "trade/core/book/TradeBook.h"
 
 #include <memory>
 
@@ -74,6 +75,12 @@ AccountHistory::AccountHistory()
                                                                                                      std::move(done));
                       });
               }) {
+    // A position the server ended (closed anywhere) left a deal and the money it made: the
+    // lists followed read again.
+    connect(&TradeBook::shared().positions(), &LiveState::ended, this, [this] {
+        m_deals.serverChanged();
+        m_flows.serverChanged();
+    });
     // The first screen shows the lists as last read.
     connect(&m_deals, &LiveState::changed, this, [this] {
         if (m_deals.isKnown())

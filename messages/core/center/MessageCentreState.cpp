@@ -1,8 +1,8 @@
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
-#include "market/core/warnings/PriceAlertsState.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "messages/core/center/MessageUnread.h"
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "platform/core/Guarded.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-std::unique_ptr<MessageCentre>& centreSlot() {
-    static std::unique_ptr<MessageCentre> centre;
+std::unique_ptr<MessageCentreState>& centreSlot() {
+    static std::unique_ptr<MessageCentreState> centre;
     return centre;
 }
 
@@ -28,42 +28,43 @@ struct TypeAnswers {
 
 } // namespace
 
-MessageCentre& MessageCentre::shared() {
+MessageCentreState& MessageCentreState::shared() {
     auto& slot = centreSlot();
     if (!slot)
-        slot.reset(new MessageCentre);
+        slot.reset(new MessageCentreState);
     return *slot;
 }
 
-void MessageCentre::resetShared() { centreSlot().reset(); }
+void MessageCentreState::resetShared() { centreSlot().reset(); }
 
-MessageCentre::MessageCentre() : m_types([this](LiveRead read) { readTypes(std::move(read)); }, this) {
+MessageCentreState::MessageCentreState() : m_types([this](LiveRead read) { readTypes(std::move(read)); }, this) {
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, platform::guarded(this, [this](const platform::Notification&) { clear(); }));
-    // A fired price alert leaves a message of its own on the server.
-    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this,
-            [this] { serverChanged(OVRINMessageTypeModelzqv::kCodeQuotation); });
+    followTopic(m_types);
 }
 
-std::optional<OVRINMessageTypeModelzqv> MessageCentre::typeRow(const QString& code) const {
+void MessageCentreState::followTopic(LiveState& state) { state.followLink(UserTopic::shared().link()); }
+
+std::optional<OVRINMessageTypeModelzqv> MessageCentreState::typeRow(const QString& code) const {
     for (const OVRINMessageTypeModelzqv& row : m_types.value())
         if (row.typeCode == code)
             return row;
     return std::nullopt;
 }
 
-MessageCentreList& MessageCentre::list(const QString& type) {
+MessageCentreList& MessageCentreState::list(const QString& type) {
     const QString key = type.isNull() ? QStringLiteral("") : type;
     if (MessageCentreList* made = m_lists.value(key))
         return *made;
     auto* made = new MessageCentreList(key, [this] { readHere(); }, this);
     m_lists.insert(key, made);
+    followTopic(*made);
     return *made;
 }
 
-void MessageCentre::follow(const QString& type) { ++m_followers[list(type).type()]; }
+void MessageCentreState::follow(const QString& type) { ++m_followers[list(type).type()]; }
 
-void MessageCentre::release(const QString& type) {
+void MessageCentreState::release(const QString& type) {
     const QString key = list(type).type();
     if (--m_followers[key] > 0)
         return;
@@ -71,25 +72,25 @@ void MessageCentre::release(const QString& type) {
     list(key).clear();
 }
 
-void MessageCentre::serverChanged(const QString& type) {
+void MessageCentreState::serverChanged(const QString& type) {
     m_types.serverChanged();
     for (MessageCentreList* list : std::as_const(m_lists))
         if (type.isEmpty() || list->type().isEmpty() || list->type() == type)
             list->serverChanged();
 }
 
-void MessageCentre::readHere() {
+void MessageCentreState::readHere() {
     m_types.refresh(RefreshCause::OwnAction);
     message_unread::tellRead();
 }
 
-void MessageCentre::clear() {
+void MessageCentreState::clear() {
     m_types.clear();
     for (MessageCentreList* list : std::as_const(m_lists))
         list->clear();
 }
 
-void MessageCentre::readTypes(LiveRead read) {
+void MessageCentreState::readTypes(LiveRead read) {
     if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
         m_types.set({});
         read.finish(true);
@@ -144,4 +145,15 @@ void MessageCentre::readTypes(LiveRead read) {
             }
             answered();
         }));
+}
+
+void ovrin_installMessageCentreHooks() {
+    UserTopic::shared().handlers().messagesChanged = [](const user_topic::MessagesChanged& changed) {
+        // The counts the session keeps for the tabs' dots follow at once, whoever shows them.
+        OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+        if (session.isLogin())
+            session.ovrin_checkHasUnReadMessageAndNotice();
+        if (centreSlot())
+            MessageCentreState::shared().serverChanged(changed.messageType);
+    };
 }

@@ -16,18 +16,19 @@
 // The screens bind to them and keep no copy; none asks the server for them itself.
 //
 // They follow the one refresh rule: read when a screen showing them appears, after the
-// user's own reading (a list read, which the server takes as read, a chat cleared,
-// everything marked read), on the return to the front, after every reconnect of the user's
-// topic, and when the server says the user's messages changed (a message stored, read on
-// another device). Signing in or out empties them.
+// user's own reading (a list read, which the server takes as read, everything marked read),
+// on the return to the front, after every reconnect of the user's topic (UserTopic's link),
+// and when the server says on that topic that the user's messages changed (a message stored
+// by the back office, a fired price alert, read on another device). Signing in or out
+// empties them.
 //
 // Main thread only.
-class MessageCentre : public QObject {
+class MessageCentreState : public QObject {
     Q_OBJECT
 public:
     using TypeRows = QList<OVRINMessageTypeModelzqv>;
 
-    static MessageCentre& shared();
+    static MessageCentreState& shared();
     // Ends the shared centre; the next shared() makes a new one (tests).
     static void resetShared();
 
@@ -51,7 +52,9 @@ public:
     void readHere();
 
 private:
-    MessageCentre();
+    MessageCentreState();
+    // The state follows the user topic's link.
+    void followTopic(LiveState& state);
     void readTypes(LiveRead read);
     void clear();
 
@@ -61,3 +64,8 @@ private:
     // The screens showing each list.
     QHash<QString, int> m_followers;
 };
+
+// Hands the user topic's changes of the message centre's messages to its states, and has the
+// session count the unread messages again (the dots of the Me and Home tabs). Installed at
+// start-up.
+void ovrin_installMessageCentreHooks();
