@@ -253,8 +253,9 @@ void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& 
 }
 
 // An order whose request the network swallows: the sheet's "Loading..." ends at the
-// request's time limit (shortened for the road to 3 s), the user is told, and the sheet can
-// be used again. The back end never had the request: nothing booked.
+// request's time limit (shortened for the road to 3 s), the user is told that nothing was
+// sent (the key asked about), and the sheet can be used again. The back end never had the
+// request: nothing booked.
 void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
     ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
@@ -270,8 +271,9 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
     EXPECT_TRUE(RoadApp::waitFor([&] { return app.visibleTexts().contains(QStringLiteral("Loading...")); }, 2000));
     EXPECT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(QStringLiteral("Loading...")); }, 15000));
     EXPECT_LT(spinning.elapsed(), 6000) << "the spinner outlived the request's time limit";
+    // The key is asked about before anything is told: the back end never had it.
     EXPECT_TRUE(RoadApp::waitFor([&] {
-        return app.visibleTexts().contains(QStringLiteral("Network error, please try again later"));
+        return app.visibleTexts().contains(QStringLiteral("Nothing was sent: it did not reach the server. You can try again."));
     }, 5000)) << "the order ended without a word";
     app.screenshot(QStringLiteral("road-fault-order-swallowed.png"));
     road.proxy().removeRule(swallowed);

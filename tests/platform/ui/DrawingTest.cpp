@@ -566,6 +566,32 @@ TEST(Drawing, AFadingViewPaintsAndFadesEverySubviewOnScreen) {
     EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// A fading view with a colour of its own and no subviews, painted on screen as the window
+// paints: at alpha 0 it leaves what lies below it as it is, at 0.5 it shows half of it.
+TEST(Drawing, AFadingViewOfItsOwnColourFadesOnScreen) {
+    View screen;
+    screen.resize(200, 120);
+    screen.setBackgroundColor(Qt::black);
+    auto* gone = new View;
+    gone->setBackgroundColor(Qt::white);
+    gone->setAlpha(0);
+    gone->setFrame(QRect(0, 0, 200, 60));
+    screen.addSubview(gone);
+    auto* half = new View;
+    half->setBackgroundColor(Qt::white);
+    half->setAlpha(0.5);
+    half->setFrame(QRect(0, 60, 200, 60));
+    screen.addSubview(half);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    screen.repaint();
+
+    const QImage shown = screen.screen()->grabWindow(screen.winId()).toImage();
+    const double ratio = double(shown.width()) / screen.width();
+    EXPECT_NEAR(shown.pixelColor(QPoint(100, 30) * ratio).red(), 0, 2) << "a view at alpha 0 shows nothing";
+    EXPECT_NEAR(shown.pixelColor(QPoint(100, 90) * ratio).red(), 128, 3) << "a view at alpha 0.5 shows half";
+}
+
 // A blur laid over the right half of a page that is red on the left and blue on the
 // right: its picture is of what lies below itself, and it follows a move to the left.
 TEST(Drawing, ABlurShowsWhatLiesBelowItsOwnArea) {

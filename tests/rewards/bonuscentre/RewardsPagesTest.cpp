@@ -344,10 +344,17 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->joinButton()->isSelected());
 
-    // Nothing can open the group: no join is reported.
+    // Nothing can open the group: the user is told which app is missing, and no join is
+    // reported.
     platform::ExternalApps::shared().simulate({});
     sandbox().control("DELETE", "api/requests");
     tap(row->joinButton());
+    const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing")))
+                             .replace(QStringLiteral("%@"), page->groups().first()->name);
+    waitFor([&] { return showsText(told); }, "the word that the group's app is missing");
+    render(QStringLiteral("rewards-group-app-missing.png"));
+    tap(finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Btn_IKnow"))));
+    waitFor([&] { return !showsText(told); }, "the alert closed");
     testing_support::spinFor(int(OVRINGroupCellzqv::kJoinDelay.count()) + 300);
     EXPECT_TRUE(requestsTo(QStringLiteral("/association/join")).isEmpty());
     EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().isEmpty());
@@ -605,10 +612,12 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->width(), int(qj_shorterSide())) << "as wide as the screen";
     EXPECT_EQ(text(alert->amountLabel()), "20.00 USD");
-    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
+    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00 ") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
     EXPECT_EQ(text(alert->ruleTitleLabel()), page->rulesModel()->content3);
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
-    EXPECT_TRUE(text(alert->exchangedLabel()).contains(page->model()->stageMoney));
+    // Nothing exchanged yet: the line says so, not what a lot unlocks.
+    EXPECT_EQ(text(alert->exchangedLabel()),
+              NSLocalizedString(QStringLiteral("Bonus_Current_Equity_Exchanged")).replace(QStringLiteral("%@"), QStringLiteral("0.00")));
     render(QStringLiteral("rewards-bonus-alert.png"));
 
     // The row's text opens it as its chevron does.

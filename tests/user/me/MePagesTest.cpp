@@ -215,6 +215,52 @@ TEST_F(MePages, TheManagerButtonOpensTheManagerPageAndForgetsItsDot) {
     EXPECT_FALSE(second->userView()->serviceDot()->isHidden());
 }
 
+// The manager's own row, the official group's row and "Chat with my manager" open their
+// app's link, else their web address; with neither on the device each says which app is
+// missing, and nothing is opened.
+TEST_F(MePages, TheManagersRowsAndChatButtonOpenTheirLinksOrSayWhyNot) {
+    signInNewUser(AccountKind::Email, newEmail());
+    auto* agent = showRoot(std::make_shared<OVRINUserAgentViewControllerzqv>());
+    ASSERT_TRUE(waitFor([&] { return agent->channels().size() == 2; }));
+    const QString whatsApp = QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace("%@", "WhatsApp");
+    const QString group = QString(NSLocalizedString(QStringLiteral("Service_App_Missing")))
+                              .replace("%@", NSLocalizedString(QStringLiteral("Official_Group_Chat")));
+    auto& apps = platform::ExternalApps::shared();
+    const struct {
+        const char* what;
+        std::function<void()> touch;
+        QString told;
+        const char* app;
+        const char* web;
+    } controls[] = {
+        {"the manager's row", [&] { tapRow(agent, 0); }, whatsApp, "whatsapp://send?phone=442030000101", "https://wa.me/442030000101"},
+        {"the group's row", [&] { tapRow(agent, 1); }, group, "tg://resolve?domain=ovrin", "https://t.me/ovrin"},
+        {"the chat button", [&] { tap(agent->chatButton()); }, whatsApp, "whatsapp://send?phone=442030000101",
+         "https://wa.me/442030000101"},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.what);
+        apps.simulate({});
+        c.touch();
+        ASSERT_TRUE(waitFor([&] { return showsText(c.told); })) << shownTexts().join(" | ").toStdString();
+        EXPECT_TRUE(apps.openedURLs().isEmpty());
+        if (c.told == group)
+            render(QStringLiteral("account_manager_app_missing.png"));
+        tap(button(QStringLiteral("Btn_IKnow")));
+        ASSERT_TRUE(waitFor([&] { return !showsText(c.told); }));
+
+        apps.simulate({QStringLiteral("https")});
+        c.touch();
+        ASSERT_EQ(apps.openedURLs().size(), 1);
+        EXPECT_EQ(apps.openedURLs().last(), QUrl(QLatin1String(c.web)));
+        apps.simulate({QStringLiteral("https"), QStringLiteral("whatsapp"), QStringLiteral("tg")});
+        c.touch();
+        ASSERT_EQ(apps.openedURLs().size(), 1);
+        EXPECT_EQ(apps.openedURLs().last(), QUrl(QLatin1String(c.app)));
+        EXPECT_FALSE(showsText(c.told));
+    }
+}
+
 TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
     signInNewUser(AccountKind::Phone, newPhone());
     auto agentPage = std::make_shared<OVRINUserAgentViewControllerzqv>();
