@@ -258,6 +258,36 @@ TEST_F(ChatList, TheNewestMessageShowsWholeAndTheWheelScrolls) {
     EXPECT_TRUE(spinUntil([&] { return std::abs(table->contentOffset().y() - atEnd) < 1; }, 3000));
 }
 
+// Messages that come while the list glides to its end keep it at the end: the last one ends
+// in sight.
+TEST_F(ChatList, MessagesComingWhileTheListGlidesKeepItAtTheEnd) {
+    const qint64 room = newRoom();
+    for (int i = 0; i < 12; ++i)
+        chatAs(room, {{"content", QStringLiteral("line %1").arg(i)}, {"nickname", "Ivy"}});
+    OVRINZegoLiveChatView* list = openList(room);
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 12; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return list->needAutoScrollToBottom(); }, 5000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
+    struct Glides {
+        Glides() { platform::Animations::setEnabled(true); }
+        ~Glides() { platform::Animations::setEnabled(false); }
+    } glides;
+    platform::TableView* table = list->table();
+    for (int i = 0; i < 10; ++i) {
+        chatAs(room, {{"content", QStringLiteral("burst %1").arg(i)}, {"nickname", "Noa"}});
+        testing_support::spinFor(40);
+    }
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 22; }, 10000));
+    const platform::IndexPath last(0, 21);
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            const QRectF row = table->rectForRow(last).translated(0, -table->contentOffset().y());
+            return !table->isScrollAnimating() && row.bottom() <= table->height() + 0.5 && row.top() >= 0;
+        },
+        5000))
+        << "the last row ends " << table->rectForRow(last).bottom() - table->contentOffset().y() << " of " << table->height();
+}
+
 // A room opened after another keeps its topics when the earlier room's list goes.
 TEST_F(ChatList, TheRoomOpenedLastKeepsTheSocket) {
     const qint64 first = newRoom();
