@@ -86,7 +86,7 @@ TEST_F(LiveRoom, TheRoomPlaysTheTeachersPicturesAndSound) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return engine->soundLevel(teacherStream(id)) > 50; }, 10000));
     // The host bar shows the record.
     EXPECT_EQ(page->navigationView()->hosterNicknameLabel()->text(), QStringLiteral("Ada Moreau"));
-    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("1.2k"));
+    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("1,234"));
     EXPECT_TRUE(testing_support::spinUntil([page] { return page->navigationView()->peopleNumTextLabel()->text() == "1"; }));
     EXPECT_TRUE(covers(page).isEmpty());
     render(QStringLiteral("live_room.png"));
