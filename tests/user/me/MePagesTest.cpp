@@ -17,6 +17,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/PageControl.h"
+#include "tests/support/PictureShapes.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
@@ -514,6 +515,20 @@ TEST_F(MePages, TheCustomerServiceListGroupsTheChannelsAndShowsEachOnce) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Type_UDESK"))));
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Info_OnlineConversation"))));
     EXPECT_TRUE(showsText(QStringLiteral("+$10")));
+    // Each row its own icon, which draws its channel: no two rows draw the same thing.
+    QList<OVRINServiceListTableViewCellzqv*> rows;
+    ASSERT_TRUE(waitFor([&] {
+        rows.clear();
+        for (platform::TableViewCell* cell : list->tableView()->visibleCells())
+            if (auto* row = qobject_cast<OVRINServiceListTableViewCellzqv*>(cell); row && !row->iconImageView()->image().isNull())
+                rows.append(row);
+        return rows.size() == 5;
+    })) << rows.size();
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = i + 1; j < rows.size(); ++j)
+            EXPECT_NE(testing_support::lightShapeOf(rows[i]->iconImageView()->image()),
+                      testing_support::lightShapeOf(rows[j]->iconImageView()->image()))
+                << rows[i]->serviceModel().contactType.toStdString() << " and " << rows[j]->serviceModel().contactType.toStdString();
     render(QStringLiteral("customer_service.png"));
 }
 
