@@ -195,6 +195,11 @@ TEST_F(RewardsPages, TheBonusCentreShowsTheCashbackOfACopy) {
     EXPECT_EQ(text(row->sourceL()), "Copy order cashback");
     EXPECT_EQ(text(row->amountL()), "5.00 USD");
     EXPECT_EQ(row->amountL()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    // The rows are two lines of their own (where the bonus came from and its amount, its
+    // expiry and what is left of it): no column titles of another table stand over them.
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Bonus_Time_Gained"))));
+    for (QWidget* header : records->view()->findChildren<QWidget*>(QStringLiteral("bonusColumnHeader")))
+        EXPECT_FALSE(platform::WidgetFinder::isShown(header));
     render(QStringLiteral("rewards-bonus-history-copy-cashback.png"));
 }
 
@@ -251,10 +256,18 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(row));
     EXPECT_EQ(text(row->nameLabel()), "Welcome cashback");
     EXPECT_EQ(archive->heightForRow(*archive->tableView(), platform::IndexPath(0, 0)), 137);
+    EXPECT_FALSE(row->nameLabel()->isTruncated()) << "a name that fits shows whole";
+    // Claimed, the coupon no longer runs out: the row says when it was claimed, and does
+    // not count down.
+    EXPECT_TRUE(text(row->timeL()).startsWith(NSLocalizedString(QStringLiteral("Receive_Time")) + u' '))
+        << text(row->timeL()).toStdString();
+    EXPECT_FALSE(row->timer() && !row->timer()->isPaused()) << "no countdown runs";
     render(QStringLiteral("rewards-coupon-archive.png"));
     tap(row);
     auto* opened = qobject_cast<OVRINCouponsDetailViewController*>(nav->topViewController());
     ASSERT_TRUE(opened);
+    ASSERT_TRUE(opened->header());
+    EXPECT_TRUE(text(opened->header()->descLabel()).startsWith(NSLocalizedString(QStringLiteral("Receive_Time")) + u' '));
     EXPECT_EQ(opened->model()->name, "Welcome cashback");
 }
 
@@ -428,14 +441,16 @@ TEST_F(RewardsPages, ABonusRecordShowsItsSignExpiryAndWhatIsLeft) {
 TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     const QString user = signInTrader();
     sandbox().control("POST", "trade/coupon", {{"userId", user}, {"rewardMoney", "5"}, {"name", "Trading coupon"}});
+    const QString longName = QStringLiteral("Cashback for your first three copied trades of the month");
+    sandbox().control("POST", "bonus/coupon", {{"userId", user}, {"rewardMoney", "7.50"}, {"name", longName}});
     auto page = push(std::make_shared<OVRINCouponsViewControllerzqv>());
     auto available = std::dynamic_pointer_cast<OVRINCouponsAvailableViewControllerzqv>(page->childArray.value(0));
     ASSERT_TRUE(available);
     ASSERT_TRUE(std::dynamic_pointer_cast<OVRINCouponsArchiveViewControllerzqv>(page->childArray.value(1)));
     EXPECT_EQ(page->titleArray, QStringList({NSLocalizedString(QStringLiteral("Coupons_Available")),
                                              NSLocalizedString(QStringLiteral("Coupons_Archive"))}));
-    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 3 && !hudShown(); },
-            "the welcome, deposit and trading coupons");
+    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 4 && !hudShown(); },
+            "the welcome, deposit, trading and cashback coupons");
     settle();
     const auto rowNamed = [&](const QString& name) -> OVRINCouponsTableViewCellzqv* {
         for (int i = 0; i < available->dataSourceArray().size(); ++i)
@@ -446,6 +461,13 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     render(QStringLiteral("rewards-coupon-centre.png"));
     OVRINCouponsTableViewCellzqv* welcome = rowNamed(QStringLiteral("Welcome cashback"));
     ASSERT_TRUE(welcome);
+    // A name that fits shows whole (its font smaller if need be); one that does not ends in
+    // an ellipsis.
+    EXPECT_FALSE(welcome->nameLabel()->isTruncated());
+    OVRINCouponsTableViewCellzqv* longOne = rowNamed(longName);
+    ASSERT_TRUE(longOne);
+    EXPECT_TRUE(longOne->nameLabel()->isTruncated());
+    EXPECT_EQ(longOne->nameLabel()->lineBreakMode(), platform::LineBreakMode::TruncateTail);
     EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(welcome)) << "a coupon for new users";
     EXPECT_EQ(welcome->valueL()->attributedText().string(), "10 USD");
     EXPECT_EQ(text(welcome->bonusTypeL()), NSLocalizedString(QStringLiteral("Bonus_CashBack")));
@@ -491,7 +513,7 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     // Claiming pays once and moves the coupon to the archive.
     sandbox().control("DELETE", "api/requests");
     tap(welcome->actionB());
-    waitFor([&] { return available->dataSourceArray().size() == 2 && !hudShown(); }, "the claim and the reload");
+    waitFor([&] { return available->dataSourceArray().size() == 3 && !hudShown(); }, "the claim and the reload");
     EXPECT_EQ(requestsTo(QStringLiteral("/redpackage/get")).size(), 1);
     EXPECT_TRUE(couponNamed(QStringLiteral("Welcome cashback"), true).has_value());
     render(QStringLiteral("rewards-coupon-centre-claimed.png"));

@@ -47,6 +47,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
+#include <QTest>
 #include <qrencode.h>
 
 #include <algorithm>
@@ -241,6 +243,28 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
     EXPECT_TRUE(posters->lastSavedPath().isEmpty());
     waitFor([&] { return messageShown(NSLocalizedString(QStringLiteral("Msg_SaveFailed"))); }, "the refusal");
     platform::PhotoLibrary::setFolder(pictures);
+
+    // Between the poster and the share panel, where the index and Save lie, the invite
+    // page's texts do not show through: what the screen shows there is the band's colour.
+    waitFor([&] { return !messageShown(NSLocalizedString(QStringLiteral("Msg_SaveFailed"))); }, "the refusal gone");
+    platform::View* band = posters->bandView();
+    ASSERT_TRUE(band && platform::WidgetFinder::isShown(band));
+    const QRect bandFrame(band->mapTo(window.get(), QPoint(0, 0)), band->size());
+    const QRect indexFrame(posters->indexLabel()->mapTo(window.get(), QPoint(0, 0)), posters->indexLabel()->size());
+    EXPECT_TRUE(bandFrame.contains(indexFrame)) << "the index lies on the band";
+    EXPECT_EQ(band->backgroundColor().alpha(), 255);
+    window->repaint();
+    const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+    const double ratio = double(onScreen.width()) / window->width();
+    for (int x = bandFrame.left(); x < indexFrame.left(); ++x)
+        for (int y = bandFrame.top(); y <= bandFrame.bottom(); ++y)
+            ASSERT_EQ(onScreen.pixelColor(QPoint(x, y) * ratio), band->backgroundColor()) << x << "," << y;
+    render(QStringLiteral("invite-poster-band.png"));
+
+    // Escape, the phone's back, is the share panel's Cancel.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    waitFor([&] { return page->presentedViewController() == nullptr; }, "the posters to close");
+    EXPECT_EQ(nav->topViewController(), page.get()) << "the invite page stays";
 }
 
 TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
