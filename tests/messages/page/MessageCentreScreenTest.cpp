@@ -34,6 +34,7 @@
 #include "rewards/screens/route/OVRINRewardsRegistration.h"
 #include "rewards/screens/referral/OVRINInviteCashHistoryViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteRegistration.h"
+#include "tests/support/PictureShapes.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "tests/messages/MessageTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -149,6 +150,20 @@ TEST_F(MessageCentre, ShowsEveryMessageTypeAndTheChatsOfTheUser) {
 
     const auto cells = typeCells(*page);
     ASSERT_EQ(cells.size(), 4);
+    // Each type its own icon, which draws its kind: no two rows draw the same thing.
+    ASSERT_TRUE(spinUntil([&] {
+        for (OVRINMessageTableViewCellzqv* row : cells)
+            if (row->iconImageView()->image().isNull())
+                return false;
+        return true;
+    })) << "the type rows' icons";
+    render("message-centre-icons.png");
+    const QList<QString> names = cells.keys();
+    for (int i = 0; i < names.size(); ++i)
+        for (int j = i + 1; j < names.size(); ++j)
+            EXPECT_NE(testing_support::lightShapeOf(cells[names[i]]->iconImageView()->image()),
+                      testing_support::lightShapeOf(cells[names[j]]->iconImageView()->image()))
+                << names[i].toStdString() << " and " << names[j].toStdString();
     ASSERT_TRUE(cells.contains("Price alerts"));
     EXPECT_EQ(cells["Price alerts"]->subtitleLabel()->text(),
               "The price reached your alert. Ask: 2010.55  Bid: 2010.20 Trigger price: 2010.00");
