@@ -49,6 +49,7 @@
 #include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/core/payment/OVRINDepositArrivedPushes.h"
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "genius/screens/route/OVRINGeniusRegistration.h"
 #include "genius/screens/ranking/OVRINRankingRegistration.h"
 #include "market/screens/alerts/OVRINAlertsRegistration.h"
@@ -186,6 +187,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installReferralHooks();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
+    ovrin_installGeniusOrderHooks();
     ovrin_installFundingOrderHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();

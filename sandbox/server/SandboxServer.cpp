@@ -49,7 +49,8 @@ namespace {
 // that belong to one user (rows of OwnedTopics: "{userId}" stands for the owner's id; a
 // user's topics reach that user only). The app's clients only subscribe to these: chat and
 // live-room messages are sent over HTTP and come back from the server, ticks, rates and
-// trade results come from the market. So a client's SEND never reaches them, and no other
+// trade results and the public topics (published orders, rankings, live records) come from
+// the market socket's side. So a client's SEND never reaches them, and no other
 // destination takes one either unless a test opens it (control "stomp/client-destinations").
 // Every path but the push service's takes anonymous connections (public topics only); the
 // push service (PushGateway) takes signed-in ones on their own queue.
@@ -63,7 +64,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
     static const QList<SocketPathTopics> table{
         {SandboxServer::kMarketPath,
          {QStringLiteral("/topic/latest_quotation*/**"), QStringLiteral("/topic/exchange_rate*/**"),
-          QStringLiteral("/topic/login_*/**")},
+          QStringLiteral("/topic/login_*/**"), QStringLiteral("/topic/public_*")},
          {QStringLiteral("/topic/login_{userId}")}},
         {QStringLiteral("/webSocket/front"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")},

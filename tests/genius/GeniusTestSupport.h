@@ -6,6 +6,7 @@
 
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "genius/screens/route/OVRINGeniusRegistration.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/screens/views/OVRINMarketRegistration.h"
@@ -21,6 +22,8 @@ class GeniusScreenSuite : public ordertest::OrderScreenSuite {
 protected:
     void SetUp() override {
         OrderScreenSuite::SetUp();
+        // Each test starts from no published orders held (the states live as long as the app).
+        GeniusOrders::resetShared();
         ovrin_registerGeniusClasses();
         platform::UserDefaults::standard().set(OVRINGeniusManagerzqv::kGeniusFollowAlertKey, QVariant());
         sandbox().control("POST", "genius/activity", {{"intervalMs", 0}});

@@ -47,6 +47,11 @@ LiveBinding::LiveBinding(QWidget& view) : QObject(&view), m_view(&view) {
 }
 
 LiveBinding::~LiveBinding() {
+    // The page is going: nothing is drawn from here on, whatever letting go of the states
+    // does (a topic nobody watches is left, its states go stale).
+    for (const QPointer<LiveState>& state : std::as_const(m_followed))
+        if (state)
+            disconnect(state, nullptr, this, nullptr);
     for (const QPointer<LiveState>& state : std::as_const(m_shown))
         if (state)
             state->unwatch();

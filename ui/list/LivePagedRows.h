@@ -13,6 +13,28 @@
 
 namespace kit {
 
+// What the end of a list of a paged live state does: the page below added, drawn as the
+// state changes. A read from the top that is out is waited for first (the rows may change
+// with it); a page below already on its way is drawn when it comes. A page that failed
+// leaves the rows as they stand, not drawn again (which would start the footer at once): it
+// is asked for again when the list is scrolled to its end once more.
+template <class T>
+void readPageBelow(LivePagedList<T>& state, OVRINBaseTableViewControllerzqv& list) {
+    if (state.isReading()) {
+        state.refresh(RefreshCause::Shown, platform::guarded(&list, [&state, &list](bool) { readPageBelow(state, list); }));
+        return;
+    }
+    if (state.isReadingMore())
+        return;
+    state.readMore(platform::guarded(&list, [&list](bool added) {
+        if (added)
+            return;
+        platform::TableView* table = list.tableView();
+        ovrin_stopInfiniteScrolling(table);
+        ovrin_enableInfiniteScrollinginging(table, true);
+    }));
+}
+
 // A list screen that shows a paged live state (LivePagedList): the rows are the state's,
 // drawn on every change through the page's binding (read again each time the page appears);
 // a pull reads it again as the user's own action, the end of the list holds one page more;
@@ -46,9 +68,7 @@ public:
             else
                 pull();
         }));
-        ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(&list, [this] {
-            m_state.readMore(platform::guarded(&m_list, [this](bool) { draw(); }));
-        }));
+        ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(&list, [this] { more(); }));
         binding.show(state, [this] { draw(); });
     }
     LivePagedRows(const LivePagedRows&) = delete;
@@ -60,6 +80,9 @@ public:
     void pull() {
         m_state.refresh(RefreshCause::OwnAction, platform::guarded(&m_list, [this](bool) { draw(); }));
     }
+
+    // What the end of the list does (readPageBelow()).
+    void more() { readPageBelow(m_state, m_list); }
 
     void draw() {
         QList<std::any> rows;

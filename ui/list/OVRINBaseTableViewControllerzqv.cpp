@@ -126,7 +126,8 @@ void OVRINBaseTableViewControllerzqv::ovrin_showLiveRows(const LiveState& state,
                                                           const OVRINPageLoadConfigzqv::Ptr& emptyConfig,
                                                           const OVRINPageLoadConfigzqv::Ptr& failerConfig) {
     platform::TableView* table = tableView();
-    const bool waiting = state.isReading() && rows.isEmpty() && !state.isKnown();
+    // Never read yet (its first read out, or about to go): the placeholders stay.
+    const bool waiting = rows.isEmpty() && !state.isKnown() && state.status() != LiveStatus::Failed;
     if (!state.isReading()) {
         ovrin_stopRefreshAndInfiniteScrolling(table);
         dismissHUDLoading(table);

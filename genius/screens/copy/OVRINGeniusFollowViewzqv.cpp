@@ -7,6 +7,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "genius/screens/copy/CopySheetStyle.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/ModelJson.h"
@@ -337,11 +338,12 @@ void OVRINGeniusFollowViewzqv::sendDraft(const QString& margin, bool autoFollow)
     submission.followOrderId = m_followOrderId;
     submission.autoFollow = autoFollow;
     // The copied order's figures (its copiers) change with the copy; a refusal may mean the
-    // order has ended on the server.
+    // order has ended on the server: the published orders are read again either way.
     submission.onCompletionBlock = [followOrderId = m_followOrderId](const OVRINResponseResultzqv& result) {
-        platform::NotificationCenter::defaultCenter().post(result.responseCode == 200 ? kCopiedNotification
-                                                                                      : kCopyRefusedNotification,
-                                                           nullptr, {{QStringLiteral("followOrderId"), followOrderId}});
+        GeniusOrders::shared().copied(followOrderId);
+        if (result.responseCode == 200)
+            platform::NotificationCenter::defaultCenter().post(kCopiedNotification, nullptr,
+                                                               {{QStringLiteral("followOrderId"), followOrderId}});
     };
     submission.onGotoRecorderBlock = [host] {
         if (host && host->navigationController())

@@ -35,9 +35,6 @@ class OVRINGeniusFollowViewzqv : public OVRINBaseAlertSheetViewzqv, public Order
 public:
     // Posted when a copy was opened; userInfo "followOrderId": the copied order's id.
     static inline const QString kCopiedNotification = QStringLiteral("OVRINGeniusOrderCopiedNotification");
-    // Posted when the server refused a copy (the genius may have closed the order meanwhile);
-    // userInfo "followOrderId": the order's id. The lists that offer it read it again.
-    static inline const QString kCopyRefusedNotification = QStringLiteral("OVRINGeniusOrderCopyRefusedNotification");
 
     // A new sheet for the symbol on the side with the lots, the published
     // order's take-profit and stop-loss (null: none) and its id.

@@ -11,17 +11,20 @@
 #include "genius/screens/feed/OVRINGeniusFollowTableViewHeaderzqv.h"
 #include "genius/screens/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
-#include "platform/core/AppState.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Animator.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
@@ -30,37 +33,38 @@ namespace {
 namespace style = feed_style;
 }
 
-OVRINGeniusFollowViewControllerzqv::OVRINGeniusFollowViewControllerzqv()
-    : m_orderCondition(QStringLiteral("SCORE")),
-      m_paging(*this, kit::PagedList::Options{
-                          .requestPage =
-                              [this](unsigned page, kit::PagedList::Answer answer) {
-                                  const OVRINModelClass rows = OVRINModelClass::of<OVRINGeniusFollowListModelPtr>();
-                                  if (m_quotationFlag)
-                                      OVRINGeniusNetServicezqv::followListWithModelClass(rows, m_symbolCode, page,
-                                                                                         style::kPageSize,
-                                                                                         std::move(answer));
-                                  else
-                                      OVRINGeniusNetServicezqv::followListWithModelClass(
-                                          rows, m_category.value_or(QString()), m_orderCondition, page,
-                                          style::kPageSize, std::move(answer));
-                              },
-                          .waiting = kit::PagedList::Waiting::Nothing,
-                          // A failed page leaves the feed as it was.
-                          .show =
-                              [this](unsigned, const OVRINResponseResultzqv& result) {
-                                  if (!isViewLoaded())
-                                      return;
-                                  platform::TableView* table = tableView();
-                                  ovrin_stopInfiniteScrolling(table);
-                                  ovrin_stopPullDownRefresh(table);
-                                  if (result.responseCode != 200)
-                                      return;
-                                  ovrin_handleResponseResult(result, std::function<void()>());
-                                  hiddenSkeleton();
-                              },
-                      }) {
+OVRINGeniusFollowViewControllerzqv::OVRINGeniusFollowViewControllerzqv() : m_orderCondition(QStringLiteral("SCORE")) {
     setRowModel<OVRINGeniusFollowListModelPtr>();
+}
+
+GeniusOrders::Orders& OVRINGeniusFollowViewControllerzqv::ordersState() const {
+    if (m_quotationFlag)
+        return GeniusOrders::shared().ofSymbol(m_symbolCode);
+    return GeniusOrders::shared().feed(m_category.value_or(QString()), m_orderCondition);
+}
+
+void OVRINGeniusFollowViewControllerzqv::showOrders() {
+    // The symbol page's list waits for its symbol.
+    if (!isViewLoaded() || (m_quotationFlag && m_symbolCode.isEmpty()))
+        return;
+    // The page shows the filters' (the symbol's) orders from now on.
+    delete m_live;
+    m_live = new LiveBinding(*this);
+    m_live->show(ordersState(), [this] { drawOrders(); });
+    // A feed a pager embeds may come in sight with no appearance of its own.
+    ordersState().refresh(RefreshCause::Shown);
+}
+
+void OVRINGeniusFollowViewControllerzqv::drawOrders() {
+    const GeniusOrders::Orders& shown = ordersState();
+    QList<std::any> rows;
+    for (const OVRINGeniusFollowListModelPtr& order : shown.items())
+        rows.append(order);
+    // A failed read leaves the feed as it was, and says nothing.
+    ovrin_showLiveRows(shown, std::move(rows), OVRINPageLoadConfigzqv::emptyConfig(), OVRINPageLoadConfigzqv::emptyConfig());
+    if (!shown.isReadingMore())
+        ovrin_stopInfiniteScrolling(tableView());
+    ovrin_enableInfiniteScrollinginging(tableView(), shown.hasMore());
 }
 
 OVRINGeniusFollowViewControllerzqv::~OVRINGeniusFollowViewControllerzqv() {
@@ -90,8 +94,7 @@ void OVRINGeniusFollowViewControllerzqv::setSymbolCode(const QString& symbolCode
     if (symbolCode == m_symbolCode)
         return;
     m_symbolCode = symbolCode;
-    if (isViewLoaded())
-        ovrin_requestFirstPage();
+    showOrders();
 }
 
 void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
@@ -103,8 +106,6 @@ void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
         table->setContentInset(QMarginsF(0, 0, 0,
                                          ZQHDeviceInfo::safeAreaTopAdapter(style::kHostTopBar) +
                                              ZQHDeviceInfo::safeAreaBottomAdapter(style::kHostBottomBar)));
-        if (!m_symbolCode.isEmpty())
-            ovrin_requestFirstPage();
     } else {
         ovrin_requestCateries();
         table->setContentInset(QMarginsF(0, style::kListTopInset, 0,
@@ -119,58 +120,10 @@ void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
                                                                   if (shown)
                                                                       shown->reloadData();
                                                               });
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
-            ovrin_recountCopiers(note.userInfo.value(QStringLiteral("followOrderId")).toString());
-        });
-    // A copy the server refused: the order may have been closed since the list was read.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, OVRINGeniusFollowViewzqv::kCopyRefusedNotification, [this](const platform::Notification&) { askAgain(); });
-    // Orders the geniuses opened or closed while the app was away.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { askAgain(); });
-}
-
-void OVRINGeniusFollowViewControllerzqv::viewDidAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
-    if (std::exchange(m_appeared, true))
-        askAgain();
-}
-
-void OVRINGeniusFollowViewControllerzqv::askAgain() {
-    // The symbol page's list waits for its symbol; the others load from the first page.
-    if (m_quotationFlag && m_symbolCode.isEmpty())
-        return;
-    ovrin_requestFirstPage();
-}
-
-// A copy of a listed order: its row shows the copiers as the back end counts them now,
-// the rest of the list (and the page reached) stays.
-void OVRINGeniusFollowViewControllerzqv::ovrin_recountCopiers(const QString& followOrderId) {
-    if (followOrderId.isEmpty())
-        return;
-    bool listed = false;
-    for (int row = 0; row < int(dataSourceArray().size()) && !listed; ++row) {
-        const OVRINGeniusFollowListModelPtr order = orderAt(row);
-        listed = order && order->followOrderId == followOrderId;
-    }
-    if (!listed)
-        return;
-    QPointer<OVRINGeniusFollowViewControllerzqv> self(this);
-    OVRINGeniusNetServicezqv::ovrin_geniusOrderDetailWithModelClass(
-        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), followOrderId,
-        [self, followOrderId](const OVRINResponseResultzqv& result) {
-            const auto* fresh = result.responseCode == 200 ? result.responseDataAs<OVRINGeniusFollowListModelPtr>() : nullptr;
-            if (!self || !fresh || !*fresh)
-                return;
-            for (int row = 0; row < int(self->dataSourceArray().size()); ++row) {
-                const OVRINGeniusFollowListModelPtr order = self->orderAt(row);
-                if (!order || order->followOrderId != followOrderId)
-                    continue;
-                order->followPeopleCount = (*fresh)->followPeopleCount;
-                self->tableView()->reloadRows({platform::IndexPath(0, row)}, false);
-            }
-        });
+    // The orders as the server keeps them: read each time the page appears and on the
+    // return to the front, changed by what the geniuses publish and close (the public topic,
+    // followed while this feed is open).
+    showOrders();
 }
 
 void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
@@ -220,9 +173,8 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
             make.height().equalTo(style::kPopUpHeight);
         });
     }
-    m_paging.installRefreshHandlers();
-    if (m_communityFlag)
-        ovrin_requestFirstPage();
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_requestFirstPage(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { ovrin_requestList(); }));
     if (dataSourceArray().isEmpty())
         showSkeleton();
     else if (m_header)
@@ -256,17 +208,27 @@ void OVRINGeniusFollowViewControllerzqv::hiddenSkeleton() {
     }
 }
 
-// Only the answer to the latest request counts (a filter changed since, a later page is on
-// its way): the kit's paging.
-void OVRINGeniusFollowViewControllerzqv::ovrin_requestFirstPage() { m_paging.reload(); }
+void OVRINGeniusFollowViewControllerzqv::ovrin_requestFirstPage() {
+    if (m_quotationFlag && m_symbolCode.isEmpty())
+        return;
+    ordersState().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawOrders(); }));
+}
 
-void OVRINGeniusFollowViewControllerzqv::ovrin_requestList() { m_paging.load(pageNo()); }
+void OVRINGeniusFollowViewControllerzqv::ovrin_requestList() {
+    if (m_quotationFlag && m_symbolCode.isEmpty())
+        return;
+    kit::readPageBelow(ordersState(), *this);
+}
 
 void OVRINGeniusFollowViewControllerzqv::takeFirstPage(const QList<std::any>& rows) {
-    m_paging.shownFirstPage();
-    dataSourceArray() = rows;
-    if (platform::TableView* table = tableView())
-        table->reloadData();
+    QList<OVRINGeniusFollowListModelPtr> orders;
+    for (const std::any& row : rows)
+        if (const auto* order = std::any_cast<OVRINGeniusFollowListModelPtr>(&row); order && *order)
+            orders.append(*order);
+    // The feed's first page as the host read it, until the feed's own is read.
+    GeniusOrders::shared().startFeed(m_category.value_or(QString()), m_orderCondition, orders);
+    if (isViewLoaded())
+        drawOrders();
     // The rows stand where the placeholders stood; with none yet, the host's own answer is
     // still to come and ends them.
     if (!rows.isEmpty())
@@ -390,10 +352,10 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_pickCategory(const OVRINGeniusCat
         m_header->updateModel(*m_allFilterModel);
     setFiltersShown(false);
     m_category = item.isAll ? std::nullopt : std::optional<QString>(item.model.categoryCode);
-    ovrin_requestFirstPage();
+    showOrders();
 }
 
 void OVRINGeniusFollowViewControllerzqv::ovrin_sortBy(const QString& condition) {
     m_orderCondition = condition;
-    ovrin_requestFirstPage();
+    showOrders();
 }

@@ -4,22 +4,24 @@
 // page and the community copy-trading page (with the filter bar and the category pop-up),
 // and the symbol page (the orders of its one symbol, no filters). A row opens the order's
 // detail page, its avatar the genius's profile, its Copy button the copy flow. Each row
-// keeps its own order's profit live; the feed follows no ticks itself. The list is read
-// again when it appears again, when the app returns to the front and when the server
-// refused a copy (the order may have ended), so an order the genius closed is not offered.
+// keeps its own order's profit live; the feed follows no ticks itself. The rows are the
+// published orders' live state of the filters (or the symbol) chosen (GeniusOrders): a
+// genius's new order appears and one the genius closed stops and loses its Copy as the
+// server tells it on the public topic, followed while the feed is open.
 
 #include "app/bases/floating/OVRINFloatingWindowTargetPage.h"
 #include "app/services/router/QZRRouterInstanceCreateProtocol.h"
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "ui/list/FirstPageReceiver.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
-#include "ui/list/PagedList.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 
 #include <QPointer>
 #include <optional>
 
+class LiveBinding;
 class OVRINGeniusFollowTableViewHeaderzqv;
 class OVRINGeniusFollowFilterViewzqv;
 
@@ -64,8 +66,9 @@ public:
     void reloadData();
     void showSkeleton() override;
     void hiddenSkeleton() override;
+    // Reads the orders shown again (a pull).
     void ovrin_requestFirstPage();
-    // Asks for the page last asked for again (page 1 at first).
+    // Adds the next page.
     void ovrin_requestList();
     // The home page's first page of the feed.
     void takeFirstPage(const QList<std::any>& rows) override;
@@ -73,7 +76,6 @@ public:
     // once either differs from all categories by score.
     QVariantMap firstPageFilter() const override;
     void ovrin_requestCateries();
-    void ovrin_recountCopiers(const QString& followOrderId);
 
     // The order of the row.
     OVRINGeniusFollowListModelPtr orderAt(int row) const;
@@ -101,12 +103,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // Shown again: the orders are asked for again, so one the genius closed meanwhile no
-    // longer shows as open.
-    void viewDidAppear(bool animated) override;
 
 private:
-    void askAgain();
+    GeniusOrders::Orders& ordersState() const;
+    // The orders of the filters (the symbol) from now on.
+    void showOrders();
+    void drawOrders();
     void ovrin_setupViews();
     void setFiltersShown(bool shown);
     platform::NavigationController* pushingNavigation();
@@ -115,7 +117,6 @@ private:
 
     QPointer<platform::ViewController> m_weakSuperVC;
     bool m_quotationFlag = false;
-    bool m_appeared = false;
     bool m_communityFlag = false;
     QString m_symbolCode;
     std::optional<QString> m_category;
@@ -125,5 +126,5 @@ private:
     OVRINGeniusFollowFilterViewzqv* m_filterPopView = nullptr;
     platform::View* m_cover = nullptr;
     ScrollCallback m_scrollCallback;
-    kit::PagedList m_paging;
+    LiveBinding* m_live = nullptr;
 };

@@ -2,18 +2,16 @@
 
 #include "genius/screens/cells/GeniusPagedList.h"
 #include "genius/screens/cells/GeniusStyle.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "platform/core/Guarded.h"
+#include "ui/base/LiveBinding.h"
 
-GeniusOrderTab::GeniusOrderTab()
-    : m_paging(*this, genius_lists::pagedOptions(
-                          [this](unsigned page, kit::PagedList::Answer answer) { send(page, std::move(answer)); }, false)) {
-    setRowModel<OVRINGeniusFollowListModelPtr>();
-}
+GeniusOrderTab::GeniusOrderTab() { setRowModel<OVRINGeniusFollowListModelPtr>(); }
+
+GeniusOrderTab::~GeniusOrderTab() = default;
 
 void GeniusOrderTab::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
-    ovrin_startPullDownRefresh(tableView());
 }
 
 void GeniusOrderTab::ovrin_setupViews() {
@@ -21,12 +19,22 @@ void GeniusOrderTab::ovrin_setupViews() {
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     registerCell(*table);
-    m_paging.installRefreshHandlers();
+    auto* live = new LiveBinding(*this);
+    m_rows = std::make_unique<kit::LivePagedRows<OVRINGeniusFollowListModelPtr>>(
+        *this, *live, orders(), genius_lists::liveRowsOptions<OVRINGeniusFollowListModelPtr>());
+    // A tab a pager shows may come in sight with no appearance of its own.
+    orders().refresh(RefreshCause::Shown);
 }
 
-void GeniusOrderTab::ovrin_request() { m_paging.load(pageNo()); }
+void GeniusOrderTab::ovrin_request() {
+    if (m_rows)
+        m_rows->more();
+}
 
-void GeniusOrderTab::ovrin_reload() { m_paging.reload(); }
+void GeniusOrderTab::ovrin_reload() {
+    if (m_rows)
+        m_rows->pull();
+}
 
 OVRINGeniusFollowListModelPtr GeniusOrderTab::orderAt(int row) {
     const QList<std::any>& rows = dataSourceArray();

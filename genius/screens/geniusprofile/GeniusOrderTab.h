@@ -1,29 +1,31 @@
 #pragma once
 
-// What the two order tabs of a genius's profile share: a paged list of the genius's
-// published orders of one kind ("NEW" or "HISTORY"), pulled down for page 1 and loaded on
-// for the next (the copy-trading lists' paging). Each tab loads its first page when it is
-// first shown.
+// What the two order tabs of a genius's profile share: the genius's published orders of
+// one kind (open, or closed), the rows of their live state (GeniusOrders::ofGenius), pulled
+// down for page 1 and loaded on for the next. Each tab reads them when it is shown; the
+// genius's new and closed orders come as the server tells them.
 
-#include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
-#include "ui/list/PagedList.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
+#include <memory>
 
 class GeniusOrderTab : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
     GeniusOrderTab();
+    ~GeniusOrderTab() override;
 
     // The profile page: the copy flow is opened from it.
     QPointer<platform::ViewController> weakSuperVC;
     QString geniusId;
 
-    // Asks for the page last asked for again (page 1 at first).
+    // Adds the next page.
     void ovrin_request();
-    // Page 1 again.
+    // Reads the orders again (a pull).
     void ovrin_reload();
     OVRINGeniusFollowListModelPtr orderAt(int row);
 
@@ -35,14 +37,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // The tab's own: registering its cell and sending its request.
+    // The tab's own: registering its cell and which of the genius's orders it shows.
     virtual void registerCell(platform::TableView& table) = 0;
-    virtual void send(unsigned pageNum, OVRINBaseNetServicezqv::Completion completion) = 0;
-
-    static constexpr int kPageSize = 20;
+    virtual GeniusOrders::Orders& orders() = 0;
 
 private:
     void ovrin_setupViews();
 
-    kit::PagedList m_paging;
+    std::unique_ptr<kit::LivePagedRows<OVRINGeniusFollowListModelPtr>> m_rows;
 };

@@ -1,17 +1,13 @@
 #include "genius/screens/geniusprofile/OVRINGeniusHistoryViewControllerzqv.h"
 
 #include "genius/screens/cells/OVRINGeniusHistoryCellzqv.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
 
 void OVRINGeniusHistoryViewControllerzqv::registerCell(platform::TableView& table) {
     table.setObjectName(QStringLiteral("geniusHistoryOrders"));
     table.registerCell<OVRINGeniusHistoryCellzqv>(cellID<OVRINGeniusHistoryCellzqv>());
 }
 
-void OVRINGeniusHistoryViewControllerzqv::send(unsigned pageNum, OVRINBaseNetServicezqv::Completion completion) {
-    OVRINGeniusNetServicezqv::geniusHistoryOrderListWithModelClass(OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(),
-                                                                   pageNum, kPageSize, geniusId, std::move(completion));
-}
+GeniusOrders::Orders& OVRINGeniusHistoryViewControllerzqv::orders() { return GeniusOrders::shared().ofGenius(geniusId, true); }
 
 platform::TableViewCell* OVRINGeniusHistoryViewControllerzqv::cellForRow(platform::TableView& table,
                                                                         const platform::IndexPath& path) {

@@ -11,5 +11,5 @@ public:
 
 protected:
     void registerCell(platform::TableView& table) override;
-    void send(unsigned pageNum, OVRINBaseNetServicezqv::Completion completion) override;
+    GeniusOrders::Orders& orders() override;
 };

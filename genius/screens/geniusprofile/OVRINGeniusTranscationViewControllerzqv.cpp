@@ -2,39 +2,12 @@
 
 #include "genius/screens/cells/OVRINGeniusTranscationCellzqv.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
-#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
-#include "platform/core/NotificationCenter.h"
-
-OVRINGeniusTranscationViewControllerzqv::~OVRINGeniusTranscationViewControllerzqv() {
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-}
-
-void OVRINGeniusTranscationViewControllerzqv::viewDidLoad() {
-    GeniusOrderTab::viewDidLoad();
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
-            const QString copied = note.userInfo.value(QStringLiteral("followOrderId")).toString();
-            if (copied.isEmpty())
-                return;
-            for (int row = 0; row < int(dataSourceArray().size()); ++row) {
-                if (const OVRINGeniusFollowListModelPtr order = orderAt(row); order && order->followOrderId == copied) {
-                    ovrin_reload();
-                    return;
-                }
-            }
-        });
-}
-
 void OVRINGeniusTranscationViewControllerzqv::registerCell(platform::TableView& table) {
     table.setObjectName(QStringLiteral("geniusLatestOrders"));
     table.registerCell<OVRINGeniusTranscationCellzqv>(cellID<OVRINGeniusTranscationCellzqv>());
 }
 
-void OVRINGeniusTranscationViewControllerzqv::send(unsigned pageNum, OVRINBaseNetServicezqv::Completion completion) {
-    OVRINGeniusNetServicezqv::geniusLatestOrderListWithModelClass(OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(),
-                                                                  pageNum, kPageSize, geniusId, std::move(completion));
-}
+GeniusOrders::Orders& OVRINGeniusTranscationViewControllerzqv::orders() { return GeniusOrders::shared().ofGenius(geniusId, false); }
 
 platform::TableViewCell* OVRINGeniusTranscationViewControllerzqv::cellForRow(platform::TableView& table,
                                                                             const platform::IndexPath& path) {

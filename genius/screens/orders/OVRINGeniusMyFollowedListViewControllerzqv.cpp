@@ -7,29 +7,30 @@
 #include "genius/screens/cells/OVRINGeniusTranscationCellzqv.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/GeniusOrders.h"
+#include "ui/base/LiveBinding.h"
+#include "ui/state/UIView+PageLoad.h"
 
 #include <QPointer>
 
-namespace {
-constexpr int kMyOrdersPageSize = 20;
-}
-
-OVRINGeniusMyFollowedListViewControllerzqv::OVRINGeniusMyFollowedListViewControllerzqv()
-    : m_paging(*this, genius_lists::pagedOptions(
-                          [this](unsigned page, kit::PagedList::Answer answer) {
-                              OVRINGeniusNetServicezqv::geniusMyOrderListWithModelClass(
-                                  OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_isPublish, page,
-                                  kMyOrdersPageSize, std::move(answer));
-                          },
-                          true)) {
+OVRINGeniusMyFollowedListViewControllerzqv::OVRINGeniusMyFollowedListViewControllerzqv() {
     setRowModel<OVRINGeniusFollowListModelPtr>();
 }
+
+OVRINGeniusMyFollowedListViewControllerzqv::~OVRINGeniusMyFollowedListViewControllerzqv() = default;
 
 void OVRINGeniusMyFollowedListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
-    ovrin_request();
+    GeniusOrders::Orders& mine = GeniusOrders::shared().mine(m_isPublish);
+    // The loading view over a list still empty, until the first read.
+    if (!mine.isKnown())
+        ovrin_displayLoadingView(tableView());
+    auto* live = new LiveBinding(*this);
+    m_rows = std::make_unique<kit::LivePagedRows<OVRINGeniusFollowListModelPtr>>(
+        *this, *live, mine, genius_lists::liveRowsOptions<OVRINGeniusFollowListModelPtr>());
+    // A tab a pager shows may come in sight with no appearance of its own.
+    mine.refresh(RefreshCause::Shown);
 }
 
 void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_setupViews() {
@@ -40,10 +41,12 @@ void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_setupViews() {
     table->registerCell<OVRINHomeGeniusFollowTableViewCellzqv>(cellID<OVRINHomeGeniusFollowTableViewCellzqv>());
     table->registerCell<OVRINGeniusTranscationCellzqv>(cellID<OVRINGeniusTranscationCellzqv>());
     table->registerCell<OVRINGeniusHistoryCellzqv>(cellID<OVRINGeniusHistoryCellzqv>());
-    m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() { m_paging.load(pageNo()); }
+void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() {
+    if (m_rows)
+        m_rows->pull();
+}
 
 OVRINGeniusFollowListModelPtr OVRINGeniusMyFollowedListViewControllerzqv::orderAt(int row) {
     const QList<std::any>& rows = dataSourceArray();

@@ -2,18 +2,21 @@
 
 // One tab of the user's own copy-trading orders, page by page: the orders the user copied
 // (feed rows without Copy) or, with isPublish, the orders the user published (open ones as
-// live order cards, fully closed ones as history cards).
+// live order cards, fully closed ones as history cards): the rows of their live state
+// (GeniusOrders::mine), which follows the copies' positions and the geniuses' closes.
 
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
-#include "ui/list/PagedList.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
+#include <memory>
 
 class OVRINGeniusMyFollowedListViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
     OVRINGeniusMyFollowedListViewControllerzqv();
+    ~OVRINGeniusMyFollowedListViewControllerzqv() override;
 
     bool isPublish() const { return m_isPublish; }
     void setIsPublish(bool isPublish) { m_isPublish = isPublish; }
@@ -21,7 +24,7 @@ public:
     platform::ViewController* weakSuperVC() const { return m_weakSuperVC; }
     void setWeakSuperVC(platform::ViewController* pager) { m_weakSuperVC = pager; }
 
-    // Requests the current page.
+    // Reads the orders again.
     void ovrin_request();
     OVRINGeniusFollowListModelPtr orderAt(int row);
 
@@ -40,5 +43,5 @@ private:
 
     bool m_isPublish = false;
     QPointer<platform::ViewController> m_weakSuperVC;
-    kit::PagedList m_paging;
+    std::unique_ptr<kit::LivePagedRows<OVRINGeniusFollowListModelPtr>> m_rows;
 };

@@ -1,13 +1,12 @@
 #include "genius/screens/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
 
-#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
-#include "platform/core/NotificationCenter.h"
-
 #include "genius/screens/cells/GeniusNavigation.h"
 #include "genius/screens/orders/OVRINGeniusOrderDetailHeaderzqv.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
@@ -35,23 +34,37 @@ void OVRINGeniusOrderDetailViewControllerzqv::viewDidLoad() {
     tableView()->setObjectName(QStringLiteral("geniusOrderDetail"));
     tableView()->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     ovrin_setupViews();
-    if (!m_followOrderId.isEmpty())
-        ovrin_request();
-    // A copy of the order shown: its copiers as the back end counts them now.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
-            const QString copied = note.userInfo.value(QStringLiteral("followOrderId")).toString();
-            const QString shown = !m_followOrderId.isEmpty() ? m_followOrderId : m_model ? m_model->followOrderId : QString();
-            if (copied.isEmpty() || copied != shown)
-                return;
-            m_followOrderId = shown;
-            ovrin_request(true);
-        });
+    if (m_followOrderId.isEmpty() && m_model)
+        m_followOrderId = m_model->followOrderId;
+    if (m_followOrderId.isEmpty())
+        return;
+    // Opened by its id alone: the loading view until the order is read.
+    if (!m_model && !GeniusOrders::shared().order(m_followOrderId).isKnown())
+        ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
+    // The order as the server keeps it: read each time the page appears, changed by what the
+    // genius does with it and by the copies counted (the public topic, followed while the
+    // page is open).
+    auto* live = new LiveBinding(*this);
+    live->show(GeniusOrders::shared().order(m_followOrderId), [this] { drawOrder(); });
 }
 
-OVRINGeniusOrderDetailViewControllerzqv::~OVRINGeniusOrderDetailViewControllerzqv() {
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
+void OVRINGeniusOrderDetailViewControllerzqv::drawOrder() {
+    const LiveValue<OVRINGeniusFollowListModelPtr>& held = GeniusOrders::shared().order(m_followOrderId);
+    if (!held.value()) {
+        // Never read: the page says the network failed; a row's order stays shown.
+        if (held.status() == LiveStatus::Failed && !m_model)
+            ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::netErrorConfig());
+        return;
+    }
+    ovrin_dismissLoadingView(view());
+    m_model = held.value();
+    if (m_header) {
+        m_header->setModel(m_model);
+        tableView()->setTableHeaderView(m_header);
+    }
 }
+
+OVRINGeniusOrderDetailViewControllerzqv::~OVRINGeniusOrderDetailViewControllerzqv() = default;
 
 void OVRINGeniusOrderDetailViewControllerzqv::ovrin_setupViews() {
     m_header = new OVRINGeniusOrderDetailHeaderzqv;
@@ -77,25 +90,9 @@ void OVRINGeniusOrderDetailViewControllerzqv::ovrin_setupViews() {
 }
 
 void OVRINGeniusOrderDetailViewControllerzqv::ovrin_request(bool quietly) {
-    QWidget* host = view();
+    if (m_followOrderId.isEmpty())
+        return;
     if (!quietly)
-        ovrin_displayPageLoading(host, OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINGeniusOrderDetailViewControllerzqv> self(this);
-    OVRINGeniusNetServicezqv::ovrin_geniusOrderDetailWithModelClass(
-        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_followOrderId, [self, quietly](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            const auto* order = result.responseDataAs<OVRINGeniusFollowListModelPtr>();
-            if (result.responseCode != 200 || !order || !*order) {
-                if (!quietly)
-                    ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig());
-                return;
-            }
-            ovrin_dismissLoadingView(self->view());
-            self->m_model = *order;
-            if (self->m_header) {
-                self->m_header->setModel(self->m_model);
-                self->tableView()->setTableHeaderView(self->m_header);
-            }
-        });
+        ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
+    GeniusOrders::shared().order(m_followOrderId).refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawOrder(); }));
 }

@@ -31,7 +31,7 @@ public:
     const QString& followOrderId() const { return m_followOrderId; }
     OVRINGeniusOrderDetailHeaderzqv* header() const { return m_header; }
 
-    // Loads the order of followOrderId (quietly: without the loading page over it).
+    // Reads the order of followOrderId again (quietly: without the loading page over it).
     void ovrin_request(bool quietly = false);
     ~OVRINGeniusOrderDetailViewControllerzqv() override;
 
@@ -44,6 +44,8 @@ protected:
 
 private:
     void ovrin_setupViews();
+    // Shows the order as its live state holds it (GeniusOrders::order).
+    void drawOrder();
 
     OVRINGeniusFollowListModelPtr m_model;
     QString m_followOrderId;

@@ -16,7 +16,6 @@ constexpr int kRightItemsWidth = 64;
 constexpr int kBarButton = 22;
 constexpr int kMessageButtonX = 42;
 constexpr int kDot = 6;
-constexpr int kFeedPageSize = 20;
 constexpr int kPostPageSize = 20;
 
 } // namespace home_page

@@ -11,7 +11,7 @@
 #include "discover/core/articles/OVRINIntelligenceNetServicezqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "home/screens/page/HomePageMetrics.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"
@@ -414,18 +414,17 @@ void OVRINHomeViewControllerzqv::ovrin_requestFollowList(OVRINDispatchGroupzqv g
     const QVariantMap filter = list ? list->firstPageFilter() : QVariantMap();
     const QString category = filter.value(QStringLiteral("category")).toString();
     const QString order = filter.value(QStringLiteral("orderCondition"), QStringLiteral("SCORE")).toString();
-    OVRINGeniusNetServicezqv::followListWithModelClass(
-        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), category, order, 1, kFeedPageSize,
-        [self = QPointer(this), group, filter](const OVRINResponseResultzqv& result) mutable {
-            if (self && result.isSuccess()) {
-                const auto* list = result.responseDataAs<QList<OVRINGeniusFollowListModelPtr>>();
-                self->m_follows = list ? *list : QList<OVRINGeniusFollowListModelPtr>();
-                self->m_followsFilter = filter;
-                if (filter.isEmpty())
-                    OVRINCacheManager::sharedManager().set(kHomeFollowListCache, self->m_follows);
-            }
-            group.leave();
-        });
+    // The feed's live state of that filter (GeniusOrders), read for the home page's turn.
+    GeniusOrders::Orders& feed = GeniusOrders::shared().feed(category, order);
+    feed.refresh(RefreshCause::Shown, [self = QPointer(this), group, filter, &feed](bool ok) mutable {
+        if (self && ok) {
+            self->m_follows = feed.items();
+            self->m_followsFilter = filter;
+            if (filter.isEmpty())
+                OVRINCacheManager::sharedManager().set(kHomeFollowListCache, self->m_follows);
+        }
+        group.leave();
+    });
 }
 
 void OVRINHomeViewControllerzqv::ovrin_requestHotTrades(OVRINDispatchGroupzqv group) {

@@ -201,7 +201,14 @@ TradeOutcome<PublishedOrder> GeniusDesk::publish(const TradeAccount& account, qi
     });
     if (!kept)
         return geniusRefusal(500, QStringLiteral("The order could not be published"));
+    tellPublished(*made, false);
     return *made;
+}
+
+void GeniusDesk::tellPublished(const PublishedOrder& published, bool closed) {
+    QTimer::singleShot(0, this, [this, id = published.id, userId = published.userId, closed] {
+        emit publishedChanged(id, userId, closed);
+    });
 }
 
 TradeOutcome<PublishedOrder> GeniusDesk::openAndPublishOn(const TradeAccount& account,
@@ -260,8 +267,13 @@ bool GeniusDesk::recordCopy(const TradeOrder& position) {
     const std::optional<TradeAccount> account = m_engine.store().account(position.accountId);
     if (!account)
         return false;
-    return m_store.insertCopy(
-        CopyRecord{position.id, position.copyId.toLongLong(), account->userId, position.accountId, geniusNowMs()});
+    if (!m_store.insertCopy(
+            CopyRecord{position.id, position.copyId.toLongLong(), account->userId, position.accountId, geniusNowMs()}))
+        return false;
+    // One copier more on the published order.
+    if (const std::optional<PublishedOrder> copied = m_store.published(position.copyId.toLongLong()))
+        tellPublished(*copied, false);
+    return true;
 }
 
 QString GeniusDesk::copiedFrom(const TradeOrder& position) {
@@ -335,6 +347,11 @@ bool GeniusDesk::followGenius(qint64 orderId) {
 }
 
 void GeniusDesk::followLater(qint64 orderId) {
+    // A genius's published order closed in part or whole: every user sees it.
+    if (const std::optional<PublishedOrder> published = m_store.publishedByOrder(orderId)) {
+        const std::optional<TradeOrder> position = m_engine.store().order(orderId);
+        tellPublished(*published, position && position->status == OrderStatus::Closed);
+    }
     if (followGenius(orderId))
         return;
     m_outOfLine.insert(orderId);

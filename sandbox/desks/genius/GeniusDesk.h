@@ -82,7 +82,15 @@ public:
     // One step of the activity now; what was done ({"action", "followOrderId"}).
     QJsonObject stepActivity();
 
+signals:
+    // A published order changed, once kept: published, copied (its copiers' count), closed
+    // in part, or closed to its last lot (`closed`).
+    void publishedChanged(qint64 followOrderId, const QString& geniusId, bool closed);
+
 private:
+    // Tells publishedChanged() after the caller's work, outside its transaction.
+    void tellPublished(const PublishedOrder& published, bool closed);
+
     // Brings the copies of a genius's position in line with it (closed with it, or reduced
     // to the same share of their opening lots); false when a copy stayed out of line.
     bool followGenius(qint64 orderId);

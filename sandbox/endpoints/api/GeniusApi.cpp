@@ -6,14 +6,20 @@
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/genius/GeniusDesk.h"
 #include "sandbox/desks/genius/GeniusFigures.h"
+#include "sandbox/desks/genius/GeniusRankings.h"
 #include "sandbox/desks/genius/GeniusViews.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
+#include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/user/UserStore.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -400,12 +406,56 @@ void registerGeniusControl(SandboxServer& server, GeniusDesk* desk) {
 
 } // namespace
 
+// What every user sees of copy trading goes to the public topics, whatever changed it: each
+// change of a published order (published, copied, closed in part or whole), and each change
+// of the rankings (a deal booked on a live account moves its user's figures; a new day,
+// week or month begins).
+void registerGeniusNotices(SandboxServer& server, GeniusDesk* desk) {
+    MarketSimulator* market = &server.market();
+    QObject::connect(desk, &GeniusDesk::publishedChanged, desk, [market](qint64 followOrderId, const QString& geniusId, bool closed) {
+        market->publishPublic(QStringLiteral("/topic/public_follow_order"),
+                              {{QStringLiteral("followOrderId"), QString::number(followOrderId)},
+                               {QStringLiteral("userId"), geniusId},
+                               {QStringLiteral("status"), closed ? QStringLiteral("CLOSED") : QStringLiteral("OPEN")}});
+    });
+    TradingEngine* engine = &server.trading();
+    const auto dealBooked = [market, engine](qint64 orderId) {
+        const std::optional<TradeOrder> position = engine->store().order(orderId);
+        const std::optional<TradeAccount> account = position ? engine->store().account(position->accountId) : std::nullopt;
+        // Demo money earns no place.
+        if (account && account->type == AccountType::Live)
+            market->publishPublic(QStringLiteral("/topic/public_ranking"), {{QStringLiteral("period"), QString()}});
+    };
+    QObject::connect(engine, &TradingEngine::positionClosed, engine, dealBooked);
+    QObject::connect(engine, &TradingEngine::positionReduced, engine, dealBooked);
+    // A new period: told when it begins (UTC), then armed for the next one.
+    auto* periods = new QTimer(&server);
+    periods->setSingleShot(true);
+    const auto arm = [periods] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        periods->start(std::chrono::milliseconds(std::max<qint64>(1, GeniusRankings::dayStart(now) + GeniusRankings::kDayMs - now)));
+    };
+    QObject::connect(periods, &QTimer::timeout, periods, [market, arm] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QStringList begun{QStringLiteral("DAY")};
+        if (GeniusRankings::period(false, now).start >= GeniusRankings::dayStart(now))
+            begun.append(QStringLiteral("WEEK"));
+        if (GeniusRankings::period(true, now).start >= GeniusRankings::dayStart(now))
+            begun.append(QStringLiteral("MONTH"));
+        for (const QString& period : std::as_const(begun))
+            market->publishPublic(QStringLiteral("/topic/public_ranking"), {{QStringLiteral("period"), period}});
+        arm();
+    });
+    arm();
+}
+
 void registerGeniusApi(SandboxServer& server) {
     GeniusDesk* desk = &server.genius();
     registerGeniusOrders(server, desk);
     registerGeniusPeople(server, desk);
     registerGeniusProfiles(server, desk);
     registerGeniusControl(server, desk);
+    registerGeniusNotices(server, desk);
 }
 
 } // namespace sandbox

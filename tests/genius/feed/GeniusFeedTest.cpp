@@ -7,6 +7,7 @@
 #include "genius/screens/feed/OVRINGeniusFilterCellzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowFilterViewzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowTableViewHeaderzqv.h"
+#include "genius/core/service/GeniusOrders.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/screens/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
@@ -208,12 +209,17 @@ TEST_F(GeniusFeed, RowsFollowTheTicksOfTheirOwnSymbolAndOpenTheDetailPage) {
     EXPECT_EQ(row->profitLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
     EXPECT_GT(order->profit.toDouble(), 200) << "0.005 x 0.5 lots of 100000 less the commission";
 
-    // A tap opens the order's page with the same order, without asking for it again.
+    // A tap opens the order's page with the same order at once, then the order as the server
+    // keeps it (the page reads it as it appears).
+    sandbox().control("DELETE", "api/requests");
     tap(row);
     ASSERT_TRUE(testing_support::spinUntil([&] { return qobject_cast<OVRINGeniusOrderDetailViewControllerzqv*>(nav->topViewController()); }));
     const auto* detail = qobject_cast<OVRINGeniusOrderDetailViewControllerzqv*>(nav->topViewController());
-    EXPECT_EQ(detail->model(), order);
-    EXPECT_TRUE(requestsTo(QStringLiteral("/follow/order/orderDetail")).isEmpty());
+    ASSERT_TRUE(detail->model());
+    EXPECT_EQ(detail->model()->followOrderId, published);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !requestsTo(QStringLiteral("/follow/order/orderDetail")).isEmpty(); }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return detail->model() && detail->model()->followOrderId == published
+                                                        && detail->model() != order; }));
 }
 
 TEST_F(GeniusFeed, TheUsersOwnOrderShowsNoCopyButton) {
@@ -262,11 +268,15 @@ TEST_F(GeniusFeed, TheSymbolPageHasACopyTradingTabOfThatSymbolsOrders) {
     EXPECT_EQ(requestsTo(QStringLiteral("/follow/order/orderListBySymbolCode")).size(), asked);
 }
 
-// Home hands the feed its kept first page in place of the one the feed asked for: the rows
-// end the placeholders, which the dropped answer would have ended; an empty page leaves them
-// for the host's answer.
-TEST_F(GeniusFeed, AFirstPageHandedOverEndsThePlaceholders) {
+// Home hands the feed the first page it read of the feed's state (or kept from the last
+// start): the rows end the placeholders until the feed's own read, whose answer, the
+// server's, is then shown; an empty page leaves the placeholders for that answer.
+TEST_F(GeniusFeed, AFirstPageHandedOverEndsThePlaceholdersUntilTheFeedsOwnRead) {
     for (const int handed : {0, 3, 25}) {
+        // A feed not read yet.
+        GeniusOrders::resetShared();
+        // The feed's own read waits until the hand-over is seen.
+        ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/follow/order/orderList"}, {"delayMs", 600}, {"count", 1}}));
         const qsizetype before = feedRequests();
         auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
         feed->instanceWithParms({});
@@ -285,17 +295,20 @@ TEST_F(GeniusFeed, AFirstPageHandedOverEndsThePlaceholders) {
         feed->takeFirstPage(rows);
         EXPECT_EQ(SkeletonPlaceholder::isShowing(table), handed == 0) << handed << " rows";
         EXPECT_EQ(SkeletonPlaceholder::isShowing(feed->header()->collection()), handed == 0) << handed << " rows";
-        // The feed's own first page, asked before the hand-over, is not shown when it answers.
-        ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
-        settleScreens();
-        EXPECT_EQ(SkeletonPlaceholder::isShowing(table), handed == 0) << handed << " rows";
         ASSERT_EQ(feed->dataSourceArray().size(), handed);
         if (handed > 0) {
             EXPECT_EQ(feed->orderAt(handed - 1)->followOrderId, QStringLiteral("kept-%1").arg(handed - 1));
+            settleScreens();
             const QList<OVRINHomeGeniusFollowTableViewCellzqv*> shown = rowsOf(*feed);
             ASSERT_FALSE(shown.isEmpty());
             EXPECT_EQ(shown.first()->model(), feed->orderAt(0));
         }
+        // The feed's own read answers: the server's orders replace the kept ones.
+        ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            return feed->orderAt(0) && !feed->orderAt(0)->followOrderId.startsWith(QStringLiteral("kept-"));
+        }, 10000)) << handed << " rows";
+        EXPECT_FALSE(SkeletonPlaceholder::isShowing(table));
         nav->popViewController(false);
         settleScreens();
     }

@@ -25,7 +25,7 @@
 
 namespace {
 
-class GeniusOrders : public geniustest::GeniusScreenSuite {
+class GeniusOrderPages : public geniustest::GeniusScreenSuite {
 protected:
     // The detail page opened by its link.
     OVRINGeniusOrderDetailViewControllerzqv* openDetail(const QString& followOrderId) {
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(GeniusOrders, TheDetailPageLoadsTheOrderOfItsLinkAndKeepsItsFiguresLive) {
+TEST_F(GeniusOrderPages, TheDetailPageLoadsTheOrderOfItsLinkAndKeepsItsFiguresLive) {
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("USDJPY", "SELL", "0.03", {{"sl", "160.000"}});
     OVRINQuotationSocketzqv::sharedInstance().connect();
     ASSERT_TRUE(testing_support::spinUntil([] { return OVRINQuotationSocketzqv::sharedInstance().connected(); }, 10000));
@@ -103,7 +103,7 @@ TEST_F(GeniusOrders, TheDetailPageLoadsTheOrderOfItsLinkAndKeepsItsFiguresLive) 
         << "a sell gains as the price falls";
 }
 
-TEST_F(GeniusOrders, ADetailPageWithoutItsOrderActsOnNothing) {
+TEST_F(GeniusOrderPages, ADetailPageWithoutItsOrderActsOnNothing) {
     auto empty = std::make_shared<OVRINGeniusOrderDetailViewControllerzqv>();
     empty->instanceWithParms({});
     nav->pushViewController(empty, false);
@@ -121,7 +121,7 @@ TEST_F(GeniusOrders, ADetailPageWithoutItsOrderActsOnNothing) {
     EXPECT_FALSE(unknown->model());
 }
 
-TEST_F(GeniusOrders, AClosedOrdersPageShowsItsRealisedProfitInItsOwnColour) {
+TEST_F(GeniusOrderPages, AClosedOrdersPageShowsItsRealisedProfitInItsOwnColour) {
     setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.1");
     setBid(QStringLiteral("EURUSD"), QStringLiteral("1.09000"));
@@ -137,7 +137,7 @@ TEST_F(GeniusOrders, AClosedOrdersPageShowsItsRealisedProfitInItsOwnColour) {
         << "the lots it was opened with";
 }
 
-TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClosed) {
+TEST_F(GeniusOrderPages, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClosed) {
     signInWithDemoAccount();
     geniustest::GeniusScreenSuite::makeGenius(userId);
     const QString desks = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
@@ -201,7 +201,7 @@ TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClose
 
 // A copy the genius closed stays among the user's copies, saying it is closed; an open one
 // does not.
-TEST_F(GeniusOrders, ACopyTheGeniusClosedSaysSoAmongMyCopies) {
+TEST_F(GeniusOrderPages, ACopyTheGeniusClosedSaysSoAmongMyCopies) {
     signInWithDemoAccount();
     const QString open = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
     copyOnServer(open, QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.02"));
@@ -233,7 +233,7 @@ TEST_F(GeniusOrders, ACopyTheGeniusClosedSaysSoAmongMyCopies) {
     render(QStringLiteral("genius-my-copies-closed.png"));
 }
 
-TEST_F(GeniusOrders, WatchingIsShownAsTheServerAcceptedIt) {
+TEST_F(GeniusOrderPages, WatchingIsShownAsTheServerAcceptedIt) {
     signInWithDemoAccount();
     const QJsonArray geniuses = geniustest::GeniusScreenSuite::masters();
     for (const int index : {0, 4}) {
