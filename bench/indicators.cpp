@@ -12,6 +12,11 @@
 // Tick_* moves the live last bar the way a tick does and updates a main-area and a
 // sub-area indicator of a chart with 5,000 bars; TickLayers_* does it through the chart's
 // two indicator layers, which then also redraw the 80 bars in view.
+//
+// NewBar_FourIndicators/N opens a new bar on a chart of N bars (1,000, 10,000, 100,000)
+// showing four indicators (MA, BOLL, MACD, KDJ) through their layers, which bring their
+// values up to date and redraw the 80 bars in view; bytes_per_bar is the heap the bars and
+// the four layers hold per bar. Goal: at 100,000 bars within 1.3x the time at 1,000.
 
 #include "charts/core/engine/KLineIndexBars.h"
 #include "charts/bases/layers/OVRINBOLLLayerzqv.h"
@@ -22,6 +27,7 @@
 #include "charts/core/scale/NSArray+GGGraphics.h"
 
 #include "bench/support/BenchMain.h"
+#include "bench/support/HeapInUse.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -553,7 +559,47 @@ void tickLayers(benchmark::State& state) {
     }
 }
 
+void newBarFourIndicators(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const double heapBefore = benchsupport::heapInUse();
+    KLineBars bars = makeBars(count, 4);
+    OVRINMALayerzqv ma;
+    OVRINBOLLLayerzqv boll;
+    OVRINMACDLayerzqv macd;
+    OVRINKDJLayerzqv kdj;
+    const std::initializer_list<KLineIndexLayer*> layers{&ma, &boll, &macd, &kdj};
+    const double barWidth = 8;
+    for (KLineIndexLayer* layer : layers) {
+        layer->setFrame(QRectF(0, 0, barWidth * count, layer == &ma || layer == &boll ? 240 : 120));
+        layer->setKLineArray(bars);
+    }
+    const double bytesPerBar = (benchsupport::heapInUse() - heapBefore) / count;
+    const KLineBars more = makeBars(int(state.max_iterations) + 1, 5);
+    qint64 next = 0;
+    auto newBar = [&] {
+        auto bar = std::make_shared<OVRINKLineDatazqv>(*more[next++]);
+        bar->setTime(bars.last()->time() + 60000.0);
+        bars.append(bar);
+        const platform::chart::Range visible{bars.size() - 80, 80};
+        for (KLineIndexLayer* layer : layers) {
+            layer->barAppended(bars);
+            double max = platform::chart::kNoValue, min = platform::chart::kFloatMax;
+            layer->getIndexWithRange(visible, max, min);
+            layer->updateLayerWithRange(visible, max, min);
+        }
+    };
+    // The first new bar grows the buffers sized for the loaded bars (to twice the size):
+    // the bars after it are the steady case timed.
+    newBar();
+    for (auto _ : state)
+        newBar();
+    state.counters["bytes_per_bar"] = bytesPerBar;
+}
+
 } // namespace
+
+// A fixed count of new bars: each chart ends with its size and a few more.
+BENCHMARK(newBarFourIndicators)->Name("NewBar_FourIndicators")->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 #define OVRIN_INDEX_BENCH(NAME)                                                                                 \
     BENCHMARK_CAPTURE(scriptFull, NAME, IndexKind::NAME)->Name("Script_" #NAME "_10000")->Unit(benchmark::kMillisecond); \

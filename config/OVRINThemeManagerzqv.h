@@ -78,6 +78,9 @@ public:
         QColor skeletonShine = tone::withAlpha(tone::white, 150);
         QColor tabBarHairline{tone::nearGrey92a};
         QColor onPictureButtonBackground = tone::withAlpha(tone::black, 100);  // buttons laid over a picture
+        QColor notLiveBackground{tone::amber96};        // the bar that says a page is not live
+        QColor notLiveText{tone::orange49a};
+        QColor notLiveFigure{tone::grey190};            // a price or profit while it is not live
     };
     KitColours kit;
     // The subsystems' own colours (config/ThemeColourGroups.h).

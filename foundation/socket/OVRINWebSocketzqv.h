@@ -116,7 +116,7 @@ public:
     // when it has none). closeConnectionsOfSession() runs every closer added.
     using SessionConnectionCloser = std::function<void(const QString& token, std::function<void()> closed)>;
     static void addSessionConnectionCloser(SessionConnectionCloser closer);
-    // A new connection attempt by the reconnect schedule.
+    // A new connection attempt at once, the reconnect schedule from its start.
     void reconnect();
 
     void setOnStatusChangeBlock(StatusChangeBlock block) { m_onStatusChangeBlock = std::move(block); }

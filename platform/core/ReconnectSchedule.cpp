@@ -52,7 +52,8 @@ double ReconnectSchedule::retryLater() {
 
 void ReconnectSchedule::retryNow() {
     reset();
-    run(0);
+    // Where the host cannot be reached now, the network's coming back will bring the attempt.
+    run(Reachability::shared().reaches(m_host) ? 0 : kLongestWait);
     m_step = 1;
 }
 

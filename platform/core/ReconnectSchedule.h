@@ -38,7 +38,8 @@ public:
     // The next attempt, after the wait of this step of the schedule (an attempt already
     // waiting that comes sooner stays); the wait, in units.
     double retryLater();
-    // At once, the schedule from the start again.
+    // At once (where the host can be reached, else after kLongestWait units), the schedule
+    // from the start again.
     void retryNow();
     // From the start: a connection was made.
     void reset();

@@ -227,17 +227,35 @@ public:
     }
 
 private:
+    // A decoded picture's buffer, mapped for reading, held while a picture shows it.
+    struct HeldPicture {
+        GstSample* sample = nullptr;
+        GstBuffer* buffer = nullptr;
+        GstMapInfo map{};
+    };
+
     void sample(GstSample* received) {
         GstVideoInfo info;
-        GstBuffer* buffer = gst_sample_get_buffer(received);
-        GstMapInfo map;
-        if (!gst_video_info_from_caps(&info, gst_sample_get_caps(received)) || !buffer
-            || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+        auto* held = new HeldPicture{gst_sample_ref(received), gst_sample_get_buffer(received)};
+        if (!gst_video_info_from_caps(&info, gst_sample_get_caps(received)) || !held->buffer
+            || !gst_buffer_map(held->buffer, &held->map, GST_MAP_READ)) {
+            gst_sample_unref(held->sample);
+            delete held;
             return;
-        const QImage frame = QImage(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
-                                    GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32)
-                                 .copy();
-        gst_buffer_unmap(buffer, &map);
+        }
+        // The picture reads the decoder's buffer itself, which goes back to the decoder's
+        // pool when the last copy of the picture goes: no copy, and no new memory, for
+        // every picture.
+        const QImage frame(
+            static_cast<const uchar*>(held->map.data), GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
+            GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32,
+            [](void* data) {
+                auto* picture = static_cast<HeldPicture*>(data);
+                gst_buffer_unmap(picture->buffer, &picture->map);
+                gst_sample_unref(picture->sample);
+                delete picture;
+            },
+            held);
         if (m_frame)
             m_frame(frame);
     }

@@ -23,6 +23,8 @@ void SampleBufferDisplayLayer::enqueueSampleBuffer(const SampleBufferPtr& buffer
         fail(kErrorInvalidSampleBuffer);
         return;
     }
+    if (m_current && m_lastDrawn != m_enqueued)
+        ++m_dropped;
     ++m_enqueued;
     m_current = buffer;
     m_status = DisplayLayerStatus::Rendering;
@@ -37,7 +39,6 @@ void SampleBufferDisplayLayer::flush() {
 
 void SampleBufferDisplayLayer::flushAndRemoveImage() {
     m_current.reset();
-    m_lastDrawn = nullptr;
     m_scaled = {};
     flush();
     setNeedsDisplay();
@@ -84,7 +85,11 @@ void SampleBufferDisplayLayer::drawPicture(QPainter& painter, const QImage& pict
 
 void SampleBufferDisplayLayer::draw(QPainter& painter) const {
     const QRectF bounds(QPointF(0, 0), frame().size());
-    if (m_opaque)
+    // The black goes only where no picture covers it (a picture that fills the frame
+    // leaves none).
+    const bool covered = m_current && !m_current->pixelBuffer.hasAlphaChannel()
+                         && targetRect(m_current->pixelBuffer.size(), bounds, m_gravity).contains(bounds);
+    if (m_opaque && !covered)
         painter.fillRect(bounds, Qt::black);
     if (!m_current)
         return;
@@ -97,8 +102,8 @@ void SampleBufferDisplayLayer::draw(QPainter& painter) const {
         const QSize pixels = QRectF(0, 0, target.width() * device.m11(), target.height() * device.m22())
                                  .toAlignedRect()
                                  .size();
-        if (m_scaled.buffer != m_current.get() || m_scaled.pixels != pixels) {
-            m_scaled.buffer = m_current.get();
+        if (m_scaled.picture != m_enqueued || m_scaled.pixels != pixels) {
+            m_scaled.picture = m_enqueued;
             m_scaled.pixels = pixels;
             m_scaled.image = m_current->pixelBuffer.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             m_scaled.image.setDevicePixelRatio(device.m11());
@@ -108,8 +113,8 @@ void SampleBufferDisplayLayer::draw(QPainter& painter) const {
         painter.drawImage(target.topLeft(), m_scaled.image);
         painter.restore();
     }
-    if (m_lastDrawn != m_current.get()) {
-        m_lastDrawn = m_current.get();
+    if (m_lastDrawn != m_enqueued) {
+        m_lastDrawn = m_enqueued;
         ++m_drawn;
         if (m_current->decodedAt != std::chrono::steady_clock::time_point{})
             m_lastDelay = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()

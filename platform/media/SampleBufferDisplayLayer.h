@@ -57,7 +57,8 @@ public:
 
     VideoGravity videoGravity() const { return m_gravity; }
     void setVideoGravity(VideoGravity gravity);
-    bool isOpaque() const { return m_opaque; }
+    // Opaque, the layer fills its frame: black where the picture leaves bars.
+    bool isOpaque() const override { return m_opaque; }
     void setOpaque(bool opaque);
 
     // The picture shown now (null when none).
@@ -65,6 +66,8 @@ public:
     SampleBufferPtr currentBuffer() const { return m_current; }
     qint64 enqueuedCount() const { return m_enqueued; }
     qint64 drawnCount() const { return m_drawn; }
+    // Pictures replaced by a newer one before they were drawn.
+    qint64 droppedCount() const { return m_dropped; }
     // Decoder to screen of the last picture drawn (zero before the first).
     std::chrono::microseconds lastDecodeToDrawDelay() const { return m_lastDelay; }
 
@@ -85,14 +88,17 @@ private:
     int m_error = 0;
     VideoGravity m_gravity = VideoGravity::ResizeAspect;
     bool m_opaque = false;
+    // Pictures are told apart by their number in the queue (the enqueued count when each
+    // came): a buffer's address may come back for a later one.
     qint64 m_enqueued = 0;
+    qint64 m_dropped = 0;
     mutable qint64 m_drawn = 0;
-    mutable const SampleBuffer* m_lastDrawn = nullptr;
+    mutable qint64 m_lastDrawn = 0;
     mutable std::chrono::microseconds m_lastDelay{0};
     // The picture shown, scaled once to the device pixels it covers: the screen is drawn
     // more often than the stream brings pictures (hearts rise at the screen's rate).
     struct Scaled {
-        const SampleBuffer* buffer = nullptr;
+        qint64 picture = 0;
         QSize pixels;
         QImage image;
     };

@@ -1,6 +1,7 @@
 #include "platform/rtc/RtcEngine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ReconnectSchedule.h"
 #include "platform/network/WebSocketClient.h"
 #include "platform/rtc/RtcMediaPipelines.h"
 #include "platform/rtc/RtcWire.h"
@@ -12,9 +13,9 @@ namespace platform::rtc {
 namespace {
 
 const QString kEngineLog = QStringLiteral("rtc");
-// Tries to enter the room again after a lost connection, one second apart.
-constexpr int kReconnectAttempts = 3;
-constexpr std::chrono::milliseconds kReconnectDelay{1000};
+// How long a connection attempt may take to be in the room again, in units of the
+// reconnect schedule.
+constexpr int kAttemptTimeLimit = 10;
 constexpr std::chrono::milliseconds kQualityInterval{3000};
 // The experimental entry's answers.
 constexpr int kExperimentalUnknownMethod = 1000001;
@@ -66,17 +67,25 @@ std::unique_ptr<RtcEngine> RtcEngine::create(const RtcEngineProfile& profile, Rt
 }
 
 RtcEngine::RtcEngine(const RtcEngineProfile& profile, RtcEventHandler* handler)
-    : m_profile(profile), m_handler(handler), m_media(RtcMediaOptions::current()) {
+    : m_profile(profile), m_handler(handler), m_media(RtcMediaOptions::current()),
+      m_schedule(std::make_unique<ReconnectSchedule>(
+          profile.server.host(),
+          [this] {
+              if (!m_inRoom || m_socket)
+                  return;
+              connectSocket();
+              sendLogin();
+          },
+          [this] { return m_inRoom && !m_socket && m_roomState == RtcRoomState::Reconnecting; })) {
     connect(&m_soundLevelTimer, &QTimer::timeout, this, [this] { reportSoundLevels(); });
     m_qualityTimer.setInterval(kQualityInterval);
     connect(&m_qualityTimer, &QTimer::timeout, this, [this] { reportQuality(); });
-    m_reconnectTimer.setSingleShot(true);
-    m_reconnectTimer.setInterval(kReconnectDelay);
-    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
-        if (!m_inRoom)
-            return;
-        connectSocket();
-        sendLogin();
+    m_attemptTimer.setSingleShot(true);
+    connect(&m_attemptTimer, &QTimer::timeout, this, [this] {
+        // Not in the room within the time: this connection goes, and the schedule tries again.
+        Log::info(kEngineLog, QStringLiteral("room %1: not entered within the time limit; trying again").arg(m_roomID));
+        if (m_socket)
+            m_socket->close();
     });
 }
 
@@ -122,6 +131,8 @@ void RtcEngine::connectSocket() {
     });
     QUrl url = m_profile.server;
     url.setPath(wire::kPath);
+    if (m_schedule->unit().count() > 0)
+        m_attemptTimer.start(kAttemptTimeLimit * m_schedule->unit());
     m_socket->open(url);
 }
 
@@ -148,23 +159,16 @@ void RtcEngine::onDisconnected() {
         socket->disconnect(this);
         socket->deleteLater();
     }
+    m_attemptTimer.stop();
     if (!m_inRoom)
         return;
-    if (m_roomState == RtcRoomState::Logging) {
-        m_inRoom = false;
-        setRoomState(RtcRoomState::LoginFailed, rtc_error::kNetworkBroken);
-        return;
-    }
-    if (m_reconnects >= kReconnectAttempts) {
-        m_inRoom = false;
-        resetRoom();
-        setRoomState(RtcRoomState::ReconnectFailed, rtc_error::kNetworkBroken);
-        return;
-    }
-    ++m_reconnects;
+    // The connection went (or never came), the room is still open: it is entered again on
+    // the reconnect schedule for as long as it stays open. Only the room service refusing
+    // the login ends the trying.
     if (m_roomState != RtcRoomState::Reconnecting)
         setRoomState(RtcRoomState::Reconnecting, rtc_error::kNetworkBroken);
-    m_reconnectTimer.start();
+    if (m_inRoom && !m_socket)
+        m_schedule->retryLater();
 }
 
 // ---- room -----------------------------------------------------------------------------------
@@ -176,7 +180,8 @@ void RtcEngine::loginRoom(const QString& roomID, const RtcUser& user, const RtcR
     m_user = user;
     m_roomConfig = config;
     m_inRoom = true;
-    m_reconnects = 0;
+    m_schedule->reset();
+    m_schedule->cancel();
     setRoomState(RtcRoomState::Logging, rtc_error::kNone);
     connectSocket();
     sendLogin();
@@ -196,7 +201,8 @@ void RtcEngine::logoutRoom(const QString& roomID) {
         return;
     sendCommand({{"cmd", "logout"}, {"roomId", roomID}});
     m_inRoom = false;
-    m_reconnectTimer.stop();
+    m_schedule->cancel();
+    m_attemptTimer.stop();
     resetRoom();
 }
 
@@ -257,7 +263,8 @@ void RtcEngine::onText(const QString& message) {
         const int error = event.value(QStringLiteral("error")).toInt();
         if (state == RtcRoomState::Logged) {
             const bool again = m_roomState == RtcRoomState::Reconnecting;
-            m_reconnects = 0;
+            m_attemptTimer.stop();
+            m_schedule->reset();
             setRoomState(again ? RtcRoomState::Reconnected : RtcRoomState::Logged, error);
             // What the engine did in the room before the connection went.
             if (again) {
@@ -268,6 +275,8 @@ void RtcEngine::onText(const QString& message) {
             }
         } else if (state == RtcRoomState::LoginFailed || state == RtcRoomState::KickOut) {
             m_inRoom = false;
+            m_schedule->cancel();
+            m_attemptTimer.stop();
             resetRoom();
             setRoomState(state, error);
         } else {

@@ -22,8 +22,9 @@
 #include <memory>
 
 namespace platform {
+class ReconnectSchedule;
 class WebSocketClient;
-}
+} // namespace platform
 
 namespace platform::rtc {
 
@@ -67,8 +68,11 @@ public:
     void stopSoundLevelMonitor();
 
     // ---- room -------------------------------------------------------------------------
-    // Connects when needed and logs in; the state goes Logging, then Logged or LoginFailed.
-    // A login to another room leaves the first.
+    // Connects when needed and logs in; the state goes Logging, then Logged or LoginFailed
+    // (the room service refused). A connection lost, or one that cannot be made, is made
+    // again on the app's reconnect schedule (platform/core/ReconnectSchedule.h) for as long
+    // as the room is not left: the state goes Reconnecting, then Reconnected. A login to
+    // another room leaves the first.
     void loginRoom(const QString& roomID, const RtcUser& user, const RtcRoomConfig& config);
     void logoutRoom(const QString& roomID);
     QString roomID() const { return m_roomID; }
@@ -97,6 +101,9 @@ public:
     // The extra information of the published stream; the callback gets 0 once the room
     // took it, or an error code. Set before publishing, it goes out with the stream.
     void setStreamExtraInfo(const QString& extraInfo, std::function<void(int errorCode)> callback = {});
+
+    // The schedule of the attempts to enter the room again (tests shorten its unit).
+    ReconnectSchedule& reconnectSchedule() { return *m_schedule; }
 
     // ---- experimental entry -------------------------------------------------------------
     // A JSON command {"method": ..., "params": {...}}; answers a JSON result with "code"
@@ -141,7 +148,6 @@ private:
     RtcRoomConfig m_roomConfig;
     RtcRoomState m_roomState = RtcRoomState::LoginFailed;
     bool m_inRoom = false; // a login was asked and not logged out
-    int m_reconnects = 0;
     QList<RtcStream> m_streams;
 
     QHash<QString, std::shared_ptr<RtcPlayer>> m_players;
@@ -156,7 +162,9 @@ private:
     QTimer m_soundLevelTimer;
     QHash<QString, double> m_levels;
     QTimer m_qualityTimer;
-    QTimer m_reconnectTimer;
+    std::unique_ptr<ReconnectSchedule> m_schedule;
+    // An attempt to be in the room again, from its connection to the room's answer.
+    QTimer m_attemptTimer;
     // What each stream had received at the last quality report.
     struct QualityMark {
         qint64 bytes = 0;

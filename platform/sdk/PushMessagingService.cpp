@@ -7,13 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-
-constexpr int kPushFirstRetryMs = 1000;
-constexpr int kPushLongestRetryMs = 30000;
-
-} // namespace
-
 PushMessagingService& PushMessagingService::shared() {
     static PushMessagingService service;
     return service;
@@ -35,14 +28,16 @@ void PushMessagingService::listen(Channel channel) {
     stopListening();
     m_channel = std::move(channel);
     m_wanted = true;
-    m_retryDelayMs = 0;
+    m_schedule = std::make_unique<platform::ReconnectSchedule>(
+        m_channel.url.host(), [this] { open(); }, [this] { return m_wanted && !m_subscribed && !m_opening; });
     open();
 }
 
 void PushMessagingService::stopListening(std::function<void()> closed) {
     m_wanted = false;
     m_subscribed = false;
-    m_retry.stop();
+    m_opening = false;
+    m_schedule.reset();
     if (m_client) {
         // Drop the client after the current turn: its own callbacks may be running.
         platform::StompClient* old = m_client.release();
@@ -58,8 +53,15 @@ void PushMessagingService::stopListening(std::function<void()> closed) {
 }
 
 void PushMessagingService::open() {
-    if (!m_wanted || !m_channel.url.isValid())
+    if (!m_wanted || !m_channel.url.isValid() || m_opening || m_subscribed)
         return;
+    // The client of the attempt before is closed by now.
+    if (m_client) {
+        platform::StompClient* old = m_client.release();
+        old->disconnect(this);
+        old->deleteLater();
+    }
+    m_opening = true;
     const platform::StompHeaders headers = m_channel.connectHeaders ? m_channel.connectHeaders() : platform::StompHeaders{};
     m_client = std::make_unique<platform::StompClient>(m_channel.url);
     platform::StompClient* client = m_client.get();
@@ -69,26 +71,27 @@ void PushMessagingService::open() {
     });
     client->connectWithHeaders(headers, [this, client](const std::optional<platform::StompFrame>& frame,
                                                        const QString& error) {
-        if (m_client.get() != client || !frame || !error.isNull())
+        if (m_client.get() != client)
+            return;
+        m_opening = false;
+        if (!frame || !error.isNull())
             return;
         const platform::StompSubscription subscription =
             client->subscribe(m_channel.destination, [this](const platform::StompFrame& message) { received(message); });
         m_subscribed = subscription.isValid();
-        if (m_subscribed)
-            m_retryDelayMs = 0;
+        if (m_subscribed && m_schedule)
+            m_schedule->reset();
     });
 }
 
 void PushMessagingService::closed() {
     m_subscribed = false;
-    if (!m_wanted)
+    m_opening = false;
+    if (!m_wanted || !m_schedule)
         return;
-    m_retryDelayMs = m_retryDelayMs == 0 ? kPushFirstRetryMs : std::min(m_retryDelayMs * 2, kPushLongestRetryMs);
-    platform::Log::info(QStringLiteral("push"), QStringLiteral("push channel closed; opening again in %1 ms").arg(m_retryDelayMs));
-    m_retry.disconnect();
-    m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, [this] { open(); });
-    m_retry.start(m_retryDelayMs);
+    const double wait = m_schedule->retryLater();
+    platform::Log::info(QStringLiteral("push"), QStringLiteral("push channel closed; opening again in %1 ms")
+                                                    .arg(qint64(wait * double(m_schedule->unit().count()))));
 }
 
 void PushMessagingService::received(const platform::StompFrame& message) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/ReconnectSchedule.h"
 #include "platform/network/StompClient.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -16,8 +16,10 @@
 //
 // Pushes come over a STOMP channel of the push server: the app names the address, the
 // headers of CONNECT (its credentials, asked for at each connection) and the destination.
-// A dropped channel is opened again after 1, 2, 4 ... seconds (at most 30) until the app
-// stops listening.
+// A dropped channel is opened again on the app's reconnect schedule
+// (platform/core/ReconnectSchedule.h: at once, then after 2, 4 ... seconds, at most 30, and
+// at once when the app comes to the front or the network comes back) until the app stops
+// listening.
 class PushMessagingService : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +57,8 @@ private:
     Channel m_channel;
     bool m_wanted = false;
     bool m_subscribed = false;
-    int m_retryDelayMs = 0;
+    bool m_opening = false;
     std::unique_ptr<platform::StompClient> m_client;
-    QTimer m_retry;
+    // Made for each channel listened on (its host).
+    std::unique_ptr<platform::ReconnectSchedule> m_schedule;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/user/SignInThrottle.h"
 #include "sandbox/desks/alarm/PriceAlarms.h"
 #include "sandbox/desks/content/UploadStore.h"
 #include "sandbox/desks/genius/GeniusDesk.h"
@@ -184,6 +185,7 @@ void SandboxServer::openDatabase() {
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
+    m_codeChecks = std::make_unique<SignInThrottle>();
     m_tradeStore = std::make_unique<TradeStore>(*m_database);
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
@@ -327,6 +329,7 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
             return reply;
         case HttpFault::Kind::Delay:
         case HttpFault::Kind::Body:
+        case HttpFault::Kind::Lose:
             break;
         }
     }
@@ -344,6 +347,9 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
         reply.response = m_web.respond(request.path);
     }
 
+    // Done, and its answer lost on the way back.
+    if (fault && fault->kind == HttpFault::Kind::Lose)
+        reply.action = HttpReply::Action::Close;
     if (fault && fault->kind == HttpFault::Kind::Body) {
         // By default a reply cut off in the middle of its JSON.
         reply.response.body = fault->body.value_or(QByteArrayLiteral("{\"code\":200,\"msg\":\"success\",\"data\":{"));

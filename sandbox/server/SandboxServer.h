@@ -28,6 +28,7 @@ class PriceAlarms;
 class PushGateway;
 class RepeatedRequests;
 class SandboxDatabase;
+class SignInThrottle;
 class StompBroker;
 class TradeStore;
 class TradingAccounts;
@@ -91,6 +92,8 @@ public:
     RepeatedRequests& repeatedRequests() { return *m_repeatedRequests; }
     // The signed-in sessions, kept in the database.
     ApiSessions& sessions() { return *m_sessions; }
+    // Wrong verification codes slow down their source, wherever a code is checked.
+    SignInThrottle& codeChecks() { return *m_codeChecks; }
     // The sandbox's SQLite database, "sandbox.sqlite3" in the data folder; every area
     // keeps its tables there (see SandboxDatabase).
     SandboxDatabase& database() { return *m_database; }
@@ -193,6 +196,7 @@ private:
     mutable std::unique_ptr<QTemporaryDir> m_tempDataDir;
     std::unique_ptr<SandboxDatabase> m_database;
     std::unique_ptr<ApiSessions> m_sessions;
+    std::unique_ptr<SignInThrottle> m_codeChecks;
     std::unique_ptr<TradeStore> m_tradeStore;
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;

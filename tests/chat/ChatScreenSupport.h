@@ -59,6 +59,13 @@ protected:
                 return i;
         return -1;
     }
+    // The cell of the row, scrolled into sight; null when it is not of that class.
+    template <class Cell>
+    Cell* cellOfRow(OVRINChatViewControllerzqv& screen, int row) {
+        screen.tableView()->scrollToRow(platform::IndexPath{0, row}, platform::TableView::ScrollPosition::Middle, false);
+        settle();
+        return qobject_cast<Cell*>(screen.tableView()->cellForRow(platform::IndexPath{0, row}));
+    }
     // Connects the chat sockets and waits until the user's topics are subscribed.
     static bool socketsListening() {
         OVRINChatSocketzqv& socket = OVRINChatSocketzqv::sharedInstance();

@@ -59,6 +59,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s_sandbox && s_sandbox->isRunning());
         s_sandbox->useForDeployment();
+        // Every test asks for its codes afresh: the codes an earlier test left unused do not
+        // count against this one's device.
+        s_sandbox->control("DELETE", QStringLiteral("user/code"));
         platform::Animations::setEnabled(false);
         OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
         OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();

@@ -40,10 +40,12 @@ OVRINTextFieldAnimationViewzqv::OVRINTextFieldAnimationViewzqv(QWidget* parent) 
         make.bottom().equalTo(this).offset(-kOffYPadding).priorityHigh();
         make.height().equalTo(kTextFieldHeight).priorityHigh();
     });
+    // One whole point: a half one lays out to no line at all, and the red of a refused
+    // entry never shows.
     ovrin_makeLayouts(m_bottomLineView, [this, field](platform::ConstraintMaker& make) {
         make.left().right().equalTo(field);
         make.bottom().equalTo(this);
-        make.height().equalTo(0.5);
+        make.height().equalTo(1);
     });
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     QPointer<OVRINTextFieldAnimationViewzqv> self(this);

@@ -11,10 +11,19 @@ QChar firstCharacter(const QString& replacement) {
     }
     return QChar();
 }
+// The digits before the point (of the whole text without one), leading zeros left out.
+qsizetype significantIntegerDigits(const QString& text, qsizetype point) {
+    const qsizetype end = point < 0 ? text.size() : point;
+    qsizetype first = 0;
+    while (first < end && text.at(first) == QLatin1Char('0'))
+        ++first;
+    return end - first;
+}
 } // namespace
 
 bool OVRINTextFieldCheckToolzqv::isValidAboutInputText(platform::TextField* textField,
-                                                       const platform::TextChange& change, qint64 decimalNumber) {
+                                                       const platform::TextChange& change, qint64 decimalNumber,
+                                                       qint64 integerDigits) {
     if (!textField)
         return false;
     const QString text = textField->text();
@@ -41,6 +50,8 @@ bool OVRINTextFieldCheckToolzqv::isValidAboutInputText(platform::TextField* text
     if (resultPoint == 0 && replacement.contains(QLatin1Char('.')))
         return false;
     if (resultPoint > 0 && result.size() - resultPoint - 1 > decimalNumber)
+        return false;
+    if (integerDigits > 0 && significantIntegerDigits(result, resultPoint) > integerDigits)
         return false;
 
     const QChar first = firstCharacter(replacement);

@@ -40,7 +40,7 @@ void OVRINKLineChartzqv::updateKLineTitles(const KLineBars& bars) {
 void OVRINKLineChartzqv::titleNextBar(qint64 index) {
     while (m_titles.size() <= index)
         m_titles.append(QString());
-    const QDateTime date = m_bars.value(index) ? m_bars[index]->ggKLineDate() : QDateTime();
+    const QDateTime date = m_bars.value(index) ? m_bars.at(index)->ggKLineDate() : QDateTime();
     switch (m_kStyle) {
     case KLineStyle::Intraday:
     case KLineStyle::Day:
@@ -108,7 +108,7 @@ void OVRINKLineChartzqv::updateGridBackLayerWithRange(platform::chart::Range ran
     // Bars narrower than the chart: the grid goes on to the right, one line per interval.
     const double barsWidth = m_kLineScaler.contentSize().width();
     const double step = m_kLineScaler.interval();
-    QDateTime date = m_bars.isEmpty() ? QDateTime() : m_bars.last()->ggKLineDate();
+    QDateTime date = m_bars.isEmpty() ? QDateTime() : m_bars.constLast()->ggKLineDate();
     for (double x = barsWidth; barsWidth < width() && x < width();) {
         if (!date.isValid() || step <= 0)
             break;

@@ -171,7 +171,7 @@ void OVRINKLineChartzqv::updateQueryLayerWithPoint(const QPointF& point) {
     }
     const double offset = scrollView()->contentOffset().x();
     const qint64 index = pointConvertIndex(point.x() + offset);
-    const std::shared_ptr<OVRINKLineDatazqv>& bar = m_bars[index];
+    const std::shared_ptr<OVRINKLineDatazqv>& bar = m_bars.at(index);
     if (m_longPressBlock)
         m_longPressBlock(*this, index, bar);
 
@@ -196,7 +196,7 @@ void OVRINKLineChartzqv::ovrin_hiddenQueryLayer() {
     m_queryPriceView->hide();
     m_longPressing = false;
     if (!m_bars.isEmpty() && m_longPressBlock)
-        m_longPressBlock(*this, m_bars.size() - 1, m_bars.last());
+        m_longPressBlock(*this, m_bars.size() - 1, m_bars.constLast());
 }
 
 void OVRINKLineChartzqv::touchIndexLayer() {

@@ -361,9 +361,14 @@ void OVRINKLineChartzqv::appendKLine(const std::shared_ptr<OVRINKLineDatazqv>& b
     if (!bar)
         return;
     m_lastPriceUp = lastPriceUp;
+    // The scalers read the same list: they let go of it before the bar goes in, or the
+    // list would be copied whole for every new bar. They keep their buffers, which grow
+    // by the one bar.
+    m_kLineScaler.releaseObjArray();
+    volumScaler().releaseObjAry();
     m_bars.append(bar);
     m_kLineScaler.setObjArray(m_bars);
-    resetVolumScaler();
+    volumScaler().setXMaxCount(m_bars.size());
     volumScaler().setObjAry(m_bars, [](const OVRINKLineDatazqv& b) { return b.ggVolume(); });
     for (KLineIndexLayer* layer : {m_kLineIndexLayer.data(), m_volumIndexLayer.data()}) {
         if (layer)
@@ -432,15 +437,15 @@ void OVRINKLineChartzqv::updateKLineLayerWithRange(platform::chart::Range range)
         m_kLineIndexLayer->getIndexWithRange(range, scaleMax, scaleMin);
         m_kLineIndexLayer->updateLayerWithRange(range, scaleMax, scaleMin);
     }
-    m_kLineScaler.setMax(klineScaleText(scaleMax, max, m_bars[maxIndex]->ggHigh()));
-    m_kLineScaler.setMin(klineScaleText(scaleMin, min, m_bars[minIndex]->ggLow()));
+    m_kLineScaler.setMax(klineScaleText(scaleMax, max, m_bars.at(maxIndex)->ggHigh()));
+    m_kLineScaler.setMin(klineScaleText(scaleMin, min, m_bars.at(minIndex)->ggLow()));
     m_kLineScaler.updateScalerWithRange(range);
 
     QPainterPath rise, fall;
     const auto& shapes = m_kLineScaler.kShapes();
     const platform::chart::Range r = range.clipped(m_bars.size());
     for (qint64 i = r.location; i < r.end(); ++i)
-        platform::chart::addCandleArea(isRed(*m_bars[i]) ? rise : fall, shapes[size_t(i)], kline_metrics::kCandlePen);
+        platform::chart::addCandleArea(isRed(*m_bars.at(i)) ? rise : fall, shapes[size_t(i)], kline_metrics::kCandlePen);
     m_redLineLayer->setPath(rise);
     m_greenLineLayer->setPath(fall);
 
@@ -455,7 +460,7 @@ void OVRINKLineChartzqv::placeHighLowMark(platform::chart::StringRenderer& mark,
     const platform::chart::CandleShape& shape = m_kLineScaler.kShapes()[size_t(index)];
     const double x = shape.high.x() - scrollView()->contentOffset().x();
     const double y = (high ? shape.high.y() : shape.low.y()) + m_redLineLayer->frame().top();
-    const OVRINKLineDatazqv& bar = *m_bars[index];
+    const OVRINKLineDatazqv& bar = *m_bars.at(index);
     const QString price = decimal::add(QStringLiteral("0"), high ? bar.ggHigh() : bar.ggLow(), m_decimals);
     if (scrollView()->width() - x >= kline_metrics::kHighLowMarkRoom) {
         mark.setString(QStringLiteral("←%1").arg(price));
@@ -535,7 +540,7 @@ void OVRINKLineChartzqv::updateLatestPriceRender(bool lastPriceUp) {
         stringLayer()->setNeedsDisplay();
         return;
     }
-    const QString close = m_bars.last()->ggClose();
+    const QString close = m_bars.constLast()->ggClose();
     const QColor color = lastPriceUp ? m_riseColor : m_fallColor;
     if (placePriceLine(close.toDouble(), close, color, *m_latestLine, *m_latestString, *m_latestName,
                        QStringLiteral("Current"), kPriceBoxInsets))

@@ -98,6 +98,14 @@ void OVRINBaseIndexLayerzqv::reloadRegisteredData(const IndexRows& rows) {
     }
 }
 
+void OVRINBaseIndexLayerzqv::releaseData() {
+    m_datas = IndexRows();
+    for (const std::shared_ptr<OVRINDLineScalerzqv>& scaler : std::as_const(m_lineScalers))
+        scaler->releaseDataAry();
+    if (m_barScaler)
+        m_barScaler->releaseDataAry();
+}
+
 void OVRINBaseIndexLayerzqv::updateLineLayerWithRange(platform::chart::Range range, double max, double min) {
     for (qsizetype k = 0; k < m_lineLayers.size(); ++k) {
         OVRINDLineScalerzqv& scaler = *m_lineScalers[k];

@@ -58,6 +58,10 @@ public:
     // Takes new rows for the keys already registered (a live bar moved or a bar was added)
     // without making the lines and bars again.
     void reloadRegisteredData(const IndexRows& rows);
+    // Lets go of the rows and of the registered lines' and bars' values until the next
+    // reload: the engine that made them writes its next values into the same columns,
+    // which it would otherwise copy whole first.
+    void releaseData();
     void updateLineLayerWithRange(platform::chart::Range range, double max, double min);
     void updateBarLayerWithRange(platform::chart::Range range, double max, double min);
 

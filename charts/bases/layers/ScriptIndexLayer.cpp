@@ -25,8 +25,9 @@ void ScriptIndexLayer::chooseParameters() {
     }
 }
 
-IndexRows ScriptIndexLayer::compute(const KLineBars& bars) const {
-    return OVRINKLineIndexManagerzqv::shareInstans().computeIndex(m_setup.kind, m_param, KLineIndexBars(bars));
+IndexRows ScriptIndexLayer::compute(const KLineBars& bars, qsizetype unchangedBefore) const {
+    return OVRINKLineIndexManagerzqv::shareInstans().computeIndex(m_setup.kind, m_param, KLineIndexBars(bars),
+                                                                  unchangedBefore);
 }
 
 void ScriptIndexLayer::setKLineArray(const KLineBars& bars) {
@@ -42,7 +43,9 @@ void ScriptIndexLayer::lastBarChanged(const KLineBars& bars) { refreshValues(bar
 void ScriptIndexLayer::barAppended(const KLineBars& bars) { refreshValues(bars); }
 
 void ScriptIndexLayer::refreshValues(const KLineBars& bars) {
-    setDatas(compute(bars));
+    releaseData();
+    // A new bar or the live last bar: every bar before the last is the one seen before.
+    setDatas(compute(bars, bars.size() - 1));
     reloadRegisteredData(datas());
 }
 

@@ -70,7 +70,8 @@ protected:
 
 private:
     void chooseParameters();
-    IndexRows compute(const KLineBars& bars) const;
+    // `unchangedBefore` as the engine takes it.
+    IndexRows compute(const KLineBars& bars, qsizetype unchangedBefore = 0) const;
     // The same parameters over the bars again, into the lines already registered.
     void refreshValues(const KLineBars& bars);
 

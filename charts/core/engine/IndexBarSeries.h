@@ -20,9 +20,10 @@ public:
     // A price as decimal text.
     virtual QString price(qsizetype i, IndexBarField field) const = 0;
     virtual double volume(qsizetype i) const = 0;
-    // Keeps the bars of this series alive while the engine remembers them, so that no
-    // later bar can take the memory, and with it the identity, of one of them.
-    virtual std::shared_ptr<const void> retain() const = 0;
+    // Keeps bar i alive while the engine remembers it, so that no later bar can take its
+    // memory, and with it its identity. Bar by bar: a series the engine held whole would
+    // be copied whole by the chart's next new bar.
+    virtual std::shared_ptr<const void> retainBar(qsizetype i) const = 0;
 };
 
 namespace index_input {

@@ -25,7 +25,7 @@ public:
         }
     }
     double volume(qsizetype i) const override { return m_bars.at(i)->ggVolume(); }
-    std::shared_ptr<const void> retain() const override { return std::make_shared<KLineBars>(m_bars); }
+    std::shared_ptr<const void> retainBar(qsizetype i) const override { return m_bars.at(i); }
 
 private:
     KLineBars m_bars;

@@ -78,7 +78,8 @@ struct OVRINKLineIndexManagerzqv::Run {
     QString paramKey;
     const void* firstBar = nullptr;
     int ref = LUA_NOREF;
-    std::shared_ptr<const void> retained;
+    // The bars computed, each kept alive, and their identities.
+    std::vector<std::shared_ptr<const void>> kept;
     std::vector<const void*> ids;
     QStringList lastPrices;   // the prices of the last bar as computed
     double lastVolume = 0;
@@ -201,13 +202,14 @@ OVRINKLineIndexManagerzqv::Rows OVRINKLineIndexManagerzqv::getTDIndexWith(const 
     return callRows(IndexKind::TD, {rows, lowPriceString, closePriceString, highPriceString, param});
 }
 
-IndexRows OVRINKLineIndexManagerzqv::computeIndex(IndexKind kind, const QVariant& param, const IndexBarSeries& bars) {
+IndexRows OVRINKLineIndexManagerzqv::computeIndex(IndexKind kind, const QVariant& param, const IndexBarSeries& bars,
+                                                  qsizetype unchangedBefore) {
     m_lastComputedBars = 0;
     const QString paramKey = luaDescription(param);
     Run* run = runFor(kind, param, paramKey, bars);
     if (!run)
         return IndexRows();
-    if (!update(*run, bars)) {
+    if (!update(*run, bars, unchangedBefore)) {
         // A failed run keeps nothing: the next feed starts afresh.
         OVRINLuaContextzqv* context = m_scripts[int(kind)].context.get();
         if (context && run->ref != LUA_NOREF)
@@ -243,7 +245,7 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
         reused.ids.clear();
         reused.lastPrices.clear();
         reused.lastVolume = 0;
-        reused.retained.reset();
+        reused.kept.clear();
         return &reused;
     }
 
@@ -283,7 +285,7 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
     return m_runs.back().get();
 }
 
-bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
+bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars, qsizetype unchangedBefore) {
     const IndexScriptInfo& info = indexScriptInfo(run.kind);
     const qsizetype count = bars.count();
     const qsizetype known = qsizetype(run.ids.size());
@@ -291,6 +293,9 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
     // The first bar that is not the one computed before.
     qsizetype first = 0;
     const qsizetype common = std::min(count, known);
+    const qsizetype vouched = std::min(unchangedBefore, common);
+    if (vouched > 0 && bars.identity(0) == run.ids.front() && bars.identity(vouched - 1) == run.ids[size_t(vouched - 1)])
+        first = vouched;
     while (first < common && bars.identity(first) == run.ids[size_t(first)])
         ++first;
     // The last bar seen may have changed in place since.
@@ -386,8 +391,11 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
         return false;
 
     run.ids.resize(size_t(count));
-    for (qsizetype i = first; i < count; ++i)
+    run.kept.resize(size_t(count));
+    for (qsizetype i = first; i < count; ++i) {
         run.ids[size_t(i)] = bars.identity(i);
+        run.kept[size_t(i)] = bars.retainBar(i);
+    }
     run.lastPrices.clear();
     run.lastVolume = 0;
     if (count > 0) {
@@ -397,7 +405,6 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
             run.lastPrices.append(field == IndexBarField::Volume ? QString() : bars.price(count - 1, field));
         }
     }
-    run.retained = bars.retain();
     return true;
 }
 

@@ -96,7 +96,11 @@ public:
     // The indicator over the bars with the parameter, read from the prices the row form's
     // callers pass (the close; the volume for MAVOL; high, low and close for MIKE, KDJ,
     // ATR and TD). Empty rows when the script cannot be loaded or fails.
-    IndexRows computeIndex(IndexKind kind, const QVariant& param, const IndexBarSeries& bars);
+    // `unchangedBefore`: the caller vouches that the bars before it are those the last
+    // computation over this series saw (a bar was added, or the live last bar moved), so
+    // that they are not looked at one by one again; the bar at its end and the first are.
+    IndexRows computeIndex(IndexKind kind, const QVariant& param, const IndexBarSeries& bars,
+                           qsizetype unchangedBefore = 0);
 
     // How many bars the last computeIndex ran the script over (for the tests and
     // benchmarks that show what a tick costs).
@@ -116,7 +120,7 @@ private:
     // The kind's interpreter with its script loaded, or none (the failure is logged).
     OVRINLuaContextzqv* loadedContext(IndexKind kind);
     Run* runFor(IndexKind kind, const QVariant& param, const QString& paramKey, const IndexBarSeries& bars);
-    bool update(Run& run, const IndexBarSeries& bars);
+    bool update(Run& run, const IndexBarSeries& bars, qsizetype unchangedBefore);
     void dropRuns(IndexKind kind);
 
     std::array<Script, kIndexKindCount> m_scripts;

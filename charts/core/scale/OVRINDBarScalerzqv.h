@@ -22,7 +22,7 @@ public:
     void getNegativeData(const Consumer& consumer, platform::chart::Range range) const;
 
 protected:
-    void buffersSized() override { m_bars.assign(size_t(m_pointSize), QRectF()); }
+    void buffersSized() override { m_bars.resize(size_t(m_pointSize)); }
 
 private:
     void fillBars(platform::chart::Range range);

@@ -30,7 +30,7 @@ void OVRINDKLineScalerzqv::updateScalerWithRange(platform::chart::Range range) {
     const platform::chart::Range r = range.clipped(m_xMaxCount);
     const float minValue = chart_price::toFloat(m_min);
     for (qint64 i = r.location; i < r.end(); ++i) {
-        const OVRINKLineDatazqv& bar = *m_bars[i];
+        const OVRINKLineDatazqv& bar = *m_bars.at(i);
         const double x = (double(i) + 0.5) * m_shapeInterval + (double(i) + 0.5) * m_shapeWidth;
         const float open = chart_price::toFloat(bar.ggOpen());
         const float close = chart_price::toFloat(bar.ggClose());

@@ -40,6 +40,8 @@ public:
     // and changes nothing. The shape buffer follows the bar count.
     void setObjArray(const KLineBars& bars);
     const KLineBars& objArray() const { return m_bars; }
+    // Lets go of the bars until the next setObjArray (their owner is about to add one).
+    void releaseObjArray() { m_bars = KLineBars(); }
     // One shape per bar; only those of updated ranges hold current values.
     const std::vector<platform::chart::CandleShape>& kShapes() const { return m_shapes; }
 

@@ -28,7 +28,7 @@ void OVRINDLineScalerzqv::setReader(qint64 count, Reader reader) {
     m_pointSize = count;
     m_objectCount = count;
     m_reader = std::move(reader);
-    m_points.assign(size_t(count), QPointF());
+    m_points.resize(size_t(count));
     buffersSized();
 }
 
@@ -37,7 +37,9 @@ void OVRINDLineScalerzqv::setDataAry(const QList<double>& values) {
     if (m_xMaxCount == 0)
         m_xMaxCount = values.size();
     m_pointSize = values.size();
-    m_points.assign(size_t(m_pointSize), QPointF());
+    // Sized, not cleared: a range is filled before it is read, and a series that grew by a
+    // bar costs one point, not all of them again.
+    m_points.resize(size_t(m_pointSize));
     buffersSized();
 }
 

@@ -71,6 +71,10 @@ public:
     // Value mode: plain numbers, read in single precision; an empty list is accepted.
     void setDataAry(const QList<double>& values);
     const QList<double>& dataAry() const { return m_data; }
+    // Lets go of the values until the next setDataAry (their owner is about to change them).
+    void releaseDataAry() { m_data = QList<double>(); }
+    // Lets go of the object mode's list until the next setObjAry.
+    void releaseObjAry() { m_reader = Reader(); }
 
     // The point buffer, one point per element.
     const std::vector<QPointF>& linePoints() const { return m_points; }

@@ -39,7 +39,8 @@ inline const QString TypePicText = QStringLiteral("JVWPicText");
 //
 // `clientMsgId` is the id the sending device gave the message: the server keeps one
 // message per sender and client id, so a send repeated after a lost answer or a restart
-// does not make a second message.
+// does not make a second message. `seq` orders a conversation as the server does: what a
+// catch-up asks for comes after the last place the store holds every message up to.
 struct OVRINChatMessageDataModelzqv : OVRINBaseModelzqv {
     QString id;             // server message id; the key of the local table
     qint64 chatId = 0;
@@ -61,6 +62,9 @@ struct OVRINChatMessageDataModelzqv : OVRINBaseModelzqv {
     double imageHeight = 0;
     double audioDuration = 0; // seconds
     QString clientMsgId;
+    // The message's place in its conversation, from 1 on, in the order the server stored
+    // the conversation's messages; 0 for one the server has not placed yet.
+    qint64 seq = 0;
 
     // Setting no type stores "TEXT". (A record read from JSON without the key has none.)
     void setFileType(const QString& type) { fileType = type.isEmpty() ? TypeText : type; }
@@ -97,7 +101,7 @@ struct OVRINChatMessageDataModelzqv : OVRINBaseModelzqv {
                 OVRIN_FIELD(content), OVRIN_FIELD(fileType), OVRIN_FIELD(fileUrl), OVRIN_FIELD(quoteMessage),
                 OVRIN_FIELD(imUserFromNickname), OVRIN_FIELD(imUserFromProfilePhoto), OVRIN_FIELD(messageAckStatus),
                 OVRIN_FIELD(sendTime), OVRIN_FIELD(extension), OVRIN_FIELD(imageWidth), OVRIN_FIELD(imageHeight),
-                OVRIN_FIELD(audioDuration), OVRIN_FIELD(clientMsgId))
+                OVRIN_FIELD(audioDuration), OVRIN_FIELD(clientMsgId), OVRIN_FIELD(seq))
 
 private:
     mutable std::shared_ptr<OVRINMessageFramezqv> m_frame;

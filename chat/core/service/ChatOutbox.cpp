@@ -1,5 +1,6 @@
 #include "chat/core/service/ChatOutbox.h"
 
+#include "chat/core/service/ChatCatchUp.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/core/store/ChatMessageStore.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
@@ -160,8 +161,10 @@ void ChatOutbox::post(OVRINChatPendingMessagezqv pending, Completion completion)
                            QStringLiteral("the server's answer holds no message"));
                     return;
                 }
+                // Kept as the server placed it; a place that does not follow the stored ones
+                // shows that others wrote meanwhile, and the conversation catches up.
                 if (ChatMessageStore::shared().owner() == m_inFlight.value(pending.clientMsgId))
-                    ChatMessageStore::shared().saveOrUpdate(stored);
+                    ChatCatchUp::shared().received(stored);
                 finish(Outcome::Sent, std::move(pending), completion, stored, QString());
                 return;
             }

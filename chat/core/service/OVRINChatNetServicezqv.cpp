@@ -120,6 +120,14 @@ ZQHTask OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass
                                            std::move(completionBlock));
 }
 
+ZQHTask OVRINChatNetServicezqv::getHistoryMessageListAfterSeq(const OVRINModelClass& modelClass, const QString& chatId,
+                                                              qint64 count, qint64 afterSeq, Completion completionBlock) {
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/chat/getHistoryMessageListReverse"),
+        {{QStringLiteral("chatId"), chatId}, {QStringLiteral("count"), count}, {QStringLiteral("afterSeq"), afterSeq}},
+        modelClass, std::move(completionBlock));
+}
+
 ZQHTask OVRINChatNetServicezqv::updateMsgWithId(const QString& id, const QString& content, Completion completionBlock) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Put, QStringLiteral("/chat/updateMsg"),
                                            {{QStringLiteral("id"), id}, {QStringLiteral("content"), content}},

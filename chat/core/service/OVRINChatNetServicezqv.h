@@ -46,6 +46,10 @@ public:
     static ZQHTask ovrin_getHistoryMessageListReverseWithModelClass(const OVRINModelClass& modelClass,
                                                                     const QString& chatId, qint64 count,
                                                                     double startSendTime, Completion completionBlock);
+    // The same after a place in the conversation: the `count` first whose `seq` is above
+    // `afterSeq`, answered newest first.
+    static ZQHTask getHistoryMessageListAfterSeq(const OVRINModelClass& modelClass, const QString& chatId, qint64 count,
+                                                 qint64 afterSeq, Completion completionBlock);
     static ZQHTask updateMsgWithId(const QString& id, const QString& content, Completion completionBlock);
     static ZQHTask deleteMsgWithId(const QString& id, const QString& chatId, Completion completionBlock);
 

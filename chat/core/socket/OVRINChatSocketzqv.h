@@ -5,9 +5,11 @@
 #include "foundation/util/GCDMulticastDelegate.h"
 
 // Delivers every new message addressed to the signed-in user ("/topic/new_message_" +
-// account id) to its listeners, synchronously, in the order they joined. A body that is
-// not a JSON object reaches them as no record. Each fresh subscription also sends the
-// messages still waiting in the outbox again.
+// account id) to its listeners, synchronously, in the order they joined, once it is in the
+// message store (ChatCatchUp::received). A body that is not a JSON object reaches them as
+// no record. Each fresh subscription (every reconnect) sends the messages still waiting in
+// the outbox again and tells the listeners, which catch up with what was pushed while the
+// connection was down.
 class OVRINChatSocketzqv : public ChatTopicSocket {
     Q_OBJECT
 public:

@@ -25,6 +25,7 @@ namespace {
 
 const QString kStoreCategory = QStringLiteral("chat");
 constexpr const char* kPendingTable = "OVRINChatPendingMessagezqv";
+constexpr const char* kSpanTable = "OVRINChatSyncedSpanzqv";
 
 template <class V>
 const char* storeColumnType() {
@@ -39,10 +40,12 @@ const char* storeColumnType() {
 // The statements of the message table, made once from the record's fields.
 struct MessageTableSql {
     QByteArray create;
+    QByteArray indexes;  // made once every column is there
     QByteArray select;   // columns of a row, then FROM
     int fieldCount = 0;
     QString table;
     QStringList columns;
+    QStringList columnTypes; // beside columns
     QStringList updates;
 
     // Writes `rows` records in one statement; a record whose id is stored already (or
@@ -75,16 +78,23 @@ struct MessageTableSql {
             definitions.append(column + QLatin1Char(' ') + QLatin1String(storeColumnType<V>()) +
                                (key ? QStringLiteral(" UNIQUE") : QString()));
             columns.append(column);
+            columnTypes.append(QLatin1String(storeColumnType<V>()));
             if (!key)
                 updates.append(column + QStringLiteral(" = excluded.") + column);
         });
         fieldCount = int(columns.size());
         create = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2);"
-                                "CREATE INDEX IF NOT EXISTS %1_chat_time ON %1 (BG_chatId, BG_sendTime);"
                                 "CREATE TABLE IF NOT EXISTS %3 (clientMsgId TEXT PRIMARY KEY, chatId INTEGER,"
-                                " createdMs INTEGER, body TEXT NOT NULL);")
-                     .arg(table, definitions.join(QStringLiteral(", ")), QLatin1String(kPendingTable))
+                                " createdMs INTEGER, body TEXT NOT NULL);"
+                                "CREATE TABLE IF NOT EXISTS %4 (chatId INTEGER PRIMARY KEY, lowSeq INTEGER NOT NULL,"
+                                " highSeq INTEGER NOT NULL);")
+                     .arg(table, definitions.join(QStringLiteral(", ")), QLatin1String(kPendingTable),
+                          QLatin1String(kSpanTable))
                      .toUtf8();
+        indexes = QStringLiteral("CREATE INDEX IF NOT EXISTS %1_chat_time ON %1 (BG_chatId, BG_sendTime);"
+                                 "CREATE INDEX IF NOT EXISTS %1_chat_seq ON %1 (BG_chatId, BG_seq);")
+                      .arg(table)
+                      .toUtf8();
         select = QStringLiteral("SELECT BG_bg_id, BG_bg_createTime, BG_bg_updateTime, %1 FROM %2 ")
                      .arg(columns.join(QStringLiteral(", ")), table)
                      .toUtf8();
@@ -132,6 +142,29 @@ ChatMessageStore::StoredRow readStoredRow(const ChatStatement& statement) {
             value = V(statement.integer(index++));
     });
     return row;
+}
+
+// A file an earlier version wrote lacks the columns of the fields added since: they are
+// added, empty. The caller holds the lock.
+bool addMissingColumns(ChatDatabase& database) {
+    const MessageTableSql& sql = messageTableSql();
+    QStringList present;
+    {
+        const QByteArray info = QByteArray("PRAGMA table_info(") + ChatMessageStore::kTableName + ")";
+        ChatStatement statement(database.handle(), info.constData());
+        while (statement.next())
+            present.append(statement.text(1));
+    }
+    for (int i = 0; i < sql.columns.size(); ++i) {
+        if (present.contains(sql.columns.at(i)))
+            continue;
+        const QByteArray add = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                   .arg(sql.table, sql.columns.at(i), sql.columnTypes.at(i))
+                                   .toUtf8();
+        if (!database.execute(add.constData()))
+            return false;
+    }
+    return true;
 }
 
 // Records per statement of a save: a catch-up writes thousands in one call, and one
@@ -246,7 +279,8 @@ bool ChatMessageStore::openAtPath(const QString& path) {
 
 bool ChatMessageStore::prepare() {
     std::lock_guard guard(m_database->lock());
-    return m_database->execute(messageTableSql().create.constData());
+    return m_database->execute(messageTableSql().create.constData()) && addMissingColumns(*m_database) &&
+           m_database->execute(messageTableSql().indexes.constData());
 }
 
 void ChatMessageStore::close() {
@@ -270,6 +304,58 @@ QList<OVRINChatMessageDataModelzqv> ChatMessageStore::findWithChatId(qint64 chat
     while (statement.next())
         records.append(readStoredRow(statement).record);
     return records;
+}
+
+QList<OVRINChatMessageDataModelzqv> ChatMessageStore::findWithChatId(qint64 chatId, double before, qint64 count,
+                                                                    qint64 lowestSeq) const {
+    QList<OVRINChatMessageDataModelzqv> records;
+    if (!m_database || count <= 0)
+        return records;
+    std::lock_guard guard(m_database->lock());
+    const QByteArray sql = messageTableSql().select +
+                           "WHERE BG_chatId = ? AND BG_sendTime < ? AND BG_seq >= ? ORDER BY BG_sendTime DESC LIMIT ?";
+    ChatStatement statement(m_database->handle(), sql.constData());
+    statement.bind(1, chatId).bind(2, before).bind(3, lowestSeq).bind(4, count);
+    records.reserve(int(qMin<qint64>(count, 1000)));
+    while (statement.next())
+        records.append(readStoredRow(statement).record);
+    return records;
+}
+
+std::optional<ChatMessageStore::SyncedSpan> ChatMessageStore::syncedSpan(qint64 chatId) const {
+    if (!m_database || chatId == 0)
+        return std::nullopt;
+    std::lock_guard guard(m_database->lock());
+    ChatStatement statement(m_database->handle(), "SELECT lowSeq, highSeq FROM OVRINChatSyncedSpanzqv WHERE chatId = ?");
+    statement.bind(1, chatId);
+    if (!statement.next())
+        return std::nullopt;
+    return SyncedSpan{statement.integer(0), statement.integer(1)};
+}
+
+bool ChatMessageStore::setSyncedSpan(qint64 chatId, const SyncedSpan& span) {
+    if (!m_database || chatId == 0 || span.low < 1 || span.high < span.low - 1)
+        return false;
+    std::lock_guard guard(m_database->lock());
+    ChatStatement statement(m_database->handle(),
+                            "INSERT INTO OVRINChatSyncedSpanzqv (chatId, lowSeq, highSeq) VALUES (?, ?, ?)"
+                            " ON CONFLICT(chatId) DO UPDATE SET lowSeq = excluded.lowSeq, highSeq = excluded.highSeq");
+    statement.bind(1, chatId).bind(2, span.low).bind(3, span.high);
+    return statement.run();
+}
+
+qint64 ChatMessageStore::storedRunFrom(qint64 chatId, qint64 seq) const {
+    qint64 last = seq - 1;
+    if (!m_database || seq < 1)
+        return last;
+    std::lock_guard guard(m_database->lock());
+    const QByteArray sql = QByteArray("SELECT DISTINCT BG_seq FROM ") + kTableName +
+                           " WHERE BG_chatId = ? AND BG_seq >= ? ORDER BY BG_seq";
+    ChatStatement statement(m_database->handle(), sql.constData());
+    statement.bind(1, chatId).bind(2, seq);
+    while (statement.next() && statement.integer(0) == last + 1)
+        ++last;
+    return last;
 }
 
 bool ChatMessageStore::saveOrUpdate(const QList<OVRINChatMessageDataModelzqv>& records) {

@@ -27,7 +27,8 @@ class ChatDatabase;
 // empty and writes fail). Messages live in the table "OVRINChatMessageDataModelzqv",
 // each column named "BG_" + field, keyed by the message id and indexed by conversation and
 // send time for the newest page. Rows are inserted or updated, and removed only when the
-// user deletes the message.
+// user deletes the message. Beside them, each conversation's synced span: the places
+// (`seq`) the store holds whole, which the catch-up (ChatCatchUp) extends.
 //
 // Every statement binds its values; the connection is one serial queue (a lock), used on
 // the caller's thread; background saves run one after another on the store's own queue.
@@ -65,6 +66,23 @@ public:
     // The records of the conversation sent strictly before the bound (ms), newest first,
     // at most `count`.
     QList<OVRINChatMessageDataModelzqv> findWithChatId(qint64 chatId, double before, qint64 count) const;
+    // The same of those whose place in the conversation (`seq`) is `lowestSeq` or above.
+    QList<OVRINChatMessageDataModelzqv> findWithChatId(qint64 chatId, double before, qint64 count, qint64 lowestSeq) const;
+
+    // The places of a conversation (`seq`) from `low` to `high` of which the store holds
+    // every message the server keeps (a message deleted on the server is no hole); `high`
+    // is `low` - 1 while the span holds none. What lies outside it may be stored too, but
+    // nothing vouches that nothing is missing there.
+    struct SyncedSpan {
+        qint64 low = 1;
+        qint64 high = 0;
+    };
+    // None while nothing is known of the conversation.
+    std::optional<SyncedSpan> syncedSpan(qint64 chatId) const;
+    bool setSyncedSpan(qint64 chatId, const SyncedSpan& span);
+    // The highest place up to which every place from `seq` on is stored (`seq` - 1 when
+    // `seq` itself is not).
+    qint64 storedRunFrom(qint64 chatId, qint64 seq) const;
     // Writes each record by its id: an existing row is overwritten (its creation time kept),
     // any other inserted. One transaction; false when a record has no id or a write failed.
     bool saveOrUpdate(const QList<OVRINChatMessageDataModelzqv>& records);

@@ -4,6 +4,8 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <algorithm>
 
 namespace chat_rows {
 
@@ -102,11 +104,47 @@ QList<int> removeAt(Rows& rows, int index) {
     return removed;
 }
 
-std::optional<double> oldestSendTime(const Rows& rows) {
+std::optional<OVRINChatMessageDataModelzqv> oldestMessage(const Rows& rows) {
     for (const OVRINChatMessageDataModelzqv& row : rows)
         if (!isDateRow(row))
-            return row.sendTime;
+            return row;
     return std::nullopt;
+}
+
+bool comesBefore(const OVRINChatMessageDataModelzqv& one, const OVRINChatMessageDataModelzqv& other) {
+    if (one.sendTime != other.sendTime)
+        return one.sendTime < other.sendTime;
+    return one.seq < other.seq;
+}
+
+Rows merged(const Rows& rows, const Rows& arrived) {
+    Rows ordered;
+    Rows waiting;
+    QSet<QString> ids;
+    ordered.reserve(rows.size() + arrived.size());
+    for (const OVRINChatMessageDataModelzqv& row : rows) {
+        if (isDateRow(row))
+            continue;
+        (row.id.isEmpty() ? waiting : ordered).append(row);
+        ids.insert(row.id);
+    }
+    for (const OVRINChatMessageDataModelzqv& message : arrived) {
+        if (message.id.isEmpty() || isDateRow(message) || ids.contains(message.id))
+            continue;
+        ids.insert(message.id);
+        if (!message.clientMsgId.isEmpty()) {
+            const auto own = std::find_if(waiting.begin(), waiting.end(), [&message](const OVRINChatMessageDataModelzqv& row) {
+                return row.clientMsgId == message.clientMsgId;
+            });
+            if (own != waiting.end())
+                waiting.erase(own);
+        }
+        ordered.append(message);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), comesBefore);
+    Rows out = withDateRows(ordered);
+    appendJoined(out, waiting);
+    return out;
 }
 
 } // namespace chat_rows

@@ -33,8 +33,14 @@ int appendJoined(Rows& rows, const Rows& later);
 // row that keeps a message takes its text again from that message. The removed indexes,
 // ascending.
 QList<int> removeAt(Rows& rows, int index);
-// The send time of the oldest message (the first row that is not a date row); none
-// without messages.
-std::optional<double> oldestSendTime(const Rows& rows);
+// The oldest message (the first row that is not a date row); none without messages.
+std::optional<OVRINChatMessageDataModelzqv> oldestMessage(const Rows& rows);
+// Whether a message the server ordered comes before another: by send time, then by place.
+bool comesBefore(const OVRINChatMessageDataModelzqv& one, const OVRINChatMessageDataModelzqv& other);
+// The rows with the arrived messages in their places: the server's messages (those with an
+// id) in the server's order, then the user's own messages still on their way (no id yet) in
+// their order, with date rows made anew. An arrived message the rows hold already (by id)
+// is not added again; an own message on its way that arrived takes its server record.
+Rows merged(const Rows& rows, const Rows& arrived);
 
 } // namespace chat_rows

@@ -1,8 +1,12 @@
-// The conversation's rows: the local store first, then the server's catch-up, older pages
-// on pull-down, the window around a located message, the read receipt and the unread reset.
+// The conversation's rows: the local store first, then the server's catch-up (by the
+// messages' places, ChatCatchUp), messages that arrive put in their places, older pages on
+// pull-down (from the store while its synced span vouches for them, else from the server),
+// the window around a located message, the read receipt and the unread reset. Every page
+// the server answers is in the store before it shows.
 
 #include "chat/screens/conversation/ChatConversationMetrics.h"
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/core/service/ChatCatchUp.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "chat/core/store/ChatMessageStore.h"
 #include "messages/core/center/MessageUnread.h"
@@ -25,20 +29,37 @@ using Rows = chat_rows::Rows;
 // A page of messages from an answer, newest first as the server sends them; none for a
 // failed answer.
 std::optional<Rows> chatHistoryPage(const OVRINResponseResultzqv& result) {
-    if (!result.isSuccess())
-        return std::nullopt;
-    const auto* page = result.responseDataAs<QList<OVRINChatMessageDataModelzqv>>();
-    if (!page)
-        return Rows{};
-    return *page;
+    return result.responseListOf<OVRINChatMessageDataModelzqv>();
 }
 
 OVRINModelClass chatMessageClass() { return OVRINModelClass::of<OVRINChatMessageDataModelzqv>(); }
 
+// A page of a located window, kept in the store before it shows (outside the synced span:
+// it vouches for nothing around it); false for an empty page.
+bool keptPage(const Rows& page) {
+    if (page.isEmpty())
+        return false;
+    if (!ChatMessageStore::shared().saveOrUpdate(page))
+        platform::Log::warn(QStringLiteral("chat"), QStringLiteral("a page of history was not stored"));
+    return true;
+}
+
 } // namespace
+
+void OVRINChatViewControllerzqv::noteRows(const Rows& rows) {
+    for (const OVRINChatMessageDataModelzqv& row : rows) {
+        if (!row.id.isEmpty())
+            m_rowIds.insert(row.id);
+        if (!row.clientMsgId.isEmpty())
+            m_rowClientIds.insert(row.clientMsgId);
+    }
+}
 
 void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
     m_rows = std::move(rows);
+    m_rowIds.clear();
+    m_rowClientIds.clear();
+    noteRows(m_rows);
     if (!m_tableView)
         return;
     m_tableView->reloadData();
@@ -49,6 +70,7 @@ void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
 void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNearBottom) {
     if (rows.isEmpty())
         return;
+    noteRows(rows);
     if (!m_tableView) {
         chat_rows::appendJoined(m_rows, rows);
         return;
@@ -73,6 +95,7 @@ void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNea
 void OVRINChatViewControllerzqv::prependRows(const Rows& older) {
     if (older.isEmpty())
         return;
+    noteRows(older);
     if (!m_tableView) {
         m_rows = chat_rows::joined(older, m_rows);
         return;
@@ -111,8 +134,8 @@ void OVRINChatViewControllerzqv::ovrin_handleDataSourceAndRefresh() {
             return;
         if (!self->m_location) {
             self->ovrin_pullDown();
-        } else if (const auto oldest = chat_rows::oldestSendTime(self->m_rows)) {
-            self->ovrin_getMoreBeforeTime(*oldest);
+        } else if (const auto oldest = chat_rows::oldestMessage(self->m_rows)) {
+            self->ovrin_getMoreBeforeTime(oldest->sendTime);
         } else {
             ovrin_stopPullDownRefresh(self->m_tableView);
         }
@@ -134,16 +157,22 @@ void OVRINChatViewControllerzqv::ovrin_handleDataSourceAndRefresh() {
         return;
     }
     if (m_chat.chatId != 0) {
-        const Rows stored = OVRINChatMessageDataModelzqv::findWithChatId(m_chat.chatId, double(platform::Clock::nowMs()),
-                                                                         kStorePage);
-        setRows(chat_rows::withDateRows(chat_rows::reversed(stored)), true);
-        showWaitingOfChat();
-        if (m_rows.isEmpty() || stored.isEmpty())
-            ovrin_getHistory();
-        else
-            ovrin_handleHistoryCache(stored.first().sendTime);
+        showStored(true);
+        ovrin_handleHistoryCache();
     }
     ovrin_clearUnread();
+}
+
+void OVRINChatViewControllerzqv::showStored(bool toBottom) {
+    // The newest stored messages the synced span vouches for (with those above it, whose
+    // hole the catch-up fills); all the store has while it knows nothing of the chat.
+    const ChatMessageStore& store = ChatMessageStore::shared();
+    const double now = double(platform::Clock::nowMs());
+    const std::optional<ChatMessageStore::SyncedSpan> span = store.syncedSpan(m_chat.chatId);
+    const Rows stored = span ? store.findWithChatId(m_chat.chatId, now, kStorePage, span->low)
+                             : OVRINChatMessageDataModelzqv::findWithChatId(m_chat.chatId, now, kStorePage);
+    setRows(chat_rows::withDateRows(chat_rows::reversed(stored)), toBottom);
+    showWaitingOfChat();
 }
 
 void OVRINChatViewControllerzqv::showWaitingOfChat() {
@@ -162,79 +191,93 @@ void OVRINChatViewControllerzqv::showWaitingOfChat() {
     appendRows(waiting, false);
 }
 
-void OVRINChatViewControllerzqv::ovrin_getHistory() {
+void OVRINChatViewControllerzqv::followCatchUp() {
+    connect(&ChatCatchUp::shared(), &ChatCatchUp::caughtUp, this,
+            [this](qint64 chatId, const ChatCatchUp::Records& messages, bool restarted) {
+                // A located window shows its own pages; the newest come with the jump back.
+                if (chatId == 0 || chatId != m_chat.chatId || m_isGroupSend || m_location)
+                    return;
+                if (restarted)
+                    showStored(true);
+                else
+                    showArrived(messages);
+            });
+}
+
+void OVRINChatViewControllerzqv::showArrived(const Rows& messages) {
+    Rows fresh;
+    bool ownArrived = false;
+    for (const OVRINChatMessageDataModelzqv& message : messages) {
+        if (message.chatId != m_chat.chatId || message.id.isEmpty() || rowIndexOfId(message.id) >= 0)
+            continue;
+        if (!message.clientMsgId.isEmpty() && rowIndexOfClient(message.clientMsgId) >= 0) {
+            // An own message of the visit whose answer is still to come, or was lost: the
+            // server has it.
+            ownArrived = true;
+            m_states.insert(message.clientMsgId, MessageDeliveryState::Sent);
+            continue;
+        }
+        fresh.append(message);
+    }
+    if (fresh.isEmpty() && !ownArrived)
+        return;
+    std::stable_sort(fresh.begin(), fresh.end(), chat_rows::comesBefore);
+    // The common case, messages newer than the newest shown while nothing is on its way,
+    // is an append; anything else (a hole filled, a message above one still being sent)
+    // puts every row in its place. The rows on their way are the last ones.
+    const OVRINChatMessageDataModelzqv* newest = nullptr;
+    bool waiting = false;
+    for (auto row = m_rows.crbegin(); row != m_rows.crend() && !newest; ++row) {
+        if (chat_rows::isDateRow(*row))
+            continue;
+        if (row->id.isEmpty())
+            waiting = true;
+        else
+            newest = &*row;
+    }
+    const bool below = !newest || fresh.isEmpty() || !chat_rows::comesBefore(fresh.first(), *newest);
+    if (!ownArrived && !waiting && below) {
+        appendRows(chat_rows::withDateRows(fresh), true);
+        return;
+    }
+    if (m_location)
+        return; // a located window keeps its rows
+    const bool nearBottom = ovrin_shouldScrollToBottom();
+    setRows(chat_rows::merged(m_rows, messages), nearBottom);
+}
+
+void OVRINChatViewControllerzqv::ovrin_handleHistoryCache() {
     if (m_chat.chatId == 0) {
         ovrin_stopPullDownRefresh(m_tableView);
         return;
     }
     QPointer<OVRINChatViewControllerzqv> self(this);
     const quint64 generation = m_loadGeneration;
-    OVRINChatNetServicezqv::ovrin_getHistoryMessageWithModelClass(
-        chatMessageClass(), chatIdText(), 1, kFirstPage, [self, generation](const OVRINResponseResultzqv& result) {
-            if (!self || !self->m_tableView)
-                return;
-            ovrin_stopPullDownRefresh(self->m_tableView);
-            if (generation != self->m_loadGeneration)
-                return;
-            const std::optional<Rows> page = chatHistoryPage(result);
-            if (page && !page->isEmpty()) {
-                ChatMessageStore::shared().saveOrUpdateInBackground(*page, [](bool saved) {
-                    platform::Log::info(QStringLiteral("chat"), saved ? QStringLiteral("history saved")
-                                                                      : QStringLiteral("history not saved"));
-                });
-                Rows shown = chat_rows::withDateRows(chat_rows::reversed(*page));
-                // Messages still on their way stay below the history.
-                Rows waiting;
-                for (const OVRINChatMessageDataModelzqv& row : self->m_rows)
-                    if (!row.clientMsgId.isEmpty() && self->m_states.value(row.clientMsgId) != MessageDeliveryState::Sent)
-                        waiting.append(row);
-                self->setRows(std::move(shown), true);
-                self->appendRows(waiting, false);
-            }
-            if (page)
-                self->ovrin_readAckRequest();
-        });
-}
-
-void OVRINChatViewControllerzqv::ovrin_handleHistoryCache(double anchor) {
-    if (m_chat.chatId == 0)
-        return;
-    QPointer<OVRINChatViewControllerzqv> self(this);
-    const quint64 generation = m_loadGeneration;
-    OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
-        chatMessageClass(), chatIdText(), kCatchUpPage, anchor, [self, generation](const OVRINResponseResultzqv& result) {
-            if (!self || !self->m_tableView || generation != self->m_loadGeneration)
-                return;
-            const std::optional<Rows> page = chatHistoryPage(result);
-            if (!page || page->isEmpty())
-                return;
-            const Rows newer = chat_rows::reversed(*page);
-            ChatMessageStore::shared().saveOrUpdate(newer);
-            Rows fresh;
-            fresh.reserve(newer.size());
-            for (const OVRINChatMessageDataModelzqv& message : newer) {
-                // A message this visit already shows (sent from here, or pushed meanwhile)
-                // is not shown twice.
-                if ((!message.clientMsgId.isEmpty() && self->rowIndexOfClient(message.clientMsgId) >= 0) ||
-                    self->rowIndexOfId(message.id) >= 0)
-                    continue;
-                fresh.append(message);
-            }
-            self->appendRows(chat_rows::withDateRows(fresh), false);
-            if (page->size() < kCatchUpPage)
-                self->ovrin_readAckRequest();
-            else
-                self->ovrin_handleHistoryCache(newer.last().sendTime);
-        });
+    // What it brings shows through caughtUp (followCatchUp).
+    ChatCatchUp::shared().catchUp(m_chat.chatId, [self, generation](bool reachedTheNewest) {
+        if (!self || !self->m_tableView)
+            return;
+        ovrin_stopPullDownRefresh(self->m_tableView);
+        if (reachedTheNewest && generation == self->m_loadGeneration && !self->m_location)
+            self->ovrin_readAckRequest();
+    });
 }
 
 void OVRINChatViewControllerzqv::ovrin_pullDown() {
-    const std::optional<double> oldest = chat_rows::oldestSendTime(m_rows);
+    const std::optional<OVRINChatMessageDataModelzqv> oldest = chat_rows::oldestMessage(m_rows);
     if (!oldest) {
-        ovrin_getHistory();
+        ovrin_handleHistoryCache();
         return;
     }
-    const Rows stored = OVRINChatMessageDataModelzqv::findWithChatId(m_chat.chatId, *oldest, kStorePage);
+    // The store answers while its synced span vouches that it misses nothing below the
+    // oldest row; below the conversation's first place, with whatever it holds.
+    const ChatMessageStore& store = ChatMessageStore::shared();
+    const std::optional<ChatMessageStore::SyncedSpan> span = store.syncedSpan(m_chat.chatId);
+    Rows stored;
+    if (span && oldest->seq > span->low)
+        stored = store.findWithChatId(m_chat.chatId, oldest->sendTime, kStorePage, span->low);
+    else if (span && span->low <= 1)
+        stored = OVRINChatMessageDataModelzqv::findWithChatId(m_chat.chatId, oldest->sendTime, kStorePage);
     if (!stored.isEmpty()) {
         prependRows(chat_rows::withDateRows(chat_rows::reversed(stored)));
         ovrin_stopPullDownRefresh(m_tableView);
@@ -243,19 +286,23 @@ void OVRINChatViewControllerzqv::ovrin_pullDown() {
     ovrin_getHistoryBefore(*oldest);
 }
 
-void OVRINChatViewControllerzqv::ovrin_getHistoryBefore(double anchor) {
+void OVRINChatViewControllerzqv::ovrin_getHistoryBefore(const OVRINChatMessageDataModelzqv& oldest) {
     QPointer<OVRINChatViewControllerzqv> self(this);
+    const qint64 chatId = m_chat.chatId;
+    const qint64 anchorSeq = oldest.seq;
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
-        chatMessageClass(), chatIdText(), kOlderServerPage, anchor, [self](const OVRINResponseResultzqv& result) {
+        chatMessageClass(), chatIdText(), kOlderServerPage, oldest.sendTime,
+        [self, chatId, anchorSeq](const OVRINResponseResultzqv& result) {
             if (!self || !self->m_tableView)
                 return;
             ovrin_stopPullDownRefresh(self->m_tableView);
             const std::optional<Rows> page = chatHistoryPage(result);
-            if (!page || page->isEmpty())
+            if (!page)
                 return;
-            const Rows older = chat_rows::reversed(*page);
-            ChatMessageStore::shared().saveOrUpdate(older);
-            self->prependRows(chat_rows::withDateRows(older));
+            if (!ChatCatchUp::shared().keepOlder(chatId, anchorSeq, *page, kOlderServerPage))
+                platform::Log::warn(QStringLiteral("chat"), QStringLiteral("a page of history was not stored"));
+            if (!page->isEmpty())
+                self->prependRows(chat_rows::withDateRows(chat_rows::reversed(*page)));
         });
 }
 
@@ -286,13 +333,13 @@ void OVRINChatViewControllerzqv::ovrin_locationRequest(double anchor) {
     };
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
         chatMessageClass(), chatIdText(), kLocatedPage, anchor, [window, finish](const OVRINResponseResultzqv& result) {
-            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+            if (auto page = chatHistoryPage(result); page && keptPage(*page))
                 window->older = *page;
             finish();
         });
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
         chatMessageClass(), chatIdText(), kLocatedPage, anchor, [window, finish](const OVRINResponseResultzqv& result) {
-            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+            if (auto page = chatHistoryPage(result); page && keptPage(*page))
                 window->newer = *page;
             finish();
         });
@@ -309,7 +356,7 @@ void OVRINChatViewControllerzqv::ovrin_getMoreBeforeTime(double anchor) {
             if (!self || !self->m_tableView)
                 return;
             ovrin_stopPullDownRefresh(self->m_tableView);
-            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+            if (auto page = chatHistoryPage(result); page && keptPage(*page))
                 self->prependRows(chat_rows::withDateRows(chat_rows::reversed(*page)));
         });
 }
@@ -325,7 +372,7 @@ void OVRINChatViewControllerzqv::ovrin_getMoreAfterTime(double anchor) {
             if (!self || !self->m_tableView)
                 return;
             ovrin_stopInfiniteScrolling(self->m_tableView);
-            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+            if (auto page = chatHistoryPage(result); page && keptPage(*page))
                 self->appendRows(chat_rows::withDateRows(chat_rows::reversed(*page)), true);
         });
 }
@@ -375,7 +422,7 @@ void OVRINChatViewControllerzqv::ovrin_dataSourceRemoveObjectAtIndex(int index) 
 }
 
 int OVRINChatViewControllerzqv::rowIndexOfId(const QString& id) const {
-    if (id.isEmpty())
+    if (id.isEmpty() || !m_rowIds.contains(id))
         return -1;
     for (int i = int(m_rows.size()) - 1; i >= 0; --i)
         if (m_rows[i].id == id)
@@ -384,7 +431,7 @@ int OVRINChatViewControllerzqv::rowIndexOfId(const QString& id) const {
 }
 
 int OVRINChatViewControllerzqv::rowIndexOfClient(const QString& clientMsgId) const {
-    if (clientMsgId.isEmpty())
+    if (clientMsgId.isEmpty() || !m_rowClientIds.contains(clientMsgId))
         return -1;
     // The own messages of a visit sit near the end.
     for (int i = int(m_rows.size()) - 1; i >= 0; --i)

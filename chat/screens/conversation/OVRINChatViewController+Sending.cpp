@@ -2,8 +2,8 @@
 // outbox, which uploads its file first and sends it again after a lost answer; a refused
 // send, or one whose answer was lost, shows its row as failed, and the row's retry control
 // sends it again (the outbox's own resend updates the row too). A group send goes out as one
-// batch request through the outbox. Messages the chat socket pushes for this chat join the
-// list, and the peer's read receipts mark the rows read.
+// batch request through the outbox. A confirmed message takes the server's record, its
+// place among the rows included.
 
 #include "chat/screens/cells/OVRINICChatMessageBaseCellzqv.h"
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
@@ -176,19 +176,56 @@ void OVRINChatViewControllerzqv::sendFinished(const QString& clientMsgId, int ou
         result == ChatOutbox::Outcome::Sent ? MessageDeliveryState::Sent : MessageDeliveryState::Failed;
     m_states.insert(clientMsgId, state);
     const int row = rowIndexOfClient(clientMsgId);
-    if (row >= 0 && stored && !stored->id.isEmpty()) {
-        OVRINChatMessageDataModelzqv& shown = m_rows[row];
-        shown.id = stored->id;
-        if (m_chat.chatId == 0 && stored->chatId != 0)
-            m_chat.chatId = stored->chatId;
-        shown.chatId = stored->chatId;
-        shown.imUserFromNickname = stored->imUserFromNickname;
-        if (!stored->fileUrl.isEmpty() && shown.fileUrl != stored->fileUrl) {
-            shown.fileUrl = stored->fileUrl;
-            shown.resetMessageFrame();
-        }
+    if (row < 0 || !stored || stored->id.isEmpty()) {
+        reloadRowOf(clientMsgId);
+        return;
     }
-    reloadRowOf(clientMsgId);
+    // The row takes the server's record: its id, its place and the time the server gave it.
+    const bool chatBegun = m_chat.chatId == 0 && stored->chatId != 0;
+    if (chatBegun)
+        m_chat.chatId = stored->chatId;
+    OVRINChatMessageDataModelzqv& shown = m_rows[row];
+    shown.id = stored->id;
+    m_rowIds.insert(stored->id);
+    shown.chatId = stored->chatId;
+    shown.seq = stored->seq;
+    shown.imUserFromNickname = stored->imUserFromNickname;
+    bool relaid = false;
+    if (!stored->fileUrl.isEmpty() && shown.fileUrl != stored->fileUrl) {
+        shown.fileUrl = stored->fileUrl;
+        relaid = true;
+    }
+    if (stored->sendTime > 0 && shown.sendTime != stored->sendTime) {
+        shown.sendTime = stored->sendTime;
+        relaid = true;
+    }
+    if (relaid)
+        shown.resetMessageFrame();
+    // Stored by the server before messages this visit shows above it (its first answer
+    // was lost): the rows go in the server's order.
+    if (inServerOrder())
+        reloadRowOf(clientMsgId);
+    else
+        setRows(chat_rows::merged(m_rows, {}), ovrin_shouldScrollToBottom());
+    if (chatBegun && !m_isGroupSend)
+        ovrin_handleHistoryCache();
+}
+
+bool OVRINChatViewControllerzqv::inServerOrder() const {
+    const OVRINChatMessageDataModelzqv* previous = nullptr;
+    bool waiting = false;
+    for (const OVRINChatMessageDataModelzqv& row : m_rows) {
+        if (chat_rows::isDateRow(row))
+            continue;
+        if (row.id.isEmpty()) {
+            waiting = true;
+            continue;
+        }
+        if (waiting || (previous && chat_rows::comesBefore(row, *previous)))
+            return false;
+        previous = &row;
+    }
+    return true;
 }
 
 void OVRINChatViewControllerzqv::reloadRowOf(const QString& clientMsgId) {

@@ -98,6 +98,7 @@ void OVRINChatViewControllerzqv::viewDidLoad() {
     OVRINChatSocketzqv::sharedInstance().addDelegate(this);
     OVRINChatReadAckSocketzqv::sharedInstance().addDelegate(this);
     followOutbox();
+    followCatchUp();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kMessageChatInfoChangedNotification,
         [this](const platform::Notification& note) { ovrin_chatInfoChanged(note.userInfo); });
@@ -146,9 +147,13 @@ void OVRINChatViewControllerzqv::setupUI() {
     view()->addSubview(m_tableView);
     if (m_groupSendHeader)
         m_tableView->setTableHeaderView(m_groupSendHeader);
-    // The table sizes with the screen; the input area sits under it.
+    // The table sizes with the screen; the input area sits under it. A list shown at its
+    // newest row stays there (the first layout included: the rows were placed before it).
     view()->setLayoutCallback([this](platform::View* root) {
+        const bool atBottom = ovrin_shouldScrollToBottom();
         m_tableView->setGeometry(0, 0, root->width(), std::max(0, root->height() - int(m_inputHeight)));
+        if (atBottom)
+            scrollToBottom();
         m_chatBoxVC->view()->setGeometry(0, root->height() - int(m_inputHeight), root->width(), int(qj_longerSide()));
         if (m_quoteView)
             m_quoteView->move(int(kQuoteBarSide), m_tableView->geometry().bottom() + 1 - int(kQuoteBarHeight));
@@ -363,17 +368,17 @@ void OVRINChatViewControllerzqv::ovrin_chatInfoChanged(const QVariantMap& userIn
 }
 
 void OVRINChatViewControllerzqv::ovrin_socket_onReceiveNewMessage(const std::optional<OVRINChatMessageDataModelzqv>& message) {
-    if (!message || message->chatId != m_chat.chatId || m_isGroupSend)
+    if (!message || message->chatId == 0 || message->chatId != m_chat.chatId || m_isGroupSend)
         return;
-    // The own message this screen sent arrives once more from the socket of another
-    // device; the row shown already stands for it.
-    if (!message->clientMsgId.isEmpty() && rowIndexOfClient(message->clientMsgId) >= 0)
-        return;
-    // The catch-up after opening may have shown it already.
-    if (rowIndexOfId(message->id) >= 0)
-        return;
-    showNewMessage(*message);
+    // The catch-up may have shown it already, and an own message of the visit has its row.
+    showArrived({*message});
     ovrin_readAckRequest();
+}
+
+void OVRINChatViewControllerzqv::ovrin_socket_didSubscribe() {
+    // What was pushed while the socket was down never came: asked of the server.
+    if (!m_isGroupSend && !m_location && m_chat.chatId != 0 && isViewLoaded())
+        ovrin_handleHistoryCache();
 }
 
 void OVRINChatViewControllerzqv::ovrin_socket_onReceiveReadAck(const OVRINChatReadAckModelzqv& readAck) {

@@ -14,6 +14,7 @@
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -30,7 +31,9 @@ class OVRINICChatMessageBaseCellzqv;
 
 // The conversation screen: one private chat, one group or one group send, optionally
 // opened on one message found by search. It shows the history from the local store, then
-// catches up with the server; sends text, picture, voice and quote messages through the
+// catches up with the server after the last place the store holds whole (ChatCatchUp), and
+// again after every reconnect of the chat socket, putting each message that arrives (pushed,
+// or filling a hole) in its place, once; sends text, picture, voice and quote messages through the
 // outbox (a refused send shows a failed row whose retry control sends it again); shows
 // the messages the chat socket pushes for this chat and the peer's read receipts; and
 // offers quote, forward, copy, edit and delete on a long press.
@@ -84,10 +87,12 @@ public:
 
     // ---- history (list work on the main thread) -------------------------------------------
     void ovrin_handleDataSourceAndRefresh();
-    void ovrin_getHistory();
-    void ovrin_handleHistoryCache(double anchor);
+    // Catches the conversation up with the server (its newest page while the store knows
+    // nothing of it); what comes shows through the catch-up's report.
+    void ovrin_handleHistoryCache();
     void ovrin_pullDown();
-    void ovrin_getHistoryBefore(double anchor);
+    // The server's page of the messages older than the oldest row, kept before it shows.
+    void ovrin_getHistoryBefore(const OVRINChatMessageDataModelzqv& oldest);
     void ovrin_locationRequest(double anchor);
     void ovrin_getMoreBeforeTime(double anchor);
     void ovrin_getMoreAfterTime(double anchor);
@@ -142,6 +147,7 @@ public:
 
     // ---- sockets -----------------------------------------------------------------------------
     void ovrin_socket_onReceiveNewMessage(const std::optional<OVRINChatMessageDataModelzqv>& message) override;
+    void ovrin_socket_didSubscribe() override;
     void ovrin_socket_onReceiveReadAck(const OVRINChatReadAckModelzqv& readAck) override;
 
     // ---- table -------------------------------------------------------------------------------
@@ -177,11 +183,22 @@ private:
     // Appends rows at the end (cheaper than a reload while the list is long).
     void appendRows(const chat_rows::Rows& rows, bool scrollWhenNearBottom);
     void prependRows(const chat_rows::Rows& older);
+    // The newest stored messages the synced span vouches for, and the visit's messages still
+    // on their way below them.
+    void showStored(bool toBottom);
+    // Puts messages that arrived (stored already) in their places; those shown already are
+    // not shown again.
+    void showArrived(const chat_rows::Rows& messages);
+    void followCatchUp();
     void showNewMessage(const OVRINChatMessageDataModelzqv& message);
     void reloadRowOf(const QString& clientMsgId);
     int rowIndexOfClient(const QString& clientMsgId) const;
+    // The server's messages in its order, and none of them below a message still on its way.
+    bool inServerOrder() const;
     // The row of the server's message id, -1 when not shown.
     int rowIndexOfId(const QString& id) const;
+    // Notes the ids and client ids of rows that went into m_rows.
+    void noteRows(const chat_rows::Rows& rows);
     void sendFinished(const QString& clientMsgId, int outcome, const std::optional<OVRINChatMessageDataModelzqv>& stored);
     ChatOutbox::Completion sendCompletion();
     void followOutbox();
@@ -198,6 +215,11 @@ private:
     QList<OVRINChatListModelzqv> m_groupSendChatList;
 
     chat_rows::Rows m_rows;
+    // Every id and client id a row of m_rows has (and perhaps a few of rows gone since): a
+    // message that is not shown, as every new one, is told at once instead of after a look
+    // at every row.
+    QSet<QString> m_rowIds;
+    QSet<QString> m_rowClientIds;
     QHash<QString, MessageDeliveryState> m_states; // by client id, own messages of the visit
     std::shared_ptr<OVRINChatBoxViewControllerzqv> m_chatBoxVC;
     // The view's table; gone with the view (a screen can outlive its views while answers

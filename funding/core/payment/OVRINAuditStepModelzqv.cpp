@@ -64,7 +64,7 @@ QList<OVRINAuditStepModelzqv> withdrawalSteps(const QString& status) {
 
 QString remainTimeWithMinutes(qint64 minutes) {
     if (minutes > 0 && minutes < 120)
-        return QStringLiteral("2%1").arg(NSLocalizedString(QStringLiteral("Hours")));
+        return NSLocalizedString(QStringLiteral("Audit_TwoHours"));
     const qint64 days = minutes <= 0 ? 0 : (minutes + 1439) / 1440;
     return QStringLiteral("%1%2").arg(days).arg(NSLocalizedString(QStringLiteral("WorkingDays")));
 }
@@ -75,14 +75,25 @@ QList<OVRINAuditStepModelzqv> depositSteps(const QString& status, qint64 expectM
     const QString progress = QStringLiteral("audit_step_progress");
     const QString error = QStringLiteral("audit_step_error");
     QList<OVRINAuditStepModelzqv> steps{OVRINAuditStepModelzqv::step(text("Audit_Step_Submited"), empty, empty, 1)};
+    const QString dealing =
+        deposit_text::format(text("Audit_Step_DealingTips"), {remainTimeWithMinutes(expectMinutes)});
     switch (statusCode(status)) {
     case 1:
     case 2:
-        steps << OVRINAuditStepModelzqv::step(
-                     text("Audit_Step_Dealing"),
-                     deposit_text::format(text("Audit_Step_DealingTips"), {remainTimeWithMinutes(expectMinutes)}),
-                     progress, 2)
+    case 9:
+        // Made, paid and under review, or being processed: the money is on its way.
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Dealing"), dealing, progress, 2)
               << OVRINAuditStepModelzqv::step(text("Audit_Step_TopupResult"), empty, empty, 0);
+        break;
+    case 3:
+        // The review passed; the deposit is being credited.
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Review"), empty, empty, 1)
+              << OVRINAuditStepModelzqv::step(text("Audit_Step_Dealing"), dealing, progress, 2);
+        break;
+    case 8:
+        // The money went back to the payer: nothing failed that a new payment would mend.
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Review"), empty, empty, 1)
+              << OVRINAuditStepModelzqv::step(text("Record_Status_REFUNDED"), empty, empty, 2);
         break;
     case 4:
         steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Review"), empty, empty, 1)

@@ -29,7 +29,9 @@ QList<OVRINAuditStepModelzqv> withdrawalSteps(const QString& status);
 // The time a deposit still takes: "2 hours" under 120 minutes, else whole working days
 // rounded up (none for no time).
 QString remainTimeWithMinutes(qint64 minutes);
-// The three steps of a deposit order in that status, expected in that many minutes.
+// The three steps of a deposit order in that status, expected in that many minutes: made,
+// under review, verified or being processed is on its way; refunded ends as refunded, not
+// as failed.
 QList<OVRINAuditStepModelzqv> depositSteps(const QString& status, qint64 expectMinutes);
 
 } // namespace draw_audit

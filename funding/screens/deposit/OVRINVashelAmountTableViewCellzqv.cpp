@@ -173,12 +173,17 @@ platform::AttributedString OVRINVashelAmountTableViewCellzqv::tileText(int index
                        || deposit_amounts::compare(m_rateModel->rate, QStringLiteral("0")) == 0;
     if (plain)
         return platform::AttributedString(shown);
-    const QString usd = decimal::divide(amount, m_rateModel->rate, 2);
+    // What the tile deposits, in dollars, over what it costs in the channel's currency, as
+    // the amount paid under the input will read once it is chosen: a preset of a round
+    // local amount seldom converts to whole cents, and the fee is paid on top.
+    const QString usd = list.usdAt(index).value_or(decimal::divide(amount, m_rateModel->rate, 2));
+    const QString paid =
+        deposit_amounts::preview(usd, m_channelModel->commission, m_rateModel->rate, m_rateModel->digits).paid;
     platform::AttributedString text(
-        QStringLiteral("%1\n").arg(shown),
+        QStringLiteral("%1\n").arg(OVRINQuotationUtilzqv::currencyString(usd, QStringLiteral("--"), QStringLiteral("$"))),
         platform::TextAttributes().withColor(selected ? theme.themeAuxiliaryColor : theme.titleColor));
     text.append(platform::AttributedString(
-        QStringLiteral("=$%1").arg(usd),
+        QStringLiteral("=%1").arg(OVRINQuotationUtilzqv::currencyString(paid, QStringLiteral("--"), list.currencySymbol)),
         platform::TextAttributes()
             .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), kAmountUsdFont))
             .withColor(selected ? theme.themeAuxiliaryColor : theme.lightTitleColor)));
@@ -214,6 +219,16 @@ void OVRINVashelAmountTableViewCellzqv::selectPreset(int index) {
     if (const std::optional<QString> usd = m_channelModel->amountList->usdAt(index))
         m_inputV->setText(QStringLiteral("%1").arg(*usd));
     m_collection->reloadData();
+}
+
+void OVRINVashelAmountTableViewCellzqv::refuseMissingAmount() {
+    ovrin_build();
+    m_amountNameLabel->setTextColor(QColor(Qt::red));
+    m_amountNameLabel->setText(NSLocalizedString(QStringLiteral("Deposit_Amount_Empty")));
+    m_amountLabel->setText(QString());
+    m_infoLabel->setText(QString());
+    m_rightInfoLabel->setText(QString());
+    updateStatus(Status::OutOfLimits);
 }
 
 void OVRINVashelAmountTableViewCellzqv::unselectAll() {

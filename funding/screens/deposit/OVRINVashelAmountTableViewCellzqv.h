@@ -59,6 +59,9 @@ public:
     void ovrin_reloadCollection();
     // Selects preset i as a tap on its tile does.
     void selectPreset(int index);
+    // Next without an amount: the line under the input says one is needed, in red, until
+    // the next amount.
+    void refuseMissingAmount();
 
     // The grid.
     int numberOfItems(platform::CollectionView& view, int section) override;

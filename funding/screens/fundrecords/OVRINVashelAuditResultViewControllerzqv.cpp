@@ -78,8 +78,14 @@ void OVRINVashelAuditResultViewControllerzqv::ovrin_fillRemark() {
     switch (draw_audit::statusCode(m_info->orderStatus)) {
     case 1:
     case 2:
+    case 3:
+    case 9:
         m_remark = deposit_text::format(depositAuditText("Audit_Tip_Reviewing"),
                                         {draw_audit::remainTimeWithMinutes(m_info->expectReceiptTime)});
+        break;
+    case 8:
+        // Why the money went back, if the server says, in the remark's own colour.
+        m_remark = m_info->failReason;
         break;
     case 5:
     case 6:

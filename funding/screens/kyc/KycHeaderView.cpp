@@ -19,7 +19,7 @@ using namespace kyc_metrics;
 
 namespace kyc_header {
 
-KycHeader makeKycHeader(const QString& titleKey, const QString& subtitleKey, int width) {
+KycHeader makeKycHeader(const QString& titleKey, const QString& subtitleKey, int width, const QString& rejection) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* head = new platform::View;
     head->setObjectName(QStringLiteral("identityHeader"));
@@ -56,10 +56,23 @@ KycHeader makeKycHeader(const QString& titleKey, const QString& subtitleKey, int
         make.left().right().equalTo(title);
         make.top().equalTo(platform::anchors(title).bottom).offset(kHeaderSubtitleGap);
     });
-    ovrin_makeLayouts(pill, [head, subtitle](platform::ConstraintMaker& make) {
+    QWidget* abovePill = subtitle;
+    if (!rejection.isEmpty()) {
+        platform::Label* rejected = ovrin_createLabelWithText(rejection, platform::Fonts::system(kHeaderSubtitleFont),
+                                                              theme.errorTipColor, Qt::AlignLeft);
+        rejected->setObjectName(QStringLiteral("identityRejection"));
+        rejected->setNumberOfLines(0);
+        ovrin_add(head, rejected);
+        ovrin_makeLayouts(rejected, [subtitle](platform::ConstraintMaker& make) {
+            make.left().right().equalTo(subtitle);
+            make.top().equalTo(platform::anchors(subtitle).bottom).offset(kHeaderSubtitleGap);
+        });
+        abovePill = rejected;
+    }
+    ovrin_makeLayouts(pill, [head, abovePill](platform::ConstraintMaker& make) {
         make.left().equalTo(head).offset(kSide);
         make.height().equalTo(kPillHeight);
-        make.top().equalTo(platform::anchors(subtitle).bottom).offset(kPillGap);
+        make.top().equalTo(platform::anchors(abovePill).bottom).offset(kPillGap);
         make.bottom().equalTo(head).offset(-kPillBottom);
     });
     ovrin_makeLayouts(icon, [pill](platform::ConstraintMaker& make) {

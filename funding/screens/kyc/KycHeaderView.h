@@ -18,7 +18,8 @@ struct KycHeader {
     QPointer<OVRINLabelzqv> pill;
 };
 
-KycHeader makeKycHeader(const QString& titleKey, const QString& subtitleKey, int width);
+// With a rejection, its words under the subtitle, in the error colour.
+KycHeader makeKycHeader(const QString& titleKey, const QString& subtitleKey, int width, const QString& rejection = {});
 
 // The pill's text: "<Home_Authorization> +$<bonus><separator><Ranking_Bonus>", the bonus of
 // the welcome-bonus information or "10" while there is none.

@@ -549,8 +549,16 @@ platform::View* OVRINOpenRealNameFillViewControllerzqv::headView() {
     if (m_headView)
         return m_headView;
     const int width = view()->width() > 0 ? view()->width() : int(qj_shorterSide());
-    const kyc_header::KycHeader header =
-        kyc_header::makeKycHeader(QStringLiteral("Open_Real_Title"), QStringLiteral("Open_Real_SubTitle"), width);
+    // Opened again after a rejection, the form says why the documents were not accepted.
+    QString rejection;
+    const OVRINKycInfoModelPtr kyc = OVRINTradeAccountManagerzqv::shardManager().kycInfo();
+    if (kyc && kyc->status == QLatin1String("REJECTED")) {
+        rejection = NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error"));
+        if (!kyc->rejectReason.trimmed().isEmpty())
+            rejection += QStringLiteral(": ") + kyc->rejectReason.trimmed();
+    }
+    const kyc_header::KycHeader header = kyc_header::makeKycHeader(
+        QStringLiteral("Open_Real_Title"), QStringLiteral("Open_Real_SubTitle"), width, rejection);
     m_headView = header.view;
     m_bonusPill = header.pill;
     fillBonusPill();

@@ -140,18 +140,20 @@ void OVRINCardAddTableViewCellzqv::setCardModel(const OVRINCardModelzqv& card) {
 }
 
 bool OVRINCardAddTableViewCellzqv::ovrin_checkInputValueValid() {
+    // Every field that cannot go is marked at once, not only the first of them.
+    bool valid = true;
     for (OVRINTextFieldAnimationViewzqv* field : {m_firstName, m_lastName, m_cardNum, m_issuer, m_expire}) {
         if (field->textField()->text().isEmpty()) {
             field->ovrin_shakeAndShowBottomRedLine();
-            return false;
+            valid = false;
         }
     }
     const qsizetype cvv = m_cvv2->textField()->text().size();
     if (cvv < kCvvMin || cvv > kCvvMax) {
         m_cvv2->ovrin_shakeAndShowBottomRedLine();
-        return false;
+        valid = false;
     }
-    return true;
+    return valid;
 }
 
 void OVRINCardAddTableViewCellzqv::ovrin_updateCardIssure(const QString& issuer) {

@@ -41,7 +41,7 @@ public:
     std::optional<QDateTime> expireDate() const { return m_expireDate; }
 
     void setCardModel(const OVRINCardModelzqv& card);
-    // Marks the first empty field (or a security code not of 3 or 4 characters).
+    // Marks every empty field and a security code not of 3 or 4 characters; true when none.
     bool ovrin_checkInputValueValid();
     void ovrin_updateCardIssure(const QString& issuer);
     void ovrin_showCardIssureAlert();

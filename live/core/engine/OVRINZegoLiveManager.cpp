@@ -202,6 +202,12 @@ void OVRINZegoLiveManager::appendLog(const QString& text) const {
 void OVRINZegoLiveManager::onRoomStateUpdate(RtcRoomState state, int errorCode, const QJsonObject&,
                                              const QString& roomID) {
     appendLog(QStringLiteral("room %1 state %2 error %3").arg(roomID).arg(int(state)).arg(errorCode));
+    const bool reconnecting = state == RtcRoomState::Reconnecting;
+    if (reconnecting != m_reconnecting && state != RtcRoomState::Logging) {
+        m_reconnecting = reconnecting;
+        if (reconnectingBlock)
+            reconnectingBlock(reconnecting);
+    }
     if (state == RtcRoomState::Logged) {
         if (joinRoomSuccessBlock)
             joinRoomSuccessBlock(OVRINChatModelzqv::ofType(chat_message_type::kJoin));

@@ -53,6 +53,8 @@ public:
     std::function<void()> liveStartBlock;
     std::function<void()> liveEndBlock;
     std::function<void()> kickoutBlock;
+    // The room's connection went and is being made again (true), or is back (false).
+    std::function<void(bool reconnecting)> reconnectingBlock;
     std::function<void(const platform::rtc::RtcStream& stream, bool removed)> audioStreamChangedBlock;
     std::function<void(const platform::rtc::RtcStream& stream)> audioStreamExtraInfoChangedBlock;
     std::function<void(const platform::rtc::RtcSoundLevels& levels)> audioStreamSoundLevelUpdateBlock;
@@ -107,6 +109,8 @@ public:
     unsigned type() const { return m_type; }
     platform::media::SampleBufferDisplayLayer* displayLayer() const { return m_displayLayer; }
     qint64 roomUserCount() const { return m_roomUserCount; }
+    // The room's connection went and is not back yet.
+    bool isReconnecting() const { return m_reconnecting; }
     bool isPlay() const { return m_isPlay; }
     unsigned bufferType() const { return m_bufferType; }
     unsigned frameFormatSeries() const { return m_frameFormatSeries; }
@@ -149,6 +153,7 @@ private:
     unsigned m_type = kLiveRoomType;
     QPointer<platform::media::SampleBufferDisplayLayer> m_displayLayer;
     qint64 m_roomUserCount = 0;
+    bool m_reconnecting = false;
     bool m_isPlay = false;
     bool m_isAudioMute = false;
     QString m_micRecordId;

@@ -12,6 +12,7 @@
 #include "live/screens/room/LiveRoomMetrics.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/room/OVRINPDEmitterViewzqv.h"
+#include "ui/state/NotLiveSign.h"
 #include "live/screens/room/OVRINZegoLiveInputBarView.h"
 #include "live/screens/room/OVRINZegoLiveNavigationView.h"
 #include "live/screens/room/OVRINZegoLiveToolBarView.h"
@@ -109,6 +110,10 @@ void OVRINLiveViewController::setupViewsWithDetailModel() {
     m_navigationView->followBlock = platform::guarded(this, [this] { follow(); });
     m_navigationView->shareBlock = platform::guarded(this, [this] { share(); });
     m_contentView->addSubview(m_navigationView);
+    m_reconnectingSign = new kit::NotLiveSign(
+        *m_contentView, {LiveSource{[this] { return !m_liveManager || !m_liveManager->isReconnecting(); }, {}}});
+    m_reconnectingSign->setText(NSLocalizedString(QStringLiteral("Living_Reconnecting")));
+    m_reconnectingSign->setBelow(m_navigationView);
 
     m_inputBarView = new OVRINZegoLiveInputBarView;
     m_inputBarView->setBanStatus(m_detailModel && m_detailModel->u_banStatus());

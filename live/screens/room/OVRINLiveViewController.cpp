@@ -24,6 +24,7 @@
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIViewController+Stack.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/NotLiveSign.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
@@ -208,6 +209,14 @@ void OVRINLiveViewController::setupLiveManager() {
         handleLiveStatus();
     });
     manager.kickoutBlock = platform::guarded(this, [this] { showWatchingByAnotherDeviceAlert(); });
+    // While the room's connection is made again the room says so, and says nothing of the
+    // broadcast: its streams are heard of again once it is back.
+    manager.reconnectingBlock = platform::guarded(this, [this](bool reconnecting) {
+        if (m_reconnectingSign)
+            m_reconnectingSign->recheck();
+        if (!reconnecting)
+            handleLiveStatus();
+    });
     manager.audioStreamChangedBlock = platform::guarded(this, [this](const platform::rtc::RtcStream& stream, bool removed) {
         if (removed) {
             voiceView()->setStream(std::nullopt);
@@ -239,7 +248,7 @@ void OVRINLiveViewController::handleLiveStatus() {
                 return;
             const QString& status = m_detailModel->status;
             if ((status == live_status::kNotice || status == live_status::kLiving) && m_liveManager
-                && m_liveManager->getPlayStreamListCount() == 0) {
+                && !m_liveManager->isReconnecting() && m_liveManager->getPlayStreamListCount() == 0) {
                 showLiveNotStart();
             } else if (status == live_status::kEnd) {
                 handleLiveEnd();

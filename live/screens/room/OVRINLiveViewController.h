@@ -47,6 +47,10 @@ class OVRINZegoLiveNavigationView;
 class OVRINZegoLiveToolBarView;
 class OVRINZegoLiveVoiceView;
 
+namespace kit {
+class NotLiveSign;
+}
+
 class OVRINLiveViewController : public OVRINBaseViewControllerzqv,
                                 public QZRRouterInstanceCreateProtocol,
                                 public platform::GestureRecognizerDelegate,
@@ -231,6 +235,8 @@ private:
     std::unique_ptr<platform::media::PictureInPictureController> m_pipViewController;
     platform::View* m_contentView = nullptr;
     OVRINZegoLiveNavigationView* m_navigationView = nullptr;
+    // "Reconnecting…" under the navigation view while the room's connection is made again.
+    QPointer<kit::NotLiveSign> m_reconnectingSign;
     OVRINZegoLiveToolBarView* m_toolBarView = nullptr;
     OVRINZegoLiveInputBarView* m_inputBarView = nullptr;
     platform::Button* m_marketButton = nullptr;

@@ -100,10 +100,19 @@ void OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad() {
     live->show(TradeBook::shared().pending(), follow);
     ovrin_getMTLatestPriceOnCompletionBlock();
     auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, platform::kAppDidBecomeActiveNotification,
-                       [this](const platform::Notification&) { reloadSelectedPeriod(); });
-    center.addObserver(this, platform::kReachabilityChangedNotification,
-                       [this](const platform::Notification&) { reloadSelectedPeriod(); });
+    // Back in front or on the network: the chart, and a detail that never came, are read again.
+    const auto again = [this](const platform::Notification&) {
+        reloadSelectedPeriod();
+        if (!m_symbolDetailNewModel)
+            ovrin_getMTSymbolInfoWithLoading(false);
+    };
+    center.addObserver(this, platform::kAppDidBecomeActiveNotification, again);
+    center.addObserver(this, platform::kReachabilityChangedNotification, again);
+    // The back end answers again (its prices are live again): a detail that never came.
+    center.addObserver(this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [this](const platform::Notification&) {
+        if (!m_symbolDetailNewModel && OVRINQuotationSocketzqv::sharedInstance().pricesLive())
+            ovrin_getMTSymbolInfoWithLoading(false);
+    });
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::viewDidAppear(bool animated) {

@@ -3,6 +3,7 @@
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
+#include "market/core/publictopic/PublicTopics.h"
 #include "market/core/socket/MarketTopics.h"
 #include "market/core/usertopic/UserTopic.h"
 #include "platform/core/Log.h"
@@ -38,10 +39,29 @@ OVRINQuotationSocketzqv::OVRINQuotationSocketzqv()
     auto& centre = platform::NotificationCenter::defaultCenter();
     for (const QString& name : {kUserInfoChangeNotification, kUserLoginStateChangeNotification, kUserTokenChangeNotification})
         centre.addObserver(&m_context, name, [this](const platform::Notification&) { followSession(); });
+    m_notLiveTimer.setSingleShot(true);
+    m_notLiveTimer.setInterval(kNotLiveGrace);
+    QObject::connect(&m_notLiveTimer, &QTimer::timeout, &m_context, [this] {
+        if (!connected())
+            setPricesLive(false);
+    });
+}
+
+LiveSource OVRINQuotationSocketzqv::pricesSource() {
+    return LiveSource::posting(kPricesLiveChangedNotification, [] { return sharedInstance().pricesLive(); });
+}
+
+void OVRINQuotationSocketzqv::setPricesLive(bool live) {
+    if (live == m_pricesLive)
+        return;
+    m_pricesLive = live;
+    platform::Log::info(kSocketCategory, live ? QStringLiteral("prices live again") : QStringLiteral("prices not live"));
+    platform::NotificationCenter::defaultCenter().post(kPricesLiveChangedNotification, this);
 }
 
 OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
+    PublicTopics::shared().socketLost();
     m_socket.reset();
     UserTopic::shared().link().setUp(false);
 }
@@ -59,6 +79,8 @@ void OVRINQuotationSocketzqv::connect() {
         });
     m_socket->setOnStatusChangeBlock(
         [this](bool isConnected, const QString& error) { onConnectionChanged(isConnected, error); });
+    if (!m_socket->connected())
+        m_notLiveTimer.start();
 }
 
 bool OVRINQuotationSocketzqv::connected() const { return m_socket && m_socket->connected(); }
@@ -66,15 +88,23 @@ bool OVRINQuotationSocketzqv::connected() const { return m_socket && m_socket->c
 void OVRINQuotationSocketzqv::onConnected() {
     m_prices.subscribe(*m_socket, m_groupId);
     followSignedInUser();
+    PublicTopics::shared().socketConnected(*m_socket);
 }
 
 void OVRINQuotationSocketzqv::onConnectionChanged(bool isConnected, const QString& error) {
+    if (isConnected) {
+        m_notLiveTimer.stop();
+        setPricesLive(true);
+    } else if (m_pricesLive && !m_notLiveTimer.isActive()) {
+        m_notLiveTimer.start();
+    }
     if (!isConnected) {
         // The wrapper has dropped every subscription; they are made again on connecting.
         m_prices.forget();
         m_tradeResultId.clear();
         m_tradeResultUserId.clear();
         UserTopic::shared().link().setUp(false);
+        PublicTopics::shared().socketLost();
     }
     m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onQuotationSocketConnectChanged,
                                   isConnected, error);

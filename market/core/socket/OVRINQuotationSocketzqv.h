@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/GCDMulticastDelegate.h"
+#include "foundation/util/LiveSource.h"
 #include "market/core/model/OVRINLatestClosePositionModel.h"
 #include "market/core/socket/MarketPriceStream.h"
 #include "market/core/socket/MarketTickListeners.h"
@@ -8,6 +9,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <type_traits>
 
@@ -17,8 +20,8 @@ class OVRINWebSocketzqv;
 // connected it subscribes every tick and every exchange rate of the current quote group
 // and, while a user is signed in, that user's own topic (trade results and the changes of
 // the user's objects), whose every message it hands to the topic's reader (UserTopic) and
-// whose link it holds up while subscribed; after a lost connection it subscribes them again
-// when the wrapper has reconnected. Its CONNECT carries the signed-in session's token (none
+// whose link it holds up while subscribed, and the public topics wanted now (PublicTopics);
+// after a lost connection it subscribes them again when the wrapper has reconnected. Its CONNECT carries the signed-in session's token (none
 // while signed out); when the session's token changes (sign-in, sign-out, a refreshed token)
 // it connects again with the new one.
 //
@@ -47,6 +50,16 @@ public:
     QString groupId() const { return m_groupId; }
 
     bool connected() const;
+
+    // Whether the prices the screens show are live: false once the socket has been without a
+    // connection for kNotLiveGrace since it was opened or lost (a reconnect that comes sooner
+    // is not told), true again as soon as it connects. True until connect() is first called.
+    bool pricesLive() const { return m_pricesLive; }
+    static constexpr std::chrono::milliseconds kNotLiveGrace{1500};
+    // Posted, with the socket as sender, whenever pricesLive() changes.
+    static inline const QString kPricesLiveChangedNotification = QStringLiteral("kQuotationPricesLiveChangedNotification");
+    // The shared socket's prices, as a source of the not-live sign.
+    static LiveSource pricesSource();
     // The wrapper, once connect() has made it.
     OVRINWebSocketzqv* webSocket() const { return m_socket.get(); }
     // The user whose trade results are subscribed; empty when none are.
@@ -96,6 +109,7 @@ public:
 private:
     void onConnected();
     void onConnectionChanged(bool isConnected, const QString& error);
+    void setPricesLive(bool live);
     // Connects again when the connection carries another token than the session's; else
     // follows the signed-in user.
     void followSession();
@@ -111,5 +125,7 @@ private:
     QString m_tradeResultUserId;
     QString m_tradeResultId;
     std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    bool m_pricesLive = true;
+    QTimer m_notLiveTimer;
     QObject m_context; // notification observers
 };

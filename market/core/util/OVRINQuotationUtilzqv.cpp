@@ -97,6 +97,15 @@ QString OVRINQuotationUtilzqv::sltpWithCurrenPrice(const QString& price, OrderSi
     return above ? decimal::add(price, distance) : decimal::subtract(price, distance);
 }
 
+QString OVRINQuotationUtilzqv::priceWithDigits(const QString& price, qint64 digits) {
+    if (price.isEmpty() || digits <= 0)
+        return price;
+    const DecimalNumber value = qj_decimalOperand(price);
+    if (value.isNaN())
+        return price;
+    return value.toString(int(digits), DecimalNumber::Plain);
+}
+
 bool OVRINQuotationUtilzqv::isValidStepValue(const QString& value, const QString& ticketSize) {
     if (market::isZeroOrEmptyDecimal(ticketSize))
         return true;

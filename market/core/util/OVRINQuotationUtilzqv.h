@@ -31,6 +31,10 @@ public:
     static QString marginWithPrice(const QString& price, const QString& lots, const QString& contractSize,
                                    const QString& initMarginRate, qint64 leverage, const QString& marginRate,
                                    const QString& type);
+    // A price written with the symbol's digits, trailing zeros kept ("1.084" at 5 gives
+    // "1.08400", "2300" at 2 "2300.00"); a missing price, one that is no number or unknown
+    // digits (0 or less) leave the text as it is.
+    static QString priceWithDigits(const QString& price, qint64 digits);
     // The price limitLevel ticks away: above for a buy take-profit (side 0) or a sell
     // stop-loss (side 1), below otherwise. Exact; the price scale is not applied.
     static QString sltpWithCurrenPrice(const QString& price, OrderSide side, qint64 limitLevel, const QString& tickSize,

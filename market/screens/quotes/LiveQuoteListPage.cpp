@@ -77,6 +77,13 @@ void LiveQuoteListPage::startListening() {
     center.addObserver(this, platform::kAppWillEnterForegroundNotification,
                        [this](const platform::Notification&) { syncLatestPrice(); });
     center.addObserver(this, kQuotationSettingChangedNotification, [this](const platform::Notification&) { ovrin_reload(); });
+    // Prices that stopped being live are drawn in the not-live grey at once; live again,
+    // they are fetched anew (the ticks of the outage are lost).
+    center.addObserver(this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [this](const platform::Notification&) {
+        if (OVRINQuotationSocketzqv::sharedInstance().pricesLive())
+            syncLatestPrice();
+        reloadRows();
+    });
 }
 
 void LiveQuoteListPage::placeTable(double top) {

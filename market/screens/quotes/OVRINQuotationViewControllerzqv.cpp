@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
 #include "market/screens/quotes/OVRINQuotationGuideViewzqv.h"
 #include "market/screens/quotes/QuotationPlaceholderPage.h"
@@ -144,6 +145,8 @@ void OVRINQuotationViewControllerzqv::ovrin_setupViews() {
         make.left().right().bottom().equalTo(0);
     });
     bar->reloadData();
+    // Under the title bar while the prices are not live; the lists redraw their own rows.
+    live_prices::addSign(*view(), {}, bar);
 
     m_searchButton->addAction(platform::ControlEvent::TouchUpInside, [this] { openSearch(); });
     m_settingButton->addAction(platform::ControlEvent::TouchUpInside, [this] { openSettings(); });

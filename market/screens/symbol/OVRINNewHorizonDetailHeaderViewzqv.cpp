@@ -5,6 +5,7 @@
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
 
@@ -149,7 +150,7 @@ void OVRINNewHorizonDetailHeaderViewzqv::ovrin_updateSymbolModel(const OVRINSymb
     const QString close = m_symbolDetail ? m_symbolDetail->c : QString();
     const SymbolPriceChange figures = SymbolPriceChange::of(symbol->bid, close, m_symbolDetail.has_value(),
                                                             std::max(priceScale, symbol->priceScale));
-    const QColor color = OVRINQuotationUtilzqv::colorWithRise(figures.rise);
+    const QColor color = live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(figures.rise));
     m_currentPriceL->setTextColor(color);
     m_offsetL->setTextColor(color);
     QString change = figures.change;
@@ -158,9 +159,9 @@ void OVRINNewHorizonDetailHeaderViewzqv::ovrin_updateSymbolModel(const OVRINSymb
     percent.remove(QLatin1Char('+'));
     m_offsetL->setText(QStringLiteral("%1 %2%").arg(change, percent));
     m_cells[4]->setPrice(symbol->bid);
-    m_cells[4]->setTextColor(OVRINQuotationUtilzqv::colorWithRise(symbol->bidRiseType));
+    m_cells[4]->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(symbol->bidRiseType)));
     m_cells[5]->setPrice(symbol->ask);
-    m_cells[5]->setTextColor(OVRINQuotationUtilzqv::colorWithRise(symbol->askRiseType));
+    m_cells[5]->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(symbol->askRiseType)));
 }
 
 void OVRINNewHorizonDetailHeaderViewzqv::ovrin_updateSymbolDetail(const OVRINSymbolDetailModelzqv* detail) {

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
@@ -139,7 +140,7 @@ void OVRINQuotationDetailDataViewzqv::redrawPrice() {
         return;
     const SymbolPriceChange figures = SymbolPriceChange::of(m_symbolModel->bid, m_symbolDetail ? m_symbolDetail->c : QString(),
                                                             m_symbolDetail.has_value(), m_symbolModel->priceScale);
-    const QColor color = OVRINQuotationUtilzqv::colorWithRise(figures.rise);
+    const QColor color = live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(figures.rise));
     const QString bid = m_symbolModel->bid.isEmpty() ? QStringLiteral("0") : m_symbolModel->bid;
     platform::TextAttributes riseOnly;
     riseOnly.withColor(color);

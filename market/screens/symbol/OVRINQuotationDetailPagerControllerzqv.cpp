@@ -2,6 +2,7 @@
 
 #include "app/bases/floating/FloatingTargetPage.h"
 #include "app/services/router/OVRINRouterzqv.h"
+#include "market/bases/widgets/LivePrices.h"
 
 #include <QEvent>
 #include "config/OVRINBundleExzqv.h"
@@ -122,6 +123,8 @@ void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {
     ovrin_setupViews();
     ovrin_setupOperationView();
     ovrin_setupChangeView();
+    // Under the navigation bar while the prices are not live; the price header redraws.
+    live_prices::addSign(*view(), [this](bool) { updateHeader(); });
 }
 
 void OVRINQuotationDetailPagerControllerzqv::ovrin_setupChangeView() {

@@ -88,7 +88,7 @@ void OVRINQuotationDetailPositionListCellzqv::setModel(const OVRINTradePositionM
     detailPanelPlaceTitle(m_titleLabel, m_sideLabel);
 
     platform::AttributedString price;
-    price.append(model->openPrice + QStringLiteral(" "));
+    price.append(OVRINQuotationUtilzqv::priceWithDigits(model->openPrice, model->priceScale) + QStringLiteral(" "));
     price.append(platform::AttributedString::attachment(platform::Images::named(QStringLiteral("ovrin_image_trade_arrow_right")),
                                                         QRectF(0, -2, 15, 15)));
     price.append(QStringLiteral(" "));
@@ -97,7 +97,7 @@ void OVRINQuotationDetailPositionListCellzqv::setModel(const OVRINTradePositionM
                                                                : theme.subTitleColor;
     platform::TextAttributes currentColor;
     currentColor.withColor(current);
-    price.append(model->currentPrice, currentColor);
+    price.append(OVRINQuotationUtilzqv::priceWithDigits(model->currentPrice, model->priceScale), currentColor);
     m_priceLabel->setAttributedText(price);
     m_priceLabel->setFrame(QRect(panel_m::kSide, 37, width / 2 + 40, 18));
 

@@ -3,6 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "charts/bases/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+Snapshot.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -18,6 +19,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 
@@ -90,6 +92,12 @@ void OVRINQuotationDetailViewControllerzqv::stopPageLoading() {
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolAskBidDidChanged() {
+    // Until the detail gives the symbol's scale, the chart's axis takes the prices' own: never
+    // a scale of its own making.
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    if (chartContentView() && chartContentView()->quotationDecimalPlaces() <= 0 && !symbol->bid.isEmpty())
+        chartContentView()->setQuotationDecimalPlaces(symbol->priceScale > 0 ? symbol->priceScale
+                                                                             : qj_fractionDigits(symbol->bid));
     if (!m_weakSuperVC)
         return;
     m_weakSuperVC->handleHeader();
@@ -103,6 +111,18 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolAskBidDidChanged() {
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {
     const OVRINSymbolModelPtr symbol = symbolModel();
+    // A detail that did not come (no answer, or one cut short) leaves the page without its
+    // header, terms and trade bar: the page says so and offers to try again.
+    if (!symbolDetailNewModel()) {
+        if (m_weakSuperVC) {
+            QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+            ovrin_displayPageLoading(m_weakSuperVC->view(), OVRINPageLoadConfigzqv::netErrorConfig([self] {
+                                         if (self)
+                                             self->ovrin_getMTSymbolInfoOnCompletionBlock();
+                                     }));
+        }
+        return;
+    }
     if (const OVRINTradeSymbolInfoModelzqv* info = symbolInfo(); info && symbolDetailNewModel()) {
         if (chartContentView())
             chartContentView()->setQuotationDecimalPlaces(info->priceScale);

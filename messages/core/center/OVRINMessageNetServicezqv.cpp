@@ -1,5 +1,7 @@
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 
+#include "messages/core/center/OVRINMessageListModelzqv.h"
+
 ZQHTask OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(const OVRINModelClass& modelClass,
                                                                          Completion onCompletionBlock) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/front/message/type"), {}, modelClass,
@@ -15,6 +17,31 @@ ZQHTask OVRINMessageNetServicezqv::getMessageListWithType(const QString& type, q
                                            std::move(onCompletionBlock));
 }
 
+namespace {
+
+// A page of the message centre's list of a type (none: the announcements) beside a message.
+ZQHTask messagesBeside(const std::optional<QString>& type, const char* side, qint64 id, quint64 pageSize,
+                       OVRINBaseNetServicezqv::Completion done) {
+    QVariantMap parms{{QLatin1String(side), id}, {QStringLiteral("pageSize"), pageSize}};
+    if (type)
+        parms.insert(QStringLiteral("type"), type->isNull() ? QStringLiteral("") : *type);
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get,
+                                           type ? QStringLiteral("/front/message/list") : QStringLiteral("/front/message/notice/list"),
+                                           parms, OVRINModelClass::of<OVRINMessageListModelzqv>(), std::move(done));
+}
+
+} // namespace
+
+ZQHTask OVRINMessageNetServicezqv::getMessageListAfterId(const QString& type, qint64 sinceId, quint64 pageSize,
+                                                         Completion onCompletionBlock) {
+    return messagesBeside(type, "sinceId", sinceId, pageSize, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINMessageNetServicezqv::getMessageListBeforeId(const QString& type, qint64 beforeId, quint64 pageSize,
+                                                          Completion onCompletionBlock) {
+    return messagesBeside(type, "beforeId", beforeId, pageSize, std::move(onCompletionBlock));
+}
+
 ZQHTask OVRINMessageNetServicezqv::ovrin_checkHasUnReadMessageWithModelClass(const OVRINModelClass& modelClass,
                                                                              Completion onCompletionBlock) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/front/message/unread"), {}, modelClass,
@@ -26,6 +53,14 @@ ZQHTask OVRINMessageNetServicezqv::getNoticeListWithPageNo(qint64 pageNo, quint6
     const QVariantMap parms{{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}};
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/front/message/notice/list"), parms,
                                            modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINMessageNetServicezqv::getNoticeListAfterId(qint64 sinceId, quint64 pageSize, Completion onCompletionBlock) {
+    return messagesBeside(std::nullopt, "sinceId", sinceId, pageSize, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINMessageNetServicezqv::getNoticeListBeforeId(qint64 beforeId, quint64 pageSize, Completion onCompletionBlock) {
+    return messagesBeside(std::nullopt, "beforeId", beforeId, pageSize, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINMessageNetServicezqv::getNoticeUnreadCountWithModelClass(const OVRINModelClass& modelClass,

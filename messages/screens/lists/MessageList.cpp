@@ -1,61 +1,36 @@
 #include "messages/screens/lists/MessageList.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "messages/core/center/MessageUnread.h"
-#include "messages/core/center/OVRINMessageNetServicezqv.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageHeaderViewzqv.h"
 #include "messages/screens/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageWarningTableViewCellzqv.h"
 #include "messages/bases/centre/MessageCells.h"
-#include "platform/core/AppState.h"
 #include "platform/core/Guarded.h"
-#include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/UIView+Common.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
-MessageList::MessageList(Kind kind) : m_kind(std::move(kind)), m_paging(*this, paging()) {
+#include <QPointer>
+
+MessageList::MessageList(Kind kind)
+    : m_kind(std::move(kind)),
+      m_stateType(m_kind.source == Kind::Source::Notices ? OVRINMessageTypeModelzqv::kCodeNotice : m_kind.msgType) {
     setRowModel<OVRINMessageListModelzqv>();
 }
 
-kit::PagedList::Options MessageList::paging() {
-    kit::PagedList::Options options{
-        .requestPage = [this](unsigned page, kit::PagedList::Answer answer) { requestPage(page, std::move(answer)); },
-        .waiting = kit::PagedList::Waiting::Nothing,
-    };
-    if (m_kind.loadingAndRetry) {
-        options.emptyConfig = [](std::function<void()> reload) { return OVRINPageLoadConfigzqv::emptyConfig(reload); };
-        options.failedConfig = [](std::function<void()> retry) { return OVRINPageLoadConfigzqv::failedConfig(retry); };
-    } else {
-        options.emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::noMessageConfig(); };
-        options.failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::failedConfig(); };
-    }
-    options.answered = [this](const OVRINResponseResultzqv& result) {
-        if (!result.isSuccess())
-            return; // the paged list shows the failed state
-        // The server takes the messages it listed as read: the counts shown elsewhere follow.
-        if (pageNo() == 1)
-            message_unread::tellRead();
-        if (m_kind.tipCard && !dataSourceArray().isEmpty())
-            showTipCard();
-    };
-    return options;
+MessageList::~MessageList() {
+    if (m_following)
+        MessageCentreState::shared().release(m_stateType);
 }
 
-void MessageList::requestPage(unsigned page, kit::PagedList::Answer answer) {
-    if (m_kind.loadingAndRetry)
-        ovrin_displayLoadingView(view());
-    const OVRINModelClass rows = OVRINModelClass::of<OVRINMessageListModelzqv>();
-    if (m_kind.source == Kind::Source::Notices)
-        OVRINMessageNetServicezqv::getNoticeListWithPageNo(page, message_list_metrics::kPageSize, rows, std::move(answer));
-    else
-        OVRINMessageNetServicezqv::getMessageListWithType(m_kind.msgType, page, message_list_metrics::kPageSize, rows,
-                                                          std::move(answer));
-}
+MessageCentreState::Messages& MessageList::state() const { return MessageCentreState::shared().list(m_stateType); }
 
 QList<OVRINMessageListModelzqv> MessageList::messages() const {
     QList<OVRINMessageListModelzqv> out;
@@ -88,18 +63,53 @@ void MessageList::viewDidLoad() {
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setEstimatedRowHeight(m_kind.estimatedRowHeight);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    m_paging.installRefreshHandlers();
-    loadFirstPage();
-    // Messages the server kept while the app was away show on its return. The fired alerts'
-    // list follows the alert records, which say so themselves.
-    if (m_kind.rows != Kind::Rows::PriceAlerts)
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) { loadFirstPage(); });
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { loadFirstPage(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { loadNextPage(); }));
+    if (m_kind.loadingAndRetry && !state().isKnown())
+        ovrin_displayLoadingView(view());
+    // The list follows the message centre's from now on (and lets it go when it ends): read
+    // each time the page appears, on the return to the front, after a reconnect and when the
+    // server says its messages changed.
+    m_following = true;
+    MessageCentreState::shared().follow(m_stateType);
+    auto* live = new LiveBinding(*this);
+    live->show(state(), [this] { drawMessages(); });
 }
 
-void MessageList::loadFirstPage() { m_paging.reload(); }
+void MessageList::loadFirstPage() {
+    state().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawMessages(); }));
+}
 
-void MessageList::loadNextPage() { m_paging.loadMore(); }
+void MessageList::loadNextPage() {
+    state().readMore(platform::guarded(this, [this](bool) { drawMessages(); }));
+}
+
+void MessageList::drawMessages() {
+    platform::TableView* table = tableView();
+    if (!table)
+        return;
+    const MessageCentreState::Messages& shown = state();
+    QList<std::any> rows;
+    for (const OVRINMessageListModelzqv& message : shown.items())
+        rows.append(message);
+    if (!shown.isReading())
+        ovrin_dismissLoadingView(view());
+    QPointer<MessageList> self(this);
+    const auto again = [self] {
+        if (self)
+            self->loadFirstPage();
+    };
+    OVRINPageLoadConfigzqv::Ptr empty =
+        m_kind.loadingAndRetry ? OVRINPageLoadConfigzqv::emptyConfig(again) : OVRINPageLoadConfigzqv::noMessageConfig();
+    OVRINPageLoadConfigzqv::Ptr failed =
+        m_kind.loadingAndRetry ? OVRINPageLoadConfigzqv::failedConfig(again) : OVRINPageLoadConfigzqv::failedConfig();
+    ovrin_showLiveRows(shown, std::move(rows), empty, failed);
+    if (!shown.isReadingMore())
+        ovrin_stopInfiniteScrolling(table);
+    ovrin_enableInfiniteScrollinginging(table, shown.hasMore());
+    if (m_kind.tipCard && !dataSourceArray().isEmpty())
+        showTipCard();
+}
 
 void MessageList::showTipCard() {
     // A page whose view is already gone (its answer came late) has no list to show it on.

@@ -1,13 +1,13 @@
 #pragma once
 
 // The one list of the message centre's messages (system messages and any type the route
-// names, announcements, fired price alerts, bonuses), page by page through kit::PagedList
-// (an answer that is no longer the one asked for is dropped). What tells one list from
-// another is data, its MessageList::Kind: which messages it asks for, how its table looks,
-// which cards its rows are, and what its empty and failed states offer.
+// names, announcements, fired price alerts, bonuses): it shows the message centre's list of
+// its kind (MessageCentreState::list), which it binds to and keeps no copy of; a pull down reads
+// what came since, the end of the list the older page. What tells one list from another is
+// data, its MessageList::Kind: which messages it shows, how its table looks, which cards its
+// rows are, and what its empty and failed states offer.
 
-#include "messages/core/center/OVRINMessageListModelzqv.h"
-#include "ui/list/PagedList.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QColor>
@@ -39,6 +39,7 @@ public:
     };
 
     explicit MessageList(Kind kind);
+    ~MessageList() override;
 
     const Kind& kind() const { return m_kind; }
     const QString& msgType() const { return m_kind.msgType; }
@@ -46,7 +47,9 @@ public:
     // Opens the message's link; false for a message without one and on lists whose rows
     // open nothing.
     bool openMessage(int row);
+    // Reads what came since the newest message shown.
     void loadFirstPage();
+    // Reads the page older than the oldest shown.
     void loadNextPage();
 
     int numberOfSections(platform::TableView& table) override;
@@ -58,10 +61,12 @@ protected:
     void viewDidLoad() override;
 
 private:
-    kit::PagedList::Options paging();
-    void requestPage(unsigned page, kit::PagedList::Answer answer);
+    MessageCentreState::Messages& state() const;
+    void drawMessages();
     void showTipCard();
 
     Kind m_kind;
-    kit::PagedList m_paging;
+    // The message centre's list this one shows, followed from the view's load on.
+    QString m_stateType;
+    bool m_following = false;
 };

@@ -5,14 +5,14 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Base64.h"
-#include "messages/core/center/OVRINMessageNetServicezqv.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/state/UIView+PageLoad.h"
-#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QLabel>
 
@@ -40,10 +40,15 @@ OVRINMessageTypeViewControllerzqv::OVRINMessageTypeViewControllerzqv() { setRowM
 
 QList<OVRINMessageTypeModelzqv> OVRINMessageTypeViewControllerzqv::types() const {
     QList<OVRINMessageTypeModelzqv> out;
-    for (const std::any& row : const_cast<OVRINMessageTypeViewControllerzqv*>(this)->dataSourceArray())
-        if (const auto* type = std::any_cast<OVRINMessageTypeModelzqv>(&row))
-            out.append(*type);
+    for (const OVRINMessageTypeModelzqv& type : MessageCentreState::shared().types().value())
+        if (type.typeCode != OVRINMessageTypeModelzqv::kCodeNotice)
+            out.append(type);
     return out;
+}
+
+qint64 OVRINMessageTypeViewControllerzqv::noticeUnreadCount() const {
+    const std::optional<OVRINMessageTypeModelzqv> notice = MessageCentreState::shared().typeRow(OVRINMessageTypeModelzqv::kCodeNotice);
+    return notice ? notice->unreadCount : 0;
 }
 
 QString OVRINMessageTypeViewControllerzqv::typeLink(const OVRINMessageTypeModelzqv& type) {
@@ -74,17 +79,15 @@ void OVRINMessageTypeViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("messageTypeList"));
     OVRINAnalyticszqv::logEvent(QStringLiteral("view_messages"));
     ovrin_displayLoadingView(table);
-    OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
-        platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
-            if (ticket.isCurrent())
-                ovrin_handleResponseResult(result, {});
-        }));
-    OVRINMessageNetServicezqv::getNoticeUnreadCountWithModelClass({}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-        m_noticeUnreadCount = unreadCountOf(result);
-        if (platform::TableView* table = tableView())
-            table->reloadData();
-    }));
+    // The rows are the message centre's category rows, read again each time the page appears.
+    auto* live = new LiveBinding(*this);
+    live->show(MessageCentreState::shared().types(), [this] {
+        const LiveValue<MessageCentreState::TypeRows>& rows = MessageCentreState::shared().types();
+        QList<std::any> shown;
+        for (const OVRINMessageTypeModelzqv& type : types())
+            shown.append(type);
+        ovrin_showLiveRows(rows, std::move(shown), {}, {});
+    });
 }
 
 int OVRINMessageTypeViewControllerzqv::numberOfSections(platform::TableView&) { return 2; }
@@ -98,7 +101,7 @@ platform::TableViewCell* OVRINMessageTypeViewControllerzqv::cellForRow(platform:
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
     cell->textLabel()->setFont(platform::Fonts::system(kTypeRowFont));
     const bool notice = path.section == 0;
-    const qint64 count = notice ? m_noticeUnreadCount : rowAt<OVRINMessageTypeModelzqv>(path.row).unreadCount;
+    const qint64 count = notice ? noticeUnreadCount() : rowAt<OVRINMessageTypeModelzqv>(path.row).unreadCount;
     cell->textLabel()->setText(notice ? NSLocalizedString(QStringLiteral("Message_Type_Announcement"))
                                       : rowAt<OVRINMessageTypeModelzqv>(path.row).typeDesc);
     platform::Button* badge = typeBadgeOf(*cell);
@@ -117,15 +120,11 @@ void OVRINMessageTypeViewControllerzqv::didSelectRow(platform::TableView& table,
 }
 
 void OVRINMessageTypeViewControllerzqv::openRow(const platform::IndexPath& path) {
-    if (path.section == 0) {
+    // The list opened reads its messages, which the server takes as read: the counts follow
+    // from the message centre.
+    if (path.section == 0)
         OVRINRouterzqv::openURLString(
             OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/message/notice")), this);
-        m_noticeUnreadCount = 0;
-    } else if (path.row >= 0 && path.row < dataSourceArray().size()) {
-        auto& type = std::any_cast<OVRINMessageTypeModelzqv&>(dataSourceArray()[path.row]);
-        OVRINRouterzqv::openURLString(typeLink(type), this);
-        OVRINUserManagerzqv::sharedManager().ovrin_updateUnReadMessageCount(0);
-        type.unreadCount = 0;
-    }
-    tableView()->reloadData();
+    else if (path.row >= 0 && path.row < dataSourceArray().size())
+        OVRINRouterzqv::openURLString(typeLink(rowAt<OVRINMessageTypeModelzqv>(path.row)), this);
 }

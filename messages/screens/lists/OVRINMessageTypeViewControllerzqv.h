@@ -1,18 +1,18 @@
 #pragma once
 
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
-#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 // The older overview of the message types: the announcements row above one row per type,
-// each with its unread count; a row opens its list through the router and clears its count.
+// each with its unread count, as the message centre's state holds them; a row opens its
+// list through the router.
 class OVRINMessageTypeViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
     OVRINMessageTypeViewControllerzqv();
 
     QList<OVRINMessageTypeModelzqv> types() const;
-    qint64 noticeUnreadCount() const { return m_noticeUnreadCount; }
+    qint64 noticeUnreadCount() const;
     // The link a type row opens: "/message/list" with the code and name percent-encoded.
     static QString typeLink(const OVRINMessageTypeModelzqv& type);
     // The unread count of an answer, sent as text or as a number; 0 for anything else.
@@ -26,9 +26,4 @@ public:
 
 protected:
     void viewDidLoad() override;
-
-private:
-    qint64 m_noticeUnreadCount = 0;
-    // Only the answer to the newest request is shown.
-    platform::LatestRequest m_latest;
 };

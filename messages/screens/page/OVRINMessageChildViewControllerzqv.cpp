@@ -194,6 +194,11 @@ void OVRINMessageChildViewControllerzqv::ovrin_socket_onReceiveNewMessage(
         table->reloadData();
 }
 
+void OVRINMessageChildViewControllerzqv::ovrin_socket_didSubscribe() {
+    if (!isEdit && isViewLoaded())
+        ovrin_request();
+}
+
 void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& chatId) {
     OVRINChatNetServicezqv::ovrin_clearUnreadCountWithChatId(
         chatId, OVRINUserManagerzqv::sharedManager().imUserId(),

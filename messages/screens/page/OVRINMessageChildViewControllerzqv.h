@@ -42,6 +42,8 @@ public:
     void ovrin_request();
     void ovrin_clearThenRequest(const QString& chatId);
     void ovrin_socket_onReceiveNewMessage(const std::optional<OVRINChatMessageDataModelzqv>& message) override;
+    // After a reconnect the list is read again: what was pushed meanwhile never came.
+    void ovrin_socket_didSubscribe() override;
     // Opens the conversation of the row.
     void openChat(int row);
     void selectAll();

@@ -6,10 +6,9 @@
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "market/core/warnings/PriceAlertsState.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/core/center/MessageUnread.h"
-#include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendListViewControllerzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
 #include "messages/screens/groups/OVRINMessageManageGroupViewControllerzqv.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -56,17 +56,6 @@ const QString kQuotationScreen = QStringLiteral("OVRINMessageQuotationViewContro
 const QString kBonusScreen = QStringLiteral("OVRINMessageBonusPagerViewControllerzqv");
 
 QString currentImUserId() { return OVRINUserManagerzqv::sharedManager().imUserId(); }
-
-// The announcement row of a notice-info answer; none when it failed or has no notice.
-std::optional<OVRINMessageTypeModelzqv> noticeRowOf(const OVRINResponseResultzqv& result) {
-    const auto* notice = result.isSuccess() ? result.responseDataAs<OVRINMessageTypeModelzqv>() : nullptr;
-    if (!notice)
-        return std::nullopt;
-    OVRINMessageTypeModelzqv row = *notice;
-    row.typeCode = OVRINMessageTypeModelzqv::kCodeNotice;
-    row.typeDesc = NSLocalizedString(QStringLiteral("Message_Type_Announcement"));
-    return row;
-}
 
 QList<qint64> categoryIdsOf(const QList<OVRINChatCategoryInfoModelzqv>& groups) {
     QList<qint64> ids;
@@ -136,9 +125,24 @@ void OVRINMessagePagerViewControllerzqv::viewDidLoad() {
                        platform::guarded(this, [this](const platform::Notification&) { ovrin_refreshUnreadCounts(); }));
     center.addObserver(this, kMessageChatSwitchAccountNotification,
                        platform::guarded(this, [this](const platform::Notification&) { ovrin_switchAccountAction(); }));
-    // A firing leaves a new fired-alert message on the server: the price alerts' row shows
-    // it and its count.
-    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this, [this] { ovrin_refreshUnreadCounts(); });
+    // The category rows are the message centre's: drawn on each change, read again each
+    // time the page appears.
+    auto* live = new LiveBinding(*this);
+    live->show(MessageCentreState::shared().types(), [this] { drawTypes(); });
+}
+
+const QList<OVRINMessageTypeModelzqv>& OVRINMessagePagerViewControllerzqv::types() const {
+    return MessageCentreState::shared().types().value();
+}
+
+void OVRINMessagePagerViewControllerzqv::drawTypes() {
+    if (!m_tableView)
+        return;
+    // A row more or less changes the card's height; otherwise the rows redraw in place.
+    if (types().size() != m_typeRowsDrawn)
+        ovrin_handleHeader();
+    else
+        m_tableView->reloadData();
 }
 
 void OVRINMessagePagerViewControllerzqv::ovrin_setupViews() {
@@ -196,10 +200,6 @@ void OVRINMessagePagerViewControllerzqv::ovrin_request() {
         m_loadImUserId = imUserId;
     }
     requestCounts(imUserId, [this](const FreshCounts& fresh) {
-        if (fresh.messageTypes)
-            m_messageTypes = *fresh.messageTypes;
-        if (fresh.notice)
-            m_noticeTypes = {*fresh.notice};
         if (fresh.groups)
             m_groups = *fresh.groups;
         if (fresh.allChats)
@@ -213,7 +213,7 @@ void OVRINMessagePagerViewControllerzqv::requestCounts(const QString& imUserId,
     // The four answers of one load, told together once the last of them has come.
     struct Answers {
         FreshCounts fresh;
-        int pending = 4;
+        int pending = 2;
         std::function<void(const FreshCounts&)> done;
     };
     auto answers = std::make_shared<Answers>();
@@ -222,20 +222,6 @@ void OVRINMessagePagerViewControllerzqv::requestCounts(const QString& imUserId,
         if (--answers->pending == 0)
             answers->done(answers->fresh);
     };
-    OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
-        platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess())
-                if (const auto* list = result.responseDataAs<QList<OVRINMessageTypeModelzqv>>())
-                    answers->fresh.messageTypes = *list;
-            answered();
-        }));
-    OVRINMessageNetServicezqv::ovrin_getNoticeInfoWithModelClass(
-        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
-        platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
-            answers->fresh.notice = noticeRowOf(result);
-            answered();
-        }));
     OVRINChatNetServicezqv::ovrin_getChatCategoryListWithModelClass(
         OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), imUserId,
         platform::guarded(this, [answers, answered](const OVRINResponseResultzqv& result) {
@@ -262,7 +248,6 @@ void OVRINMessagePagerViewControllerzqv::finishLoad() {
         ovrin_request();
         return;
     }
-    m_types = m_noticeTypes + m_messageTypes;
     handlePagerDatas();
     ovrin_setupCategoryView();
     ovrin_handleHeader();
@@ -298,16 +283,6 @@ void OVRINMessagePagerViewControllerzqv::finishCounts(const FreshCounts& fresh, 
         ovrin_request();
         return;
     }
-    if (fresh.messageTypes)
-        m_messageTypes = *fresh.messageTypes;
-    if (fresh.notice)
-        m_noticeTypes = {*fresh.notice};
-    const qsizetype rowsBefore = m_types.size();
-    m_types = m_noticeTypes + m_messageTypes;
-    if (m_types.size() != rowsBefore)
-        ovrin_handleHeader();
-    else
-        m_tableView->reloadData();
     if (fresh.allChats) {
         m_allChatUnreadCount = *fresh.allChats;
         if (!m_groups.isEmpty() && m_groups.first().u_isAll)
@@ -393,8 +368,9 @@ double OVRINMessagePagerViewControllerzqv::heightForPinSectionHeaderInPagerView(
 // ---- the card of type rows ----------------------------------------------------------------
 
 void OVRINMessagePagerViewControllerzqv::ovrin_handleHeader() {
+    m_typeRowsDrawn = types().size();
     const int height = m_foldSystemMessages ? mm::footer::kFoldedHeight
-                                            : int(mm::type_row::kRowHeight * m_types.size()) + mm::footer::kHeight;
+                                            : int(mm::type_row::kRowHeight * m_typeRowsDrawn) + mm::footer::kHeight;
     // The pager measures a plain header by its frame; the table goes inside one.
     if (!m_headerView) {
         m_headerView = new platform::View;
@@ -415,11 +391,11 @@ void OVRINMessagePagerViewControllerzqv::toggleFold() {
 }
 
 int OVRINMessagePagerViewControllerzqv::numberOfRows(platform::TableView&, int) {
-    return m_foldSystemMessages ? 0 : int(m_types.size());
+    return m_foldSystemMessages ? 0 : int(types().size());
 }
 
 platform::TableViewCell* OVRINMessagePagerViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    const OVRINMessageTypeModelzqv& row = m_types.at(path.row);
+    const OVRINMessageTypeModelzqv row = types().value(path.row);
     OVRINMessageTableViewCellzqv* cell = row.latestMessageContent.isEmpty()
                                              ? message_cells::dequeue<OVRINMessageCenterTableViewCellzqv>(table, path)
                                              : message_cells::dequeue<OVRINMessageTableViewCellzqv>(table, path);
@@ -438,7 +414,7 @@ QWidget* OVRINMessagePagerViewControllerzqv::viewForFooter(platform::TableView&,
     if (m_foldSystemMessages) {
         auto* folded = new OVRINMessageFoldFooterViewzqv;
         qint64 unread = 0;
-        for (const OVRINMessageTypeModelzqv& type : std::as_const(m_types))
+        for (const OVRINMessageTypeModelzqv& type : types())
             unread += type.unreadCount;
         folded->badgeView()->setHidden(unread == 0);
         footer = folded;
@@ -455,9 +431,9 @@ void OVRINMessagePagerViewControllerzqv::didSelectRow(platform::TableView& table
 }
 
 void OVRINMessagePagerViewControllerzqv::openType(int row) {
-    if (row < 0 || row >= m_types.size())
+    if (row < 0 || row >= types().size())
         return;
-    const OVRINMessageTypeModelzqv& type = m_types.at(row);
+    const OVRINMessageTypeModelzqv type = types().at(row);
     if (type.typeCode == OVRINMessageTypeModelzqv::kCodeNotice)
         pushScreen(kNoticeListScreen);
     else if (type.typeCode == OVRINMessageTypeModelzqv::kCodeSystem)
@@ -611,13 +587,6 @@ void OVRINMessagePagerViewControllerzqv::ovrin_updateChatCategory(const QString&
 void OVRINMessagePagerViewControllerzqv::clearEverything() {
     for (OVRINMessageChildViewControllerzqv* page : chatPages())
         page->clearUnreadCounts();
-    for (OVRINMessageTypeModelzqv& type : m_types)
-        type.unreadCount = 0;
-    for (OVRINMessageTypeModelzqv& type : m_messageTypes)
-        type.unreadCount = 0;
-    for (OVRINMessageTypeModelzqv& type : m_noticeTypes)
-        type.unreadCount = 0;
-    m_tableView->reloadData();
     for (OVRINChatCategoryInfoModelzqv& group : m_groups)
         group.unReadChatCount = 0;
     m_allChatUnreadCount = 0;
@@ -631,7 +600,8 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearAll() {
             dismissHUDLoading(view());
             if (result.isSuccess()) {
                 clearEverything();
-                message_unread::tellRead();
+                // The server read the message centre's messages with the chats.
+                MessageCentreState::shared().readHere();
             } else {
                 showHUDMessage(view(), messageOf(result));
             }
@@ -645,7 +615,8 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearAllChats() {
             dismissHUDLoading(view());
             if (result.isSuccess()) {
                 clearEverything();
-                message_unread::tellRead();
+                // The server read the message centre's messages with the chats.
+                MessageCentreState::shared().readHere();
             } else {
                 showHUDMessage(view(), messageOf(result));
             }

@@ -30,7 +30,8 @@ public:
     OVRINMessagePagerViewControllerzqv();
     ~OVRINMessagePagerViewControllerzqv() override;
 
-    const QList<OVRINMessageTypeModelzqv>& types() const { return m_types; }
+    // The category rows, as the message centre's live state holds them.
+    const QList<OVRINMessageTypeModelzqv>& types() const;
     const QList<OVRINChatCategoryInfoModelzqv>& groups() const { return m_groups; }
     qint64 allChatUnreadCount() const { return m_allChatUnreadCount; }
     bool foldSystemMessages() const { return m_foldSystemMessages; }
@@ -42,8 +43,9 @@ public:
     bool isLoading() const { return m_pendingLoads > 0; }
 
     void ovrin_request();
-    // Asks the server for the unread counts again and shows them in the type rows and the
-    // tabs as they are, without building the tabs and their chat lists anew.
+    // Asks the server for the chats' unread counts again and shows them in the tabs as they
+    // are, without building the tabs and their chat lists anew (the category rows follow the
+    // message centre's state).
     void ovrin_refreshUnreadCounts();
     // True while a refresh of the counts is on the way.
     bool isRefreshingCounts() const { return m_pendingCounts > 0; }
@@ -84,19 +86,19 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
-    // The answers of one load of the types and counts; a piece whose request failed stays empty.
+    // The answers of one load of the chats' counts; a piece whose request failed stays empty.
     struct FreshCounts {
-        std::optional<QList<OVRINMessageTypeModelzqv>> messageTypes;
-        std::optional<OVRINMessageTypeModelzqv> notice;
         std::optional<QList<OVRINChatCategoryInfoModelzqv>> groups;
         std::optional<qint64> allChats;
     };
-    // The type list, the announcement row, the chat categories and the all-chats count of
-    // the IM identity, asked at once; done runs once all four have answered.
+    // The chat categories and the all-chats count of the IM identity, asked at once; done
+    // runs once both have answered.
     void requestCounts(const QString& imUserId, std::function<void(const FreshCounts&)> done);
     void finishCounts(const FreshCounts& fresh, const QString& imUserId);
     void ovrin_setupViews();
     void ovrin_setupTableView();
+    // Draws the category rows as the message centre holds them.
+    void drawTypes();
     void finishLoad();
     void clearEverything();
     void pushScreen(const QString& name);
@@ -105,10 +107,9 @@ private:
     void pushController(const platform::ViewController::Ptr& screen);
     OVRINCommonMenuViewzqv* tabMenu(bool allChats);
 
-    QList<OVRINMessageTypeModelzqv> m_messageTypes;
-    QList<OVRINMessageTypeModelzqv> m_noticeTypes;
-    QList<OVRINMessageTypeModelzqv> m_types;
     QList<OVRINChatCategoryInfoModelzqv> m_groups;
+    // The number of category rows last drawn (the card's height follows it).
+    qsizetype m_typeRowsDrawn = 0;
     qint64 m_allChatUnreadCount = 0;
     bool m_foldSystemMessages = false;
     int m_longtapIndex = 0;

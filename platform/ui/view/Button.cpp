@@ -141,17 +141,25 @@ QColor Button::currentBackgroundColor() const {
     return resolve(&Values::backgroundColor).value_or(QColor(Qt::transparent));
 }
 
+// The same insets again change nothing: a superview that sets them in its layout would
+// otherwise be asked to lay out again by its own layout, every turn of the loop.
 void Button::setContentEdgeInsets(const QMarginsF& insets) {
+    if (insets == m_contentInsets)
+        return;
     m_contentInsets = insets;
     contentChanged();
 }
 
 void Button::setTitleEdgeInsets(const QMarginsF& insets) {
+    if (insets == m_titleInsets)
+        return;
     m_titleInsets = insets;
     update();
 }
 
 void Button::setImageEdgeInsets(const QMarginsF& insets) {
+    if (insets == m_imageInsets)
+        return;
     m_imageInsets = insets;
     update();
 }

@@ -37,6 +37,9 @@ public:
 
     // Draws the layer with the painter's origin at the frame's top-left corner.
     virtual void draw(QPainter& painter) const = 0;
+    // Whether its drawing covers every point of its frame fully: what lies beneath it there
+    // need not be drawn.
+    virtual bool isOpaque() const { return false; }
 
     // Repaints the view that holds the layer, directly or through the layers above it.
     void setNeedsDisplay();

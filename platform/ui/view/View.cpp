@@ -187,11 +187,20 @@ void View::setAlpha(double alpha) {
 void View::setTransform(const QTransform& transform) {
     if (m_transform == transform)
         return;
+    // Where the view was drawn, beyond its own rect too: the parent draws it again, or
+    // what the old transform drew stays there once the view has moved back (a shake's).
+    const auto drawnInParent = [this] {
+        const QRectF own(rect());
+        return (m_effect ? m_effect->boundingRectFor(own) : own).toAlignedRect().translated(pos());
+    };
+    const QRect before = drawnInParent();
     m_transform = transform;
     updateEffect();
     if (m_effect) {
         m_effect->refresh();
     }
+    if (QWidget* parent = parentWidget())
+        parent->update(before | drawnInParent());
 }
 
 Layer* View::addLayer(Layer* layer) {
@@ -367,7 +376,7 @@ void View::paintEvent(QPaintEvent*) {
     const bool ownClip = !m_maskPath.isEmpty() && !m_effect;
     if (ownClip)
         p.setClipPath(m_maskPath);
-    if (m_background.alpha() > 0) {
+    if (m_background.alpha() > 0 && !coveredByALayer()) {
         if (m_cornerRadius > 0)
             p.fillPath(outlinePath(), m_background);
         else
@@ -397,6 +406,13 @@ void View::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outlinePath(QRectF(rect()).adjusted(half, half, -half, -half)));
     }
+}
+
+bool View::coveredByALayer() const {
+    const QRectF bounds(rect());
+    return std::any_of(m_layers.cbegin(), m_layers.cend(), [&bounds](const Layer* layer) {
+        return !layer->isHidden() && layer->opacity() >= 1 && layer->isOpaque() && layer->frame().contains(bounds);
+    });
 }
 
 bool View::contentClearOfCorners() const {

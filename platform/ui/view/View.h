@@ -192,6 +192,8 @@ private:
     void updateOpaqueInside();
     bool needsEffect() const;
     // Whether drawContent's part lies where the rounded outline cannot cut it.
+    // Whether a layer hides the whole view: its background is not drawn beneath it.
+    bool coveredByALayer() const;
     bool contentClearOfCorners() const;
 
     QColor m_background = Qt::transparent;

@@ -129,6 +129,7 @@ struct ChatMessage {
     QString imageHeight;
     QString audioDuration;
     qint64 sendTimeMs = 0;
+    qint64 seq = 0;
     bool read = false;
     std::optional<QString> clientMsgId;
 };
@@ -152,9 +153,31 @@ const RecordColumns<ChatMessage> kMessageColumns{
     {"image_height", &ChatMessage::imageHeight},
     {"audio_duration", &ChatMessage::audioDuration},
     {"send_time_ms", &ChatMessage::sendTimeMs},
+    {"seq", &ChatMessage::seq},
     {"read", &ChatMessage::read},
     {"client_msg_id", &ChatMessage::clientMsgId, chatOptionalText},
 };
+
+// Where the next message of a conversation goes: a send time strictly later than the
+// conversation's newest, so that times order the history, and the next place. Read inside
+// the transaction that stores the message.
+struct NextPlace {
+    qint64 sendTimeMs = 0;
+    qint64 seq = 0;
+};
+
+const RecordColumns<NextPlace> kNextPlaceColumns{
+    {"COALESCE(MAX(send_time_ms), 0)", &NextPlace::sendTimeMs},
+    {"COALESCE(MAX(seq), 0)", &NextPlace::seq},
+};
+
+NextPlace nextPlaceIn(SandboxDatabase& db, qint64 chatId, qint64 nowMs) {
+    const NextPlace latest =
+        sqlFirstRow(db.query(QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ?").arg(kNextPlaceColumns.names()), chatId),
+                    kNextPlaceColumns.reader())
+            .value_or(NextPlace{});
+    return NextPlace{qMax(nowMs, latest.sendTimeMs + 1), latest.seq + 1};
+}
 
 // A stored message as the app reads it.
 QJsonObject chatMessageJson(const SqlStatement& row) {
@@ -172,7 +195,8 @@ QJsonObject chatMessageJson(const SqlStatement& row) {
                         {QStringLiteral("imageWidth"), m.imageWidth.toDouble()},
                         {QStringLiteral("imageHeight"), m.imageHeight.toDouble()},
                         {QStringLiteral("audioDuration"), m.audioDuration.toDouble()},
-                        {QStringLiteral("sendTime"), double(m.sendTimeMs)}};
+                        {QStringLiteral("sendTime"), double(m.sendTimeMs)},
+                        {QStringLiteral("seq"), m.seq}};
     const auto optional = [&](const char* key, const std::optional<QString>& value) {
         if (value)
             message.insert(QLatin1String(key), *value);
@@ -298,7 +322,14 @@ void ChatStore::migrate() {
              " WHERE client_msg_id IS NOT NULL;"},
          // A message names the upload it carries by its name, as its sender's check found it.
          {4, "ALTER TABLE messages ADD COLUMN upload_name TEXT;"
-             "CREATE INDEX messages_by_upload ON messages (upload_name) WHERE upload_name IS NOT NULL;"}});
+             "CREATE INDEX messages_by_upload ON messages (upload_name) WHERE upload_name IS NOT NULL;"},
+         // Each message has its place in its conversation, from 1 on, in the order it was
+         // stored: what a client asks for after the last place it was given (a deleted
+         // message keeps its place).
+         {5, "ALTER TABLE messages ADD COLUMN seq INTEGER NOT NULL DEFAULT 0;"
+             "UPDATE messages SET seq = (SELECT COUNT(*) FROM messages AS earlier"
+             " WHERE earlier.chat_id = messages.chat_id AND earlier.id <= messages.id);"
+             "CREATE UNIQUE INDEX messages_by_chat_seq ON messages (chat_id, seq);"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the chat tables are not ready: %1").arg(m_db.lastError()));
     if (ready && versionBefore < 4)
@@ -721,23 +752,19 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
 
     ChatOutcome outcome;
     const bool stored = m_db.transaction([&] {
-        // Strictly later than the conversation's newest, so that times order the history.
-        const qint64 latest = sqlFirstRow(m_db.query("SELECT MAX(send_time_ms) FROM messages WHERE chat_id = ?", target.chatId),
-                                          [](const SqlStatement& r) { return r.integer(0); })
-                                  .value_or(0);
-        const qint64 sendTime = qMax(nowMs(), latest + 1);
+        const NextPlace place = nextPlaceIn(m_db, target.chatId, nowMs());
         const bool inserted =
             m_db.query("INSERT INTO messages (chat_id, group_id, im_user_id_from, im_user_id_to, user_id_from, user_id_to,"
                        " content, file_type, file_url, quote_message, extension, nickname, profile_photo, image_width,"
-                       " image_height, audio_duration, send_time_ms, client_msg_id, upload_name)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       " image_height, audio_duration, send_time_ms, seq, client_msg_id, upload_name)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        target.chatId, target.groupId, sender->imUserId, receiver, sender->userId,
                        receiverUser.isNull() ? QStringLiteral("") : receiverUser,
                        outgoing.content.isEmpty() ? QString() : outgoing.content, outgoing.fileType,
                        outgoing.fileUrl.isEmpty() ? QString() : outgoing.fileUrl,
                        outgoing.quoteMessage.isEmpty() ? QString() : outgoing.quoteMessage, extension, sender->nickname,
                        sender->profilePhoto, QString::number(outgoing.imageWidth), QString::number(outgoing.imageHeight),
-                       QString::number(outgoing.audioDuration), sendTime,
+                       QString::number(outgoing.audioDuration), place.sendTimeMs, place.seq,
                        outgoing.clientMsgId.isEmpty() ? QString() : outgoing.clientMsgId,
                        outgoing.uploadName.isEmpty() || outgoing.fileUrl.isEmpty() ? QString() : outgoing.uploadName)
                 .run();
@@ -772,17 +799,22 @@ ChatOutcome ChatStore::sendSystem(qint64 chatId, qint64 groupId, qint64 imUserId
     const std::optional<ChatIdentity> sender = identity(imUserIdFrom);
     if (!sender)
         return ChatOutcome::refusal(kUnknown, QStringLiteral("Unknown sender"));
-    const qint64 latest = sqlFirstRow(m_db.query("SELECT MAX(send_time_ms) FROM messages WHERE chat_id = ?", chatId),
-                                      [](const SqlStatement& r) { return r.integer(0); })
-                              .value_or(0);
-    if (!m_db.query("INSERT INTO messages (chat_id, group_id, im_user_id_from, user_id_from, file_type, extension, nickname,"
-                    " profile_photo, send_time_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    chatId, groupId, imUserIdFrom, sender->userId, type,
-                    QString::fromUtf8(QJsonDocument(extension).toJson(QJsonDocument::Compact)), sender->nickname,
-                    sender->profilePhoto, qMax(nowMs(), latest + 1))
-             .run())
+    qint64 id = 0;
+    const bool stored = m_db.transaction([&] {
+        const NextPlace place = nextPlaceIn(m_db, chatId, nowMs());
+        if (!m_db.query("INSERT INTO messages (chat_id, group_id, im_user_id_from, user_id_from, file_type, extension,"
+                        " nickname, profile_photo, send_time_ms, seq) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        chatId, groupId, imUserIdFrom, sender->userId, type,
+                        QString::fromUtf8(QJsonDocument(extension).toJson(QJsonDocument::Compact)), sender->nickname,
+                        sender->profilePhoto, place.sendTimeMs, place.seq)
+                 .run())
+            return false;
+        id = m_db.lastInsertId();
+        return true;
+    });
+    if (!stored)
         return ChatOutcome::refusal(500, QStringLiteral("The notice could not be stored"));
-    ChatOutcome outcome = ChatOutcome::success(*message(m_db.lastInsertId()));
+    ChatOutcome outcome = ChatOutcome::success(*message(id));
     QStringList reached;
     for (qint64 member : members(chatId))
         if (const auto who = identity(member); who && !reached.contains(who->userId)) {
@@ -809,6 +841,17 @@ QJsonArray ChatStore::messagesAfter(qint64 chatId, qint64 afterMs, int count) {
                             .arg(kMessageColumns.names());
     const QList<QJsonObject> rows =
         sqlRows(m_db.query(sql, chatId, afterMs, count), chatMessageJson);
+    QJsonArray out;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        out.append(*it);
+    return out;
+}
+
+QJsonArray ChatStore::messagesAfterSeq(qint64 chatId, qint64 afterSeq, int count) {
+    const QString sql = QStringLiteral("SELECT %1 FROM messages WHERE chat_id = ? AND deleted = 0 AND seq > ?"
+                                       " ORDER BY seq ASC LIMIT ?")
+                            .arg(kMessageColumns.names());
+    const QList<QJsonObject> rows = sqlRows(m_db.query(sql, chatId, afterSeq, count), chatMessageJson);
     QJsonArray out;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         out.append(*it);

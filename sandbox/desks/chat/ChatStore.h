@@ -43,9 +43,10 @@ struct ChatIdentity {
 };
 
 // The chat server's data in the sandbox database: IM identities per user, private and
-// group conversations with their members and roles, messages with read state and the
-// sender's client id (one message per sender and client id), unread counters, chat
-// categories and group-send records. Every statement binds its values.
+// group conversations with their members and roles, messages with read state, their place
+// in the conversation ("seq") and the sender's client id (one message per sender and client
+// id), unread counters, chat categories and group-send records. Every statement binds its
+// values.
 //
 // Seeds: a support identity and three traders (users 9000001 to 9000004, which cannot sign
 // in) with the group "Ovrin Traders Lounge"; a user's first identity joins the lounge and
@@ -151,6 +152,10 @@ public:
     QJsonArray messagesBefore(qint64 chatId, std::optional<qint64> beforeMs, int count);
     // The `count` first after the bound, answered newest first.
     QJsonArray messagesAfter(qint64 chatId, qint64 afterMs, int count);
+    // The same by the messages' places ("seq", from 1 in each conversation): the `count`
+    // first whose place is above `afterSeq`, answered newest first. Places follow the order
+    // the messages were stored in; a deleted message keeps its place and is not answered.
+    QJsonArray messagesAfterSeq(qint64 chatId, qint64 afterSeq, int count);
     // Newest first, a page; *haveNext when more follow.
     QJsonArray messagePage(qint64 chatId, int pageNo, int pageSize, bool* haveNext);
     QJsonArray allMessages(qint64 chatId);

@@ -44,6 +44,12 @@ bool UploadStore::add(const Upload& upload) {
         .run();
 }
 
+qint64 UploadStore::bytesOf(const QString& userId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT COALESCE(SUM(size), 0) FROM uploads WHERE user_id = ?"), userId),
+                       [](const SqlStatement& row) { return row.integer(0); })
+        .value_or(0);
+}
+
 std::optional<UploadStore::Upload> UploadStore::find(const QString& name) {
     return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM uploads WHERE name = ?").arg(kUploadColumns.names()), name),
                        kUploadColumns.reader());

@@ -21,9 +21,14 @@ public:
         qint64 createdAt = 0;
     };
 
+    // What one user's uploads may add up to.
+    static constexpr qint64 kUserQuotaBytes = 64LL * 1024 * 1024;
+
     explicit UploadStore(SandboxDatabase& db);
 
     bool add(const Upload& upload);
+    // What the user's uploads add up to, in bytes.
+    qint64 bytesOf(const QString& userId);
     std::optional<Upload> find(const QString& name);
     // The file name of an address of this server's upload folder: one of the bases
     // ("http://host:port") followed by "/uploads/<name>" and nothing else; empty otherwise.

@@ -1,5 +1,7 @@
 #include "sandbox/desks/trade/TradingAccounts.h"
 
+#include "sandbox/transport/http/RequestFields.h"
+
 #include "sandbox/desks/market/MarketSymbols.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
@@ -88,9 +90,8 @@ TradeOutcome<TradeAccount> TradingAccounts::current(const TradeAccount& account)
 }
 
 std::optional<TradeAccount> TradingAccounts::byId(const QString& accountId) {
-    bool numeric = false;
-    const qint64 id = accountId.toLongLong(&numeric);
-    return numeric ? m_store.account(id) : std::nullopt;
+    const std::optional<qint64> id = idNumber(accountId);
+    return id ? m_store.account(*id) : std::nullopt;
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::open(const QString& userId, const QString& typeText,

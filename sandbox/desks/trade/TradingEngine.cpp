@@ -4,6 +4,7 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/transport/http/RequestFields.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -321,9 +322,8 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
         return *refusal;
     std::optional<TradeCoupon> coupon;
     if (!request.couponId.isEmpty()) {
-        bool numeric = false;
-        const qint64 couponId = request.couponId.toLongLong(&numeric);
-        coupon = numeric ? m_store.coupon(couponId) : std::nullopt;
+        const std::optional<qint64> couponId = idNumber(request.couponId);
+        coupon = couponId ? m_store.coupon(*couponId) : std::nullopt;
         if (!coupon || coupon->userId != ground.account.userId || !coupon->usable(ground.prices.now()))
             return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("This coupon cannot be used"));
     }

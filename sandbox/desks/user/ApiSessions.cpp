@@ -39,7 +39,9 @@ ApiSessions::ApiSessions(SandboxDatabase& database) : m_db(database) {
                                          "CREATE INDEX sessions_by_chain ON sessions (chain);"},
                                      // A session the server ended for a reason keeps its row with
                                      // the reason; it no longer signs anyone in.
-                                     {3, "ALTER TABLE sessions ADD COLUMN ended_reason TEXT;"}});
+                                     {3, "ALTER TABLE sessions ADD COLUMN ended_reason TEXT;"},
+                                     // A token refreshed once is not refreshed again.
+                                     {4, "ALTER TABLE sessions ADD COLUMN refreshed INTEGER NOT NULL DEFAULT 0;"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the sessions table is not ready"));
 }
@@ -106,12 +108,25 @@ void ApiSessions::revokeUser(const QString& userId, const QString& keep, const Q
     ended();
 }
 
-std::optional<QString> ApiSessions::refresh(const QString& token) {
+std::optional<QString> ApiSessions::refresh(const QString& token, bool* alreadyRefreshed) {
     std::optional<QString> fresh;
+    if (alreadyRefreshed)
+        *alreadyRefreshed = false;
     m_db.transaction([&] {
         const std::optional<Session> session = find(token);
         if (!session)
             return false;
+        // Marked in the transaction that issues the new one: of two refreshes of one token,
+        // the second finds it marked.
+        if (!m_db.query(QStringLiteral("UPDATE sessions SET refreshed = 1 WHERE token_hash = ? AND refreshed = 0"),
+                        sessionTokenHash(token))
+                 .run())
+            return false;
+        if (m_db.changes() != 1) {
+            if (alreadyRefreshed)
+                *alreadyRefreshed = true;
+            return false;
+        }
         const std::optional<QString> chain = sqlFirstRow(
             m_db.query(QStringLiteral("SELECT COALESCE(chain, token_hash) FROM sessions WHERE token_hash = ?"),
                        sessionTokenHash(token)),

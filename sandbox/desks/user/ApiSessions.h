@@ -12,7 +12,7 @@ class SandboxDatabase;
 // (the token itself is stored nowhere). Sign-in endpoints issue tokens; tests may issue
 // them through the control endpoint "api/session". A session lasts kLifetimeMs; a token
 // refresh gives the old one kRefreshGraceMs, so requests already on their way with it
-// still pass.
+// still pass, and is the old token's only one.
 class ApiSessions {
 public:
     static constexpr qint64 kLifetimeMs = 30LL * 24 * 3600 * 1000;
@@ -42,8 +42,9 @@ public:
     // ended token.
     QString endedReason(const QString& token) const;
     // A new token in place of the old one, which ends after the grace; none when the old
-    // one is not live.
-    std::optional<QString> refresh(const QString& token);
+    // one is not live, or was refreshed already (*alreadyRefreshed then): a token is
+    // refreshed once, so a session never forks into two live tokens.
+    std::optional<QString> refresh(const QString& token, bool* alreadyRefreshed = nullptr);
     void setRestricted(const QString& userId, bool restricted);
     void clear();
     // Called after sessions were ended (revoke, revokeUser, clear), so that what was opened

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
+#include "sandbox/desks/user/SignInThrottle.h"
 #include "sandbox/storage/RecordColumns.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
@@ -34,19 +35,17 @@ const RecordColumns<UserStore::User> kUserStoreColumns{
 // An empty text is stored as NULL, so that the unique columns allow many users without one.
 QString userStoreNullIfEmpty(const QString& text) { return text.isEmpty() ? QString() : text; }
 
-// A verification code sent to a phone or an address: when, until when, how often tried.
+// A verification code sent to a phone or an address: when, and until when.
 struct VerificationCode {
     QString code;
     qint64 sentMs = 0;
     qint64 expiresMs = 0;
-    qint64 tries = 0;
 };
 
 const RecordColumns<VerificationCode> kCodeColumns{
     {"code", &VerificationCode::code},
     {"sent_ms", &VerificationCode::sentMs},
     {"expires_ms", &VerificationCode::expiresMs},
-    {"tries", &VerificationCode::tries},
 };
 
 std::optional<VerificationCode> storedCode(SandboxDatabase& db, const QString& dest) {
@@ -95,7 +94,10 @@ UserStore::UserStore(SandboxDatabase& database) : m_db(database) {
              " create_ms INTEGER NOT NULL, decide_ms INTEGER NOT NULL DEFAULT 0);"},
          // The user whose signed-in request asked for the code; empty for a code asked for
          // without a session (registration, sign-in, a forgotten password).
-         {3, "ALTER TABLE verification_codes ADD COLUMN owner_id TEXT NOT NULL DEFAULT '';"}});
+         {3, "ALTER TABLE verification_codes ADD COLUMN owner_id TEXT NOT NULL DEFAULT '';"},
+         // Where the request for the code came from: a source's unused codes are limited.
+         {4, "ALTER TABLE verification_codes ADD COLUMN source_address TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE verification_codes ADD COLUMN source_device TEXT NOT NULL DEFAULT '';"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the users tables are not ready"));
 }
@@ -128,43 +130,73 @@ bool UserStore::isValidPassword(const QString& password) {
     return rule.match(password).hasMatch();
 }
 
-UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, int* waitSeconds,
+UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, int* waitSeconds, const CodeSource& source,
                                           const QString& ownerId) {
     const qint64 now = userStoreNowMs();
+    const auto waitUntil = [&](qint64 untilMs) {
+        if (waitSeconds)
+            *waitSeconds = int((untilMs - now + 999) / 1000);
+    };
     SqlStatement last = m_db.query(QStringLiteral("SELECT sent_ms FROM verification_codes WHERE dest = ?"), dest);
     if (last.next() && now - last.integer(0) < kCodeIntervalMs) {
-        if (waitSeconds)
-            *waitSeconds = int((kCodeIntervalMs - (now - last.integer(0)) + 999) / 1000);
+        waitUntil(last.integer(0) + kCodeIntervalMs);
         return SendResult::TooSoon;
+    }
+    // The codes of the last hour that the source asked for and nobody used (a code sent to
+    // the same destination again counts once); the oldest of them frees the next place.
+    // A source without a device (or an address) is counted as the one with an empty name.
+    const QString device = source.device.isNull() ? QStringLiteral("") : source.device;
+    const QString address = source.address.isNull() ? QStringLiteral("") : source.address;
+    const auto unused = [&](const char* column, const QString& value) {
+        SqlStatement counted = m_db.query(QStringLiteral("SELECT COUNT(*), MIN(sent_ms) FROM verification_codes"
+                                                         " WHERE %1 = ? AND sent_ms > ? AND expires_ms != 0 AND dest != ?")
+                                              .arg(QLatin1String(column)),
+                                          value, now - kCodeWindowMs, dest);
+        return counted.next() ? std::pair<qint64, qint64>{counted.integer(0), counted.integer(1)} : std::pair<qint64, qint64>{};
+    };
+    if (const auto [count, oldest] = unused("source_device", device); count >= kDeviceCodes) {
+        waitUntil(oldest + kCodeWindowMs);
+        return SendResult::DeviceLimit;
+    }
+    if (const auto [count, oldest] = unused("source_address", address); count >= kAddressCodes) {
+        waitUntil(oldest + kCodeWindowMs);
+        return SendResult::AddressLimit;
     }
     QString digits;
     for (int i = 0; i < kCodeLength; ++i)
         digits += QChar(u'0' + QRandomGenerator::system()->bounded(10));
     const bool stored = m_db.query(QStringLiteral("INSERT INTO verification_codes (dest, code, sent_ms, expires_ms, tries,"
-                                                  " owner_id) VALUES (?, ?, ?, ?, 0, ?) ON CONFLICT(dest) DO UPDATE SET"
+                                                  " owner_id, source_address, source_device) VALUES (?, ?, ?, ?, 0, ?, ?, ?)"
+                                                  " ON CONFLICT(dest) DO UPDATE SET"
                                                   " code = excluded.code, sent_ms = excluded.sent_ms,"
                                                   " expires_ms = excluded.expires_ms, tries = 0,"
-                                                  " owner_id = excluded.owner_id"),
+                                                  " owner_id = excluded.owner_id, source_address = excluded.source_address,"
+                                                  " source_device = excluded.source_device"),
                                    dest, digits, now, now + kCodeLifetimeMs,
-                                   ownerId.isEmpty() ? QStringLiteral("") : ownerId)
+                                   ownerId.isEmpty() ? QStringLiteral("") : ownerId, address, device)
                             .run();
     if (code)
         *code = stored ? digits : QString();
     return SendResult::Sent;
 }
 
-UserStore::CodeResult UserStore::checkCode(const QString& dest, const QString& code) {
+UserStore::CodeResult UserStore::checkCode(const QString& dest, const QString& code, SignInThrottle& throttle,
+                                           const CodeSource& source, qint64* waitMs) {
+    if (const qint64 wait = throttle.waitMs(source.address, source.device); wait > 0) {
+        if (waitMs)
+            *waitMs = wait;
+        return CodeResult::Slowed;
+    }
     const std::optional<VerificationCode> stored = storedCode(m_db, dest);
     if (!stored)
         return CodeResult::Missing;
     if (stored->expiresMs <= userStoreNowMs())
         return CodeResult::Expired;
-    if (stored->tries >= kCodeTries)
-        return CodeResult::Spent;
     if (stored->code != code.trimmed()) {
-        (void)m_db.query(QStringLiteral("UPDATE verification_codes SET tries = tries + 1 WHERE dest = ?"), dest).run();
+        throttle.failed(source.address, source.device);
         return CodeResult::Wrong;
     }
+    throttle.succeeded(source.address, source.device);
     return CodeResult::Valid;
 }
 
@@ -237,6 +269,8 @@ std::optional<std::pair<QString, QString>> UserStore::newestCode(const QStringLi
 void UserStore::forgetCode(const QString& dest) {
     (void)m_db.query(QStringLiteral("DELETE FROM verification_codes WHERE dest = ?"), dest).run();
 }
+
+void UserStore::forgetCodes() { (void)m_db.execute(QStringLiteral("DELETE FROM verification_codes")); }
 
 std::optional<UserStore::User> UserStore::findOne(const QString& where, const QString& value) {
     SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE %2 = ?").arg(kUserStoreColumns.names(), where), value);

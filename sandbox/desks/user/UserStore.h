@@ -9,6 +9,7 @@
 namespace sandbox {
 
 class SandboxDatabase;
+class SignInThrottle;
 
 // The sandbox's users, their verification codes and their links to outside sign-in
 // accounts, in the sandbox database. Phones are "calling code-number" ("44-7700900123"),
@@ -25,7 +26,11 @@ public:
     static constexpr int kCodeLength = 4;
     static constexpr qint64 kCodeIntervalMs = 60 * 1000;     // one code per destination per minute
     static constexpr qint64 kCodeLifetimeMs = 10 * 60 * 1000;
-    static constexpr int kCodeTries = 5;                     // wrong entries before a code is void
+    // Codes sent and not used within an hour, for one device and for one client address:
+    // more are refused until the oldest of them is an hour old (or used).
+    static constexpr int kDeviceCodes = 5;
+    static constexpr int kAddressCodes = 20;
+    static constexpr qint64 kCodeWindowMs = 60 * 60 * 1000;
 
     struct User {
         QString id;
@@ -44,8 +49,13 @@ public:
         qint64 createdMs = 0; // when the user registered
     };
 
-    enum class SendResult { Sent, TooSoon };
-    enum class CodeResult { Valid, Wrong, Missing, Expired, Spent };
+    // Where a request for a code comes from: the client's address and the device it names.
+    struct CodeSource {
+        QString address;
+        QString device;
+    };
+    enum class SendResult { Sent, TooSoon, DeviceLimit, AddressLimit };
+    enum class CodeResult { Valid, Wrong, Missing, Expired, Slowed };
 
     explicit UserStore(SandboxDatabase& database);
     SandboxDatabase& database() { return m_db; }
@@ -58,13 +68,18 @@ public:
     // The rules of a password: 8 to 24 letters, digits and the usual symbols.
     static bool isValidPassword(const QString& password);
 
-    // A new code for the destination, unless one was sent less than a minute ago
-    // (*waitSeconds then tells how long to wait). `ownerId` is the signed-in user who asked
-    // for it (empty when nobody is signed in).
-    SendResult issueCode(const QString& dest, QString* code, int* waitSeconds, const QString& ownerId = QString());
-    // Checks a code for the destination. A wrong code counts against it; a valid one is
-    // used up by consumeCode() in the transaction that acts on it.
-    CodeResult checkCode(const QString& dest, const QString& code);
+    // A new code for the destination, unless one was sent there less than a minute ago, or
+    // the source's device or address has kDeviceCodes or kAddressCodes codes of the last
+    // hour not used (*waitSeconds then tells how long to wait). `ownerId` is the signed-in
+    // user who asked for it (empty when nobody is signed in).
+    SendResult issueCode(const QString& dest, QString* code, int* waitSeconds, const CodeSource& source,
+                         const QString& ownerId = QString());
+    // Checks a code for the destination as the source sends it; a valid one is used up by
+    // consumeCode() in the transaction that acts on it. A wrong code leaves the code as it
+    // is: it is the source that is slowed (`throttle`; Slowed, with *waitMs, before the code
+    // is read while the source waits), never the owner's code voided.
+    CodeResult checkCode(const QString& dest, const QString& code, SignInThrottle& throttle, const CodeSource& source,
+                         qint64* waitMs = nullptr);
     [[nodiscard]] bool consumeCode(const QString& dest);
     // The signed-in user the destination's last code was sent for; empty for one sent
     // without a session, or none sent.
@@ -79,6 +94,8 @@ public:
     // The newest code sent to one of the destinations, with its destination.
     std::optional<std::pair<QString, QString>> newestCode(const QStringList& dests);
     void forgetCode(const QString& dest);
+    // Every code sent, with the minutes between codes and what the sources asked for.
+    void forgetCodes();
 
     std::optional<User> findById(const QString& id);
     std::optional<User> findByAccount(Kind kind, const QString& dest);

@@ -8,6 +8,9 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace sandbox {
 namespace {
 
@@ -17,11 +20,7 @@ PriceAlarms::Fields alarmApiFields(const HttpRequest& request) {
                                trade_requests::param(request, "direction"), trade_requests::param(request, "price")};
 }
 
-std::optional<qint64> alarmApiId(const HttpRequest& request) {
-    bool numeric = false;
-    const qint64 id = trade_requests::param(request, "id").toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(id) : std::nullopt;
-}
+std::optional<qint64> alarmApiId(const HttpRequest& request) { return idNumber(trade_requests::param(request, "id")); }
 
 HttpResponse alarmApiAnswer(const TradeOutcome<PriceAlarm>& outcome) {
     return outcome.ok() ? HttpResponse::envelope(PriceAlarms::toJson(outcome.value()))
@@ -65,10 +64,10 @@ void registerAlarmChanges(HttpRouter& api, PriceAlarms* alarms) {
     api.post(QStringLiteral("/market/alarm/del"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
                  QList<qint64> ids;
                  for (const QString& text : trade_requests::param(request, "ids").split(u',', Qt::SkipEmptyParts)) {
-                     bool numeric = false;
-                     ids.append(text.toLongLong(&numeric));
-                     if (!numeric)
+                     const std::optional<qint64> id = idNumber(text);
+                     if (!id)
                          return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids must be numbers joined with ,"));
+                     ids.append(*id);
                  }
                  if (ids.isEmpty())
                      return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids is required"));
@@ -131,6 +130,14 @@ void registerAlarmLists(HttpRouter& api, PriceAlarms* alarms, MarketSimulator* m
 
 void registerAlarmApi(SandboxServer& server) {
     PriceAlarms* alarms = &server.priceAlarms();
+    // Every change of a user's alert goes to the user's topic, whatever made it.
+    MarketSimulator* market = &server.market();
+    QObject::connect(alarms, &PriceAlarms::changed, alarms, [market](const QString& userId, qint64 alarmId) {
+        const QJsonObject body{{QStringLiteral("userId"), userId},
+                               {QStringLiteral("type"), QStringLiteral("ALARM")},
+                               {QStringLiteral("alarmId"), QString::number(alarmId)}};
+        market->publishToUser(userId, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    });
     registerAlarmChanges(server.api(), alarms);
     registerAlarmLists(server.api(), alarms, &server.market());
     server.control().get(SandboxServer::kControlPrefix + QStringLiteral("alarm/pushes"), [alarms](HttpRequest& request) {

@@ -26,9 +26,12 @@ RequestFields apiFieldCatalogue() {
         id(QStringLiteral("orderNo")),
         id(QStringLiteral("withdrawNo")),
         id(QStringLiteral("remittanceNo")),
-        idList(QStringLiteral("chatIds")),
-        idList(QStringLiteral("chatCategoryIds")),
-        idList(QStringLiteral("chatCategoryIdList")),
+        numberIdList(QStringLiteral("chatIds")),
+        numberIdList(QStringLiteral("chatCategoryIds")),
+        numberIdList(QStringLiteral("chatCategoryIdList")),
+        // Saved cards and payment channels.
+        numberId(QStringLiteral("cardId")),
+        numberId(QStringLiteral("channelId")),
         // Pages of lists.
         size(QStringLiteral("pageNo"), 1, 1'000'000),
         size(QStringLiteral("pageNum"), 1, 1'000'000),

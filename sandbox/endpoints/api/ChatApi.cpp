@@ -69,12 +69,9 @@ bool chatFlag(const QVariant& value) {
 
 QList<qint64> chatIdList(const QString& joined) {
     QList<qint64> ids;
-    for (const QString& part : joined.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (ok)
-            ids.append(id);
-    }
+    for (const QString& part : joined.split(u',', Qt::SkipEmptyParts))
+        if (const std::optional<qint64> id = idNumber(part))
+            ids.append(*id);
     return ids;
 }
 
@@ -221,9 +218,11 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                                                                  int(chatNumber(request, "pageSize", 20)), &haveNext);
                 return HttpResponse::envelope(chatPage(list, haveNext));
             }));
-    // A page of history: how many messages, and before (or after) which send time.
+    // A page of history: how many messages, and before (or after) which send time; newer
+    // ones may be asked for after a place in the conversation instead ("afterSeq").
     const RequestFields historyFields{fields::size(QStringLiteral("count"), 1, 10'000).optional(),
-                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional()};
+                                      fields::size(QStringLiteral("startSendTime"), 0, kChatLatestTimeMs).optional(),
+                                      fields::size(QStringLiteral("afterSeq"), 0, std::numeric_limits<qint64>::max()).optional()};
     api.get(QStringLiteral("/chat/getHistoryMessageList"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
                 std::optional<qint64> bound;
@@ -233,6 +232,8 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
             }));
     api.get(QStringLiteral("/chat/getHistoryMessageListReverse"), historyFields, inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 const int count = int(qBound(qint64(1), chatNumber(request, "count", 20), qint64(10000)));
+                if (request.params.contains(QStringLiteral("afterSeq")))
+                    return HttpResponse::envelope(state->store.messagesAfterSeq(chatId, chatNumber(request, "afterSeq"), count));
                 return HttpResponse::envelope(state->store.messagesAfter(chatId, chatNumber(request, "startSendTime", 0), count));
             }));
     api.put(QStringLiteral("/chat/updateMsg"), asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
@@ -293,7 +294,7 @@ void registerChatConversations(HttpRouter& api, const ChatState& state) {
                     return HttpResponse::failure(ChatStore::kUnknown, QStringLiteral("There is no such user"));
                 return HttpResponse::envelope(state->store.conversationJson(state->store.privateChat(imUserId, to->imUserId), imUserId));
             }));
-    api.del(QStringLiteral("/chat/delete"), {fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
+    api.del(QStringLiteral("/chat/delete"), {fields::numberIdList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
                 for (qint64 chatId : chatIdList(chatParam(request, "chatIds")))
                     state->store.hideConversation(chatId, imUserId);
                 return HttpResponse::envelope(QJsonValue::Null);
@@ -504,11 +505,11 @@ void registerChatCategories(HttpRouter& api, const ChatState& state) {
     api.del(QStringLiteral("/chat/chatCategory/delete"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->deleteCategory(imUserId, chatNumber(request, "chatCategoryId")));
             }));
-    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::idList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::numberIdList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->sortCategories(imUserId, chatIdList(chatParam(request, "chatCategoryIdList"))));
             }));
     api.post(QStringLiteral("/chat/chatCategory/addChat"),
-             {fields::idList(QStringLiteral("chatCategoryIds")), fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+             {fields::numberIdList(QStringLiteral("chatCategoryIds")), fields::numberIdList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                  return state->answer(groups->addChats(imUserId, chatIdList(chatParam(request, "chatCategoryIds")),
                                                        chatIdList(chatParam(request, "chatIds"))));
              }));

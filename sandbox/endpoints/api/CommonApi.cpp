@@ -249,6 +249,10 @@ void registerCommonApi(SandboxServer& server) {
                      return HttpResponse::failure(400, QStringLiteral("The file is too large"));
                  if (picturesOnly(type) && !file->data.startsWith("\x89PNG") && !file->data.startsWith("\xFF\xD8\xFF"))
                      return HttpResponse::failure(400, QStringLiteral("Please choose a PNG or JPEG picture"));
+                 // A user keeps so much and no more, of every kind together.
+                 if (srv->uploads().bytesOf(ApiEnvelope::userId(request)) + file->data.size() > UploadStore::kUserQuotaBytes)
+                     return HttpResponse::failure(400, QStringLiteral("Your files here have reached %1 MB: no more can be kept")
+                                                           .arg(UploadStore::kUserQuotaBytes / (1024 * 1024)));
                  const QString folder = srv->dataDir() + QStringLiteral("/uploads");
                  QDir().mkpath(folder);
                  const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + extensionFor(*file);

@@ -76,9 +76,8 @@ void registerGeniusOrders(SandboxServer& server, GeniusDesk* desk) {
     });
     api.get(QStringLiteral("/follow/order/orderDetail"), [desk](HttpRequest& request) {
         desk->ensureSeeded();
-        bool numeric = false;
-        const qint64 id = trade_requests::param(request, "followOrderId").toLongLong(&numeric);
-        const std::optional<PublishedOrder> published = numeric ? desk->store().published(id) : std::nullopt;
+        const std::optional<qint64> id = idNumber(trade_requests::param(request, "followOrderId"));
+        const std::optional<PublishedOrder> published = id ? desk->store().published(*id) : std::nullopt;
         GeniusViews views(*desk);
         const std::optional<QJsonObject> order = published ? views.publishedOrder(*published) : std::nullopt;
         if (!order)
@@ -107,11 +106,10 @@ void registerGeniusOrders(SandboxServer& server, GeniusDesk* desk) {
              }));
     api.post(QStringLiteral("/follow/order/publishOrder"),
              trade_requests::withAccount(server.tradingAccounts(), [desk](HttpRequest& request, const TradeAccount& account) {
-                 bool numeric = false;
-                 const qint64 orderId = trade_requests::param(request, "openOrderId").toLongLong(&numeric);
-                 if (!numeric)
+                 const std::optional<qint64> orderId = idNumber(trade_requests::param(request, "openOrderId"));
+                 if (!orderId)
                      return geniusApiBadRequest(QStringLiteral("openOrderId is required"));
-                 const TradeOutcome<PublishedOrder> published = desk->publish(account, orderId);
+                 const TradeOutcome<PublishedOrder> published = desk->publish(account, *orderId);
                  if (!published.ok())
                      return trade_requests::refused(published.refusal());
                  return HttpResponse::envelope(

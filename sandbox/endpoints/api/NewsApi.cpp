@@ -3,6 +3,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/transport/http/RequestFields.h"
 #include "sandbox/desks/discover/NewsDesk.h"
 #include "sandbox/desks/discover/TradeIntelligence.h"
 #include "sandbox/desks/market/MarketSymbols.h"
@@ -224,9 +225,9 @@ void registerNewsApi(SandboxServer& server) {
     });
     api.get(QStringLiteral("/social/support"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
                 const QString type = newsParam(request, "type");
-                bool idOk = false;
-                const qint64 id = newsParam(request, "supportId").toLongLong(&idOk);
-                if (!idOk || (type != QLatin1String("NEWS") && type != QLatin1String("ANALYSIS")))
+                const std::optional<qint64> supportId = idNumber(newsParam(request, "supportId"));
+                const qint64 id = supportId.value_or(0);
+                if (!supportId || (type != QLatin1String("NEWS") && type != QLatin1String("ANALYSIS")))
                     return HttpResponse::failure(400, QStringLiteral("supportId and type (NEWS or ANALYSIS) are required"));
                 const NewsDesk::Kind kind = type == QLatin1String("NEWS") ? NewsDesk::Kind::News : NewsDesk::Kind::Analysis;
                 if (!desk->like(ApiEnvelope::userId(request), kind, id,
@@ -262,17 +263,15 @@ void registerNewsApi(SandboxServer& server) {
                                                   {QStringLiteral("haveNext"), first + page->second < all.size()}});
     });
     api.get(QStringLiteral("/news/detail"), [desk, srv](HttpRequest& request) {
-        bool ok = false;
-        const qint64 id = newsParam(request, "id").toLongLong(&ok);
-        const std::optional<QJsonObject> article = ok ? desk->article(ApiEnvelope::userId(request), id) : std::nullopt;
+        const std::optional<qint64> id = idNumber(newsParam(request, "id"));
+        const std::optional<QJsonObject> article = id ? desk->article(ApiEnvelope::userId(request), *id) : std::nullopt;
         if (!article)
             return HttpResponse::failure(400, QStringLiteral("There is no such article"));
         return HttpResponse::envelope(newsWithBase(*article, newsBase(request, srv->port())));
     });
     api.get(QStringLiteral("/news/article/*"), [desk](HttpRequest& request) {
-        bool ok = false;
-        const qint64 id = request.path.mid(QStringLiteral("/news/article/").size()).toLongLong(&ok);
-        const std::optional<QJsonObject> article = ok ? desk->read(id) : std::nullopt;
+        const std::optional<qint64> id = idNumber(request.path.mid(QStringLiteral("/news/article/").size()));
+        const std::optional<QJsonObject> article = id ? desk->read(*id) : std::nullopt;
         if (!article)
             return HttpResponse::error(404);
         return HttpResponse::text(200, newsArticlePage(*article), "text/html; charset=utf-8");

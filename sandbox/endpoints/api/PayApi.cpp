@@ -40,9 +40,7 @@ QString payRegion(const HttpRequest& request) {
 }
 
 std::optional<qint64> payId(const HttpRequest& request, const char* name) {
-    bool ok = false;
-    const qint64 id = trade_requests::param(request, name).toLongLong(&ok);
-    return ok ? std::optional<qint64>(id) : std::nullopt;
+    return idNumber(trade_requests::param(request, name));
 }
 
 struct PayPage {

@@ -23,9 +23,7 @@ constexpr int kTradePageSize = 20;
 constexpr int kTradeLargestPage = 100;
 
 std::optional<qint64> tradeApiId(const HttpRequest& request, const char* name) {
-    bool numeric = false;
-    const qint64 id = trade_requests::param(request, name).toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(id) : std::nullopt;
+    return idNumber(trade_requests::param(request, name));
 }
 
 HttpResponse tradeApiBadRequest(const QString& message) { return HttpResponse::failure(broker_terms::kBadRequest, message); }

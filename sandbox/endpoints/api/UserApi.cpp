@@ -23,6 +23,11 @@
 #include <memory>
 
 namespace sandbox {
+
+UserStore::CodeSource requestSource(const HttpRequest& request) {
+    return {request.peer.toString(), ApiEnvelope::device(request).value(QStringLiteral("deviceId")).toString().left(128)};
+}
+
 namespace {
 
 // The answers the app reads besides 200.
@@ -109,9 +114,18 @@ std::optional<UserNewPassword> userAccountWithNewPassword(const HttpRequest& req
     return UserNewPassword{*account, password};
 }
 
-// The refusal for a code that is not valid; none for a valid one.
-std::optional<HttpResponse> userCodeRefusal(UserStore& store, const QString& dest, const QString& code) {
-    switch (store.checkCode(dest, code)) {
+// How long is left to wait, as a person reads it.
+QString userWaitText(qint64 leftMs) {
+    return leftMs < 60000 ? QStringLiteral("%1 seconds").arg((leftMs + 999) / 1000)
+                          : QStringLiteral("%1 minutes").arg((leftMs + 59999) / 60000);
+}
+
+// The refusal for a code that is not valid, as the request's source sent it; none for a
+// valid one.
+std::optional<HttpResponse> userCodeRefusal(UserApiState& state, const HttpRequest& request, const QString& dest,
+                                            const QString& code) {
+    qint64 waitMs = 0;
+    switch (state.store.checkCode(dest, code, state.server.codeChecks(), requestSource(request), &waitMs)) {
     case UserStore::CodeResult::Valid:
         return std::nullopt;
     case UserStore::CodeResult::Wrong:
@@ -119,30 +133,25 @@ std::optional<HttpResponse> userCodeRefusal(UserStore& store, const QString& des
     case UserStore::CodeResult::Missing:
         return HttpResponse::failure(kUserWrongCode, QStringLiteral("Please get a verification code first"));
     case UserStore::CodeResult::Expired:
-    case UserStore::CodeResult::Spent:
         return HttpResponse::failure(kUserCodeExpired,
                                      QStringLiteral("The verification code has expired, please get a new one"));
+    case UserStore::CodeResult::Slowed:
+        return HttpResponse::failure(kUserSlowed, QStringLiteral("Too many wrong codes. Please try again in %1")
+                                                      .arg(userWaitText(waitMs)));
     }
     return HttpResponse::failure(kUserWrongCode, QStringLiteral("The verification code is wrong"));
 }
 
-
-// Where a sign-in comes from: the client's address and the device it names.
-QString userSourceAddress(const HttpRequest& request) { return request.peer.toString(); }
-QString userSourceDevice(const HttpRequest& request) {
-    return ApiEnvelope::device(request).value(QStringLiteral("deviceId")).toString().left(128);
-}
-
-// Refused while the source of the request has to wait after wrong passwords.
-std::optional<HttpResponse> userSlowedRefusal(SignInThrottle& throttle, const HttpRequest& request) {
-    const qint64 left = throttle.waitMs(userSourceAddress(request), userSourceDevice(request));
+// Refused while the source of the request has to wait after wrong passwords (for the
+// account it names: one signed in from its address before waits only on its own count).
+std::optional<HttpResponse> userSlowedRefusal(SignInThrottle& throttle, const HttpRequest& request, const QString& account) {
+    const UserStore::CodeSource source = requestSource(request);
+    const qint64 left = throttle.waitMs(source.address, source.device, account);
     if (left <= 0)
         return std::nullopt;
-    const QString wait = left < 60000 ? QStringLiteral("%1 seconds").arg((left + 999) / 1000)
-                                      : QStringLiteral("%1 minutes").arg((left + 59999) / 60000);
     return HttpResponse::failure(kUserSlowed,
                                  QStringLiteral("Too many failed attempts. Please try again in %1, or sign in with a code")
-                                     .arg(wait));
+                                     .arg(userWaitText(left)));
 }
 
 HttpResponse userSessionAnswer(UserApiState& state, const UserStore::User& user) {
@@ -175,21 +184,23 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         const std::optional<UserAccount> account = userAccountOf(request, &refusal, kUserCodeRefused);
         if (!account)
             return *refusal;
-        // A signed-in user asks for codes to bind or change a phone or address, or to prove
-        // one of their own: one that belongs to another account is refused before any code
-        // goes there.
-        const QString asker = ApiEnvelope::userId(request);
-        if (!asker.isEmpty())
-            if (const std::optional<UserStore::User> owner = state->store.findByAccount(account->kind, account->dest);
-                owner && owner->id != asker)
-                return HttpResponse::failure(kUserCodeRefused, QStringLiteral("This %1 belongs to another account")
-                                                                   .arg(userAccountWord(account->kind)));
+        // Whether the phone or address is registered is not told here, signed in or not: a
+        // code goes to it as to any other, and whoever proves the code learns it.
         int wait = 0;
-        if (state->store.issueCode(account->dest, nullptr, &wait, ApiEnvelope::userId(request))
-            == UserStore::SendResult::TooSoon)
+        const UserStore::SendResult sent =
+            state->store.issueCode(account->dest, nullptr, &wait, requestSource(request), ApiEnvelope::userId(request));
+        if (sent == UserStore::SendResult::Sent)
+            return HttpResponse::envelope(QJsonValue::Null);
+        if (sent == UserStore::SendResult::TooSoon)
             return HttpResponse::failure(kUserCodeRefused,
                                          QStringLiteral("Please wait %1 s before asking for another code").arg(wait));
-        return HttpResponse::envelope(QJsonValue::Null);
+        // The limit of the device or of the address, told with the wait.
+        const bool byDevice = sent == UserStore::SendResult::DeviceLimit;
+        return HttpResponse::failure(
+            kUserCodeRefused,
+            QStringLiteral("At most %1 unused codes an hour per %2: try again in %3")
+                .arg(byDevice ? UserStore::kDeviceCodes : UserStore::kAddressCodes)
+                .arg(byDevice ? QStringLiteral("device") : QStringLiteral("address"), userWaitText(qint64(wait) * 1000)));
     });
 
     api.post(QStringLiteral("/user/register"), [state](HttpRequest& request) {
@@ -199,11 +210,12 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
             return *refusal;
         const UserAccount* account = &given->account;
         const QString& password = given->password;
+        // A registered phone or address is told only to one who proves its code.
+        if (auto refused = userCodeRefusal(*state, request, account->dest, userParam(request, "code")))
+            return *refused;
         if (state->store.findByAccount(account->kind, account->dest))
             return HttpResponse::failure(kUserAlreadyRegistered,
                                          QStringLiteral("This %1 is already registered").arg(userAccountWord(account->kind)));
-        if (auto refused = userCodeRefusal(state->store, account->dest, userParam(request, "code")))
-            return *refused;
         UserStore::User fields;
         (account->kind == Kind::Phone ? fields.mobile : fields.email) = account->dest;
         fields.passwordHash = PasswordHash::make(password);
@@ -238,17 +250,18 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         if (!account)
             return *refusal;
         // Wrong passwords slow down where they come from, never the account: its owner
-        // signs in from another device or with a code all the same.
-        if (auto slowed = userSlowedRefusal(state->throttle, request))
+        // signs in from another device or with a code all the same, and from an address
+        // shared with the guesser once signed in from it before.
+        if (auto slowed = userSlowedRefusal(state->throttle, request, account->dest))
             return *slowed;
-        const QString address = userSourceAddress(request), device = userSourceDevice(request);
+        const UserStore::CodeSource source = requestSource(request);
         const HttpResponse wrong = HttpResponse::failure(kUserWrongCredentials, QStringLiteral("Wrong account or password"));
         const std::optional<UserStore::User> user = state->store.findByAccount(account->kind, account->dest);
         if (!user || !PasswordHash::verify(userParam(request, "password"), user->passwordHash)) {
-            state->throttle.failed(address, device);
+            state->throttle.failed(source.address, source.device, account->dest);
             return wrong;
         }
-        state->throttle.succeeded(address, device);
+        state->throttle.succeeded(source.address, source.device, account->dest);
         return userSessionAnswer(*state, *user);
     });
 
@@ -258,7 +271,7 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         if (!account)
             return *refusal;
         const std::optional<UserStore::User> user = state->store.findByAccount(account->kind, account->dest);
-        if (auto refused = userCodeRefusal(state->store, account->dest, userParam(request, "code")))
+        if (auto refused = userCodeRefusal(*state, request, account->dest, userParam(request, "code")))
             return *refused;
         if (!user)
             return HttpResponse::failure(kUserNotRegistered,
@@ -300,12 +313,13 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
             return *refusal;
         const UserAccount* account = &given->account;
         const QString& password = given->password;
+        // Whether the phone or address is registered is told only to one who proves its code.
+        if (auto refused = userCodeRefusal(*state, request, account->dest, userParam(request, "code")))
+            return *refused;
         const std::optional<UserStore::User> user = state->store.findByAccount(account->kind, account->dest);
         if (!user)
             return HttpResponse::failure(kUserNotRegistered,
                                          QStringLiteral("This %1 is not registered yet").arg(userAccountWord(account->kind)));
-        if (auto refused = userCodeRefusal(state->store, account->dest, userParam(request, "code")))
-            return *refused;
         const QString hash = PasswordHash::make(password);
         const bool ok = !hash.isEmpty() && state->store.database().transaction([&] {
             return state->store.setPasswordHash(user->id, hash) && state->store.consumeCode(account->dest);
@@ -324,7 +338,12 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/user/token/refresh"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<QString> token = state->sessions.refresh(ApiEnvelope::token(request));
+                 bool alreadyRefreshed = false;
+                 const std::optional<QString> token = state->sessions.refresh(ApiEnvelope::token(request), &alreadyRefreshed);
+                 // The device that refreshed it holds the new token; this one is not signed out.
+                 if (alreadyRefreshed)
+                     return HttpResponse::failure(kUserBadRequest,
+                                                  QStringLiteral("This session was renewed already: use its new token"));
                  if (!token)
                      return HttpResponse::failure(401, QStringLiteral("Your session has ended, please sign in again"));
                  return HttpResponse::envelope(*token);
@@ -349,11 +368,12 @@ HttpHandler userAccountChange(const std::shared_ptr<UserApiState>& state, Kind k
             return HttpResponse::failure(kUserBadRequest, QStringLiteral("Please enter a valid %1").arg(userAccountWord(kind)));
         if (*dest == current)
             return HttpResponse::failure(kUserBindState, QStringLiteral("This %1 is already yours").arg(userAccountWord(kind)));
+        // Another account's phone or address is told as such only to one who proves its code.
+        if (auto refused = userCodeRefusal(*state, request, *dest, userParam(request, "code")))
+            return *refused;
         if (state->store.findByAccount(kind, *dest))
             return HttpResponse::failure(kUserAccountTaken,
                                          QStringLiteral("This %1 belongs to another account").arg(userAccountWord(kind)));
-        if (auto refused = userCodeRefusal(state->store, *dest, userParam(request, "code")))
-            return *refused;
         const bool ok = state->store.database().transaction([&] {
             // The first bind pays its reward with the bind; a change pays nothing.
             return state->store.setAccount(user->id, kind, *dest) && state->store.consumeCode(*dest)
@@ -374,7 +394,7 @@ void registerUserAccountEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                 const QString own = user->mobile.isEmpty() ? user->email : user->mobile;
                 if (own.isEmpty())
                     return HttpResponse::failure(kUserBindState, QStringLiteral("Please bind a phone number or e-mail first"));
-                if (auto refused = userCodeRefusal(state->store, own, userParam(request, "code")))
+                if (auto refused = userCodeRefusal(*state, request, own, userParam(request, "code")))
                     return *refused;
                 const QString hash = PasswordHash::make(password);
                 const bool ok = !hash.isEmpty() && state->store.database().transaction([&] {
@@ -482,7 +502,7 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
                         return HttpResponse::failure(kUserDeletionUnderReview,
                                                      QStringLiteral("Your deletion request is under review"));
                 }
-                if (auto refused = userCodeRefusal(state->store, own, userParam(request, "verificationCode")))
+                if (auto refused = userCodeRefusal(*state, request, own, userParam(request, "verificationCode")))
                     return *refused;
                 if (const std::optional<QString> why = userDeletionRefusal(state->server, user->id))
                     return HttpResponse::failure(kUserDeletionRefused, *why);
@@ -554,6 +574,10 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
     });
     control.del(prefix + QStringLiteral("code"), [state](HttpRequest& request) {
         const QString dest = userControlArgs(request).value(QStringLiteral("dest")).toString();
+        if (dest.isEmpty()) {
+            state->store.forgetCodes();
+            return HttpResponse::envelope(QJsonValue::Null);
+        }
         for (Kind kind : {Kind::Phone, Kind::Email})
             if (const auto key = UserStore::normalised(kind, dest))
                 state->store.forgetCode(*key);

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "sandbox/desks/user/UserStore.h"
+
 namespace sandbox {
 
 class SandboxServer;
+struct HttpRequest;
+
+// Where a request comes from, as the limits on codes and sign-ins count it: the client's
+// address and the device its header names.
+UserStore::CodeSource requestSource(const HttpRequest& request);
 
 // The user endpoints: verification codes, registration, sign-in (password, code, outside
 // accounts), the session token, passwords, phone and e-mail, and the profile. Users,
@@ -12,18 +19,26 @@ class SandboxServer;
 // have the token as `data`.
 //
 //   POST /user/vcode/send     dest, type        a 4-digit code to the destination; 632 when
-//                                               the destination is not valid or a code went
-//                                               there less than a minute ago
-//   POST /user/register       type, dest, code, password               token
-//   POST /user/login/password type, dest, password                     token; five wrong
-//                                               passwords lock the account for 15 minutes
+//                                               the destination is not valid, a code went
+//                                               there less than a minute ago, or the device
+//                                               (the address) asked for 5 (20) codes in the
+//                                               last hour that nobody used (the limit and the
+//                                               wait are told)
+//   POST /user/register       type, dest, code, password               token; 602 for a
+//                                               registered destination, told after its code
+//   POST /user/login/password type, dest, password                     token; wrong
+//                                               passwords slow down their source (606),
+//                                               never the account (SignInThrottle)
 //   POST /user/login/code     type, dest, code                         token
+//   (every code check)                          wrong codes slow down their source (606),
+//                                               never void the code
 //   POST /user/login/third    platform (GOOGLE|FACEBOOK|APPLE), idToken   token; the first
 //                                               sign-in of an outside account makes a user
 //   PUT  /user/password/reset type, dest, code, password   the forgotten password; ends
 //                                               every session of the user
 //   (signed in)
 //   POST /user/token/refresh                    a new token; the old one ends two minutes later
+//                                               and is refreshed no more (400)
 //   POST /user/logout                           ends the session of the token sent
 //   PUT  /user/password/set   code, password    the code sent to the user's own phone (else
 //                                               e-mail); ends the user's other sessions
@@ -55,7 +70,9 @@ class SandboxServer;
 //   GET    user/code     dest=...                 {dest, code}: the last code sent there; a phone
 //                                                 also as typed ("+447700900123", "7700900123":
 //                                                 the newest code of a phone with that number)
-//   DELETE user/code     {dest}                   forgets it, and the minute between codes
+//   DELETE user/code     {dest}                   forgets it, and the minute between codes; every
+//                                                 code sent without a dest (and the codes
+//                                                 counted against their sources)
 //   GET    user/find     type=PHONE|EMAIL, dest   the user of the account (its profile and
 //                                                 hasPassword; never the password's hash)
 //   GET    user/deletion userId                   the user's deletion request {name, documentType,

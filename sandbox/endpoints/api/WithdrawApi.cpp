@@ -3,6 +3,8 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
+#include "sandbox/endpoints/api/UserApi.h"
+#include "sandbox/desks/user/SignInThrottle.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/identity/IdentityRules.h"
 #include "sandbox/desks/identity/IdentityStore.h"
@@ -19,9 +21,7 @@ namespace {
 constexpr int kWithdrawLargestPage = 100;
 
 std::optional<qint64> withdrawId(const HttpRequest& request, const char* name) {
-    bool ok = false;
-    const qint64 id = trade_requests::param(request, name).toLongLong(&ok);
-    return ok ? std::optional<qint64>(id) : std::nullopt;
+    return idNumber(trade_requests::param(request, name));
 }
 
 // The banks the provider pays to, by region; the first list serves every other region.
@@ -94,14 +94,22 @@ HttpResponse withdrawCheckAnswer(WithdrawDesk& desk, TradingAccounts& accounts, 
 // Whether the code is one the signed-in user asked for, for their own registered mobile:
 // a payout account is only saved on a code that reached the account holder's phone (not a
 // phone typed into the form, and not a code sent for a sign-in). A valid code is used up.
-std::optional<HttpResponse> withdrawCodeRefusal(UserStore& users, const QString& userId, const QString& code) {
+// Wrong codes slow down the source that sends them (`checks`), as every code check does.
+std::optional<HttpResponse> withdrawCodeRefusal(SignInThrottle& checks, UserStore& users, const HttpRequest& request,
+                                                const QString& userId, const QString& code) {
     const std::optional<UserStore::User> user = users.findById(userId);
     const QString mobile = user ? user->mobile : QString();
     if (mobile.isEmpty())
         return HttpResponse::failure(broker_terms::kBadRequest,
                                      QStringLiteral("Add a mobile number to your account to receive the code"));
-    if (code.isEmpty() || users.codeOwner(mobile) != userId
-        || users.checkCode(mobile, code) != UserStore::CodeResult::Valid)
+    if (code.isEmpty() || users.codeOwner(mobile) != userId)
+        return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("The verification code is wrong"));
+    qint64 waitMs = 0;
+    const UserStore::CodeResult checked = users.checkCode(mobile, code, checks, requestSource(request), &waitMs);
+    if (checked == UserStore::CodeResult::Slowed)
+        return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Too many wrong codes. Please try again in %1 seconds")
+                                                                    .arg((waitMs + 999) / 1000));
+    if (checked != UserStore::CodeResult::Valid)
         return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("The verification code is wrong"));
     if (!users.consumeCode(mobile))
         return HttpResponse::failure(500, QStringLiteral("Please try again later"));
@@ -113,8 +121,8 @@ const char* const kEpayAlwaysKeys[] = {"address", "bankId", "cardBank", "city", 
 const char* const kEpayOptionalKeys[] = {"branchName", "branchCode", "birthdayDate", "issueDate", "expireDate",
                                          "middlename", "postcode", "state", "cpf", "accountType", "accountTypeDesc"};
 
-HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, IdentityStore& identities, HttpRequest& request,
-                              bool update) {
+HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, IdentityStore& identities, SignInThrottle& checks,
+                              HttpRequest& request, bool update) {
     const QString userId = ApiEnvelope::userId(request);
     const std::optional<QJsonObject> stored = desk.beneficiary(userId, QStringLiteral("EPAY"));
     if (update != stored.has_value())
@@ -145,7 +153,7 @@ HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, Ide
             identity && !identity->birthday.isEmpty() && identity->birthday != birthday)
             return HttpResponse::failure(broker_terms::kBadRequest,
                                          QStringLiteral("birthdayDate: Not the date of birth on your identity"));
-    if (auto refused = withdrawCodeRefusal(accounts.users(), userId, trade_requests::param(request, "verifyCode")))
+    if (auto refused = withdrawCodeRefusal(checks, accounts.users(), request, userId, trade_requests::param(request, "verifyCode")))
         return *refused;
     record.insert(QStringLiteral("idField"), 1);
     if (!desk.saveBeneficiary(userId, QStringLiteral("EPAY"), record))
@@ -153,7 +161,8 @@ HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, Ide
     return HttpResponse::envelope(QJsonValue::Null);
 }
 
-HttpResponse withdrawSaveZota(WithdrawDesk& desk, TradingAccounts& accounts, HttpRequest& request, bool update) {
+HttpResponse withdrawSaveZota(WithdrawDesk& desk, TradingAccounts& accounts, SignInThrottle& checks, HttpRequest& request,
+                              bool update) {
     const QString userId = ApiEnvelope::userId(request);
     const std::optional<QJsonObject> stored = desk.beneficiary(userId, QStringLiteral("ZOTA"));
     if (update != stored.has_value())
@@ -173,7 +182,7 @@ HttpResponse withdrawSaveZota(WithdrawDesk& desk, TradingAccounts& accounts, Htt
                                      QStringLiteral("The name in katakana, account type and branch are required"));
     if (region == QLatin1String("IN") && routing.isEmpty())
         return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("The IFSC code is required"));
-    if (auto refused = withdrawCodeRefusal(accounts.users(), userId, trade_requests::param(request, "verifyCode")))
+    if (auto refused = withdrawCodeRefusal(checks, accounts.users(), request, userId, trade_requests::param(request, "verifyCode")))
         return *refused;
     QJsonObject record = stored.value_or(QJsonObject());
     const std::optional<UserStore::User> user = accounts.users().findById(userId);
@@ -226,6 +235,7 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
     HttpRouter& api = server.api();
     TradingAccounts* accounts = &server.tradingAccounts();
     auto identities = std::make_shared<IdentityStore>(server.database());
+    SignInThrottle* checks = &server.codeChecks();
     const quint16 port = server.port();
     api.get(QStringLiteral("/pay/withdraw/common/channel"), ApiEnvelope::signedIn([desk, port](HttpRequest& request) {
                 const QString base = requestBaseUrl(request, port);
@@ -271,13 +281,13 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
             }));
     for (const bool update : {false, true}) {
         api.post(update ? QStringLiteral("/pay/withdraw/user/update") : QStringLiteral("/pay/withdraw/user/add"),
-                 ApiEnvelope::signedIn([desk, accounts, identities, update](HttpRequest& request) {
-                     return withdrawSaveEpay(*desk, *accounts, *identities, request, update);
+                 ApiEnvelope::signedIn([desk, accounts, identities, checks, update](HttpRequest& request) {
+                     return withdrawSaveEpay(*desk, *accounts, *identities, *checks, request, update);
                  }));
         api.post(update ? QStringLiteral("/pay/withdraw/zota/account/update")
                         : QStringLiteral("/pay/withdraw/zota/account/add"),
-                 ApiEnvelope::signedIn([desk, accounts, update](HttpRequest& request) {
-                     return withdrawSaveZota(*desk, *accounts, request, update);
+                 ApiEnvelope::signedIn([desk, accounts, checks, update](HttpRequest& request) {
+                     return withdrawSaveZota(*desk, *accounts, *checks, request, update);
                  }));
     }
     for (const char* path : {"/pay/withdraw/user/accountType", "/pay/withdraw/zota/account/accountType"})

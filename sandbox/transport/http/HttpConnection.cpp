@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 namespace sandbox {
 namespace {
@@ -15,6 +17,29 @@ bool headerHasToken(const QByteArray& value, const QByteArray& token) {
 
 // What a body's buffer starts with; it grows with what comes.
 constexpr qint64 kRequestBodyFirstReserve = 64 * 1024;
+
+// The body's length as the request's Content-Length headers give it (0 without one): each
+// a plain number, and all the same number (a header repeated with its value, or a list of
+// it, is one length). None when they differ or one is no number: a proxy in front that read
+// another would see another request.
+std::optional<qint64> requestBodyLength(const HttpRequest& request) {
+    std::optional<qint64> length;
+    for (const auto& [name, value] : request.headers) {
+        if (name.compare("Content-Length", Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QByteArray& item : value.split(',')) {
+            const QByteArray digits = item.trimmed();
+            if (digits.isEmpty() || digits.size() > 18
+                || !std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+            const qint64 one = digits.toLongLong();
+            if (length && *length != one)
+                return std::nullopt;
+            length = one;
+        }
+    }
+    return length.value_or(0);
+}
 
 } // namespace
 
@@ -104,17 +129,18 @@ bool HttpConnection::readHeader() {
     }
 
     m_socket->skip(consumed);
+    // A body sent in chunks (or any other coding) is not read: the client is asked for one
+    // of a length.
     if (m_request.hasHeader("Transfer-Encoding")) {
-        failAndClose(501);
+        failAndClose(411);
         return false;
     }
-    bool ok = true;
-    const QByteArray length = m_request.header("Content-Length");
-    m_bodyLength = length.isEmpty() ? 0 : length.toLongLong(&ok);
-    if (!ok || m_bodyLength < 0) {
+    const std::optional<qint64> length = requestBodyLength(m_request);
+    if (!length) {
         failAndClose(400);
         return false;
     }
+    m_bodyLength = *length;
     if (m_bodyLength > (m_request.readsIntoFields() ? limits.maxFieldBytes : limits.maxBodyBytes)) {
         failAndClose(413);
         return false;

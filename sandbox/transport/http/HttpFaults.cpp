@@ -11,7 +11,7 @@ const QList<QPair<QString, HttpFault::Kind>>& kindNames() {
     static const QList<QPair<QString, HttpFault::Kind>> names{
         {QStringLiteral("close"), HttpFault::Kind::Close},   {QStringLiteral("drop"), HttpFault::Kind::Drop},
         {QStringLiteral("delay"), HttpFault::Kind::Delay},   {QStringLiteral("status"), HttpFault::Kind::Status},
-        {QStringLiteral("body"), HttpFault::Kind::Body},
+        {QStringLiteral("body"), HttpFault::Kind::Body},     {QStringLiteral("lose"), HttpFault::Kind::Lose},
     };
     return names;
 }
@@ -41,7 +41,7 @@ std::optional<HttpFault> HttpFault::fromArgs(ControlArgs& args) {
             known = true;
         }
     if (!known)
-        args.reject(QStringLiteral("action must be close, drop, delay, status or body"));
+        args.reject(QStringLiteral("action must be close, drop, delay, status, body or lose"));
     fault.path = args.text(QStringLiteral("path"), QStringLiteral("*"));
     fault.method = args.text(QStringLiteral("method")).toLatin1().toUpper();
     fault.delayMs = int(args.number(QStringLiteral("delayMs"), 0, 0, 600000));

@@ -20,6 +20,7 @@ struct HttpFault {
         Delay,  // answer normally after delayMs
         Status, // answer with this HTTP status (and body, when given) instead of the handler
         Body,   // run the handler, then replace its body (a malformed body by default)
+        Lose,   // run the handler, then close the connection without its answer
     };
 
     Kind kind = Kind::Status;

@@ -35,6 +35,9 @@ void HttpServer::abortConnections() {
 void HttpServer::onNewConnection() {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(nullptr);
+        // Each write goes out as it is made: a message's last part does not wait for the
+        // answer to the one before (a room's pictures came two at a time, 80 ms apart).
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (m_connections.size() >= m_limits.maxConnections) {
             // Told at once rather than left waiting; the socket goes once the answer is out.
             socket->setParent(this);

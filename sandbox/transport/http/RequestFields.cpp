@@ -33,8 +33,10 @@ FieldRule money(const QString& name, int decimals, qint64 maxValue) {
 
 FieldRule id(const QString& name) { return requiredField(name, FieldKind::Id); }
 
-FieldRule idList(const QString& name, int maxItems) {
-    FieldRule rule = requiredField(name, FieldKind::IdList);
+FieldRule numberId(const QString& name) { return requiredField(name, FieldKind::NumberId); }
+
+FieldRule numberIdList(const QString& name, int maxItems) {
+    FieldRule rule = requiredField(name, FieldKind::NumberIdList);
     rule.maxItems = maxItems;
     return rule;
 }
@@ -81,6 +83,14 @@ FieldRule size(const QString& name, qint64 minValue, qint64 maxValue) {
 FieldRule flag(const QString& name) { return requiredField(name, FieldKind::Flag); }
 
 } // namespace fields
+
+std::optional<qint64> idNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 19 || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
 
 namespace {
 
@@ -205,8 +215,11 @@ std::optional<QString> checkFieldValue(const FieldRule& rule, const QVariant& va
         return checkMoneyField(rule, text);
     case FieldKind::Id:
         return isFieldId(text) ? std::nullopt : fieldRefusal(rule, QStringLiteral("must be an identifier"));
-    case FieldKind::IdList:
-        return checkListField(rule, text, isFieldId, QStringLiteral("identifiers"));
+    case FieldKind::NumberId:
+        return idNumber(text) ? std::nullopt : fieldRefusal(rule, QStringLiteral("must be a number identifier"));
+    case FieldKind::NumberIdList:
+        return checkListField(rule, text, [](const QString& item) { return idNumber(item).has_value(); },
+                              QStringLiteral("number identifiers"));
     case FieldKind::Choice:
         return rule.choices.contains(text) ? std::nullopt
                                            : fieldRefusal(rule, QStringLiteral("must be one of %1").arg(rule.choices.join(QStringLiteral(", "))));

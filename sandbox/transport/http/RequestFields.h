@@ -18,7 +18,8 @@ struct HttpRequest;
 enum class FieldKind {
     Money,  // a positive decimal text: digits, at most `decimals` after the point, up to `maxValue`
     Id,     // an identifier: 1 to 64 letters, digits, '_', '-', '.' or ':'
-    IdList, // identifiers separated by commas
+    NumberId,     // a number identifier as idNumber() takes it
+    NumberIdList, // such numbers separated by commas (at most `maxItems`)
     Choice, // one of `choices`
     Text,   // text of at most `maxLength` characters, without control characters (line breaks
             // only in text of several `lines`) or marks that turn the text's direction
@@ -72,7 +73,8 @@ namespace fields {
 constexpr qint64 kMaxMoney = 1'000'000'000;
 FieldRule money(const QString& name, int decimals = 2, qint64 maxValue = kMaxMoney);
 FieldRule id(const QString& name);
-FieldRule idList(const QString& name, int maxItems = 200);
+FieldRule numberId(const QString& name);
+FieldRule numberIdList(const QString& name, int maxItems = 200);
 FieldRule choice(const QString& name, QStringList choices);
 FieldRule text(const QString& name, int maxLength);
 FieldRule lines(const QString& name, int maxLength); // text that may hold line breaks
@@ -85,6 +87,11 @@ FieldRule dateTime(const QString& name);
 FieldRule size(const QString& name, qint64 minValue, qint64 maxValue);
 FieldRule flag(const QString& name);
 } // namespace fields
+
+// A number identifier (of an account, a chat, a card, an order...) as it is sent: digits
+// only, no sign, no spaces, no fraction or exponent, and within what the server holds;
+// none for anything else. The one reading of such ids.
+std::optional<qint64> idNumber(const QString& text);
 
 // Whether the address names a file this server received from the user the request
 // acts for.

@@ -310,6 +310,20 @@ TEST_F(DepositRoadTest, TheDepositShortcutLeadsThroughTheOfferAndTheWebPaymentTo
     ASSERT_TRUE(spinUntil([&] { return !amountPage->h5OrderNo().isEmpty(); }, 20000));
     const QString orderNo = amountPage->h5OrderNo();
     tapOnThePage(web, QStringLiteral("pay"));
+    // Paid: the page says so, and neither of its buttons is left on it.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            std::optional<QVariant> settled;
+            web->webView()->evaluateJavaScript(
+                QStringLiteral("document.getElementById('status').textContent.indexOf('Paid.') === 0"
+                               " && document.getElementById('pay').offsetWidth === 0"
+                               " && document.getElementById('decline').offsetWidth === 0"),
+                [&](const QVariant& value) { settled = value; });
+            spinUntil([&] { return settled.has_value(); }, 5000);
+            return settled && settled->toBool();
+        },
+        20000))
+        << "the paid page keeps its Pay now and Decline buttons";
 
     // The arrival push: its banner opens the alert with the rewards the back end credited.
     OVRINArriveDepositAlertzqv* alert = tapTheArrivalBanner();
@@ -420,6 +434,20 @@ TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWe
     ASSERT_TRUE(spinUntil([&] { return !amountPage->h5OrderNo().isEmpty(); }, 20000));
     const QString orderNo = amountPage->h5OrderNo();
     tapOnThePage(web, QStringLiteral("pay"));
+    // Paid: the page says so, and neither of its buttons is left on it.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            std::optional<QVariant> settled;
+            web->webView()->evaluateJavaScript(
+                QStringLiteral("document.getElementById('status').textContent.indexOf('Paid.') === 0"
+                               " && document.getElementById('pay').offsetWidth === 0"
+                               " && document.getElementById('decline').offsetWidth === 0"),
+                [&](const QVariant& value) { settled = value; });
+            spinUntil([&] { return settled.has_value(); }, 5000);
+            return settled && settled->toBool();
+        },
+        20000))
+        << "the paid page keeps its Pay now and Decline buttons";
     OVRINArriveDepositAlertzqv* alert = tapTheArrivalBanner();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->model().lines(), QStringList{" 10.00 USD Cash bonus"});

@@ -317,6 +317,28 @@ TEST_F(IndexLayer, ATickUpdatesTheValuesWithoutMakingTheLinesAgain) {
     EXPECT_NEAR(layer.aryLineScalar()[0]->linePoints()[300].x(), 3005, 1e-9);
 }
 
+TEST_F(IndexLayer, NewBarsGoIntoTheComputedColumnsInsteadOfCopiesOfThem) {
+    KLineBars bars = walk(300, 9);
+    OVRINMACDLayerzqv layer;
+    layer.setFrame(QRectF(0, 0, 3000, 200));
+    layer.setKLineArray(bars);
+    auto add = [&] {
+        bars.append(std::make_shared<OVRINKLineDatazqv>(*bars.last()));
+        layer.barAppended(bars);
+    };
+    add();
+    const QString key = layer.datas().keys().constFirst();
+    const double* storage = layer.datas().column(key).constData();
+    for (int i = 0; i < 20; ++i)
+        add();
+    EXPECT_EQ(layer.dataCount(), 321);
+    EXPECT_EQ(layer.datas().column(key).constData(), storage)
+        << "the engine wrote into a copy: the layer still held the columns it had been given";
+    OVRINMACDLayerzqv fresh;
+    fresh.setKLineArray(bars);
+    EXPECT_EQ(layer.datas().column(key), fresh.datas().column(key));
+}
+
 TEST_F(IndexLayer, VolumeAverageAsksForTheVolumeBarsBeneathIt) {
     OVRINMAVOLLayerzqv layer;
     layer.setKLineArray(walk(30, 8));

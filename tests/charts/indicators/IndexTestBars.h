@@ -47,9 +47,7 @@ public:
         }
     }
     double volume(qsizetype i) const override { return bars.at(i)->volume; }
-    std::shared_ptr<const void> retain() const override {
-        return std::make_shared<QList<std::shared_ptr<IndexTestBar>>>(bars);
-    }
+    std::shared_ptr<const void> retainBar(qsizetype i) const override { return bars.at(i); }
 
     // The script input rows of the row form: {open, close, high, low} texts per bar, and
     // the volume rows.

@@ -310,6 +310,27 @@ TEST_F(KLineChart, TicksUpdateTheLastBarOrAppendOneWithoutRecomputingTheSeries) 
     EXPECT_TRUE(chart->kLineTitleAt(79).isEmpty());
 }
 
+TEST_F(KLineChart, NewBarsGoIntoTheLoadedListInsteadOfACopyOfIt) {
+    charttest::TestLayers layers({"MA", "MACD"});
+    KLineBars bars = waveBars(300);
+    feed(bars);
+    chart->scrollChartToRightAnimated(false);
+    auto add = [&] {
+        auto next = charttest::makeBar(chart->kLineArray().constLast()->time() + 60'000, "120.00", "121.00", "119.00",
+                                       "120.50");
+        chart->appendKLine(next, false);
+    };
+    // The first new bars leave the list the caller fed (and grow it); the later ones fit
+    // where it grew. A list shared with the chart's own scalers was copied whole each time.
+    add();
+    add();
+    const auto* storage = chart->kLineArray().constData();
+    for (int i = 0; i < 20; ++i)
+        add();
+    EXPECT_EQ(chart->kLineArray().size(), 322);
+    EXPECT_EQ(chart->kLineArray().constData(), storage);
+}
+
 TEST_F(KLineChart, AHiddenChartDrawsWhenItIsShown) {
     chart->hide();
     const KLineBars bars = waveBars(60);

@@ -36,12 +36,6 @@ protected:
             chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", text}}).value("chatId").toDouble());
         return serverChat(chatId);
     }
-    template <class Cell>
-    Cell* cellOfRow(OVRINChatViewControllerzqv& screen, int row) {
-        screen.tableView()->scrollToRow(platform::IndexPath{0, row}, platform::TableView::ScrollPosition::Middle, false);
-        settle();
-        return qobject_cast<Cell*>(screen.tableView()->cellForRow(platform::IndexPath{0, row}));
-    }
 };
 
 } // namespace

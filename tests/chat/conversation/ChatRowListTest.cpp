@@ -85,5 +85,39 @@ TEST(ChatRowList, RemovingAMessageTakesItsOrphanedDateRowAlong) {
     // A date row itself, or an index outside the list, is not removed.
     EXPECT_TRUE(chat_rows::removeAt(rows, 0).isEmpty());
     EXPECT_TRUE(chat_rows::removeAt(rows, 7).isEmpty());
-    EXPECT_EQ(chat_rows::oldestSendTime(rows), rows[1].sendTime);
+    ASSERT_TRUE(chat_rows::oldestMessage(rows).has_value());
+    EXPECT_EQ(chat_rows::oldestMessage(rows)->sendTime, rows[1].sendTime);
+}
+
+// Messages that arrive go to their places by the server's order: one filling a hole above
+// rows shown already, one of another day with its date row; one shown already is not added
+// again, and the user's own message on its way stays at the end until its server record
+// arrives, which takes its place.
+TEST(ChatRowList, ArrivedMessagesGoToTheirPlacesOnce) {
+    const auto placed = [](OVRINChatMessageDataModelzqv message, qint64 seq) {
+        message.seq = seq;
+        return message;
+    };
+    OVRINChatMessageDataModelzqv waiting = messageAt(2025, 3, 6, 12, "mine, on its way");
+    waiting.id.clear();
+    waiting.clientMsgId = QStringLiteral("c-1");
+    const Rows rows = chat_rows::joined(chat_rows::withDateRows({placed(messageAt(2025, 3, 5, 9, "a"), 1),
+                                                                 placed(messageAt(2025, 3, 6, 11, "c"), 3)}),
+                                        {waiting});
+    ASSERT_EQ(shape(rows), (QStringList{"date:5th Mar", "a", "date:6th Mar", "c", "mine, on its way"}));
+
+    OVRINChatMessageDataModelzqv mine = placed(messageAt(2025, 3, 6, 13, "mine, stored"), 5);
+    mine.clientMsgId = QStringLiteral("c-1");
+    const Rows arrived{placed(messageAt(2025, 3, 6, 10, "b"), 2), placed(messageAt(2025, 3, 5, 9, "a"), 1),
+                       placed(messageAt(2025, 3, 7, 8, "d"), 4)};
+    EXPECT_EQ(shape(chat_rows::merged(rows, arrived)),
+              (QStringList{"date:5th Mar", "a", "date:6th Mar", "b", "c", "date:7th Mar", "d", "date:6th Mar",
+                           "mine, on its way"}))
+        << "the own message on its way stays below, under its own day";
+    EXPECT_EQ(shape(chat_rows::merged(rows, {mine})),
+              (QStringList{"date:5th Mar", "a", "date:6th Mar", "c", "mine, stored"}));
+    // Two messages of one millisecond keep the server's order.
+    const OVRINChatMessageDataModelzqv sameTime = placed(messageAt(2025, 3, 6, 11, "c2"), 4);
+    EXPECT_EQ(shape(chat_rows::merged(rows, {sameTime})),
+              (QStringList{"date:5th Mar", "a", "date:6th Mar", "c", "c2", "mine, on its way"}));
 }

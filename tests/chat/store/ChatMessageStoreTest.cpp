@@ -286,3 +286,73 @@ TEST_F(ChatStore, ARemovedMessageStaysGoneAfterTheQueuedSaves) {
     EXPECT_FALSE(store.removeWithId("2")) << "nothing left to remove";
     EXPECT_FALSE(store.removeWithId(QString()));
 }
+
+// Each conversation's synced span: none until set, refused when it makes no sense, kept in
+// the file; the run of stored places from a place on stops at the first one missing; the
+// page of a span holds only the places from its bottom on.
+TEST_F(ChatStore, TheSyncedSpanAndTheStoredRunOfPlaces) {
+    const OVRINChatOwnerzqv me = owner("10000001", 50000001);
+    {
+        ChatMessageStore store;
+        ASSERT_TRUE(store.openForOwner(me));
+        EXPECT_FALSE(store.syncedSpan(7));
+        QList<OVRINChatMessageDataModelzqv> page;
+        for (const qint64 seq : {0, 3, 4, 5, 7, 8}) {
+            OVRINChatMessageDataModelzqv record = storedMessage(QStringLiteral("s%1").arg(seq), 7, 1000.0 + seq);
+            record.seq = seq;
+            page.append(record);
+        }
+        ASSERT_TRUE(store.saveOrUpdate(page));
+        EXPECT_EQ(store.storedRunFrom(7, 3), 5);
+        EXPECT_EQ(store.storedRunFrom(7, 6), 5) << "6 is not stored";
+        EXPECT_EQ(store.storedRunFrom(7, 7), 8);
+        EXPECT_EQ(store.storedRunFrom(8, 1), 0) << "another conversation";
+        EXPECT_EQ(ids(store.findWithChatId(7, 1e15, 100, 4)), QList<QString>({"s8", "s7", "s5", "s4"}));
+        EXPECT_EQ(ids(store.findWithChatId(7, 1e15, 100)).size(), 6);
+
+        EXPECT_FALSE(store.setSyncedSpan(7, {0, 4})) << "places start at 1";
+        EXPECT_FALSE(store.setSyncedSpan(7, {5, 3}));
+        EXPECT_FALSE(store.setSyncedSpan(0, {1, 4}));
+        EXPECT_TRUE(store.setSyncedSpan(9, {1, 0})) << "a conversation known to hold nothing";
+        ASSERT_TRUE(store.setSyncedSpan(7, {3, 5}));
+        ASSERT_TRUE(store.setSyncedSpan(7, {3, 8}));
+    }
+    ChatMessageStore again;
+    ASSERT_TRUE(again.openForOwner(me));
+    ASSERT_TRUE(again.syncedSpan(7));
+    EXPECT_EQ(again.syncedSpan(7)->low, 3);
+    EXPECT_EQ(again.syncedSpan(7)->high, 8);
+    ASSERT_TRUE(again.syncedSpan(9));
+    EXPECT_EQ(again.syncedSpan(9)->high, 0);
+}
+
+// A file an earlier version wrote, without the column of a message's place, opens with
+// its messages and takes places from then on.
+TEST_F(ChatStore, AFileWithoutThePlaceColumnGetsIt) {
+    const OVRINChatOwnerzqv me = owner("10000001", 50000001);
+    const QString path = ChatMessageStore::pathForOwner(me);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const char* earlier =
+        "CREATE TABLE OVRINChatMessageDataModelzqv (BG_bg_id INTEGER PRIMARY KEY AUTOINCREMENT, BG_bg_createTime TEXT,"
+        " BG_bg_updateTime TEXT, BG_id TEXT UNIQUE, BG_chatId INTEGER, BG_content TEXT, BG_fileType TEXT,"
+        " BG_sendTime REAL);"
+        "INSERT INTO OVRINChatMessageDataModelzqv (BG_id, BG_chatId, BG_content, BG_fileType, BG_sendTime)"
+        " VALUES ('old-1', 7, 'kept', 'TEXT', 1000);";
+    ASSERT_EQ(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    ChatMessageStore store;
+    ASSERT_TRUE(store.openForOwner(me));
+    const auto kept = store.findWithChatId(7, 1e15, 100);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().content, "kept");
+    EXPECT_EQ(kept.first().seq, 0);
+    OVRINChatMessageDataModelzqv placed = storedMessage("new-2", 7, 2000);
+    placed.seq = 2;
+    placed.clientMsgId = QStringLiteral("c-2");
+    ASSERT_TRUE(store.saveOrUpdate(placed));
+    EXPECT_EQ(store.rowWithId("new-2")->record.seq, 2);
+    EXPECT_EQ(store.rowWithId("new-2")->record.clientMsgId, "c-2");
+}

@@ -2,6 +2,7 @@
 // the filter by country and importance, the reminder of a coming event (set on the server
 // and fired on the device), and the event's detail with its history and trend chart.
 
+#include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarAddWarningSheetViewzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarDetailHeaderzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarDetailLineViewzqv.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/view/CalendarView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/StarRatingView.h"
+#include "discover/core/events/OVRINFinancialCalendarRemindNotifierzqv.h"
 #include "tests/discover/DiscoverTestSupport.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "user/screens/login/OVRINLoginViewControllerzqv.h"
@@ -260,6 +262,129 @@ TEST_F(CalendarPage, AReminderSetOnTheServerLightsTheBellAndFiresOnTheDevice) {
     const LocalNotifier::Request fired = LocalNotifier::shared().presented().last();
     EXPECT_EQ(fired.title, "USD Non-Farm Payrolls");
     EXPECT_TRUE(fired.userInfo.value("aps").toMap().value("link").toString().startsWith("ovrin://qvx/app/calendar/detail?jsonParam="));
+}
+
+// A reminder set before the user signs out and in again: the sign-out takes it off the
+// device, the sign-in brings it back as the server holds it, and it fires at its time.
+TEST_F(CalendarPage, AReminderSetBeforeASignOutAndASignInFiresAtItsTime) {
+    // The app's own follower of the sign-in, for this test only.
+    OVRINFinancialCalendarRemindNotifierzqv::ovrin_install();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
+        platform::NotificationCenter::defaultCenter().removeObserver(&LocalNotifier::shared(), kUserTokenChangeNotification);
+    });
+    signIn();
+    const QString user = userId();
+    const QJsonObject coming = addRelease("US_NFP", nowMs() + 15000, "185", "160");
+    openCalendar();
+    const auto event = waitForEvent(coming.value("id").toString());
+    ASSERT_TRUE(event);
+    OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
+    ASSERT_TRUE(row);
+    row->ovrin_actualAction();
+    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
+    waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
+    ASSERT_TRUE(sheet);
+    tap(sheet->bottomButton());
+    waitFor([&] { return event->u_remindStatus(); });
+    const QString identifier = OVRINFinancialCalendarRemindNotifierzqv::identifierWithModel(*event);
+    ASSERT_TRUE(LocalNotifier::shared().pendingIdentifiers().contains(identifier));
+
+    session().logout();
+    EXPECT_FALSE(LocalNotifier::shared().pendingIdentifiers().contains(identifier)) << "none waits for the next user";
+    const QString token = sandbox().control("POST", "api/session", {{"userId", user}}).toObject().value("token").toString();
+    ASSERT_FALSE(token.isEmpty());
+    session().onUpdateToken(token);
+    waitFor([&] { return LocalNotifier::shared().pendingIdentifiers().contains(identifier); });
+    const QJsonArray reminders = sandbox().control("GET", "calendar/reminders?userId=" + user).toArray();
+    ASSERT_EQ(reminders.size(), 1);
+    EXPECT_EQ(reminders.first().toObject().value("remindStatus").toString(), "ENABLE");
+
+    waitFor([] { return !LocalNotifier::shared().presented().isEmpty(); }, 30000);
+    ASSERT_FALSE(LocalNotifier::shared().presented().isEmpty());
+    EXPECT_EQ(LocalNotifier::shared().presented().last().title, "USD Non-Farm Payrolls");
+}
+
+// A reminder changed and then cancelled from the bell's sheet, each kept on the server and on
+// the event: the sheet opens on the stored choice in modify mode, saves the picked time,
+// and cancels with the type shown; cancelled, the bell opens the sheet in add mode again on
+// the last stored choice.
+TEST_F(CalendarPage, AReminderIsChangedAndCancelledFromItsSheet) {
+    signIn();
+    const qint64 now = nowWithinTheDay();
+    const QJsonObject coming = addRelease("US_NFP", sameDay(now, 3 * 3600000, 3 * 3600000), "185", "160");
+    openCalendar();
+    const auto event = waitForEvent(coming.value("id").toString());
+    ASSERT_TRUE(event);
+    const auto openSheet = [&] {
+        OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
+        EXPECT_TRUE(row);
+        OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
+        if (!row)
+            return sheet;
+        row->ovrin_actualAction();
+        waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
+        return sheet;
+    };
+    const auto rowOfType = [](OVRINFinancialCalendarAddWarningSheetViewzqv* sheet, const char* type) {
+        for (int i = 0; i < sheet->dataModels().size(); ++i)
+            if (sheet->dataModels().at(i).type == QLatin1String(type))
+                return i;
+        return -1;
+    };
+    const auto stored = [&] {
+        const QJsonArray reminders = sandbox().control("GET", "calendar/reminders?userId=" + userId()).toArray();
+        return reminders.size() == 1 ? reminders.first().toObject() : QJsonObject();
+    };
+    const auto waitClosed = [&] { waitFor([&] { return shown<OVRINFinancialCalendarAddWarningSheetViewzqv>() == nullptr; }); };
+
+    // Added at publication.
+    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_FALSE(sheet->isModify());
+    tap(sheet->bottomButton());
+    waitFor([&] { return event->u_remindStatus(); });
+    waitClosed();
+
+    // Changed to ten minutes before: saved on the server, the event and the row.
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isModify());
+    EXPECT_EQ(sheet->selectedRow(), rowOfType(sheet, "PUBLISHED"));
+    const int ten = rowOfType(sheet, "TEN_MINUTES_AGO");
+    ASSERT_GE(ten, 0);
+    sheet->selectRow(ten);
+    settle();
+    OVRINDateFormatterzqv formatter;
+    formatter.setDateFormat(QStringLiteral("HH:mm, dd MMM"));
+    const QString tenBefore = formatter.format(event->u_eventTime().addSecs(-600));
+    EXPECT_TRUE(sheet->sendTimeLabel()->text().contains(tenBefore)) << sheet->sendTimeLabel()->text().toStdString();
+    render("calendar-reminder-change.png");
+    tap(sheet->modifyButton());
+    waitFor([&] { return event->remindType == QLatin1String("TEN_MINUTES_AGO"); });
+    EXPECT_EQ(stored().value("remindType").toString(), "TEN_MINUTES_AGO");
+    EXPECT_EQ(stored().value("remindStatus").toString(), "ENABLE");
+    EXPECT_TRUE(event->u_remindStatus());
+    waitClosed();
+
+    // Opened again it shows the stored choice; cancelled, the server and the bell say so.
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isModify());
+    EXPECT_EQ(sheet->selectedRow(), ten);
+    tap(sheet->cancelButton());
+    waitFor([&] { return !event->u_remindStatus(); });
+    EXPECT_EQ(stored().value("remindStatus").toString(), "DISABLE");
+    EXPECT_EQ(stored().value("remindType").toString(), "TEN_MINUTES_AGO");
+    waitClosed();
+    OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->bellImageName(), "ovrin_image_calendar_alert") << "the bell is off again";
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isModify());
+    EXPECT_EQ(sheet->selectedRow(), ten);
+    sheet->doDismissAlertAndSheetView();
+    settle();
 }
 
 TEST_F(CalendarPage, ASheetForAnEventAlreadyPastOffersNoReminderAndSendsNothing) {

@@ -300,6 +300,10 @@ TEST_F(IdentityScreens, TheFormReopenedAfterARejectionKeepsTheAnswersSent) {
     EXPECT_EQ(form->values().documentId, "P7654321");
     EXPECT_EQ(form->values().certType, "PASSPORT");
     EXPECT_EQ(form->inputView(Form::RowKind::Name)->field()->text(), "Ada Lovelace");
+    // Why the documents were not accepted, at the top of the form.
+    const QString why = NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")) + QStringLiteral(": The photo is blurred");
+    EXPECT_TRUE(showsText(why)) << shownTexts().join(QLatin1Char('|')).toStdString();
+    render(QStringLiteral("identity_form_rejected.png"));
 }
 
 TEST_F(IdentityScreens, TheFormReopenedAfterARejectionShowsTheBirthdayRegionAndPhotosSent) {
@@ -416,8 +420,9 @@ TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {
     Form* form = openFormByRoute();
     ASSERT_TRUE(form);
     driver->type(form->inputView(Form::RowKind::Name)->field(), QStringLiteral("Grace Hopper"));
-    // A back swipe asks as the back button does.
-    driver->swipe(QPointF(150, 500), QPointF(350, 500), 100, 10);
+    // A back swipe asks as the back button does (across the form's header, where no
+    // control takes the finger).
+    driver->swipe(QPointF(150, 160), QPointF(350, 160), 100, 10);
     settleScreens();
     auto* alert = tradetest::shownSheet<OVRINKycQuitAlertzqv>();
     ASSERT_TRUE(alert);

@@ -21,6 +21,9 @@
 #include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/screens/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/cards/OVRINCardNetServicezqv.h"
+#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
@@ -1779,10 +1782,193 @@ TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
     EXPECT_EQ(undone.at(2).title, "Cancelled");
     EXPECT_NE(undone.at(2).imageName, "audit_step_error");
     EXPECT_EQ(draw_audit::withdrawalSteps(QStringLiteral("FAIL")).at(2).imageName, "audit_step_error");
-    EXPECT_EQ(draw_audit::remainTimeWithMinutes(119), "2Hours");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(119), "2 hours");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(120), "1 working days");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(1441), "2 working days");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(0), "0 working days");
+}
+
+// Every status the back end gives each kind of funding order, told on its status page as
+// it stands: a deposit verified or being processed is on its way (never "Deposit failed",
+// which would have the user pay again), a refunded one refunded; a withdrawal's own words
+// for each of its statuses. The orders are moved by the back office as the desk allows
+// (an order closes with its first ending) and the open page follows each move.
+TEST_F(WithdrawalPages, EveryStatusOfEveryKindOfFundingOrderIsToldAsItIs) {
+    depositorWith("500");
+    show(std::make_shared<platform::ViewController>());
+    enum class Remark { None, Reviewing, ReasonRed, Reason, Refunded };
+    struct Told {
+        const char* status;
+        const char* step2;
+        qint64 step2Status;
+        const char* step2Image;
+        const char* step3;
+        qint64 step3Status;
+        const char* step3Image;
+        Remark remark;
+    };
+    const Told deposit[] = {
+        {"ORDER", "Processing", 2, "audit_step_progress", "Deposit result", 0, "", Remark::Reviewing},
+        {"WAIT", "Processing", 2, "audit_step_progress", "Deposit result", 0, "", Remark::Reviewing},
+        {"VERIFY_PASS", "Reviewed", 1, "", "Processing", 2, "audit_step_progress", Remark::Reviewing},
+        {"PROCESSING", "Processing", 2, "audit_step_progress", "Deposit result", 0, "", Remark::Reviewing},
+        {"SUCCESS", "Reviewed", 1, "", "Deposit credited", 2, "audit_step_success", Remark::None},
+        {"FAIL", "Reviewed", 1, "", "Deposit failed", 3, "audit_step_error", Remark::ReasonRed},
+        {"CANCEL", "Order cancelled", 3, "audit_step_error", "Deposit result", 0, "", Remark::ReasonRed},
+        {"TIMEOUT", "Order expired", 3, "audit_step_error", "Deposit result", 0, "", Remark::ReasonRed},
+    };
+    const auto toldOf = [](const auto& table, const QString& status) {
+        for (const auto& told : table)
+            if (status == QLatin1String(told.status))
+                return &told;
+        return static_cast<const Told*>(nullptr);
+    };
+    const auto expectSteps = [](const QList<OVRINAuditStepModelzqv>& steps, const Told& told, const QString& kind) {
+        const std::string where = kind.toStdString() + " " + told.status;
+        ASSERT_EQ(steps.size(), 3) << where;
+        EXPECT_EQ(steps.at(0).status, 1) << where;
+        EXPECT_EQ(steps.at(1).title, told.step2) << where;
+        EXPECT_EQ(steps.at(1).status, told.step2Status) << where;
+        EXPECT_EQ(steps.at(1).imageName, told.step2Image) << where;
+        EXPECT_EQ(steps.at(2).title, told.step3) << where;
+        EXPECT_EQ(steps.at(2).status, told.step3Status) << where;
+        EXPECT_EQ(steps.at(2).imageName, told.step3Image) << where;
+    };
+
+    // The deposit kinds, each made as its page makes it; a card is charged at once.
+    const auto makeDeposit = [&](const QString& kind) -> QString {
+        OVRINResponseResultzqv made;
+        if (kind == QLatin1String("REMITTANCE")) {
+            made = await([](auto done) {
+                OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, "150", done);
+            });
+        } else if (kind == QLatin1String("USDT")) {
+            made = await([](auto done) { OVRINUSDTNetServicezqv::addUSDTWithChannelId(51, "100", done); });
+        } else if (kind == QLatin1String("H5")) {
+            made = await([](auto done) {
+                OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(fundingtest::OnlineBanking, "100", done);
+            });
+        } else {
+            const QDate next = QDate::currentDate().addYears(2);
+            const OVRINCardNetServicezqv::NewCard card{"4111111111111111", "Ada", "Lovelace", QString::number(next.year()),
+                                                       QString::number(next.month()), "123", "VISA"};
+            made = await([&](auto done) { OVRINCardNetServicezqv::cardRechargeWithChannelId(fundingtest::Card, "100", card, false, done); });
+        }
+        EXPECT_EQ(made.responseCode, 200) << kind.toStdString() << " " << made.responseMessage.toStdString();
+        const QJsonValue data = made.responseJson();
+        return data.isString() ? data.toString() : data.toObject().value(QStringLiteral("orderNo")).toString();
+    };
+    // Each walk: the statuses one order takes, from the one it is made in.
+    const struct Walk {
+        const char* kind;
+        QStringList statuses;
+    } walks[] = {
+        {"REMITTANCE", {"ORDER", "WAIT", "VERIFY_PASS", "PROCESSING", "SUCCESS"}},
+        {"REMITTANCE", {"ORDER", "FAIL"}},
+        {"REMITTANCE", {"ORDER", "CANCEL"}},
+        {"REMITTANCE", {"ORDER", "TIMEOUT"}},
+        {"USDT", {"ORDER", "WAIT", "VERIFY_PASS", "PROCESSING", "SUCCESS"}},
+        {"USDT", {"ORDER", "WAIT", "FAIL"}},
+        {"USDT", {"ORDER", "CANCEL"}},
+        {"USDT", {"ORDER", "TIMEOUT"}},
+        {"H5", {"ORDER", "PROCESSING", "VERIFY_PASS", "SUCCESS"}},
+        {"H5", {"ORDER", "FAIL"}},
+        {"H5", {"ORDER", "CANCEL"}},
+        {"H5", {"ORDER", "TIMEOUT"}},
+        {"CREDITCARD", {"SUCCESS"}},
+    };
+    for (const Walk& walk : walks) {
+        const QString orderNo = makeDeposit(QString::fromLatin1(walk.kind));
+        ASSERT_FALSE(orderNo.isEmpty()) << walk.kind;
+        auto page = OVRINVashelAuditResultViewControllerzqv::initWithOrderNO(orderNo, true);
+        nav->pushViewController(page, false);
+        for (qsizetype i = 0; i < walk.statuses.size(); ++i) {
+            const QString status = walk.statuses.at(i);
+            if (i > 0) {
+                sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", status}});
+                FundingOrders::shared().serverChanged(orderNo);
+            }
+            ASSERT_TRUE(testing_support::spinUntil(
+                [&] { return page->infoModel().has_value() && page->infoModel()->orderStatus == status; }, 10000))
+                << walk.kind << " " << status.toStdString();
+            settleScreens();
+            const Told* told = toldOf(deposit, status);
+            ASSERT_TRUE(told);
+            expectSteps(page->stepArray(), *told, QString::fromLatin1(walk.kind));
+            const std::string where = std::string(walk.kind) + " " + status.toStdString();
+            switch (told->remark) {
+            case Remark::Reviewing:
+                EXPECT_TRUE(page->remarkText().startsWith("Your deposit is being processed")) << where;
+                EXPECT_NE(page->remarkColor(), QColor(Qt::red)) << where;
+                if (QLatin1String(walk.kind) == QLatin1String("H5"))
+                    EXPECT_TRUE(page->remarkText().endsWith("within 2 hours.")) << page->remarkText().toStdString();
+                break;
+            case Remark::ReasonRed:
+                EXPECT_EQ(page->remarkText(), page->infoModel()->failReason) << where;
+                EXPECT_FALSE(page->remarkText().isEmpty()) << where;
+                EXPECT_EQ(page->remarkColor(), QColor(Qt::red)) << where;
+                break;
+            default:
+                EXPECT_EQ(page->remarkText(), "") << where;
+            }
+            // What the user reads: the failure's words only on an order that failed.
+            EXPECT_EQ(showsText("Deposit failed"), status == QLatin1String("FAIL")) << where;
+            if (status == QLatin1String("PROCESSING") && QLatin1String(walk.kind) == QLatin1String("REMITTANCE"))
+                render(QStringLiteral("deposit-status-processing.png"));
+        }
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
+    // Statuses no walk above reaches on this back end: a refunded deposit, and a word no
+    // table knows.
+    expectSteps(draw_audit::depositSteps(QStringLiteral("REFUNDED"), 30),
+                {"REFUNDED", "Reviewed", 1, "", "Refunded", 2, "", Remark::Reason}, QStringLiteral("any"));
+    expectSteps(draw_audit::depositSteps(QStringLiteral("ON_HOLD"), 30),
+                {"ON_HOLD", "Reviewed", 1, "", "Deposit failed", 3, "audit_step_error", Remark::None},
+                QStringLiteral("any"));
+
+    // The withdrawals, moved by the back office.
+    ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
+    const Told withdrawal[] = {
+        {"WAIT", "Under review", 2, "audit_step_progress", "Paid out", 0, "", Remark::Reviewing},
+        {"PROCESSING", "Paying out", 2, "audit_step_progress", "Paid out", 0, "", Remark::None},
+        {"SUCCESS", "Under review", 1, "", "Paid out", 2, "audit_step_success", Remark::None},
+        {"REFUNDED", "Returning", 1, "", "Refunded", 3, "audit_step_error", Remark::Refunded},
+        {"CANCEL", "Under review", 1, "", "Cancelled", 2, "", Remark::None},
+    };
+    const QList<QStringList> withdrawalWalks{{"WAIT", "PROCESSING", "SUCCESS"}, {"WAIT", "REFUNDED"}, {"WAIT", "CANCEL"}};
+    for (const QStringList& statuses : withdrawalWalks) {
+        const OVRINResponseResultzqv made =
+            await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("50", "101", OVRINModelClass{}, done); });
+        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        const QString number = made.responseJson().toString();
+        auto page = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
+        nav->pushViewController(page, false);
+        for (qsizetype i = 0; i < statuses.size(); ++i) {
+            const QString status = statuses.at(i);
+            if (i > 0) {
+                sandbox().control("POST", "withdraw/review",
+                                  {{"withdrawNo", number}, {"status", status}, {"reason", "Account closed"}});
+                FundingOrders::shared().serverChanged(number);
+            }
+            ASSERT_TRUE(testing_support::spinUntil(
+                [&] { return page->infoModel().has_value() && page->infoModel()->status == status; }, 10000))
+                << status.toStdString();
+            settleScreens();
+            const Told* told = toldOf(withdrawal, status);
+            ASSERT_TRUE(told);
+            expectSteps(page->stepArray(), *told, QStringLiteral("withdrawal"));
+            if (told->remark == Remark::Reviewing)
+                EXPECT_TRUE(page->remarkText().startsWith("Your withdrawal is being reviewed")) << status.toStdString();
+            else if (told->remark == Remark::Refunded)
+                EXPECT_EQ(page->remarkText(), QStringLiteral("The withdrawal did not go through; the money is back in your "
+                                                             "account.\nAccount closed"));
+            else
+                EXPECT_EQ(page->remarkText(), "") << status.toStdString();
+        }
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
 }
 
 TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndReloadsFromTheFirstPage) {
@@ -2280,6 +2466,27 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
 }
 
+// The back end files the withdrawal and its answer is lost on the way back: before the
+// user is told anything the app asks the back end what became of it, says it was filed and
+// goes on with its number; the amount is held once.
+TEST_F(WithdrawalPages, AWithdrawalWhoseAnswerWasLostIsAskedAboutAndToldAsFiled) {
+    QStringList filed;
+    auto* sheet = showTheConfirmationOf20(filed);
+    ASSERT_TRUE(sheet);
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/pay/withdraw/common"}}));
+    tap(sheet->confirmButton());
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    sandbox().clearHttpFaults();
+    OVRINCommonToastViewzqv* told = waitToast();
+    ASSERT_TRUE(told) << "what became of the withdrawal";
+    EXPECT_EQ(told->title(), NSLocalizedString("Keyed_WithdrawalFiled"));
+    EXPECT_EQ(told->subtitle(), "20.00 USD");
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/front/request/outcome").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
+}
+
 TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {
     QStringList filed;
     auto* sheet = showTheConfirmationOf20(filed);
@@ -2298,6 +2505,80 @@ TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMo
     EXPECT_EQ(filed.size(), 1);
     EXPECT_EQ(requestsTo("/pay/withdraw/common").size(), 1);
     EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
+}
+
+// The two refusals that ask for a deposit first (1003, 1004) close the confirmation and then
+// offer the deposit with the server's own words: "Later" only closes the offer, "Deposit now"
+// opens the deposit channels; nothing is filed and nothing held.
+TEST_F(WithdrawalPages, TheRefusalsThatAskForADepositFirstCloseTheSheetAndOfferTheDeposit) {
+    QStringList filed;
+    for (const bool depositNow : {false, true}) {
+        for (const int code : {1003, 1004}) {
+            SCOPED_TRACE(code);
+            SCOPED_TRACE(depositNow ? "deposit now" : "later");
+            QPointer<OVRINDrawConfirmViewzqv> sheet(filed.isEmpty() && code == 1003 && !depositNow
+                                                        ? showTheConfirmationOf20(filed)
+                                                        : nullptr);
+            if (!sheet) {
+                const OVRINResponseResultzqv previewed = await([](auto done) {
+                    OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney(
+                        "20", "101", OVRINModelClass::of<OVRINDrawCalcuteModelzqv>(), done);
+                });
+                const auto* preview = previewed.responseDataAs<OVRINDrawCalcuteModelzqv>();
+                ASSERT_TRUE(preview);
+                nav->popToRootViewController(false);
+                settleScreens();
+                sheet = OVRINDrawConfirmViewzqv::showWithCalcuteModel(
+                    *preview, "20", "101", m_confirmHost.get(), [&filed](const QString& withdrawNo) { filed.append(withdrawNo); });
+                ASSERT_TRUE(testing_support::spinUntil([&] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() == sheet; }));
+                settleScreens();
+            }
+            ASSERT_TRUE(sheet);
+            const QString words = code == 1003 ? QStringLiteral("Please make your first deposit before you withdraw")
+                                                : QStringLiteral("Deposit again before this withdrawal");
+            // The server's refusal, answered in place of the withdrawal (nothing is filed).
+            ASSERT_TRUE(sandbox().addHttpFault(
+                {{"action", "status"},
+                 {"status", 200},
+                 {"path", "/pay/withdraw/common"},
+                 {"contentType", "application/json"},
+                 {"body", QStringLiteral(R"({"code":%1,"msg":"%2","data":null})").arg(code).arg(words)},
+                 {"count", 1}}));
+            tap(sheet->confirmButton());
+            ASSERT_TRUE(testing_support::spinUntil([&] {
+                settleScreens();
+                return !sheet || !platform::WidgetFinder::isShown(sheet);
+            }, 10000)) << "the sheet closes first";
+            OVRINAlertViewzqv* offer = nullptr;
+            ASSERT_TRUE(testing_support::spinUntil([&] {
+                settleScreens();
+                for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+                    if (auto* alert = qobject_cast<OVRINAlertViewzqv*>(view); alert && platform::WidgetFinder::isShown(alert))
+                        offer = alert;
+                return offer != nullptr;
+            }, 10000));
+            EXPECT_TRUE(showsText(words)) << shownTexts().join('|').toStdString();
+            EXPECT_FALSE(hudShown()) << "the refusal is the offer's, not a message of its own";
+            render(QStringLiteral("withdraw-deposit-first-%1.png").arg(code));
+            QWidget* later = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("First_Deposit_Later")));
+            QWidget* now = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("First_Deposit_DepositNow")));
+            ASSERT_TRUE(later && now);
+            tap(depositNow ? now : later);
+            ASSERT_TRUE(testing_support::spinUntil([&] {
+                settleScreens();
+                return !showsText(words);
+            }, 10000));
+            if (depositNow)
+                EXPECT_TRUE(testing_support::spinUntil([&] {
+                    settleScreens();
+                    return topPageClass() == "OVRINChannelListViewControllerzqv";
+                }, 10000)) << topPageClass().toStdString();
+            else
+                EXPECT_EQ(nav->topViewController(), m_confirmHost.get()) << "Later leaves the user where they were";
+            EXPECT_TRUE(filed.isEmpty());
+            EXPECT_EQ(backEndBalance(), "500.00") << "nothing is held";
+        }
+    }
 }
 
 // Once the withdrawal is filed the sheet fades out; a tap on its Confirm meanwhile (a double

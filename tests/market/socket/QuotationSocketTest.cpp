@@ -261,6 +261,30 @@ TEST_F(MarketSocket, ALostConnectionSubscribesTheSameTopicsAgain) {
     ASSERT_TRUE(spinUntil([&] { return !listener.ticks.isEmpty(); }));
 }
 
+// The prices are live while the socket is connected: a loss that a reconnect mends within
+// the grace is not told; a longer one is, once, and so is the return.
+TEST_F(MarketSocket, ThePricesAreNotLiveOnceTheSocketHasBeenDownForTheGraceAndLiveAgainAtOnce) {
+    int told = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [&](const platform::Notification&) { ++told; });
+    ASSERT_TRUE(connectAndSubscribe());
+    EXPECT_TRUE(socket().pricesLive());
+    ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
+    ASSERT_TRUE(spinUntil([&] { return socket().connected(); }));
+    testing_support::spinFor(int(OVRINQuotationSocketzqv::kNotLiveGrace.count()) + 200);
+    EXPECT_TRUE(socket().pricesLive()) << "a loss mended within the grace";
+    EXPECT_EQ(told, 0);
+
+    ASSERT_TRUE(sandbox().stopBroker());
+    ASSERT_TRUE(spinUntil([&] { return !socket().pricesLive(); }, 5000));
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(sandbox().startBroker());
+    ASSERT_TRUE(spinUntil([&] { return socket().pricesLive(); }, 5000));
+    EXPECT_TRUE(socket().connected());
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(MarketSocket, TheUsersTopicFollowsTheSignedInUserAndItsReaderHandsEachKindOn) {
     UserTopic::Handlers& handlers = UserTopic::shared().handlers();
     const UserTopic::Handlers installed = handlers;
@@ -348,14 +372,17 @@ TEST_F(MarketSocket, TheUsersTopicFollowsTheSignedInUserAndItsReaderHandsEachKin
     };
     handlers.fundingChanged = [&](const user_topic::FundingChanged& m) { told.append("funding " + m.orderNo + " " + m.status); };
     handlers.fundsMoved = [&](const user_topic::FundsMoved& m) { told.append("funds " + m.accountId); };
+    handlers.messagesChanged = [&](const user_topic::MessagesChanged& m) { told.append("messages " + m.messageType); };
     for (const QJsonObject& change : {QJsonObject{{"userId", "42"}, {"type", "ACCOUNT"}, {"accountId", 9002}},
                                       QJsonObject{{"userId", "42"}, {"type", "IDENTITY"}, {"status", "APPROVED"}},
                                       QJsonObject{{"userId", "42"}, {"type", "ORDER"}, {"accountId", 9001}, {"orderId", 78}},
                                       QJsonObject{{"userId", "42"}, {"type", "FUNDING"}, {"orderNo", "W7"}, {"status", "SUCCESS"}},
-                                      QJsonObject{{"userId", "42"}, {"type", "FUNDS"}, {"accountId", 9001}}})
+                                      QJsonObject{{"userId", "42"}, {"type", "FUNDS"}, {"accountId", 9001}},
+                                      QJsonObject{{"userId", "42"}, {"type", "MESSAGE"}, {"messageType", "SYSTEM"}}})
         ASSERT_EQ(sandbox().publishTradeResult("42", change), 1);
-    ASSERT_TRUE(spinUntil([&] { return told.size() == 5; })) << told.join(", ").toStdString();
-    EXPECT_EQ(told, QStringList({"accounts 9002", "identity APPROVED", "orders 9001 78", "funding W7 SUCCESS", "funds 9001"}));
+    ASSERT_TRUE(spinUntil([&] { return told.size() == 6; })) << told.join(", ").toStdString();
+    EXPECT_EQ(told, QStringList({"accounts 9002", "identity APPROVED", "orders 9001 78", "funding W7 SUCCESS", "funds 9001",
+                                 "messages SYSTEM"}));
     settle();
     EXPECT_EQ(unread, 2);
     EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);

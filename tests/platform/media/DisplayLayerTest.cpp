@@ -158,3 +158,30 @@ TEST(SampleBufferDisplayLayer, ThePictureDrawnAtTheScreensScaleFollowsNewBuffers
     layer->flushAndRemoveImage();
     EXPECT_EQ(view.renderToImage(2.0).pixelColor(200, 100), QColor(Qt::black));
 }
+
+TEST(SampleBufferDisplayLayer, EveryPictureEnqueuedIsNewEvenAtAnAddressSeenBefore) {
+    platform::View view;
+    view.resize(100, 200);
+    auto* layer = new SampleBufferDisplayLayer;
+    view.addLayer(layer);
+    layer->setFrame(QRectF(view.rect()));
+    // One buffer object carrying a new picture the second time, as a freed buffer's
+    // memory may come back for the next one.
+    const SampleBufferPtr buffer = makeSampleBuffer(solid({40, 80}, Qt::red));
+    layer->enqueueSampleBuffer(buffer);
+    EXPECT_EQ(view.renderToImage(2.0).pixelColor(100, 200), QColor(Qt::red));
+    buffer->pixelBuffer = solid({40, 80}, Qt::green);
+    layer->enqueueSampleBuffer(buffer);
+    EXPECT_EQ(view.renderToImage(2.0).pixelColor(100, 200), QColor(Qt::green)) << "not the picture scaled before";
+    EXPECT_EQ(layer->drawnCount(), 2);
+    EXPECT_EQ(layer->droppedCount(), 0);
+
+    // A picture replaced before any draw is counted as dropped; drawing again is no new picture.
+    layer->enqueueSampleBuffer(makeSampleBuffer(solid({40, 80}, Qt::blue)));
+    layer->enqueueSampleBuffer(makeSampleBuffer(solid({40, 80}, Qt::yellow)));
+    EXPECT_EQ(view.renderToImage(2.0).pixelColor(100, 200), QColor(Qt::yellow));
+    view.renderToImage(2.0);
+    EXPECT_EQ(layer->drawnCount(), 3);
+    EXPECT_EQ(layer->droppedCount(), 1);
+    EXPECT_EQ(layer->enqueuedCount(), 4);
+}

@@ -2,9 +2,11 @@
 // decoded into frames and measured sound, room tokens, kick-out, and a co-host's
 // generated tone heard by a second engine.
 
+#include "platform/core/ReconnectSchedule.h"
 #include "platform/network/WebSocketClient.h"
 #include "platform/rtc/RtcEngine.h"
 #include "platform/rtc/RtcWire.h"
+#include "support/FaultProxy.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
@@ -22,6 +24,7 @@
 #include <optional>
 
 using namespace platform::rtc;
+using testing_support::FaultProxy;
 using testing_support::SandboxFixture;
 using testing_support::spinUntil;
 
@@ -229,6 +232,59 @@ TEST_F(RtcEngineTest, AGuestPlaysTheTeachersPicturesAndSound) {
                     .value(QStringLiteral("teacherMedia"))
                     .toBool();
     }));
+}
+
+// A room whose connection goes is entered again on the reconnect schedule for as long as it
+// is open, however long the network stays away: it reports Reconnecting (never a failure
+// that ends the trying), and once the network is back it is in the room again and the
+// teacher's pictures come again. A room opened while the network is away gets in the same
+// way once it is back.
+TEST_F(RtcEngineTest, ALostConnectionIsMadeAgainForAsLongAsTheRoomIsOpen) {
+    const qint64 room = newLiveRoom();
+    testing_support::FaultProxy proxy;
+    ASSERT_TRUE(proxy.start(sandbox->port()));
+    RtcRecorder recorder;
+    auto engine = RtcEngine::create({.appID = 1739204816, .scenario = 8,
+                                     .server = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(proxy.port()))},
+                                    &recorder);
+    ASSERT_TRUE(engine);
+    engine->enableCustomVideoRender(true, {});
+    engine->setCustomVideoRenderHandler(&recorder);
+    engine->reconnectSchedule().setUnit(std::chrono::milliseconds(20));
+    login(*engine, recorder, room, credentials());
+    engine->startPlayingStream(teacherStream(room));
+    ASSERT_TRUE(spinUntil([&] { return recorder.frames.load() >= 5; }, 15000));
+
+    proxy.setNetwork(FaultProxy::Network::Down);
+    ASSERT_TRUE(spinUntil([&] { return recorder.reached(RtcRoomState::Reconnecting); }, 5000));
+    // Well past what three tries a second apart would have taken (units of 20 ms: attempts
+    // at 0, 40, 80, 160, 320, 600, 600 ... ms).
+    const qsizetype before = proxy.events().size();
+    testing_support::spinFor(2500);
+    EXPECT_GE(proxy.events().size() - before, 5) << "it stopped trying";
+    EXPECT_FALSE(recorder.reached(RtcRoomState::ReconnectFailed));
+    EXPECT_FALSE(recorder.reached(RtcRoomState::LoginFailed));
+
+    proxy.setNetwork(FaultProxy::Network::Up);
+    ASSERT_TRUE(spinUntil([&] { return recorder.reached(RtcRoomState::Reconnected); }, 5000));
+    const int frames = recorder.frames.load();
+    EXPECT_TRUE(spinUntil([&] { return recorder.frames.load() >= frames + 5; }, 15000)) << "no pictures after the return";
+
+    // Opened during a cut: in once the network is back.
+    RtcRecorder late;
+    auto lateEngine = RtcEngine::create({.appID = 1739204816, .scenario = 8,
+                                         .server = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(proxy.port()))},
+                                        &late);
+    ASSERT_TRUE(lateEngine);
+    lateEngine->reconnectSchedule().setUnit(std::chrono::milliseconds(20));
+    proxy.setNetwork(FaultProxy::Network::Down);
+    const RoomCredentials who = credentials();
+    lateEngine->loginRoom(QString::number(room), {who.userId, who.userName}, {who.token});
+    ASSERT_TRUE(spinUntil([&] { return late.reached(RtcRoomState::Reconnecting); }, 5000));
+    testing_support::spinFor(300);
+    EXPECT_FALSE(late.reached(RtcRoomState::LoginFailed));
+    proxy.setNetwork(FaultProxy::Network::Up);
+    EXPECT_TRUE(spinUntil([&] { return late.reached(RtcRoomState::Reconnected); }, 5000));
 }
 
 TEST_F(RtcEngineTest, ARoomTakesOnlyATokenIssuedToTheUserLoggingIn) {

@@ -358,3 +358,57 @@ TEST(Button, ATitleThatDoesNotFitIsDrawnSmallerNotCut) {
         EXPECT_EQ(b.renderToImage(1) != cut, c.shrinks);
     }
 }
+
+namespace {
+
+// A superview that places its button's title and picture in its own layout, as a tool bar
+// with titles under the pictures does.
+class InsetsInLayout : public View {
+public:
+    InsetsInLayout() {
+        button = new Button(QStringLiteral("Gift"));
+        button->setImage(solidImage(20, 20, Qt::red));
+        addSubview(button);
+        resize(200, 60);
+    }
+    Button* button = nullptr;
+    int layouts = 0;
+    double spacing = 4;
+
+protected:
+    void layoutSubviews() override {
+        View::layoutSubviews();
+        ++layouts;
+        button->setGeometry(0, 0, 80, 60);
+        button->setContentEdgeInsets(QMarginsF(-10, 0, -10, 20 + spacing));
+        button->setTitleEdgeInsets(QMarginsF(-20, 24 + spacing, 0, 0));
+        button->setImageEdgeInsets(QMarginsF(0, 0, -30, 0));
+    }
+};
+
+void turnTheLoop(int turns) {
+    for (int turn = 0; turn < turns; ++turn)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(ButtonInsets, TheSameInsetsAgainAskNoNewLayout) {
+    InsetsInLayout view;
+    view.show();
+    turnTheLoop(5);
+    const int settled = view.layouts;
+    ASSERT_GE(settled, 1);
+    // Laid out, the view stays laid out: its layout set what the button already had.
+    turnTheLoop(20);
+    EXPECT_EQ(view.layouts, settled);
+    EXPECT_EQ(view.button->contentEdgeInsets(), QMarginsF(-10, 0, -10, 24));
+
+    // New insets still reach the button and lay its superview out again, once.
+    view.spacing = 8;
+    view.setNeedsLayout();
+    turnTheLoop(20);
+    EXPECT_EQ(view.button->contentEdgeInsets(), QMarginsF(-10, 0, -10, 28));
+    EXPECT_EQ(view.button->titleEdgeInsets(), QMarginsF(-20, 32, 0, 0));
+    EXPECT_LE(view.layouts, settled + 2);
+}

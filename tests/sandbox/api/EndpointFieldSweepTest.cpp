@@ -73,16 +73,25 @@ bool fits(const FieldRule& rule, const SweepValue& bad) {
     switch (rule.kind) {
     case FieldKind::Text:
         return !control && (!lineBreak || rule.lines) && text.size() <= rule.maxLength;
-    case FieldKind::Id:
-    case FieldKind::IdList: {
+    case FieldKind::Id: {
         static const QRegularExpression id(QStringLiteral("^[A-Za-z0-9_.:-]{1,64}$"));
-        const QStringList items = rule.kind == FieldKind::IdList ? text.split(u',') : QStringList{text};
+        if (!id.match(text).hasMatch())
+            return false;
+        bool number = false;
+        text.toLongLong(&number);
+        return number || text.size() <= 1 || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+    }
+    case FieldKind::NumberId:
+    case FieldKind::NumberIdList: {
+        // Digits only, as sent, that a 64-bit id holds.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,19}$"));
+        const QStringList items = rule.kind == FieldKind::NumberIdList ? text.split(u',') : QStringList{text};
+        if (items.size() > rule.maxItems)
+            return false;
         for (const QString& item : items) {
-            if (!id.match(item).hasMatch())
-                return false;
             bool number = false;
             item.toLongLong(&number);
-            if (!number && item.size() > 1 && std::all_of(item.cbegin(), item.cend(), [](QChar c) { return c.isDigit(); }))
+            if (!digits.match(item).hasMatch() || !number)
                 return false;
         }
         return true;
@@ -217,7 +226,8 @@ SweepResult sweep(SandboxServer& server, const HttpRouter& router, const QString
         case FieldKind::Money:
             return QStringLiteral("10");
         case FieldKind::Id:
-        case FieldKind::IdList:
+        case FieldKind::NumberId:
+        case FieldKind::NumberIdList:
             return QStringLiteral("1");
         case FieldKind::Choice:
             return rule.choices.value(0);

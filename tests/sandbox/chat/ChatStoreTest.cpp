@@ -416,11 +416,80 @@ TEST_F(ChatServerStore, MessagesOfAnEarlierStoreNameTheUploadsTheirSendersOwned)
     // The store as it was before messages named their uploads, beside the upload folder's table.
     store.reset();
     groups.reset();
-    ASSERT_TRUE(db->execute(QStringLiteral("DROP INDEX messages_by_upload; ALTER TABLE messages DROP COLUMN upload_name;"
+    ASSERT_TRUE(db->execute(QStringLiteral("DROP INDEX messages_by_chat_seq; ALTER TABLE messages DROP COLUMN seq;"
+                                           "DROP INDEX messages_by_upload; ALTER TABLE messages DROP COLUMN upload_name;"
                                            "UPDATE schema_versions SET version = 3 WHERE area = 'chat';"
                                            "CREATE TABLE uploads (name TEXT PRIMARY KEY, user_id TEXT NOT NULL);"
                                            "INSERT INTO uploads VALUES ('0a1b-own.jpg', '10000001'), ('0a1b-theirs.jpg', '10000003');")));
     store = std::make_unique<ChatStore>(*db, nullptr);
     EXPECT_TRUE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("0a1b-own.jpg")));
     EXPECT_FALSE(store->seesUpload(QStringLiteral("10000002"), QStringLiteral("0a1b-theirs.jpg")));
+}
+
+// Each conversation numbers its messages from 1 in the order they were stored, system
+// notices included; a client asks for what came after the last place it was given and
+// gets every later message, oldest first up to the count, answered newest first; a
+// deleted message keeps its place and is not answered.
+TEST_F(ChatServerStore, MessagesHaveTheirPlaceInTheConversationAndComeAfterAPlace) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity c = store->currentIdentity(QStringLiteral("10000003"));
+    QList<QJsonObject> sent;
+    for (int i = 1; i <= 5; ++i)
+        sent.append(store->send(text(i % 2 ? a.imUserId : b.imUserId, i % 2 ? b.imUserId : a.imUserId,
+                                     QStringLiteral("m%1").arg(i)))
+                        .data.toObject());
+    // Another conversation counts on its own.
+    const QJsonObject elsewhere = store->send(text(a.imUserId, c.imUserId, "elsewhere")).data.toObject();
+    EXPECT_EQ(elsewhere.value("seq").toInteger(), 1);
+    const qint64 chatId = sent.first().value("chatId").toInteger();
+    for (int i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i].value("seq").toInteger(), i + 1) << i;
+    EXPECT_EQ(store->send(text(a.imUserId, b.imUserId, "m1 again", "c-9")).data.toObject().value("seq").toInteger(), 6);
+    EXPECT_EQ(store->send(text(a.imUserId, b.imUserId, "m1 again", "c-9")).data.toObject().value("seq").toInteger(), 6)
+        << "a repeat keeps the first place";
+
+    ASSERT_TRUE(store->deleteMessage(b.imUserId, sent[3].value("id").toString().toLongLong(), chatId).ok());
+    const auto contents = [](const QJsonArray& list) {
+        QStringList out;
+        for (const QJsonValue& row : list)
+            out.append(row.toObject().value("content").toString());
+        return out;
+    };
+    EXPECT_EQ(contents(store->messagesAfterSeq(chatId, 2, 100)), QStringList({"m1 again", "m5", "m3"}))
+        << "newest first, the deleted fourth left out";
+    EXPECT_EQ(contents(store->messagesAfterSeq(chatId, 0, 2)), QStringList({"m2", "m1"})) << "the first two after the place";
+    EXPECT_TRUE(store->messagesAfterSeq(chatId, 6, 100).isEmpty());
+
+    const ChatOutcome made = groups->create(a.imUserId, "Desk", QString(), {b.imUserId});
+    ASSERT_TRUE(made.ok());
+    const qint64 groupChat = made.data.toObject().value("chatId").toInteger();
+    const QJsonArray group = store->allMessages(groupChat);
+    ASSERT_FALSE(group.isEmpty());
+    EXPECT_EQ(group.first().toObject().value("seq").toInteger(), 1) << "the creation notice has the first place";
+}
+
+// A database written before messages had places gets them, in the order they were stored.
+TEST_F(ChatServerStore, AnEarlierDatabaseGetsThePlacesOfItsMessages) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const qint64 chatId = store->send(text(a.imUserId, b.imUserId, "first")).data.toObject().value("chatId").toInteger();
+    store->send(text(b.imUserId, a.imUserId, "second"));
+    store->send(text(a.imUserId, b.imUserId, "third"));
+    // As the database stood before: no places, the chat area at its fourth version.
+    store.reset();
+    groups.reset();
+    ASSERT_TRUE(db->execute(QStringLiteral("DROP INDEX messages_by_chat_seq")));
+    ASSERT_TRUE(db->execute(QStringLiteral("ALTER TABLE messages DROP COLUMN seq")));
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE schema_versions SET version = 4 WHERE area = 'chat'")));
+    store = std::make_unique<ChatStore>(*db, nullptr);
+    QList<qint64> places;
+    QStringList order;
+    for (const QJsonValue& row : store->allMessages(chatId)) {
+        places.append(row.toObject().value("seq").toInteger());
+        order.append(row.toObject().value("content").toString());
+    }
+    EXPECT_EQ(order, QStringList({"first", "second", "third"}));
+    EXPECT_EQ(places, QList<qint64>({1, 2, 3}));
+    EXPECT_EQ(store->send(text(b.imUserId, a.imUserId, "fourth")).data.toObject().value("seq").toInteger(), 4);
 }

@@ -84,6 +84,22 @@ TEST_F(SandboxFaults, EachActionBreaksTheReplyItsWay) {
     }
 }
 
+// The request is done and its answer lost on the way back. (A client may send a request
+// whose connection closed before any answer once more by itself: it is lost again.)
+TEST_F(SandboxFaults, LoseRunsTheHandlerAndClosesWithoutTheAnswer) {
+    inject({{"action", "lose"}, {"path", "/front/b"}});
+    const Reply lost = fetch("POST", url("/front/b"));
+    EXPECT_EQ(lost.error, QNetworkReply::RemoteHostClosedError);
+    EXPECT_EQ(lost.status, 0);
+    EXPECT_TRUE(lost.body.isEmpty());
+    EXPECT_GE(m_handled, 1) << "it ran";
+    // Without the fault, it is answered.
+    m_server->faults().clear();
+    const int before = m_handled;
+    EXPECT_EQ(fetch("POST", url("/front/b")).json().value("data").toString(), "b");
+    EXPECT_EQ(m_handled, before + 1);
+}
+
 TEST_F(SandboxFaults, DelayHoldsTheReplyAndDropNeverAnswers) {
     inject({{"action", "delay"}, {"delayMs", 300}, {"path", "/front/a"}});
     const Reply late = fetch("GET", url("/front/a"));

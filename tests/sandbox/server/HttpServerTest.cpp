@@ -283,6 +283,12 @@ TEST_F(SandboxHttp, KeepAliveAnswersPipelinedRequestsInOrderAndCloseEndsTheConne
     EXPECT_TRUE(old.received().endsWith("\r\n\r\n")); // HEAD: headers only
 }
 
+TEST_F(SandboxHttp, ARepeatedLengthOfTheSameValueIsOneLength) {
+    RawConnection raw(controlPort());
+    raw.send("POST /__sandbox/echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return raw.received().contains("\"body\":\"hello\""); }));
+}
+
 TEST_F(SandboxHttp, ExpectContinueGetsItsInterimAnswer) {
     RawConnection raw(controlPort());
     raw.send("POST /__sandbox/echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n");
@@ -303,7 +309,12 @@ TEST_F(SandboxHttp, BrokenRequestsAreRefusedAndTheConnectionClosed) {
         {"target", "GET nopath HTTP/1.1\r\n\r\n", 400},
         {"header without colon", "GET / HTTP/1.1\r\nBroken\r\n\r\n", 400},
         {"length", "POST / HTTP/1.1\r\nContent-Length: ten\r\n\r\n", 400},
-        {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
+        // A body kind this server does not read is refused as a client's (length needed).
+        {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+        // Two lengths: a proxy in front reading the other would see another request.
+        {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nhello!", 400},
+        {"a list of lengths", "POST / HTTP/1.1\r\nContent-Length: 5, 6\r\n\r\nhello!", 400},
+        {"a length with a sign", "POST / HTTP/1.1\r\nContent-Length: +5\r\n\r\nhello", 400},
         {"too large body", "POST / HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n", 413},
         {"endless header", "GET / HTTP/1.1\r\nX: " + QByteArray(limits.maxHeaderBytes, 'a'), 431},
         {"body over the limit",

@@ -7,6 +7,7 @@
 #include "sandbox/desks/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -232,4 +233,49 @@ TEST_F(InputRefusalTest, DeclaredFieldsRefuseWhatTheyCannotHold) {
     EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", "late"}, {"type", "DEPOSIT"}}, user.token)), 200);
     EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", "a word"}}, user.token)), 200);
     EXPECT_EQ(code(call("GET", "/im/lastList", {{"roomId", "1"}, {"length", "10"}}, user.token)), 200);
+}
+
+// A list of ids takes only ids, and an id is taken as it is sent: a number past what an id
+// can be, signs, words, fractions and spaces around a number are refused, and nothing is
+// done to the id they resemble.
+TEST_F(InputRefusalTest, IdListsTakeOnlyIdsAndIdsAreTakenAsSent) {
+    const User user = makeUser();
+    const QJsonObject chats = call("GET", "/chat/chatList", {}, user.token);
+    QString chatId;
+    for (const QJsonValue& row : chats.value("data").toArray())
+        chatId = QString::number(row.toObject().value("chatId").toInteger());
+    ASSERT_FALSE(chatId.isEmpty()) << "the lounge and the welcome";
+    for (const QString& ids : {QStringLiteral("1e308"), QStringLiteral("-1"), QStringLiteral("NaN"), QStringLiteral("Infinity"),
+                               QStringLiteral("1.5"), QStringLiteral("0x10"), chatId + QStringLiteral(",NaN"),
+                               QStringLiteral("99999999999999999999")}) {
+        const QJsonObject answer = call("DELETE", "/chat/delete", {{"chatIds", ids}}, user.token);
+        EXPECT_EQ(code(answer), 400) << ids.toStdString() << ": " << msg(answer).toStdString();
+    }
+    EXPECT_EQ(call("GET", "/chat/chatList", {}, user.token).value("data").toArray().size(), chats.value("data").toArray().size());
+    EXPECT_EQ(code(call("DELETE", "/chat/delete", {{"chatIds", chatId}}, user.token)), 200);
+
+    // A saved card, named with spaces around its id.
+    const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
+    const QDate next = QDate::currentDate().addYears(1);
+    ASSERT_EQ(code(call("POST", "/pay/card/add",
+                        {{"cardNo", "4111111111111111"}, {"firstName", "Ada"}, {"lastName", "Lovelace"},
+                         {"expiryYear", QString::number(next.year())}, {"expiryMonth", QString::number(next.month())},
+                         {"cvv2", "123"}, {"cardIssuer", "VISA"}},
+                        user.token)),
+              200);
+    const QJsonArray cards = call("GET", "/pay/card/list", {}, user.token).value("data").toArray();
+    ASSERT_EQ(cards.size(), 1);
+    const QString cardId = QString::number(cards.at(0).toObject().value("id").toInteger());
+    for (const QString& sent : {QStringLiteral(" ") + cardId, cardId + QStringLiteral(" "), QStringLiteral("+") + cardId}) {
+        EXPECT_EQ(code(call("POST", "/pay/creditcard/pay", {{"channelId", 1}, {"money", "100"}, {"cardId", sent},
+                                                            {"accountId", live.accountId()}},
+                            user.token)),
+                  400)
+            << "'" << sent.toStdString() << "'";
+        EXPECT_EQ(code(call("POST", "/pay/card/remove", {{"cardId", sent}}, user.token)), 400) << "'" << sent.toStdString() << "'";
+        EXPECT_EQ(code(call("GET", "/pay/h5/h5Page", {{"channelId", QStringLiteral(" 2")}, {"money", "50"}}, user.token)), 400);
+    }
+    EXPECT_TRUE(reload(live).balance.isZero());
+    EXPECT_EQ(call("GET", "/pay/card/list", {}, user.token).value("data").toArray().size(), 1);
+    EXPECT_EQ(code(call("POST", "/pay/card/remove", {{"cardId", cardId}}, user.token)), 200);
 }

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <optional>
 
 using sandbox::ExactDecimal;
 
@@ -78,45 +79,60 @@ protected:
 
 TEST_F(NamedAccountTest, AnAccountThatIsNotTheCallersOfTheKindNeededIsRefusedAndNothingIsBooked) {
     const QDate next = QDate::currentDate().addYears(1);
+    const qint64 room = code(control("POST", "live/record", {{"id", 4713}, {"status", "LIVING"}, {"teacherId", 70001},
+                                                            {"liveTeacher", "Ada Moreau"}, {"title", "Accounts"}})) == 200
+                            ? 4713
+                            : 0;
+    ASSERT_GT(room, 0);
+    enum class Needs { Any, Live, Demo };
     const struct {
         const char* name;
         const char* method;
         const char* path;
         QVariantMap params;
-        bool liveOnly; // the caller's demo account is of the wrong kind here
+        Needs needs;
     } endpoints[] = {
-        {"a withdrawal", "POST", "/pay/withdraw/common", {{"money", "100"}, {"channelId", kEpay}}, true},
-        {"the withdrawal page's risk amount", "GET", "/pay/withdraw/common/pageInfo", {{"channelId", kEpay}}, false},
-        {"the risk amount", "GET", "/pay/withdraw/risk", {}, false},
-        {"a web payment", "GET", "/pay/h5/h5Page", {{"channelId", 2}, {"money", "50"}}, true},
-        {"a bank transfer", "POST", "/pay/remittance/order", {{"channelId", 4}, {"orderRecharge", "100"}}, true},
-        {"a USDT transfer", "POST", "/pay/digital/currency/order", {{"channelId", 51}, {"orderRecharge", "100"}}, true},
+        {"a withdrawal", "POST", "/pay/withdraw/common", {{"money", "100"}, {"channelId", kEpay}}, Needs::Live},
+        {"the withdrawal page's risk amount", "GET", "/pay/withdraw/common/pageInfo", {{"channelId", kEpay}}, Needs::Any},
+        {"the risk amount", "GET", "/pay/withdraw/risk", {}, Needs::Any},
+        {"a web payment", "GET", "/pay/h5/h5Page", {{"channelId", 2}, {"money", "50"}}, Needs::Live},
+        {"a bank transfer", "POST", "/pay/remittance/order", {{"channelId", 4}, {"orderRecharge", "100"}}, Needs::Live},
+        {"a USDT transfer", "POST", "/pay/digital/currency/order", {{"channelId", 51}, {"orderRecharge", "100"}}, Needs::Live},
         {"a card payment",
          "POST",
          "/pay/creditcard/pay",
          {{"channelId", 1}, {"money", "100"}, {"cardNo", "4111111111111111"}, {"firstName", "Ada"}, {"lastName", "Lovelace"},
           {"expiryYear", QString::number(next.year())}, {"expiryMonth", QString::number(next.month())}, {"cvv2", "123"},
           {"cardIssuer", "VISA"}},
-         true},
-        {"the capital", "GET", "/trade/account/capital", {}, false},
-        {"the leverages", "GET", "/trade/account/leverageList", {}, false},
-        {"the trade statistics", "GET", "/trade/query/statistic", {}, false},
-        {"a market order", "POST", "/trade/order/open", {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.01"}}, false},
-        {"the fund flow", "GET", "/trade/query/capitalFlow/list", {}, false},
+         Needs::Live},
+        {"a gift", "POST", "/live/gift", {{"roomId", room}, {"giftId", 2}, {"giftCount", 1}}, Needs::Live},
+        {"the capital", "GET", "/trade/account/capital", {}, Needs::Any},
+        {"the leverages", "GET", "/trade/account/leverageList", {}, Needs::Any},
+        {"a leverage", "PUT", "/trade/account/leverage", {{"leverage", "200"}}, Needs::Any},
+        {"the trade statistics", "GET", "/trade/query/statistic", {}, Needs::Any},
+        {"a market order", "POST", "/trade/order/open", {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.01"}}, Needs::Any},
+        {"a pending order", "POST", "/trade/pending/add",
+         {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.01"}, {"pendingPrice", "0.50000"}}, Needs::Any},
+        {"the fund flow", "GET", "/trade/query/capitalFlow/list", {}, Needs::Any},
+        {"the positions", "GET", "/trade/query/holdPositionRealtime/list", {}, Needs::Any},
+        {"a demo account's new month", "PUT", "/trade/account/expireTime/demo/reset", {}, Needs::Demo},
+        {"a demo account's funds reset", "PUT", "/trade/account/capital/demo/reset", {}, Needs::Demo},
     };
     const struct {
         const char* name;
         QString accountId;
-        bool demoOnly; // refused only where the request needs a live account
+        std::optional<Needs> refusedWhere; // none: refused everywhere
     } names[] = {
-        {"another user's live account", othersLive.accountId(), false},
-        {"an unknown number", QStringLiteral("99999999"), false},
-        {"not a number", QStringLiteral("abc"), false},
-        {"the caller's demo account", demo.accountId(), true},
+        {"another user's live account", othersLive.accountId(), std::nullopt},
+        {"an unknown number", QStringLiteral("99999999"), std::nullopt},
+        {"not a number", QStringLiteral("abc"), std::nullopt},
+        {"a number with a space", QStringLiteral(" ") + live.accountId(), std::nullopt},
+        {"the caller's demo account", demo.accountId(), Needs::Live},
+        {"the caller's live account", live.accountId(), Needs::Demo},
     };
     for (const auto& e : endpoints) {
         for (const auto& n : names) {
-            if (n.demoOnly && !e.liveOnly)
+            if (n.refusedWhere && *n.refusedWhere != e.needs)
                 continue;
             SCOPED_TRACE(std::string(e.name) + " on " + n.name);
             const Held before = held();

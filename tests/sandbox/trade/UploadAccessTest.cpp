@@ -4,6 +4,8 @@
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/content/UploadStore.h"
+
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -195,4 +197,24 @@ TEST_F(UploadAccessTest, AFileIsSentByItsAddressHereAndSentOnByThoseShownIt) {
     EXPECT_EQ(fetch(picture, next.token).status, 404);
     ASSERT_EQ(audio(member, next, picture), 200) << "sent on by one who was shown it";
     EXPECT_EQ(fetch(picture, next.token).status, 200);
+}
+
+// One user keeps so much in uploads and no more: the file past it is refused and not kept;
+// another user uploads all the same.
+TEST_F(UploadAccessTest, AUsersUploadsHaveAQuota) {
+    const User user = makeUser();
+    const qint64 quota = sandbox::UploadStore::kUserQuotaBytes;
+    const qint64 largest = 10 * 1024 * 1024;
+    const QByteArray large = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(largest - 4, 'a');
+    qint64 kept = 0;
+    while (kept + largest <= quota) {
+        ASSERT_FALSE(upload(user, QStringLiteral("AVATAR"), large).isEmpty()) << kept;
+        kept += largest;
+    }
+    const QByteArray rest = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(quota - kept - 4, 'b');
+    if (rest.size() > 4)
+        ASSERT_FALSE(upload(user, QStringLiteral("AVATAR"), rest).isEmpty()) << "up to the quota";
+    EXPECT_TRUE(upload(user, QStringLiteral("AVATAR"), kJpeg).isEmpty()) << "past it";
+    EXPECT_TRUE(upload(user, QStringLiteral("CHAT_MESSAGE_IMAGE"), kJpeg).isEmpty()) << "whatever its kind";
+    EXPECT_FALSE(upload(makeUser(), QStringLiteral("AVATAR"), kJpeg).isEmpty()) << "another user";
 }

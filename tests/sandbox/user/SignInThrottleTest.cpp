@@ -54,3 +54,27 @@ TEST(SignInThrottle, AnAddressThatChangesDevicesIsSlowedAsAWhole) {
     throttle.failed("10.0.0.9", "yet-another");
     EXPECT_EQ(throttle.waitMs("10.0.0.9", "yet-another"), 0) << "counting starts again";
 }
+
+TEST(SignInThrottle, AnAccountSignedInFromAnAddressIsSlowedOnItsOwnThereNeverShutByIt) {
+    ThrottleClock clock;
+    SignInThrottle throttle([&clock] { return clock.now; });
+    throttle.succeeded("10.0.0.9", "alices-phone", "alice");
+    for (int i = 0; i < SignInThrottle::kAddressTries; ++i)
+        throttle.failed("10.0.0.9", QStringLiteral("device-%1").arg(i), QStringLiteral("guess-%1").arg(i));
+    EXPECT_EQ(throttle.waitMs("10.0.0.9", "bobs-phone", "bob"), SignInThrottle::kFirstWaitMs) << "never signed in here";
+    EXPECT_EQ(throttle.waitMs("10.0.0.9", "alices-tablet", "alice"), 0) << "signed in here before";
+    // Wrong passwords on her account from the address, a new device each, slow it there.
+    for (int i = 0; i < SignInThrottle::kSourceTries; ++i) {
+        EXPECT_EQ(throttle.waitMs("10.0.0.9", "alices-tablet", "alice"), 0) << i;
+        throttle.failed("10.0.0.9", QStringLiteral("other-%1").arg(i), "alice");
+    }
+    EXPECT_EQ(throttle.waitMs("10.0.0.9", "alices-tablet", "alice"), SignInThrottle::kFirstWaitMs);
+    clock.now += SignInThrottle::kFirstWaitMs;
+    EXPECT_EQ(throttle.waitMs("10.0.0.9", "alices-tablet", "alice"), 0) << "slowed, not shut";
+    throttle.succeeded("10.0.0.9", "alices-tablet", "alice");
+    // Known for a while only.
+    clock.now += SignInThrottle::kKnownMs;
+    for (int i = 0; i < SignInThrottle::kAddressTries; ++i)
+        throttle.failed("10.0.0.9", QStringLiteral("later-%1").arg(i), QStringLiteral("guess-%1").arg(i));
+    EXPECT_EQ(throttle.waitMs("10.0.0.9", "alices-tablet", "alice"), SignInThrottle::kFirstWaitMs);
+}

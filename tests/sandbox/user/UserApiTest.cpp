@@ -70,6 +70,11 @@ protected:
     QJsonObject passwordSignIn(const QString& type, const QString& dest, const QString& password) {
         return call("POST", "/user/login/password", {{"type", type}, {"dest", dest}, {"password", password}});
     }
+    // A call from a device of its own (the device header's id).
+    QJsonObject callFrom(const QByteArray& device, const QByteArray& method, const QString& path, const QVariantMap& params,
+                         const QString& token = {}) {
+        return m_client.call(*m_server, method, path, params, token, {{"GeneralParam", R"({"deviceId":")" + device + R"("})"}});
+    }
     static QString phone() { return QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999)); }
 
     QString m_dataDir;
@@ -173,7 +178,8 @@ TEST_F(UserApi, RegistrationRefusesWrongCodesWeakPasswordsAndTakenAccounts) {
         {"too short", fresh, code, "Short-1", 607},
         {"too long", fresh, code, QString(25, u'a'), 607},
         {"a space", fresh, code, "Secret 123", 607},
-        {"already registered", taken, code, "Secret-123", 602},
+        // A registered number is told only to one who proves its code (its own was used up).
+        {"already registered, another's code", taken, code, "Secret-123", 605},
     };
     for (const auto& c : cases)
         EXPECT_EQ(this->code(call("POST", "/user/register", {{"type", "PHONE"}, {"dest", c.dest}, {"code", c.code}, {"password", c.password}})),
@@ -182,6 +188,21 @@ TEST_F(UserApi, RegistrationRefusesWrongCodesWeakPasswordsAndTakenAccounts) {
     // The right code still works after one wrong try, and only once.
     EXPECT_EQ(this->code(call("POST", "/user/register", {{"type", "PHONE"}, {"dest", fresh}, {"code", code}, {"password", "Secret-123"}})), 200);
     EXPECT_EQ(this->code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", fresh}, {"code", code}})), 605);
+    // With its own code, a registered number is told as such.
+    control("DELETE", "user/code", {{"dest", taken}});
+    const QJsonObject proven = call("POST", "/user/register",
+                                    {{"type", "PHONE"}, {"dest", taken}, {"code", sendCode("PHONE", taken)}, {"password", "Secret-123"}});
+    EXPECT_EQ(this->code(proven), 602);
+    EXPECT_EQ(proven.value("msg").toString(), "This phone number is already registered");
+    // The password reset likewise tells an unregistered number only to one who proves its code.
+    const QString unregistered = phone();
+    EXPECT_EQ(this->code(call("PUT", "/user/password/reset",
+                              {{"type", "PHONE"}, {"dest", unregistered}, {"code", "0000"}, {"password", "Secret-123"}})),
+              604);
+    EXPECT_EQ(this->code(call("PUT", "/user/password/reset",
+                              {{"type", "PHONE"}, {"dest", unregistered}, {"code", sendCode("PHONE", unregistered)},
+                               {"password", "Secret-123"}})),
+              601);
 }
 
 TEST_F(UserApi, WrongPasswordsSlowDownTheirSourceAndNeverLockTheOwnerOut) {
@@ -214,24 +235,100 @@ TEST_F(UserApi, WrongPasswordsSlowDownTheirSourceAndNeverLockTheOwnerOut) {
     EXPECT_EQ(code(signInFrom("owners-phone", phone(), "Secret-123")), 603);
 }
 
-TEST_F(UserApi, CodeSignInNeedsARegisteredAccountAndFiveWrongCodesSpendTheCode) {
+TEST_F(UserApi, CodeSignInNeedsARegisteredAccountAndWrongCodesSlowOnlyTheirSource) {
     const QString unknown = phone();
     EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", unknown}, {"code", sendCode("PHONE", unknown)}})), 601);
 
     const QString known = phone();
     registerAccount("PHONE", known);
     control("DELETE", "user/code", {{"dest", known}});
-    const QString right = sendCode("PHONE", known);
+    const QString right = callFrom("owners-phone", "POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", known}}).value("code").toInt() == 200
+                              ? lastCode(known)
+                              : QString();
+    ASSERT_FALSE(right.isEmpty());
     const QString wrong = right == "0000" ? "1111" : "0000";
+    // Anyone's wrong codes, signed out: five are answered as wrong ...
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", wrong}})), 604);
-    EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", right}})), 605);
-
-    control("DELETE", "user/code", {{"dest", known}});
-    const QJsonObject signedIn = call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", sendCode("PHONE", known)}});
+        EXPECT_EQ(code(callFrom("guesser", "POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", wrong}})), 604);
+    // ... then that source waits, whatever it sends ...
+    const QJsonObject slowed = callFrom("guesser", "POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", right}});
+    EXPECT_EQ(code(slowed), 606);
+    EXPECT_TRUE(slowed.value("msg").toString().contains("30 seconds")) << slowed.value("msg").toString().toStdString();
+    // ... and the owner's code is not void: the owner signs in with it.
+    const QJsonObject signedIn = callFrom("owners-phone", "POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", right}});
     ASSERT_EQ(code(signedIn), 200);
     const QJsonObject info = call("GET", "/user/info", {}, signedIn.value("data").toString());
     EXPECT_EQ(info.value("data").toObject().value("mobile").toString(), known);
+}
+
+TEST_F(UserApi, CodesAskedForAreLimitedPerDeviceAndPerAddressAndTheLimitIsTold) {
+    // One device, signed out, asking codes for phone after phone: a few go out ...
+    int sent = 0;
+    QJsonObject refused;
+    QString used;
+    for (int i = 0; i < 100 && refused.isEmpty(); ++i) {
+        const QString dest = phone();
+        const QJsonObject answer = callFrom("one-device", "POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", dest}});
+        if (code(answer) == 200) {
+            ++sent;
+            used = dest;
+        } else {
+            refused = answer;
+        }
+    }
+    EXPECT_EQ(sent, UserStore::kDeviceCodes);
+    EXPECT_EQ(code(refused), 632);
+    EXPECT_EQ(refused.value("msg").toString(),
+              QStringLiteral("At most %1 unused codes an hour per device: try again in 60 minutes")
+                  .arg(UserStore::kDeviceCodes));
+    // ... a code used frees its place ...
+    EXPECT_EQ(code(call("POST", "/user/register", {{"type", "PHONE"}, {"dest", used}, {"code", lastCode(used)}, {"password", "Secret-123"}})),
+              200);
+    EXPECT_EQ(code(callFrom("one-device", "POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", phone()}})), 200);
+    EXPECT_EQ(code(callFrom("one-device", "POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", phone()}})), 632);
+    // ... and a new device id for each code helps no further than the address's limit.
+    int fromAddress = UserStore::kDeviceCodes;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray device = "device-" + QByteArray::number(i);
+        const QJsonObject answer = callFrom(device, "POST", "/user/vcode/send", {{"type", "EMAIL"}, {"dest", QStringLiteral("a%1@example.com").arg(i)}});
+        if (code(answer) != 200) {
+            EXPECT_EQ(code(answer), 632);
+            EXPECT_TRUE(answer.value("msg").toString().startsWith(
+                QStringLiteral("At most %1 unused codes an hour per address: try again in").arg(UserStore::kAddressCodes)))
+                << answer.value("msg").toString().toStdString();
+            break;
+        }
+        ++fromAddress;
+    }
+    EXPECT_EQ(fromAddress, UserStore::kAddressCodes);
+}
+
+TEST_F(UserApi, RequestsThatNameNoDeviceAreCountedAsOneDevice) {
+    for (int i = 0; i < UserStore::kDeviceCodes; ++i)
+        EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", phone()}})), 200) << i;
+    EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", phone()}})), 632);
+}
+
+TEST_F(UserApi, AnAddressIsSlowedNeverShutForThoseWhoSignInFromIt) {
+    const QString regular = phone(), stranger = phone();
+    registerAccount("PHONE", regular);
+    registerAccount("PHONE", stranger);
+    // The regular signs in from this address now and then.
+    ASSERT_EQ(code(callFrom("regulars-phone", "POST", "/user/login/password",
+                            {{"type", "PHONE"}, {"dest", regular}, {"password", "Secret-123"}})),
+              200);
+    // Someone behind the same address tries passwords, a new device id each time.
+    for (int i = 0; i < 25; ++i)
+        callFrom("device-" + QByteArray::number(i), "POST", "/user/login/password",
+                 {{"type", "PHONE"}, {"dest", phone()}, {"password", "Wrong-pass-1"}});
+    // The address is slowed for accounts never signed in from it ...
+    EXPECT_EQ(code(callFrom("strangers-phone", "POST", "/user/login/password",
+                            {{"type", "PHONE"}, {"dest", stranger}, {"password", "Secret-123"}})),
+              606);
+    // ... not shut for the regular, on a new device too.
+    EXPECT_EQ(code(callFrom("regulars-tablet", "POST", "/user/login/password",
+                            {{"type", "PHONE"}, {"dest", regular}, {"password", "Secret-123"}})),
+              200);
 }
 
 TEST_F(UserApi, AResetPasswordEndsEverySessionAndTakesTheNewPassword) {
@@ -268,14 +365,17 @@ TEST_F(UserApi, BindingAndChangingProveTheNewDestinationAndKeepItUnique) {
 
     EXPECT_EQ(code(call("PUT", "/user/change/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}}, token)), 610);
     control("DELETE", "user/code", {{"dest", mine}});
-    EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", someoneElses}, {"code", "0000"}}, token)), 608);
-    // No code goes to another account's number for a signed-in user (who could only mean to
-    // bind it); the same number signed out (to sign in by code) still gets one.
+    // Another account's number is told as such only to one who proves its code: a code goes
+    // there as to any number, and the bind is refused once the code is right.
     control("DELETE", "user/code", {{"dest", someoneElses}});
-    const QJsonObject refused = call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", someoneElses}}, token);
-    EXPECT_EQ(code(refused), 632);
-    EXPECT_EQ(refused.value("msg").toString(), "This phone number belongs to another account");
-    EXPECT_TRUE(lastCode(someoneElses).isEmpty());
+    ASSERT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", someoneElses}}, token)), 200);
+    const QString theirs = lastCode(someoneElses);
+    EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", someoneElses}, {"code", theirs == "0000" ? "1111" : "0000"}}, token)),
+              604);
+    const QJsonObject taken = call("PUT", "/user/bind/mobile", {{"mobile", someoneElses}, {"code", theirs}}, token);
+    EXPECT_EQ(code(taken), 608);
+    EXPECT_EQ(taken.value("msg").toString(), "This phone number belongs to another account");
+    control("DELETE", "user/code", {{"dest", someoneElses}});
     control("DELETE", "user/code", {{"dest", email}});
     EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "EMAIL"}, {"dest", email}}, token)), 200)
         << "the user's own address";
@@ -303,6 +403,13 @@ TEST_F(UserApi, ARefreshedTokenReplacesTheOldOneAfterAGrace) {
     EXPECT_EQ(code(call("GET", "/user/info", {}, old)), 200);
     EXPECT_EQ(code(call("GET", "/user/info", {}, fresh)), 200);
     EXPECT_EQ(code(call("POST", "/user/token/refresh", {}, "made-up")), 401);
+    // A token is refreshed once: the old one, still in its grace, makes no second live token.
+    const QJsonObject again = call("POST", "/user/token/refresh", {}, old);
+    EXPECT_NE(code(again), 200);
+    EXPECT_NE(code(again), 401) << "the device holding the old token is not signed out by it";
+    EXPECT_TRUE(again.value("data").toString().isEmpty());
+    EXPECT_EQ(code(call("GET", "/user/info", {}, old)), 200);
+    EXPECT_EQ(code(call("POST", "/user/token/refresh", {}, fresh)), 200) << "the new one is refreshed in its turn";
 }
 
 TEST_F(UserApi, OutsideAccountsSignInWithTheProvidersTokenOnly) {

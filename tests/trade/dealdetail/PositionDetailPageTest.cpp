@@ -1,3 +1,4 @@
+#include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include <QPointer>
 #include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -35,6 +36,9 @@
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
 
 using tradetest::marketTick;
 using tradetest::shownSheet;
@@ -106,7 +110,11 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_EQ(factValue("Position_Detail_SLTPPrice"), "1.09000/--");
     EXPECT_EQ(factValue("Deal_Lot"), page->positionModel()->volume);
     EXPECT_EQ(factValue("Me_Coupons"), "<no row>") << "no coupon, no coupon row";
-    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), page->positionModel()->openPrice);
+    // The prices at the symbol's digits, as the record was read (the list's "1.1" is 1.10000).
+    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(),
+              OVRINQuotationUtilzqv::priceWithDigits(page->positionModel()->openPrice, 5));
+    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text().section(QLatin1Char('.'), 1).size(), 5);
+    EXPECT_EQ(page->detailPriceView()->openLabel()->text().section(QLatin1Char('.'), 1).size(), 5);
     EXPECT_EQ(page->chartContentView()->quotationDecimalPlaces(), 5) << "the chart prints prices with the symbol's digits";
     EXPECT_EQ(page->chartContentView()->openPrice(),
               qj_decimalWithType(0, QStringLiteral("0"), page->positionModel()->openPrice, 5));
@@ -211,6 +219,94 @@ TEST_F(PositionDetailPage, APartialCloseShortensTheLotsAndAWholeCloseLeavesThePa
     sheet->ovrin_onConfirmAction();
     ASSERT_TRUE(testing_support::spinUntil([&] { return topPageClass() != "OVRINPositionDetailViewControllerzqv"; }, 10000));
     EXPECT_TRUE(serverVolumes().isEmpty());
+}
+
+// The close sheet refuses more lots than the position holds at its lots row, which names
+// what may be closed, and sends nothing; it takes no more digits than the position's lots
+// have; its header writes the prices with the symbol's digits.
+TEST_F(PositionDetailPage, TheCloseSheetRefusesMoreLotsThanHeldAtItsRowAndKeepsThePricesDigits) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    tap(page->closeButton());
+    OVRINPositionCloseViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionCloseViewzqv>()) != nullptr; }));
+    settleScreens();
+    // Read from the list, the prices come as "1.1": the header shows 1.10000.
+    EXPECT_TRUE(sheet->infoLabel()->text().endsWith(
+        OVRINQuotationUtilzqv::priceWithDigits(page->positionModel()->openPrice, 5) + QStringLiteral("->")
+        + OVRINQuotationUtilzqv::priceWithDigits(page->positionModel()->currentPrice, 5)))
+        << sheet->infoLabel()->text().toStdString();
+    EXPECT_TRUE(sheet->infoLabel()->text().endsWith(QStringLiteral("->1.10000"))) << sheet->infoLabel()->text().toStdString();
+    ASSERT_TRUE(sheet->lotsCell());
+    EXPECT_EQ(sheet->lotsCell()->textLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Lot")));
+
+    platform::TextField* field = sheet->lotsEditView()->textField();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    settleScreens();
+    for (int i = 0; i < 6; ++i)
+        driver->key(field->lineEdit(), Qt::Key_Backspace);
+    driver->type(field->lineEdit(), QStringLiteral("55"));
+    settleScreens();
+    EXPECT_EQ(field->text(), "5") << "one lot has one digit before the point";
+    const QString range = QStringLiteral("Lots 0.01 - 1, step 0.01");
+    EXPECT_EQ(sheet->lotsCell()->textLabel()->text(), range);
+    EXPECT_TRUE(showsText(range));
+    render(QStringLiteral("position_close_too_many_lots.png"));
+    sheet->ovrin_onConfirmAction();
+    settleScreens();
+    EXPECT_EQ(shownSheet<OVRINPositionCloseViewzqv>(), sheet) << "the sheet stays with what was typed";
+    EXPECT_EQ(field->text(), "5");
+    EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/close")).isEmpty());
+    EXPECT_EQ(serverVolumes(), QList<double>{1.0});
+    // Lots the position holds are taken, and the title comes back.
+    driver->key(field->lineEdit(), Qt::Key_Backspace);
+    driver->type(field->lineEdit(), QStringLiteral("0.5"));
+    settleScreens();
+    EXPECT_EQ(sheet->lotsCell()->textLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Lot")));
+    sheet->ovrin_onConfirmAction();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return serverVolumes() == QList<double>{0.5}; }, 10000));
+}
+
+// The SL/TP sheet grows with each stop switched on and keeps its title in sight at its
+// top: the sheet rises, its content does not scroll up under its edge.
+TEST_F(PositionDetailPage, TheStopSheetKeepsItsTitleInSightAsItsStopsAreSwitchedOn) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->tpCell(); }));
+    settleScreens();
+    const int titleTop = sheet->titleLable()->y();
+    const int titleHeight = int(QFontMetricsF(sheet->titleLable()->font()).height());
+    const auto titleInSight = [&] {
+        const QRect title(sheet->titleLable()->mapTo(window.get(), QPoint(0, 0)), sheet->titleLable()->size());
+        const QRect onScreen(sheet->mapTo(window.get(), QPoint(0, 0)), sheet->size());
+        // Its whole line: a title squeezed to a sliver shows nothing.
+        return onScreen.contains(title) && window->rect().contains(title) && sheet->titleLable()->y() == titleTop
+               && sheet->titleLable()->height() >= titleHeight && driver->widgetAt(title.center()) == sheet->titleLable();
+    };
+    EXPECT_TRUE(titleInSight());
+    for (const bool takeProfit : {true, false}) {
+        tap(takeProfit ? sheet->tpCell()->mySwitch() : sheet->slCell()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            OVRINQuotationSLTPTableViewCell* row = takeProfit ? sheet->tpCell() : sheet->slCell();
+            return row && qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(row);
+        }));
+        settleScreens();
+        EXPECT_TRUE(titleInSight()) << (takeProfit ? "take profit on" : "both on") << ": title at "
+                                    << sheet->titleLable()->y() << " of a sheet " << sheet->height() << " high";
+        const QRect confirm(sheet->confirmButton()->mapTo(window.get(), QPoint(0, 0)), sheet->confirmButton()->size());
+        EXPECT_TRUE(window->rect().contains(confirm));
+    }
+    // The whole of it drawn: its rounded top is cut for the height it has now, down to
+    // the screen's bottom.
+    EXPECT_EQ(sheet->maskPath().boundingRect().toRect(), sheet->rect());
+    EXPECT_EQ(sheet->mapTo(window.get(), QPoint(0, sheet->height())).y(), window->height());
+    render(QStringLiteral("position_stop_sheet_both_on.png"));
 }
 
 TEST_F(PositionDetailPage, APositionItsStopClosedLeavesThePageWithThePositionList) {
@@ -548,7 +644,10 @@ TEST_F(PositionDetailPage, AStopBeyondItsLimitIsRefusedAtItsRowNamingTheLimitAnd
     }
 }
 
-TEST_F(PositionDetailPage, TheProposedStopThatTheMarketPassesIsRefusedAtItsRow) {
+// The stop a switch proposes keeps its distance from the market while the market moves, so
+// that it never stands on the wrong side before the user touched it; a stop the user set
+// stays where it was put, and once the market passes it the row refuses it.
+TEST_F(PositionDetailPage, TheProposedStopFollowsTheMarketAndOneTheUserSetIsRefusedOnceThePricePassesIt) {
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
@@ -561,15 +660,35 @@ TEST_F(PositionDetailPage, TheProposedStopThatTheMarketPassesIsRefusedAtItsRow) 
     const QString proposed = sheet->sl();
     ASSERT_FALSE(proposed.isEmpty());
     EXPECT_TRUE(sheet->slCell()->refusal().isEmpty());
-    // The market falls past the proposed stop: it stands on the wrong side now, and says so.
+    // The market falls past the proposed stop: the proposal falls with it, still on the
+    // right side.
     manager().ovrin_socket_onReceivedLatestQuotation(
         marketTick(kDetailEurUsd, QStringLiteral("1.09812"), QStringLiteral("1.09800")));
     ASSERT_TRUE(testing_support::spinUntil([&] {
         settleScreens();
+        return sheet->sl() != proposed;
+    }));
+    EXPECT_TRUE(sheet->slCell()->refusal().isEmpty()) << sheet->slCell()->refusal().toStdString();
+    EXPECT_LT(sheet->sl().toDouble(), 1.09790) << sheet->sl().toStdString();
+    EXPECT_EQ(sheet->slCell()->priceField()->getText(), sheet->sl());
+
+    // The user's own stop, just inside the limit; the market falls past it: refused, not moved.
+    auto* field = sheet->slCell()->priceField()->field();
+    tap(field);
+    field->setText(QString());
+    driver->type(field, QStringLiteral("1.09780"));
+    field->resignFirstResponder();
+    settleScreens();
+    ASSERT_EQ(sheet->sl(), "1.09780");
+    EXPECT_TRUE(sheet->slCell()->refusal().isEmpty());
+    manager().ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kDetailEurUsd, QStringLiteral("1.09752"), QStringLiteral("1.09740")));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
         return sheet->slCell() && !sheet->slCell()->refusal().isEmpty();
     }));
-    EXPECT_EQ(sheet->sl(), proposed) << "the stop is not moved";
-    EXPECT_EQ(sheet->slCell()->refusal(), QStringLiteral("Stop loss must be <= 1.09790"));
+    EXPECT_EQ(sheet->sl(), "1.09780") << "the user's stop is not moved";
+    EXPECT_EQ(sheet->slCell()->refusal(), QStringLiteral("Stop loss must be <= 1.09730"));
     tap(sheet->confirmButton());
     settleScreens();
     EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/update")).isEmpty());

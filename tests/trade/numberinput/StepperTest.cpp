@@ -135,7 +135,7 @@ TEST_F(Stepper, ThePendingStepperJumpsOutOfTheBandAndStepsFreelyOutsideIt) {
 
     // A new latest price moves the band and its line.
     stepper->setLatestPrice(QStringLiteral("1.3000"));
-    EXPECT_EQ(stepper->infoLabel()->text(), "Price(<=1.299 or >=1.301)");
+    EXPECT_EQ(stepper->infoLabel()->text(), "Price(<=1.2990 or >=1.3010)") << "the edges at the symbol's digits";
 }
 
 TEST_F(Stepper, AnUnconfiguredPendingStepperRefusesThePoint) {
@@ -166,8 +166,10 @@ TEST_F(Stepper, HoldingPlusStepsUntilTheMaximumAndStopsWhenTheFingerLifts) {
 }
 
 // What the user sees for each kind of entry in a lots field (0.01 to 40 in steps of 0.01,
-// as the order and close sheets set it): the text as the keypad's filter takes it, never
-// changed afterwards, and whether the sheet may send it (else it refuses it there).
+// as the order and close sheets set it): the text as the keypad's filter takes it (no more
+// digits before the point than the maximum has, no more decimals than the step), never
+// changed afterwards, and whether the sheet may send it (else it refuses it there, with the
+// range).
 TEST_F(Stepper, EveryKindOfEntryInALotsFieldIsShownAsTakenAndOnlyALegalOneMayGo) {
     const QString digits2000(2000, QLatin1Char('1'));
     const struct {
@@ -181,10 +183,12 @@ TEST_F(Stepper, EveryKindOfEntryInALotsFieldIsShownAsTakenAndOnlyALegalOneMayGo)
         {"zero", QStringLiteral("0"), QStringLiteral("0"), false},
         {"negative", QStringLiteral("-0.5"), QStringLiteral("0.5"), true},
         {"too many decimals", QStringLiteral("0.505"), QStringLiteral("0.50"), true},
-        {"too large", QStringLiteral("99999999"), QStringLiteral("99999999"), false},
+        {"too large", QStringLiteral("99999999"), QStringLiteral("99"), false},
+        {"above the maximum", QStringLiteral("45"), QStringLiteral("45"), false},
         {"emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), QString(), false},
-        {"2,000 characters", digits2000, digits2000, false},
+        {"2,000 characters", digits2000, QStringLiteral("11"), true},
         {"within the range", QStringLiteral("0.5"), QStringLiteral("0.5"), true},
+        {"a leading zero replaced", QStringLiteral("05"), QStringLiteral("5"), true},
     };
     auto* stepper = place(new OVRINDigitalRightStyleEditView, QRect(20, 200, 160, 30));
     stepper->updateDefault(QStringLiteral("0.01"), QStringLiteral("0.01"), 2, QStringLiteral("0.01"),
@@ -201,9 +205,10 @@ TEST_F(Stepper, EveryKindOfEntryInALotsFieldIsShownAsTakenAndOnlyALegalOneMayGo)
         if (!c.shown.isEmpty())
             EXPECT_EQ(reported.last(), c.shown) << c.kind << ": the sheet hears what is shown";
         EXPECT_EQ(stepper->isLegalValue(), c.legal) << c.kind;
+        EXPECT_EQ(stepper->isOutOfRange(), !c.legal && !c.shown.isEmpty()) << c.kind;
         std::cout << "| order / close sheet | lots | " << c.kind << " | \""
                   << (c.shown.size() > 12 ? (c.shown.left(8) + QStringLiteral("…")).toStdString() : c.shown.toStdString())
-                  << "\" | " << (c.legal ? "sent" : "refused at Confirm: row shaken, the order sheet says \"Invalid lots\"") << " |\n";
+                  << "\" | " << (c.legal ? "sent" : "refused at the field, which names the range; Confirm shakes it") << " |\n";
         stepper->textField()->resignFirstResponder();
         settle();
     }

@@ -1,3 +1,4 @@
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Button.h"
@@ -202,6 +203,47 @@ TEST_F(StopRows, ThePriceShowsItsAmountAndRateAndAnAmountSetsThePrice) {
     figures.side = OrderSide::Sell;
     cell->updateAsk(figures);
     EXPECT_TRUE(cell->aimAmount().isNull());
+}
+
+// An amount typed for a stop gives a stop on the allowed side, or a refusal that names the
+// amount's own limit (never a price limit the price it gave meets): a buy's stop loss needs a
+// loss of at least what the least distance costs, and at most what a fall to the lowest price
+// costs; a take profit at least what the least distance earns.
+TEST_F(StopRows, AnAmountThatGivesNoStopIsRefusedNamingTheAmountsLimit) {
+    const struct {
+        bool takeProfit;
+        const char* typed;
+        const char* price;  // the price field; empty when the amount gives no price at all
+        const char* refusal; // %1 the stop's name
+    } cases[] = {
+        {false, "50", "1.1995", "%1 amount must be at least 120.00 USD"},
+        {false, "200", "1.1980", ""},
+        {false, "99999", "0.2000", ""},
+        {false, "200000", "", "%1 amount must be at most 119,990.00 USD"},
+        {true, "50", "1.2005", "%1 amount must be at least 80.00 USD"},
+        {true, "200", "1.2020", ""},
+    };
+    for (const auto& c : cases) {
+        OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(c.takeProfit);
+        figures = buyFigures(c.takeProfit, c.takeProfit ? QStringLiteral("1.2100") : QStringLiteral("1.1950"));
+        cell->updateAsk(figures);
+        ASSERT_TRUE(cell->amountField()->field()->becomeFirstResponder());
+        cell->amountField()->field()->setText(QString());
+        driver->type(cell->amountField()->field()->lineEdit(), QString::fromLatin1(c.typed));
+        settle();
+        ASSERT_TRUE(cell->amountField()->field()->resignFirstResponder());
+        settle();
+        const QString name = NSLocalizedString(c.takeProfit ? QStringLiteral("Deal_TakeProfit") : QStringLiteral("Deal_StopLoss"));
+        const QString refusal = *c.refusal ? QString::fromLatin1(c.refusal).arg(name) : QString();
+        EXPECT_EQ(cell->refusal(), refusal) << c.typed;
+        if (!refusal.isEmpty())
+            EXPECT_EQ(cell->rateLabel()->text(), refusal) << c.typed;
+        EXPECT_EQ(cell->priceField()->getText(), QString::fromLatin1(c.price)) << c.typed;
+        EXPECT_EQ(cell->amountField()->getText(),
+                  OVRINQuotationUtilzqv::currencyString(c.takeProfit ? QString::fromLatin1(c.typed)
+                                                                     : QStringLiteral("-") + QString::fromLatin1(c.typed)))
+            << "the amount stays as typed";
+    }
 }
 
 TEST_F(StopRows, UnknownProfitsAndMarginsShowDashes) {

@@ -126,8 +126,11 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
     // The band is centred on the bid of a sell, as wide as the symbol's limit level.
     const QString bid = form.symbolModel()->bid;
     const QString level = form.tradeInfo().u_limitLevelPrice;
-    EXPECT_EQ(editor->minValue(), qj_decimalWithType(1, bid, level));
-    EXPECT_EQ(editor->maxValue(), qj_decimalWithType(0, bid, level));
+    // (Its edges written with the symbol's digits.)
+    const qint64 digits = form.tradeInfo().priceScale;
+    EXPECT_EQ(editor->minValue(), OVRINQuotationUtilzqv::priceWithDigits(qj_decimalWithType(1, bid, level), digits));
+    EXPECT_EQ(editor->maxValue(), OVRINQuotationUtilzqv::priceWithDigits(qj_decimalWithType(0, bid, level), digits));
+    EXPECT_EQ(editor->minValue().section(QLatin1Char('.'), 1).size(), digits);
 
     // A price inside the band is refused with its message; nothing is sent.
     typeOnKeypad(editor->textField(), editor->keyBoard(), bid);
@@ -428,6 +431,97 @@ TEST_F(QuickSheetOverSandbox, LotsClearedWithBackspaceAndTypedShowAndGoAsTyped) 
     EXPECT_EQ(sent.first().value("volume").toString(), "0.5");
 }
 
+// The lots field takes only what the symbol allows as it is typed (EURUSD: 0.01 to 50 lots in
+// steps of 0.01, so two digits before the point and two after), and a value out of the range
+// is refused at the field, whose title names the range, and at Buy, which says it too.
+TEST_F(QuickSheetOverSandbox, LotsOutsideTheSymbolsRangeAreRefusedAtTheFieldWhichNamesTheRange) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    ASSERT_TRUE(form.lotsCell());
+    OVRINQuotationLotTableViewCellzqv* row = form.lotsCell();
+    platform::TextField* field = row->digigtalView()->textField();
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    EXPECT_EQ(row->nameLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Lot")));
+    ASSERT_TRUE(field->becomeFirstResponder());
+    settleScreens();
+    for (int i = 0; i < 6; ++i)
+        driver->key(field->lineEdit(), Qt::Key_Backspace);
+    driver->type(field->lineEdit(), QStringLiteral("2399999."));
+    settleScreens();
+    EXPECT_EQ(field->text(), "23.") << "no more digits than the most lots have";
+    driver->type(field->lineEdit(), QStringLiteral("999"));
+    settleScreens();
+    EXPECT_EQ(field->text(), "23.99") << "no more decimals than the step";
+    EXPECT_EQ(row->nameLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Lot"))) << "within the range";
+    for (int i = 0; i < 5; ++i)
+        driver->key(field->lineEdit(), Qt::Key_Backspace);
+    driver->type(field->lineEdit(), QStringLiteral("55"));
+    settleScreens();
+    const QString range = QStringLiteral("Lots 0.01 - 50, step 0.01");
+    EXPECT_EQ(row->nameLabel()->text(), range);
+    EXPECT_EQ(row->nameLabel()->textColor(), theme.errorTipColor);
+    EXPECT_TRUE(showsText(range));
+    ASSERT_TRUE(field->resignFirstResponder());
+    settleScreens();
+    render(QStringLiteral("order-sheet-lots-range.png"));
+    tap(sheet->views().action);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(range) && hudShown(); }, 5000));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/open")).isEmpty());
+    // Back within the range, the title is the title again.
+    ASSERT_TRUE(field->becomeFirstResponder());
+    driver->key(field->lineEdit(), Qt::Key_Backspace);
+    settleScreens();
+    EXPECT_EQ(field->text(), "5");
+    EXPECT_EQ(row->nameLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Lot")));
+    EXPECT_EQ(row->nameLabel()->textColor(), theme.subTitleColor);
+}
+
+// A stop switched on starts on the right side of the market and keeps its distance from it
+// while the market moves, until the user sets one, which then stays where it was put.
+TEST_F(QuickSheetOverSandbox, AStopSwitchedOnKeepsItsDistanceFromTheMovingMarketUntilTheUserSetsIt) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(1);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    const OVRINTradeSymbolInfoModelzqv& info = form.tradeInfo();
+    ASSERT_TRUE(form.stopLossCell());
+    tap(form.stopLossCell()->mySwitch());
+    ASSERT_TRUE(qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell()));
+    EXPECT_TRUE(form.stopLossCell()->refusal().isEmpty());
+    const qint64 ticks = info.limitLevel * 3 / 2;
+    // A sell's stop loss lies above the ask; the market rises by more than half the least
+    // distance, which would have left the first proposal inside it.
+    const auto proposedAt = [&](const QString& ask) {
+        return OVRINQuotationUtilzqv::sltpWithCurrenPrice(ask, OrderSide::Sell, ticks, info.tickSize, false, info.priceScale);
+    };
+    const QString first = form.submitModel()->stopLoss;
+    EXPECT_EQ(first, proposedAt(form.symbolModel()->ask));
+    const QString ask = qj_decimalWithType(0, form.symbolModel()->ask, QStringLiteral("0.00008"));
+    const QString bid = qj_decimalWithType(0, form.symbolModel()->bid, QStringLiteral("0.00008"));
+    form.ovrin_socket_onReceivedLatestQuotation(tradetest::marketTick(kSheetEurUsd, ask, bid));
+    settleScreens();
+    EXPECT_TRUE(form.stopLossCell()->refusal().isEmpty()) << form.stopLossCell()->refusal().toStdString();
+    EXPECT_EQ(form.submitModel()->stopLoss, proposedAt(ask));
+    EXPECT_NE(form.submitModel()->stopLoss, first);
+
+    // The user's own stop: the market moves on, the stop stays.
+    auto* expanded = qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell());
+    platform::TextField* price = expanded->priceField()->field();
+    ASSERT_TRUE(price->becomeFirstResponder());
+    price->setText(QString());
+    driver->type(price->lineEdit(), QStringLiteral("1.20000"));
+    ASSERT_TRUE(price->resignFirstResponder());
+    settleScreens();
+    ASSERT_EQ(form.submitModel()->stopLoss, "1.20000");
+    form.ovrin_socket_onReceivedLatestQuotation(tradetest::marketTick(
+        kSheetEurUsd, qj_decimalWithType(0, ask, QStringLiteral("0.00010")), qj_decimalWithType(0, bid, QStringLiteral("0.00010"))));
+    settleScreens();
+    EXPECT_EQ(form.submitModel()->stopLoss, "1.20000");
+    EXPECT_TRUE(form.stopLossCell()->refusal().isEmpty());
+}
+
 // The server refuses the order: the sheet stays with the lots typed and tells why over itself;
 // its button, disabled from the tap until the answer, then takes a second try, which the
 // server books, and the sheet closes on that answer.
@@ -461,4 +555,89 @@ TEST_F(QuickSheetOverSandbox, ARefusedOrderKeepsTheSheetAsTypedAndTellsWhy) {
     EXPECT_EQ(onlyBackEndOrder().value("volume").toString(), "0.03");
     EXPECT_TRUE(testing_support::spinUntil([&] { return !kept || !platform::WidgetFinder::isShown(kept); }, 10000))
         << "the sheet closes on the booking";
+}
+
+// An order whose answer is lost or cut on the way back: before the sheet tells anything the
+// app asks the back end what became of the order's key, and the sheet never stays open with
+// an empty message. Booked: the sheet closes and the toast says "Your order was placed" with
+// what was booked. Not booked: the sheet stays and says that nothing was sent; the next tap
+// is an order of its own. Not known (the question's answer lost as well): the sheet stays
+// and says so; the next tap sends the same order again, which the back end answers with
+// its first booking.
+TEST_F(QuickSheetOverSandbox, AnOrderWhoseAnswerIsLostIsAskedAboutAndTheSheetTellsWhatHappened) {
+    signInWithDemoAccount();
+    struct Case {
+        const char* what;
+        QList<QJsonObject> faults;
+        bool placed;       // the sheet closes on the booking at once
+        const char* told;  // else what the sheet says
+        bool resendIsTheSame;
+    };
+    const QJsonObject lost{{"action", "lose"}, {"path", "/trade/order/open"}};
+    const QList<Case> cases{
+        {"answer lost after the booking", {lost}, true, nullptr, false},
+        {"answer cut in the middle", {{{"action", "body"}, {"path", "/trade/order/open"}}}, true, nullptr, false},
+        {"connection closed before it ran", {{{"action", "close"}, {"path", "/trade/order/open"}}}, false, "Keyed_NotSent",
+         false},
+        {"its answer and the question's lost", {lost, {{"action", "lose"}, {"path", "/front/request/outcome"}}}, false,
+         "Keyed_Unknown", true},
+    };
+    const auto bookedFigures = [&] {
+        const QJsonObject order = backEndOrders().first().toObject();
+        return QStringLiteral("%1\n%2 %3 %4, %5 %6")
+            .arg(kSheetEurUsd, NSLocalizedString(QStringLiteral("Deal_Buy")), order.value("volume").toString(),
+                 NSLocalizedString(QStringLiteral("Deal_Lot")), NSLocalizedString(QStringLiteral("Deal_Price")),
+                 order.value("openPrice").toString());
+    };
+    for (const Case& c : cases) {
+        for (OVRINCommonToastViewzqv* toast : window->findChildren<OVRINCommonToastViewzqv*>())
+            delete toast;
+        const qsizetype before = backEndOrders().size();
+        sandbox().control("DELETE", "api/requests");
+        QPointer<OVRINQuickTranscationViewzqv> sheet(openSheet(0));
+        ASSERT_TRUE(sheet) << c.what;
+        for (const QJsonObject& fault : c.faults)
+            ASSERT_TRUE(sandbox().addHttpFault(fault)) << c.what;
+        tap(sheet->views().action);
+        if (c.placed) {
+            OVRINCommonToastViewzqv* toast = waitToast();
+            ASSERT_TRUE(toast) << c.what;
+            sandbox().clearHttpFaults();
+            EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Keyed_OrderPlaced"))) << c.what;
+            EXPECT_EQ(toast->subtitle(), bookedFigures()) << c.what;
+            EXPECT_TRUE(testing_support::spinUntil([&] { return !sheet || !platform::WidgetFinder::isShown(sheet); }, 10000))
+                << c.what << ": the sheet closes";
+            render(QStringLiteral("order-placed-after-a-lost-answer.png"));
+            EXPECT_EQ(backEndOrders().size(), before + 1) << c.what;
+            continue;
+        }
+        const QString told = NSLocalizedString(QString::fromLatin1(c.told));
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            return showsText(told);
+        }, 15000)) << c.what << ": " << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        render(QStringLiteral("order-sheet-%1.png").arg(c.resendIsTheSame ? QStringLiteral("outcome-unknown")
+                                                                          : QStringLiteral("nothing-sent")));
+        sandbox().clearHttpFaults();
+        ASSERT_TRUE(sheet) << c.what;
+        EXPECT_TRUE(platform::WidgetFinder::isShown(sheet)) << c.what << ": the sheet stays";
+        EXPECT_EQ(backEndOrders().size(), before + (c.resendIsTheSame ? 1 : 0)) << c.what;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !hudShown(); }, 10000));
+        // The next tap.
+        sheet->form().submitModel()->price = QStringLiteral("1.23456"); // the market moved meanwhile
+        tap(sheet->views().action);
+        OVRINCommonToastViewzqv* toast = waitToast();
+        ASSERT_TRUE(toast) << c.what;
+        EXPECT_EQ(toast->title(), NSLocalizedString(c.resendIsTheSame ? QStringLiteral("Keyed_OrderPlaced")
+                                                                      : QStringLiteral("Open_Position_Success_Title")))
+            << c.what;
+        EXPECT_EQ(backEndOrders().size(), before + 1) << c.what;
+        if (c.resendIsTheSame) {
+            EXPECT_EQ(toast->subtitle(), bookedFigures()) << c.what;
+            const QList<QJsonObject> sent = requestsTo(QStringLiteral("/trade/order/open"));
+            ASSERT_GE(sent.size(), 2);
+            EXPECT_EQ(sent.last().value("price"), sent.first().value("price")) << "the price as first sent";
+            EXPECT_NE(sent.last().value("price").toString(), "1.23456");
+        }
+    }
 }

@@ -17,6 +17,7 @@
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 #include "trade/screens/pending/OVRINPendingHungEditTableViewCellzqv.h"
 #include "trade/screens/pending/OVRINPendingListTableViewCellzqv.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "trade/screens/pending/OVRINPendingViewControllerzqv.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
@@ -74,6 +75,8 @@ protected:
 };
 
 TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
+    // An ask of 1.10010, which the list sends as 1.1001.
+    setBid(kPendingEurUsd, QStringLiteral("1.09998"));
     auto list = showList();
     render(QStringLiteral("pending_list.png"));
     OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
@@ -85,6 +88,15 @@ TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
     EXPECT_TRUE(showsText(QStringLiteral("0.5")));
     EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09000");
     EXPECT_EQ(page->settingButton()->alpha(), 1.0);
+    // Read from the list ("1.1" for 1.10000), the current price keeps the symbol's digits
+    // here, on the list's card and in the edit sheet's band.
+    EXPECT_EQ(page->detailPriceView()->currentPriceView()->valueLabel()->text().section(QLatin1Char('.'), 1).size(), 5)
+        << page->detailPriceView()->currentPriceView()->valueLabel()->text().toStdString();
+    const QList<OVRINPendingListTableViewCellzqv*> cards = list->tableView()->findChildren<OVRINPendingListTableViewCellzqv*>();
+    ASSERT_FALSE(cards.isEmpty());
+    for (auto* card : cards)
+        for (platform::Label* price : {card->pendingPriceView()->titleLabel(), card->currentPriceView()->titleLabel()})
+            EXPECT_EQ(price->text().section(QLatin1Char('.'), 1).size(), 5) << price->text().toStdString();
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::Label* current = page->detailPriceView()->currentPriceView()->valueLabel();
@@ -109,6 +121,8 @@ TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
 }
 
 TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList) {
+    // An ask of 1.10010: the band's edge lies at 1.10000.
+    setBid(kPendingEurUsd, QStringLiteral("1.09998"));
     auto list = showList();
     OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
     ASSERT_TRUE(page);
@@ -124,8 +138,17 @@ TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList
     ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->pendingPriceCell() != nullptr; }, 10000));
     platform::TextField* field = sheet->pendingPriceCell()->limitView()->textField();
+    // The band's edge with the symbol's digits; in the error colour while the price typed
+    // lies outside it.
+    platform::Label* band = sheet->pendingPriceCell()->infoLabel();
+    EXPECT_EQ(band->text().section(QLatin1Char('='), 1).section(QLatin1Char('.'), 1).size(), 5) << band->text().toStdString();
+    const QColor bandColour = band->textColor();
+    field->setText(QStringLiteral("1.2"));
+    field->sendActions(platform::ControlEvent::EditingChanged);
+    EXPECT_EQ(band->textColor(), OVRINThemeManagerzqv::sharedManager().errorTipColor);
     field->setText(QStringLiteral("1.09100"));
     field->sendActions(platform::ControlEvent::EditingChanged);
+    EXPECT_EQ(band->textColor(), bandColour);
     ASSERT_EQ(sheet->pendingPrice(), "1.09100");
     // The keypad may still be sliding over the button on a busy machine.
     ASSERT_TRUE(testing_support::spinUntil(

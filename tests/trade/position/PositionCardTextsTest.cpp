@@ -1,3 +1,4 @@
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -36,7 +37,7 @@ TEST(PositionTextsDigits, PricesAreWrittenWithTheSymbolsDigits) {
         {"", 5, ""}, {"1.1", 0, "1.1"}, {"abc", 5, "abc"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(position_texts::atDigits(QString::fromLatin1(c.price), c.digits), QString::fromLatin1(c.shown))
+        EXPECT_EQ(OVRINQuotationUtilzqv::priceWithDigits(QString::fromLatin1(c.price), c.digits), QString::fromLatin1(c.shown))
             << c.price << " at " << c.digits;
 }
 

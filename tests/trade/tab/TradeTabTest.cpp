@@ -37,14 +37,15 @@ protected:
         openPosition(QStringLiteral("XAUUSD"), 1, QStringLiteral("0.5"));
         refreshPositionsAndCapital();
     }
-    // The tag shows on the first current-account call while the demo account is current.
-    std::shared_ptr<OVRINTradeViewControllerzqv> showTab(bool demoCurrent = true) {
+    // The tag shows on the first current-account call unless the user holds only a live
+    // account.
+    std::shared_ptr<OVRINTradeViewControllerzqv> showTab(bool tagShown = true) {
         ManagerCallRecorder recorder;
         auto page = show(std::make_shared<OVRINTradeViewControllerzqv>());
         EXPECT_TRUE(testing_support::spinUntil([&] { return recorder.count("current") > 0; }));
         settleScreens();
         EXPECT_TRUE(page->toggleView());
-        EXPECT_EQ(page->toggleView()->isHidden(), !demoCurrent);
+        EXPECT_EQ(page->toggleView()->isHidden(), !tagShown);
         settleScreens();
         return page;
     }
@@ -104,6 +105,8 @@ TEST_F(TradeTab, TheTagOpensTheAccountListWithTheDemoEquity) {
     EXPECT_TRUE(demo->button()->isHidden());
     const QString equity = QStringLiteral("%1: %2").arg(NSLocalizedString("Capital_TotalEquity"), shownEquity());
     EXPECT_EQ(demo->subtitleLabel()->text(), equity);
+    EXPECT_TRUE(list->showsDepositNote());
+    EXPECT_TRUE(showsText(NSLocalizedString("Unlock_After_Deposit"))) << "a deposit unlocks live trading for this user";
     render(QStringLiteral("trade_switcher_demo_only.png"));
 
     tap(finder().findByName(QStringLiteral("belowList")));
@@ -111,7 +114,9 @@ TEST_F(TradeTab, TheTagOpensTheAccountListWithTheDemoEquity) {
     EXPECT_TRUE(page->cover()->isHidden());
 }
 
-TEST_F(TradeTab, SwitchingToTheLiveAccountHidesTheTagAndShowsTheLiveCapital) {
+// With a demo and a live account the tag stays whichever is current: the live one is made
+// current from it, and the demo one again, and the choice outlives a relaunch.
+TEST_F(TradeTab, SwitchingToTheLiveAccountKeepsTheTagToSwitchBack) {
     const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
     approveIdentity(userId);
     deposit(liveId, QStringLiteral("2500"));
@@ -122,23 +127,62 @@ TEST_F(TradeTab, SwitchingToTheLiveAccountHidesTheTagAndShowsTheLiveCapital) {
     OVRINDemoLiveToggleAccountView* list = page->accountView();
     EXPECT_EQ(list->rowCell(0)->subtitleLabel()->text(), NSLocalizedString("Switch_To_Live_Account"));
     EXPECT_TRUE(list->rowCell(0)->button()->isHidden());
+    // The live account is open and the identity approved: no deposit is needed to unlock
+    // live trading, and the list closes up under the rows.
+    EXPECT_FALSE(showsText(NSLocalizedString("Unlock_After_Deposit")));
+    EXPECT_LT(list->table()->height(), 2 * trade_tab_metrics::kRowHeight + trade_tab_metrics::kListHeader
+                                           + trade_tab_metrics::kListFooter + 1);
     render(QStringLiteral("trade_switcher_both.png"));
 
     tap(list->rowCell(0));
     EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::LiveCurrent);
     EXPECT_TRUE(list->isHidden());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return page->toggleView()->isHidden(); }));
     ASSERT_TRUE(testing_support::spinUntil([&] {
         // The equity: the deposit and the live account's opening cash bonus.
         return manager().capitalModel() && manager().capitalModel()->balance == "2500.00"
                && page->capitalCard()->equityLabel()->text() == "2,520.00 USD";
     }));
+    // The tag follows the account list the switch reads again.
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return page->toggleView()->titleLabel()->text() == QLatin1String("LIVE");
+    }));
+    EXPECT_FALSE(page->toggleView()->isHidden()) << "the way back to the demo account stays";
     setBid(QStringLiteral("GBPUSD"), QStringLiteral("1.27000"));
     openPosition(QStringLiteral("GBPUSD"), 0, QStringLiteral("0.1"));
     refreshPositionsAndCapital();
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsCardOf(QStringLiteral("GBPUSD")); }));
     EXPECT_FALSE(showsCardOf(QStringLiteral("XAUUSD"))) << "the demo account's positions are gone";
     render(QStringLiteral("trade_tab_live.png"));
+
+    // Back to the demo account from the same tag, once the switch's message has gone from
+    // over it.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        QWidget* under = driver->widgetAt(driver->centerOf(page->toggleView()));
+        return under && (under == page->toggleView() || page->toggleView()->isAncestorOf(under));
+    }, 10000));
+    tap(page->toggleView());
+    ASSERT_FALSE(list->isHidden());
+    EXPECT_TRUE(list->rowCell(0)->selectFlag());
+    EXPECT_FALSE(list->rowCell(1)->selectFlag());
+    render(QStringLiteral("trade_switcher_live_current.png"));
+    tap(list->rowCell(1));
+    EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::DemoCurrent);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return showsCardOf(QStringLiteral("XAUUSD")) && page->toggleView()->titleLabel()->text() == "DEMO";
+    }));
+
+    // A relaunch: a new manager reads the accounts again and keeps the demo one current,
+    // with the tag to switch.
+    page.reset();
+    show(std::make_shared<platform::ViewController>());
+    OVRINTradeAccountManagerzqv::resetSharedManager();
+    syncManager();
+    EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::DemoCurrent);
+    auto relaunched = showTab();
+    EXPECT_EQ(relaunched->toggleView()->titleLabel()->text(), "DEMO");
 }
 
 TEST_F(TradeTab, TheEyeHidesEveryCardsFiguresAtOnce) {
@@ -217,7 +261,7 @@ TEST_F(TradeTab, ShortMarginOnALiveAccountTurnsTheLevelIconIntoAWarning) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return manager().status() == OVRINTradeAccountStatus::LiveCurrent; }));
     refreshPositionsAndCapital();
     openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("1"));
-    auto page = showTab(false);
+    auto page = showTab();
     refreshPositionsAndCapital();
     OVRINTradeCapitalCardzqv* card = page->capitalCard();
     EXPECT_FALSE(card->showsMarginWarning()) << manager().capitalModel()->marginLevel.toStdString();

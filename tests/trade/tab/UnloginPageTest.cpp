@@ -97,9 +97,11 @@ TEST_F(UnloginPage, WithADemoAndALiveAccountInReviewItShowsTheReviewOffersTheDem
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return content->shownState() == OVRINTradeUnloginViewzqv::AccountState::IdentityNotPassed; }, 10000));
     settleScreens();
-    EXPECT_EQ(content->statusLabel()->text(), NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")));
+    // The verdict with the reviewer's reason under it.
+    const QString told = NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")) + QStringLiteral("\nBlurred photo");
+    EXPECT_EQ(content->statusLabel()->text(), told);
     EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("Mine_Kyc")));
-    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error"))));
+    EXPECT_TRUE(showsText(told));
     render(QStringLiteral("trade_unlogin_not_passed.png"));
 
     // The demo account to trade with meanwhile.

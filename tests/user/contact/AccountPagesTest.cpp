@@ -158,9 +158,10 @@ TEST_F(AccountPages, TheBindPageChoosesItsKindByFlagAndStaysWhenTheCallerFinishe
     EXPECT_TRUE(again->changesBoundAccount());
 }
 
-// The address is checked before a code goes out: its form at the field, and an address of
-// another account by the back end before it sends there. A new address ends the countdown
-// of the old one, so its own code can be asked for at once.
+// The address's form is checked at the field before a code goes out; an address of another
+// account is told as such once its code is proven, in the back end's words, and nothing is
+// bound. A new address ends the countdown of the old one, so its own code can be asked for
+// at once.
 TEST_F(AccountPages, BindingAnEmailChecksTheAddressBeforeAnyCodeAndANewAddressEndsTheOldCountdown) {
     const QString taken = newEmail();
     registerAccount(AccountKind::Email, taken);
@@ -181,10 +182,15 @@ TEST_F(AccountPages, BindingAnEmailChecksTheAddressBeforeAnyCodeAndANewAddressEn
 
     type(page->emailField(), taken);
     tap(send);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->codeField()->isCountingDown(); }));
+    type(page->codeField(), lastCode(taken));
+    tap(page->submitButton());
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("This e-mail address belongs to another account")); }));
-    EXPECT_TRUE(lastCode(taken).isEmpty()) << "a code went to the other account's address";
-    EXPECT_FALSE(page->codeField()->isCountingDown());
-    EXPECT_TRUE(send->isEnabled());
+    render(QStringLiteral("user-bind-email-taken.png"));
+    EXPECT_TRUE(session().user()->email.isEmpty()) << "nothing was bound";
+    EXPECT_EQ(nav->topViewController(), page.get());
+    // The message holds the page for a moment.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !showsText(QStringLiteral("This e-mail address belongs to another account")); }));
 
     const QString first = newEmail();
     type(page->emailField(), first);

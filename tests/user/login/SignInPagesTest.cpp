@@ -339,3 +339,50 @@ TEST_F(SignInPages, LeavingTheRegistrationPageAsksFirstNamingTheVoucher) {
     }));
 }
 
+
+// The back end's limit of codes for one device is told under the input, in its own words,
+// and nothing is counted down.
+TEST_F(SignInPages, TheLimitOfCodesForADeviceIsToldUnderTheInput) {
+    QStringList asked;
+    for (int i = 0; i < 5; ++i) {
+        asked.append(newPhone());
+        sendCode(asked.last(), AccountKind::Phone);
+    }
+    auto* reg = open<OVRINRegisterViewControllerzqv>(user_routes::kRegister);
+    typePhone(reg, newPhone());
+    tap(reg->codeField()->sendButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return reg->codeField()->errorMsgLabel()->isVisible(); }));
+    const QString told = reg->codeField()->errorMsgLabel()->text();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("At most 5 unused codes an hour per device"))) << told.toStdString();
+    EXPECT_FALSE(reg->codeField()->isCountingDown());
+    EXPECT_TRUE(reg->codeField()->sendButton()->isEnabled());
+    // The words fit the page: the label ends inside the input it belongs to.
+    settle();
+    platform::Label* label = reg->codeField()->errorMsgLabel();
+    EXPECT_LE(label->mapTo(reg->view(), QPoint(label->width(), 0)).x(),
+              reg->codeField()->mapTo(reg->view(), QPoint(reg->codeField()->width(), 0)).x());
+    if (label->numberOfLines() == 1)
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(told), label->width()) << "cut";
+    render(QStringLiteral("user-register-code-limit.png"));
+    // The codes asked for here are not left to count against the other pages' device.
+    for (const QString& phone : asked)
+        sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)));
+}
+
+// A registered number is told only once its code is proven: the page shows the back end's
+// words and stays, signed out.
+TEST_F(SignInPages, ARegisteredNumberIsToldOnceItsCodeIsProven) {
+    const QString phone = newPhone();
+    registerAccount(AccountKind::Phone, phone);
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)));
+    session().logout();
+    auto* reg = open<OVRINRegisterViewControllerzqv>(user_routes::kRegister);
+    typePhone(reg, phone);
+    requestAndTypeCode(reg, phone);
+    type(reg->passwordField(), QStringLiteral("Secret-123"));
+    tap(reg->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("This phone number is already registered")); }));
+    render(QStringLiteral("user-register-taken.png"));
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(nav->topViewController(), reg);
+}

@@ -108,11 +108,12 @@ void NumberStepperView::holdChanged(const platform::GestureRecognizer& press, bo
 }
 
 bool NumberStepperView::shouldChangeText(platform::TextField& field, const platform::TextChange& change) {
-    return OVRINTextFieldCheckToolzqv::isValidAboutInputText(&field, change, m_decimalPlaces);
+    return OVRINTextFieldCheckToolzqv::isValidAboutInputText(&field, change, m_decimalPlaces, m_integerDigits);
 }
 
 bool NumberStepperView::numberKeyBoard(OVRINNumberKeyBoardzqv& keyBoard, const platform::TextChange& change) {
-    return OVRINTextFieldCheckToolzqv::isValidAboutInputText(keyBoard.inputResponder(), change, m_decimalPlaces);
+    return OVRINTextFieldCheckToolzqv::isValidAboutInputText(keyBoard.inputResponder(), change, m_decimalPlaces,
+                                                             m_integerDigits);
 }
 
 QString NumberStepperView::stepped(const QString& from, bool up) const {

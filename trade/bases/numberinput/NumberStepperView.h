@@ -38,6 +38,9 @@ public:
     // exact and no point can be typed.
     qint64 decimalPlaces() const { return m_decimalPlaces; }
     void setDecimalPlaces(qint64 places) { m_decimalPlaces = places; }
+    // Digits typed input may have before the point; 0: any number.
+    qint64 integerDigits() const { return m_integerDigits; }
+    void setIntegerDigits(qint64 digits) { m_integerDigits = digits; }
 
     // Receives the field's text after every change the stepper makes or sees.
     std::function<void(const QString& value)> valueChangeBlock;
@@ -61,7 +64,8 @@ public:
     void ovrin_onLongTapAddAction(const platform::GestureRecognizer& press);
     void ovrin_onLongTapMinusAction(const platform::GestureRecognizer& press);
 
-    // The field's delegate and the keypad's: the numeric input filter with decimalPlaces.
+    // The field's delegate and the keypad's: the numeric input filter with decimalPlaces
+    // and integerDigits.
     bool shouldChangeText(platform::TextField& field, const platform::TextChange& change) override;
     bool numberKeyBoard(OVRINNumberKeyBoardzqv& keyBoard, const platform::TextChange& change) override;
 
@@ -89,6 +93,7 @@ private:
     QString m_maxValue;
     QString m_step = QStringLiteral("0.1");
     qint64 m_decimalPlaces = 0;
+    qint64 m_integerDigits = 0;
     OVRINActionDisabledTextFieldzqv* m_textField = nullptr;
     platform::Button* m_addButton = nullptr;
     platform::Button* m_minusButton = nullptr;

@@ -47,6 +47,17 @@ void OVRINDigitalEditViewzqv::updateDefault(const QString& defaultValue, const Q
     setDecimalPlaces(decimalPlace);
     setMinValue(minValue);
     setMaxValue(maxValue);
+    // No more digits can be typed than the maximum has: "20" takes "19", never "2399999".
+    const qsizetype point = maxValue.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? maxValue : maxValue.left(point);
+    whole.remove(QLatin1Char('-'));
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    setIntegerDigits(whole.size());
+}
+
+bool OVRINDigitalEditViewzqv::isOutOfRange() const {
+    return !textField()->text().isEmpty() && !isLegalValue();
 }
 
 void OVRINDigitalEditViewzqv::updateTextFiled(const QString& text) { textField()->setText(text); }

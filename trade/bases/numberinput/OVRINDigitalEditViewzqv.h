@@ -17,8 +17,9 @@ public:
     QString defaultValue() const { return m_defaultValue; }
     void setDefaultValue(const QString& value) { m_defaultValue = value; }
 
-    // Sets the default value, step, decimal places, minimum and maximum, in this order;
-    // the shown text stays and nothing is called.
+    // Sets the default value, step, decimal places, minimum and maximum, in this order,
+    // and takes no more digits before the point than the maximum has; the shown text
+    // stays and nothing is called.
     void updateDefault(const QString& defaultValue, const QString& step, qint64 decimalPlace, const QString& minValue,
                        const QString& maxValue);
     // Shows the text as it is: no filter, no bound, no callback.
@@ -26,6 +27,8 @@ public:
 
     // The shown text lies on the step's grid and between the minimum and the maximum.
     bool isLegalValue() const override;
+    // A value is shown that cannot be used (an empty field is none).
+    bool isOutOfRange() const;
 
     // Editing an empty field, or one showing exactly "0", starts from the default value.
     bool shouldBeginEditing(platform::TextField& field) override;

@@ -58,8 +58,9 @@ void OVRINPendingDigitalEditViewzqv::ovrin_recalcuteMinAndMax() {
         setMaxValue(m_latestPrice);
         return;
     }
-    setMinValue(decimal::subtract(m_latestPrice, m_rangeLevel));
-    setMaxValue(decimal::add(m_latestPrice, m_rangeLevel));
+    // The edges as the symbol writes its prices: "2037.50", not "2037.5".
+    setMinValue(OVRINQuotationUtilzqv::priceWithDigits(decimal::subtract(m_latestPrice, m_rangeLevel), decimalPlaces()));
+    setMaxValue(OVRINQuotationUtilzqv::priceWithDigits(decimal::add(m_latestPrice, m_rangeLevel), decimalPlaces()));
     m_infoLabel->setText(QStringLiteral("%1(<=%2 %3 >=%4)")
                              .arg(NSLocalizedString(QStringLiteral("Common_Price")), minValue(),
                                   NSLocalizedString(QStringLiteral("or")), maxValue()));

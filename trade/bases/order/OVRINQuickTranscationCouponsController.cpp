@@ -2,6 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -58,6 +59,8 @@ void OVRINQuickTranscationCouponsController::ovrin_setupViews() {
     ovrin_setupHeader();
     ovrin_setupTableView();
     ovrin_setupFooter();
+    // Under the page's own navigation view while the prices are not live.
+    live_prices::addSign(*view(), {}, m_navigationView);
 }
 
 void OVRINQuickTranscationCouponsController::ovrin_setupNavigationView() {

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -182,6 +183,9 @@ void OVRINQuickTranscationViewzqv::ovrin_setupViews() {
         make.top().equalTo(platform::anchors(m_marketB).bottom).offset(style::kSeparatorTop);
         make.height().equalTo(hairline);
     });
+
+    // Over the bid and ask while the prices are not live; the form redraws its figures.
+    live_prices::addSign(*c, {}, m_views.symbol);
 
     ovrin_add(c, m_views.sell);
     ovrin_makeLayouts(m_views.sell, [c, separator](platform::ConstraintMaker& make) {

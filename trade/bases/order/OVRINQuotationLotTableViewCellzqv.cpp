@@ -11,6 +11,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "trade/bases/numberinput/LotsRange.h"
 #include "trade/bases/order/OrderStyle.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -32,6 +33,8 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onInitViews() {
                                             platform::Fonts::system(style::kRowTitleFont), theme.subTitleColor,
                                             Qt::AlignLeft | Qt::AlignVCenter);
     ovrin_add(content, m_nameLabel);
+    m_nameLabel->setObjectName(QStringLiteral("lotsTitle"));
+    m_nameLabel->setAdjustsFontSizeToFitWidth(true);
     ovrin_makeLayouts(m_nameLabel, [content](platform::ConstraintMaker& make) {
         make.top().equalTo(content).offset(style::kLotTitleTop);
         make.left().equalTo(content).offset(style::kLotTitleLeft);
@@ -42,7 +45,10 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onInitViews() {
     m_digigtalView->updateDefault(QStringLiteral("0.01"), QStringLiteral("0.1"), 2, QStringLiteral("0.01"),
                                   QStringLiteral("40"));
     m_digigtalView->valueChangeBlock = [self](const QString& value) {
-        if (self && self->onLotChangedBlock)
+        if (!self)
+            return;
+        self->showRange();
+        if (self->onLotChangedBlock)
             self->onLotChangedBlock(value);
     };
     ovrin_add(content, m_digigtalView);
@@ -51,6 +57,10 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onInitViews() {
         make.centerY().equalTo(m_nameLabel);
         make.height().equalTo(style::kLotStepperHeight);
         make.width().equalTo(style::kLotStepperWidth);
+    });
+    // A long range line stops short of the stepper, written smaller.
+    ovrin_makeLayouts(m_nameLabel, [this](platform::ConstraintMaker& make) {
+        make.right().lessThanOrEqualTo(platform::anchors(m_digigtalView).left).offset(-style::kLotTitleLeft);
     });
 
     for (int i = 0; i < style::kOptionCount; ++i) {
@@ -110,6 +120,7 @@ void OVRINQuotationLotTableViewCellzqv::updateLots(const QString& lots, const QS
     ovrin_build();
     m_digigtalView->updateDefault(lots, step, decimalPlace, minValue, maxValue);
     m_digigtalView->updateTextFiled(lots);
+    showRange();
     setOptionsArray(options);
     if (showDeposit == DepositState::Unchanged)
         return;
@@ -127,6 +138,21 @@ void OVRINQuotationLotTableViewCellzqv::updateLots(const QString& lots, const QS
 
 bool OVRINQuotationLotTableViewCellzqv::isDepositShown() const {
     return m_depositButton && !m_depositButton->isHidden();
+}
+
+QString OVRINQuotationLotTableViewCellzqv::rangeRefusal() const {
+    if (!m_digigtalView || !m_digigtalView->isOutOfRange())
+        return QString();
+    return lots_range::text(m_digigtalView->minValue(), m_digigtalView->maxValue(), m_digigtalView->step());
+}
+
+void OVRINQuotationLotTableViewCellzqv::showRange() {
+    // Lots that cannot be used are refused here, with the range the symbol takes; the
+    // title comes back once they can.
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const QString refusal = rangeRefusal();
+    m_nameLabel->setText(refusal.isEmpty() ? NSLocalizedString(QStringLiteral("Deal_Lot")) : refusal);
+    m_nameLabel->setTextColor(refusal.isEmpty() ? theme.subTitleColor : theme.errorTipColor);
 }
 
 void OVRINQuotationLotTableViewCellzqv::setOptionsArray(const QStringList& options) {

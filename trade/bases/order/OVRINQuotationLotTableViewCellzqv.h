@@ -54,6 +54,9 @@ public:
     platform::Button* depositButton() const { return m_depositButton; }
     QList<platform::Button*> valuesBtnArray() const { return m_valuesBtnArray; }
     bool isDepositShown() const;
+    // What the title says in place of itself while the lots shown cannot be used (off the
+    // step, or outside the symbol's range): the range; empty while they can.
+    QString rangeRefusal() const;
 
     // A tap on a quick pick.
     void ovrin_onValueButtonAction(platform::Button* sender);
@@ -64,6 +67,9 @@ protected:
     void ovrin_onInitViews() override;
 
 private:
+    // The title, or the range in the error colour while the lots cannot be used.
+    void showRange();
+
     OVRINDigitalRightStyleEditView* m_digigtalView = nullptr;
     platform::Label* m_nameLabel = nullptr;
     platform::Button* m_depositButton = nullptr;

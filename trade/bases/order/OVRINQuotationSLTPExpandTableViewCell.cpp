@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
@@ -165,14 +166,40 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
         if (!m_amountField->isEditing())
             m_amountField->setText(
                 OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("0.00")));
+        // A price at or below 0 is no price: the amount that gave it is refused below.
         if (!m_priceField->isEditing())
-            m_priceField->setText(stop);
+            m_priceField->setText(stopRowAboveZero(stop) ? stop : QString());
         QPointer<OVRINQuotationSLTPExpandTableViewCell> self(this);
         if (OVRINQuotationUtilzqv::compare(figures.settingValue, stop) != 0 && onValueChangeBlock)
             onValueChangeBlock(stop);
         if (!self)
             return;
         refuseBeyondLimit(stop);
+        // The amount the user typed is what is refused, with the amount's own limit: the
+        // amount at the nearest stop the market allows, or at the lowest price there is.
+        if (!m_refusal.isEmpty()) {
+            const auto amountAt = [&](const QString& price) {
+                const QString moved = buy ? decimal::subtract(price, opening) : decimal::subtract(opening, price);
+                const QString profit =
+                    OVRINQuotationUtilzqv::profitWithPriceChange(moved, figures.lots, figures.contractSize, figures.rate);
+                // The user types a loss as a positive amount.
+                return figures.isTakProfit ? profit : decimal::multiply(profit, QStringLiteral("-1"));
+            };
+            const QString typed = figures.isTakProfit ? m_aimAmount : decimal::multiply(m_aimAmount, QStringLiteral("-1"));
+            const QString least = amountAt(limit);
+            const auto money = [](const QString& amount, DecimalNumber::RoundingMode mode) {
+                return OVRINQuotationUtilzqv::currencyString(
+                    qj_decimalOperand(amount).rounded(2, mode).toString(2, DecimalNumber::Plain));
+            };
+            if (OVRINQuotationUtilzqv::compare(typed, least) < 0) {
+                m_refusal = NSLocalizedString(QStringLiteral("Deal_Stop_Amount_AtLeast"))
+                                .arg(stopName, money(least, DecimalNumber::Up));
+            } else if (!above) {
+                const QString tick = figures.step.isEmpty() ? QStringLiteral("0.01") : figures.step;
+                m_refusal = NSLocalizedString(QStringLiteral("Deal_Stop_Amount_AtMost"))
+                                .arg(stopName, money(amountAt(tick), DecimalNumber::Down));
+            }
+        }
         showRate(m_aimAmount, figures.margin);
     }
 

@@ -5,14 +5,17 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "trade/bases/order/OrderMetrics.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/bases/numberinput/LotsRange.h"
 #include "trade/bases/numberinput/OVRINPendingDigitalEditViewzqv.h"
 #include "trade/bases/order/OVRINQuotationCouponCell.h"
 #include "trade/bases/order/OVRINQuotationCouponSelectedCell.h"
@@ -204,6 +207,12 @@ void OrderForm::start(const OrderFormViews& views) {
     handleData();
     ovrin_request();
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification,
+        [self](const platform::Notification&) {
+            if (self)
+                self->ovrin_onSymbolAskBidDidChanged();
+        });
 }
 
 const OVRINTradeSymbolInfoModelzqv& OrderForm::tradeInfo() const {
@@ -354,19 +363,29 @@ void OrderForm::handleData() {
         m_views.sell->setSelected(sell);
     if (m_views.buy)
         m_views.buy->setSelected(m_submitModel->side == OrderSide::Buy);
-    if (m_views.bid)
+    // Prices that are not live are in the not-live grey, and a market order's button names
+    // no price: the one the server books is not known.
+    const bool live = live_prices::live();
+    if (m_views.bid) {
         m_views.bid->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Market_Bid")),
                                                           formPriceOrDash(m_symbolModel->bid)));
-    if (m_views.ask)
+        m_views.bid->setTextColor(live_prices::colour(theme.decreasePriceColor));
+    }
+    if (m_views.ask) {
         m_views.ask->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Market_Ask")),
                                                           formPriceOrDash(m_symbolModel->ask)));
+        m_views.ask->setTextColor(live_prices::colour(theme.increasePriceColor));
+    }
     if (m_views.spread)
         m_views.spread->setText(m_symbolModel->u_spread());
     if (!m_views.action)
         return;
     const QString sideKey = sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy");
     // The button names the price the order goes at: a pending order's own price.
-    m_views.action->setTitle(QStringLiteral("%1 %2").arg(NSLocalizedString(sideKey), formPriceOrDash(orderPrice())));
+    if (live || m_submitModel->isPending)
+        m_views.action->setTitle(QStringLiteral("%1 %2").arg(NSLocalizedString(sideKey), formPriceOrDash(orderPrice())));
+    else
+        m_views.action->setTitle(NSLocalizedString(sideKey));
     QColor background = sell ? theme.decreasePriceColor : theme.increasePriceColor;
     if (!tradeInfo().tradeOpen) {
         background = theme.titleColor;
@@ -500,6 +519,10 @@ void OrderForm::feedStopRow(bool takeProfit) {
     if (!cell)
         return;
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
+    // A stop the user has not touched since switching it on keeps its distance from the
+    // market as the market moves, so that it never starts on the wrong side of it.
+    if (m_stopFollowsMarket[takeProfit])
+        (takeProfit ? m_submitModel->takeProfit : m_submitModel->stopLoss) = defaultStop(takeProfit);
     const OVRINSubmitModelzqv& draft = *m_submitModel;
     cell->mySwitch()->setOn(takeProfit ? draft.enableTakeProfit : draft.enableStopLoss);
     StopRowFigures figures;
@@ -532,9 +555,15 @@ QString OrderForm::defaultStop(bool takeProfit) const {
                                                       info.priceScale);
 }
 
-void OrderForm::ovrin_handleDefaultSLPrice(bool on) { m_submitModel->stopLoss = on ? defaultStop(false) : QString(); }
+void OrderForm::ovrin_handleDefaultSLPrice(bool on) {
+    m_submitModel->stopLoss = on ? defaultStop(false) : QString();
+    m_stopFollowsMarket[false] = on;
+}
 
-void OrderForm::ovrin_handleDefaultTPPrice(bool on) { m_submitModel->takeProfit = on ? defaultStop(true) : QString(); }
+void OrderForm::ovrin_handleDefaultTPPrice(bool on) {
+    m_submitModel->takeProfit = on ? defaultStop(true) : QString();
+    m_stopFollowsMarket[true] = on;
+}
 
 void OrderForm::ovrin_handleDefaultSLPrice() { ovrin_handleDefaultSLPrice(m_submitModel->enableStopLoss); }
 
@@ -573,6 +602,8 @@ void OrderForm::stopSwitchChanged(bool takeProfit, bool on) {
 }
 
 void OrderForm::stopPriceChanged(bool takeProfit, const QString& price) {
+    // The user's own stop (a price, or the one an amount gives) stays where it is put.
+    m_stopFollowsMarket[takeProfit] = false;
     (takeProfit ? m_submitModel->takeProfit : m_submitModel->stopLoss) = price;
     feedStopRow(takeProfit);
 }
@@ -607,8 +638,10 @@ void OrderForm::ovrin_onSubmitAction() {
                            (info.minVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.minVolume) >= 0) &&
                            (info.maxVolume.isEmpty() || OVRINQuotationUtilzqv::compare(draft.lots, info.maxVolume) <= 0);
     if (!lotsValid) {
+        // Refused at the field, which names the range, and said with it.
         ovrin_shake(m_lotsCell);
-        showHUDMessage(m_host.orderMessageView(), NSLocalizedString(QStringLiteral("Deal_InvalidLots")));
+        showHUDMessage(m_host.orderMessageView(),
+                       lots_range::text(info.minVolume, info.maxVolume, info.u_volumeSize()));
         return;
     }
     if (draft.isPending && (!m_pendingPriceCell || !m_pendingPriceCell->limitView()->isLegalValue())) {
@@ -715,8 +748,11 @@ void OrderForm::setUpStopRow(OVRINQuotationSLTPTableViewCell* cell, bool takePro
                 self->stopPriceChanged(takeProfit, price);
         };
         cell->onAimValueChangeBlock = [self, takeProfit] {
-            if (self)
-                self->feedStopRow(takeProfit);
+            if (!self)
+                return;
+            // An amount typed for the stop: the stop follows the amount from now on.
+            self->m_stopFollowsMarket[takeProfit] = false;
+            self->feedStopRow(takeProfit);
         };
     }
 }

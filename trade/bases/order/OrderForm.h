@@ -29,6 +29,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <optional>
 
 namespace platform {
@@ -204,6 +205,9 @@ private:
     QString m_version;
     bool m_termsOnly = false;
     OrderFormViews m_views;
+    // Per stop (stop loss, take profit): still the default of its switch, moved with the
+    // market until the user sets it.
+    std::array<bool, 2> m_stopFollowsMarket{};
     bool m_loaded = false;
     bool m_sending = false;
     bool m_loading = false;

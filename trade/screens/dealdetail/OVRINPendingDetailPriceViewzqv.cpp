@@ -1,6 +1,7 @@
 #include "trade/screens/dealdetail/OVRINPendingDetailPriceViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Label.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
@@ -38,8 +39,8 @@ void OVRINPendingDetailPriceViewzqv::setupView() {
 void OVRINPendingDetailPriceViewzqv::setPositionModel(const OVRINTradePendingModelPtr& order) {
     m_positionModel = order;
     const OVRINTradePendingModelzqv shown = order ? *order : OVRINTradePendingModelzqv{};
-    m_currentPriceView->valueLabel()->setText(shown.currentPrice);
-    m_currentPriceView->valueLabel()->setTextColor(OVRINQuotationUtilzqv::colorWithRise(shown.u_RiseType));
-    m_openPriceView->valueLabel()->setText(shown.pendingPrice);
+    m_currentPriceView->valueLabel()->setText(OVRINQuotationUtilzqv::priceWithDigits(shown.currentPrice, shown.priceScale));
+    m_currentPriceView->valueLabel()->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(shown.u_RiseType)));
+    m_openPriceView->valueLabel()->setText(OVRINQuotationUtilzqv::priceWithDigits(shown.pendingPrice, shown.priceScale));
     m_openPriceView->valueLabel()->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
 }

@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -19,6 +20,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/state/NotLiveSign.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -92,6 +94,14 @@ void OVRINPendingDetailViewControllerzqv::setupView() {
     // Once the server has ended the order (filled, cancelled) its buttons do nothing.
     m_live->enableWhileHeld(pending, key, *m_settingButton);
     m_live->enableWhileHeld(pending, key, *m_closeButton);
+    // Under the navigation bar while the prices or the book's orders are not live.
+    live_prices::addSign(
+        *view(),
+        [this](bool) {
+            if (m_detailPriceView)
+                m_detailPriceView->setPositionModel(m_positionModel);
+        },
+        nullptr, {kit::NotLiveSign::stateSource(pending)});
 }
 
 bool OVRINPendingDetailViewControllerzqv::orderEnded() const {

@@ -2,6 +2,8 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/bases/widgets/LivePrices.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
@@ -61,12 +63,18 @@ void OVRINPositionDetailPriceViewzqv::setPositionModel(const OVRINTradePositionM
     m_positionModel = position;
     const OVRINTradePositionModelzqv shown = position ? *position : OVRINTradePositionModelzqv{};
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_openPriceView->valueLabel()->setText(shown.openPrice);
+    // Prices at the symbol's digits: "2038.30", not "2038.3".
+    const auto atDigits = [&shown](const QString& price) {
+        return OVRINQuotationUtilzqv::priceWithDigits(price, shown.priceScale);
+    };
+    m_openPriceView->valueLabel()->setText(atDigits(shown.openPrice));
     // "+" in front of a change of 0 or more; the rate is read by its sign ("-0.45%").
     const auto signedText = [](const QString& text) { return text.isEmpty() ? text : addSymbol(text); };
-    m_riseLabel->setText(QStringLiteral("%1\n%2").arg(signedText(shown.u_priceChangeRate), signedText(shown.u_priceChange)));
-    m_openLabel->setText(shown.currentPrice);
-    const QColor color = position_texts::isAboveZero(shown.u_priceChange) ? theme.increasePriceColor : theme.decreasePriceColor;
+    m_riseLabel->setText(
+        QStringLiteral("%1\n%2").arg(signedText(shown.u_priceChangeRate), signedText(atDigits(shown.u_priceChange))));
+    m_openLabel->setText(atDigits(shown.currentPrice));
+    const QColor color = live_prices::colour(position_texts::isAboveZero(shown.u_priceChange) ? theme.increasePriceColor
+                                                                                              : theme.decreasePriceColor);
     m_riseLabel->setTextColor(color);
     m_openLabel->setTextColor(color);
 }

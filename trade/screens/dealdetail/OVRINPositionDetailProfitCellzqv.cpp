@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/image/ImageView.h"
@@ -148,7 +149,9 @@ void OVRINPositionDetailProfitCellzqv::setPositionModel(const OVRINTradePosition
     m_swapView->valueLabel()->setText(twoDecimals(position->storage));
     m_commissionView->valueLabel()->setText(twoDecimals(position->commission));
     showHeadline(OVRINQuotationUtilzqv::currencyString(position->profit));
-    const QColor color = position_texts::isZeroOrMore(position->profit) ? theme.increasePriceColor : theme.decreasePriceColor;
+    // An open position's profit moves with the prices: not live, it is grey.
+    const QColor color = live_prices::colour(position_texts::isZeroOrMore(position->profit) ? theme.increasePriceColor
+                                                                                            : theme.decreasePriceColor);
     m_profitLabel->setTextColor(color);
     m_profitWithOutStorgeView->titleLabel()->setTextColor(color);
 }

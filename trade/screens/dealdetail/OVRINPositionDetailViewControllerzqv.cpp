@@ -6,6 +6,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
@@ -25,6 +26,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
+#include "ui/state/NotLiveSign.h"
 #include "ui/state/UIView+PageLoad.h"
 
 namespace {
@@ -108,6 +110,17 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
     m_live->show(detailState(), [this] { showDetail(); });
     if (!detailState().isReading())
         detailState().refresh(RefreshCause::Shown);
+    // Under the navigation bar while the prices or the positions are not live; the price
+    // and profit redraw.
+    live_prices::addSign(
+        *view(),
+        [this](bool) {
+            if (m_detailPriceView)
+                m_detailPriceView->setPositionModel(m_positionModel);
+            if (tableView())
+                tableView()->reloadData();
+        },
+        nullptr, {kit::NotLiveSign::stateSource(TradeBook::shared().positions())});
 }
 
 void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(const QString& key) {

@@ -7,7 +7,6 @@
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
-#include "foundation/util/UIView+ZOZezu.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -67,8 +66,6 @@ OVRINPendingEditViewzqv* OVRINPendingEditViewzqv::showPendingEdit(const OVRINTra
     sheet->showSheetViewStyleOnParentController(controller);
     sheet->ovrin_updatePositionModel(order);
     sheet->ovrin_request();
-    const double corner = position_style::kSheetCorner;
-    qj_addRoundedCorners(sheet, platform::Corner::Top, QSizeF(corner, corner));
     // An order the server ended meanwhile (filled, cancelled elsewhere) takes the sheet with it.
     if (order) {
         QPointer<OVRINPendingEditViewzqv> shown(sheet);

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/bases/numberinput/InputStyle.h"
@@ -41,7 +42,10 @@ void OVRINPendingHungEditTableViewCellzqv::ovrin_onInitViews() {
     m_limitView->setObjectName(QStringLiteral("pendingPriceStepper"));
     QPointer<OVRINPendingHungEditTableViewCellzqv> self(this);
     m_limitView->valueChangeBlock = [self](const QString& value) {
-        if (self && self->onValueChangeBlock)
+        if (!self)
+            return;
+        self->showRange();
+        if (self->onValueChangeBlock)
             self->onValueChangeBlock(value);
     };
     ovrin_add(content, m_limitView);
@@ -69,11 +73,23 @@ void OVRINPendingHungEditTableViewCellzqv::updateLatest(const QString& latest, c
                                                         const QString& rangeLevel, qint64 decimalPlace) {
     ovrin_build();
     const bool below = isBelowMarket(type);
-    const QString bound = below ? decimal::subtract(latest, rangeLevel) : decimal::add(latest, rangeLevel);
+    // The band's edge as the symbol writes its prices: "2037.50", not "2037.5".
+    const QString bound = OVRINQuotationUtilzqv::priceWithDigits(
+        below ? decimal::subtract(latest, rangeLevel) : decimal::add(latest, rangeLevel), decimalPlace);
     const QString minimum = below ? QStringLiteral("0") : bound;
     const QString maximum = below ? bound : trade_input_style::kLargestDecimal;
     m_infoLabel->setText(QStringLiteral("%1%2%3").arg(NSLocalizedString(QStringLiteral("Common_Price")),
                                                      below ? QStringLiteral("<=") : QStringLiteral(">="), bound));
     m_limitView->updateTextFiled(defaultValue);
     m_limitView->updateDefault(bound, step, decimalPlace, minimum, maximum);
+    showRange();
+}
+
+void OVRINPendingHungEditTableViewCellzqv::showRange() {
+    // The range line under the price says why a price cannot be used: in the error colour
+    // while it lies outside.
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    QColor caption = theme.titleColor;
+    caption.setAlphaF(style::kPendingCaptionAlpha);
+    m_infoLabel->setTextColor(m_limitView->isOutOfRange() ? theme.errorTipColor : caption);
 }

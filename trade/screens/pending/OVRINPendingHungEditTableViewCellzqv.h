@@ -38,6 +38,9 @@ protected:
     void ovrin_onInitViews() override;
 
 private:
+    // The range line in the error colour while the price shown cannot be used.
+    void showRange();
+
     platform::Label* m_nameLabel = nullptr;
     OVRINDigitalEditViewzqv* m_limitView = nullptr;
     platform::Label* m_infoLabel = nullptr;

@@ -118,8 +118,9 @@ void OVRINPendingListTableViewCellzqv::setPendingModel(const OVRINTradePendingMo
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     titleLabel()->setText(trade_card::titleText(o.symbol, o.volume));
     position_texts::styleSideTag(sideLabel(), o.direction);
-    m_pendingPriceView->titleLabel()->setText(o.pendingPrice);
-    m_currentPriceView->titleLabel()->setText(o.currentPrice);
+    // Prices at the symbol's digits: "2037.50", not "2037.5".
+    m_pendingPriceView->titleLabel()->setText(OVRINQuotationUtilzqv::priceWithDigits(o.pendingPrice, o.priceScale));
+    m_currentPriceView->titleLabel()->setText(OVRINQuotationUtilzqv::priceWithDigits(o.currentPrice, o.priceScale));
     m_currentPriceView->titleLabel()->setTextColor(OVRINQuotationUtilzqv::colorWithRise(o.u_RiseType));
     slLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"), o.sl, theme.lightTitleColor));
     tpLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"), o.tp, theme.lightTitleColor));

@@ -14,6 +14,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "trade/bases/numberinput/LotsRange.h"
 #include "trade/bases/numberinput/OVRINDigitalEditViewzqv.h"
 #include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/screens/position/PositionStyle.h"
@@ -142,10 +143,13 @@ void OVRINPositionCloseViewzqv::ovrin_setupViews() {
     m_lotsEditView->textField()->setFont(platform::Fonts::system(style::kCloseStepperFont));
     m_lotsEditView->textField()->setPlaceholder(QStringLiteral("0.01"));
     m_lotsEditView->setMinValue(QStringLiteral("0.01"));
-    // The profit row follows the lots chosen.
+    // The profit row follows the lots chosen; lots that cannot be closed are refused at
+    // their row.
     m_lotsEditView->valueChangeBlock = [self](const QString&) {
-        if (self)
-            self->ovrin_updateInfoLabel();
+        if (!self)
+            return;
+        self->ovrin_updateInfoLabel();
+        self->showLotsRange();
     };
 }
 
@@ -192,11 +196,12 @@ platform::TableViewCell* OVRINPositionCloseViewzqv::cellForRow(platform::TableVi
         m_profitCell = cell;
         break;
     case 1:
-        cell->textLabel()->setText(NSLocalizedString(QStringLiteral("Deal_Lot")));
         cell->detailTextLabel()->setText(QString());
+        m_lotsCell = cell;
         m_lotsEditView->updateDefault(position.volume, position.volumeSize, position.volumeScale,
                                       QStringLiteral("0.01"), position.volume);
         m_lotsEditView->updateTextFiled(position.volume);
+        showLotsRange();
         if (m_lotsEditView->parentWidget() != content) {
             ovrin_add(content, m_lotsEditView);
             ovrin_remakeLayouts(m_lotsEditView, [content](platform::ConstraintMaker& make) {
@@ -233,7 +238,8 @@ void OVRINPositionCloseViewzqv::ovrin_updateInfoLabel() {
     const OVRINTradePositionModelzqv& p = *m_positionModel;
     m_infoLabel->setText(QStringLiteral("%1 %2  %3->%4")
                              .arg(OVRINQuotationUtilzqv::ovrin_oppositeSideStringWithDirection(p.direction), p.symbol,
-                                  p.openPrice, p.currentPrice));
+                                  OVRINQuotationUtilzqv::priceWithDigits(p.openPrice, p.priceScale),
+                                  OVRINQuotationUtilzqv::priceWithDigits(p.currentPrice, p.priceScale)));
     if (m_profitCell) {
         const QString profit = closedProfit();
         m_profitCell->detailTextLabel()->setText(OVRINQuotationUtilzqv::currencyString(profit));
@@ -248,6 +254,18 @@ void OVRINPositionCloseViewzqv::ovrin_onMTAccountManagerPositionChanged(const OV
     ovrin_updateInfoLabel();
 }
 
+void OVRINPositionCloseViewzqv::showLotsRange() {
+    if (!m_lotsCell)
+        return;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    // At most the lots the position holds, on its step: said in the row's title.
+    const bool refused = m_lotsEditView->isOutOfRange();
+    m_lotsCell->textLabel()->setText(
+        refused ? lots_range::text(m_lotsEditView->minValue(), m_lotsEditView->maxValue(), m_lotsEditView->step())
+                : NSLocalizedString(QStringLiteral("Deal_Lot")));
+    closeSheetLabelColor(m_lotsCell->textLabel(), refused ? theme.errorTipColor : theme.subTitleColor);
+}
+
 void OVRINPositionCloseViewzqv::ovrin_onCloseButtonAction() { doDismissAlertAndSheetView(); }
 
 void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
@@ -255,7 +273,8 @@ void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
         return;
     const QString lots = m_lotsEditView->textField()->text();
     const DecimalNumber over = qj_decimalOperand(lots).subtract(qj_decimalOperand(m_positionModel->volume));
-    if (over.isNaN() || (!over.isZero() && !over.isNegative())) {
+    if (lots.isEmpty() || m_lotsEditView->isOutOfRange() || over.isNaN() || (!over.isZero() && !over.isNegative())) {
+        showLotsRange();
         ovrin_shake(m_lotsEditView);
         return;
     }

@@ -67,6 +67,7 @@ public:
     platform::TableView* tableView() const { return m_tableView; }
     OVRINDigitalEditViewzqv* lotsEditView() const { return m_lotsEditView; }
     platform::TableViewCell* profitCell() const { return m_profitCell; }
+    platform::TableViewCell* lotsCell() const { return m_lotsCell; }
     OVRINSwitchzqv* quickCloseSwitch() const { return m_quickCloseSwitch; }
 
     int numberOfRows(platform::TableView& table, int section) override;
@@ -78,6 +79,9 @@ public:
 private:
     OVRINPositionCloseViewzqv();
     void ovrin_setupViews();
+    // The lots row's title, or the lots that may be closed in the error colour while the
+    // lots typed cannot be.
+    void showLotsRange();
 
     OVRINTradePositionModelPtr m_positionModel;
     bool m_showQuickClose = false;
@@ -88,5 +92,6 @@ private:
     platform::TableView* m_tableView = nullptr;
     OVRINDigitalEditViewzqv* m_lotsEditView = nullptr;
     QPointer<platform::TableViewCell> m_profitCell;
+    QPointer<platform::TableViewCell> m_lotsCell;
     QPointer<OVRINSwitchzqv> m_quickCloseSwitch;
 };

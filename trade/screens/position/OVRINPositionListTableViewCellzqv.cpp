@@ -5,6 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
@@ -156,14 +157,16 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
         changeColor = theme.decreasePriceColor;
         arrowName = style::kArrowDownImage;
     }
+    // The current price and the profit move with the prices: not live, they are grey.
+    changeColor = live_prices::colour(changeColor);
     // Prices at the symbol's digits: "1.10000", not "1.1".
-    m_priceLabel->setAttributedText(position_texts::arrowLine(position_texts::atDigits(p.openPrice, p.priceScale),
-                                                              position_texts::atDigits(p.currentPrice, p.priceScale),
+    m_priceLabel->setAttributedText(position_texts::arrowLine(OVRINQuotationUtilzqv::priceWithDigits(p.openPrice, p.priceScale),
+                                                              OVRINQuotationUtilzqv::priceWithDigits(p.currentPrice, p.priceScale),
                                                               m_priceLabel->textColor(),
                                                               theme.titleColor, changeColor, style::kArrowRight,
                                                               style::kArrowRightDrop));
     platform::AttributedString change(QStringLiteral("("), platform::TextAttributes().withColor(theme.titleColor));
-    change.append(position_texts::atDigits(p.u_priceChange, p.priceScale), platform::TextAttributes().withColor(changeColor));
+    change.append(OVRINQuotationUtilzqv::priceWithDigits(p.u_priceChange, p.priceScale), platform::TextAttributes().withColor(changeColor));
     if (!arrowName.isEmpty())
         change.append(platform::AttributedString::attachment(
             platform::Images::tinted(platform::Images::named(arrowName), changeColor),
@@ -172,13 +175,14 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
     m_changeLabel->setAttributedText(change);
 
     slLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"),
-                                                          position_texts::atDigits(p.sl, p.priceScale), theme.lightTitleColor));
+                                                          OVRINQuotationUtilzqv::priceWithDigits(p.sl, p.priceScale), theme.lightTitleColor));
     tpLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"),
-                                                          position_texts::atDigits(p.tp, p.priceScale), theme.lightTitleColor));
+                                                          OVRINQuotationUtilzqv::priceWithDigits(p.tp, p.priceScale), theme.lightTitleColor));
     timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(p.openTime));
     position_texts::styleSideTag(sideLabel(), p.direction);
 
-    const QColor profitColor = position_texts::isZeroOrMore(p.profit) ? theme.increasePriceColor : theme.decreasePriceColor;
+    const QColor profitColor =
+        live_prices::colour(position_texts::isZeroOrMore(p.profit) ? theme.increasePriceColor : theme.decreasePriceColor);
     m_profitLabel->setText(position_texts::signedMoney(p.profit));
     m_profitLabel->setTextColor(profitColor);
     // Without a margin there is no share to show; the label never keeps another

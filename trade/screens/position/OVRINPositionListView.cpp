@@ -10,7 +10,9 @@
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/core/records/OrderDetailPages.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
@@ -106,6 +108,10 @@ void OVRINPositionListView::setupViews() {
         if (self)
             self->loadListData();
     });
+    // The cards' prices and profits change colour as the prices stop or start being live.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification,
+        [this](const platform::Notification&) { m_tableView->reloadData(); });
     if (!TradeBook::shared().positions().isKnown())
         SkeletonPlaceholder::show(m_tableView);
     // The book's positions, drawn on every change and read again as the view shows.

@@ -87,16 +87,16 @@ void OVRINPositionSettingPriceCellzqv::ovrin_onInitViews() {
 void OVRINPositionSettingPriceCellzqv::setModel(const OVRINTradePositionModelPtr& model) {
     m_model = model;
     if (model)
-        fill(model->symbol, model->volume, model->direction, position_texts::atDigits(model->openPrice, model->priceScale),
-             position_texts::atDigits(model->currentPrice, model->priceScale));
+        fill(model->symbol, model->volume, model->direction, OVRINQuotationUtilzqv::priceWithDigits(model->openPrice, model->priceScale),
+             OVRINQuotationUtilzqv::priceWithDigits(model->currentPrice, model->priceScale));
 }
 
 void OVRINPositionSettingPriceCellzqv::setPendingModel(const OVRINTradePendingModelPtr& pendingModel) {
     m_pendingModel = pendingModel;
     if (pendingModel)
         fill(pendingModel->symbol, pendingModel->volume, pendingModel->direction,
-             position_texts::atDigits(pendingModel->pendingPrice, pendingModel->priceScale),
-             position_texts::atDigits(pendingModel->currentPrice, pendingModel->priceScale));
+             OVRINQuotationUtilzqv::priceWithDigits(pendingModel->pendingPrice, pendingModel->priceScale),
+             OVRINQuotationUtilzqv::priceWithDigits(pendingModel->currentPrice, pendingModel->priceScale));
 }
 
 void OVRINPositionSettingPriceCellzqv::fill(const QString& symbol, const QString& volume, const QString& direction,

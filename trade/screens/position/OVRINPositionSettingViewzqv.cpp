@@ -2,7 +2,6 @@
 
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/UIView+ZOZezu.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
@@ -46,8 +45,6 @@ OVRINPositionSettingViewzqv* OVRINPositionSettingViewzqv::showPositionEdit(const
     sheet->showSheetViewStyleOnParentController(
         controller, [](OVRINAlertControllerzqv* presenter) { presenter->setRisesAboveKeyboard(true); });
     sheet->ovrin_updatePositionModel(position);
-    const double corner = position_style::kSheetCorner;
-    qj_addRoundedCorners(sheet, platform::Corner::Top, QSizeF(corner, corner));
     return sheet;
 }
 
@@ -120,6 +117,7 @@ void OVRINPositionSettingViewzqv::ovrin_onMTAccountManagerPositionChanged(const 
         m_positionModel->syncPosition(*position);
     if (m_priceCell)
         m_priceCell->setModel(m_positionModel);
+    followMarket();
     refreshStop(true);
     refreshStop(false);
 }

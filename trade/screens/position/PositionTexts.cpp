@@ -61,15 +61,6 @@ bool isAboveZero(const QString& amount) {
     return !value.isNaN() && !value.isZero() && !value.isNegative();
 }
 
-QString atDigits(const QString& price, qint64 digits) {
-    if (price.isEmpty() || digits <= 0)
-        return price;
-    const DecimalNumber value = qj_decimalOperand(price);
-    if (value.isNaN())
-        return price;
-    return value.toString(int(digits), DecimalNumber::Plain);
-}
-
 QString orDashes(const QString& value) { return value.isEmpty() ? QStringLiteral("--") : value; }
 
 QString stopsText(const QString& sl, const QString& tp) {

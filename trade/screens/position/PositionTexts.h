@@ -31,10 +31,6 @@ QString signedPercent(const QString& amount, const QString& base);
 bool isZeroOrMore(const QString& amount);
 // Whether the text reads as a number above 0.
 bool isAboveZero(const QString& amount);
-// A price written with the symbol's digits ("1.084" at 5 gives "1.08400", "2300" at 2
-// "2300.00"); a missing price, one that is no number or unknown digits (0 or less) leave
-// the text as it is.
-QString atDigits(const QString& price, qint64 digits);
 // The same value, or "--" for a missing one (null or empty).
 QString orDashes(const QString& value);
 // "sl/tp", each "--" when the record has none.

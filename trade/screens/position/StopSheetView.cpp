@@ -3,8 +3,10 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/overlay/AlertPresentationController.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -119,6 +121,16 @@ void StopSheetView::followContentHeight(double height) {
         make.height().equalTo(m_tableHeight);
     });
     setNeedsLayout();
+    // The sheet grows with its table: its presenter places it again at the height its
+    // layout now needs, so the rows never squeeze the title out of sight above them.
+    if (platform::AlertPresentationController* presenter = platform::AlertPresentationController::containing(this))
+        if (platform::View* area = presenter->viewIfLoaded())
+            area->setNeedsLayout();
+}
+
+void StopSheetView::resizeEvent(QResizeEvent* event) {
+    OVRINBaseAlertSheetViewzqv::resizeEvent(event);
+    qj_addRoundedCorners(this, platform::Corner::Top, QSizeF(style::kSheetCorner, style::kSheetCorner), QRectF(rect()));
 }
 
 void StopSheetView::ovrin_onCloseButtonAction() { doDismissAlertAndSheetView([] {}); }
@@ -170,12 +182,15 @@ void StopSheetView::configureStopCell(OVRINQuotationSLTPTableViewCell* cell, boo
                 self->switchStop(takeProfit, false);
                 return;
             }
+            self->m_stopFollowsMarket[takeProfit] = false;
             self->workingStop(takeProfit) = price;
             self->refreshStop(takeProfit);
         };
         cell->onAimValueChangeBlock = [self, takeProfit] {
-            if (self)
-                self->refreshStop(takeProfit);
+            if (!self)
+                return;
+            self->m_stopFollowsMarket[takeProfit] = false;
+            self->refreshStop(takeProfit);
         };
     } else {
         cell->onValueChangeBlock = nullptr;
@@ -186,8 +201,15 @@ void StopSheetView::configureStopCell(OVRINQuotationSLTPTableViewCell* cell, boo
 
 void StopSheetView::switchStop(bool takeProfit, bool on) {
     workingStop(takeProfit) = on ? stopWhenSwitchedOn(takeProfit) : QString();
+    m_stopFollowsMarket[takeProfit] = on;
     expandStop(takeProfit, on);
     m_tableView->reloadData();
+}
+
+void StopSheetView::followMarket() {
+    for (const bool takeProfit : {false, true})
+        if (m_stopFollowsMarket[takeProfit])
+            workingStop(takeProfit) = stopWhenSwitchedOn(takeProfit);
 }
 
 bool StopSheetView::refusesAStop() {

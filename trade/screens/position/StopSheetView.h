@@ -15,6 +15,7 @@
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QPointer>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,10 @@ protected:
         : StopSheetView(static_cast<qint64>(stopLoss), static_cast<qint64>(takeProfit), std::move(rows)) {}
     StopSheetView(qint64 stopLossType, qint64 takeProfitType, std::vector<std::unique_ptr<OVRINRowItemzqv>> rows);
 
+    // Rounds the sheet's two top corners for its size now: a sheet that grew keeps its
+    // whole height in sight.
+    void resizeEvent(QResizeEvent* event) override;
+
     virtual void confirm() = 0;
     // The stop's value when it is switched on without one.
     virtual QString stopWhenSwitchedOn(bool takeProfit) = 0;
@@ -68,6 +73,9 @@ protected:
     virtual void refreshStop(bool takeProfit) = 0;
 
     QString& workingStop(bool takeProfit) { return takeProfit ? m_tp : m_sl; }
+    // Gives each stop still at the value its switch gave it that value again for the
+    // market as it is now, so that it keeps its distance; a stop the user set stays.
+    void followMarket();
     // Whether a switched-on stop is refused at its row (beyond its limit); the first such
     // row shakes. Confirm sends nothing then.
     bool refusesAStop();
@@ -102,6 +110,8 @@ private:
     platform::TableView* m_tableView = nullptr;
     double m_tableHeight = 0;
     OVRINIdempotencyKeyzqv m_sendKey;
+    // Per stop (stop loss, take profit): still the value its switch gave it.
+    std::array<bool, 2> m_stopFollowsMarket{};
     QPointer<OVRINQuotationSLTPTableViewCell> m_slCell;
     QPointer<OVRINQuotationSLTPTableViewCell> m_tpCell;
 };

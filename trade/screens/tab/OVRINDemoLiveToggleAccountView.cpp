@@ -69,16 +69,10 @@ void OVRINDemoLiveToggleAccountView::setupViews() {
     using namespace trade_tab_metrics;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const int w = width();
-    const double noteText = boundingRectWithfont(NSLocalizedString(QStringLiteral("Unlock_After_Deposit")),
-                                                 toggleNoteFont(), QSizeF(w - 2 * kNoteSide, 1.0e7))
-                                .height();
-    m_noteHeight = noteText + kNoteTop + kNoteBottom;
-    const int tableHeight = int(noteText + kNoteTop + kNoteBottom + 2 * kRowHeight + kListHeader + kListFooter);
     setBackgroundColor(Qt::transparent);
 
     m_table = new platform::TableView(platform::TableView::Style::Plain, this);
     m_table->setObjectName(QStringLiteral("accountTable"));
-    m_table->setFrame(QRect(0, 0, w, tableHeight));
     m_table->setBackgroundColor(Qt::transparent);
     m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     m_table->setScrollEnabled(false);
@@ -93,15 +87,38 @@ void OVRINDemoLiveToggleAccountView::setupViews() {
     m_table->setDataSource(this);
     m_table->setDelegate(this);
 
-    auto* below = new platform::View(this);
-    below->setObjectName(QStringLiteral("belowList"));
-    below->setBackgroundColor(Qt::transparent);
-    below->setFrame(QRect(0, tableHeight, w, std::max(0, height() - tableHeight)));
+    m_below = new platform::View(this);
+    m_below->setObjectName(QStringLiteral("belowList"));
+    m_below->setBackgroundColor(Qt::transparent);
     QPointer<OVRINDemoLiveToggleAccountView> self(this);
-    ::addAction(below, [self] {
+    ::addAction(m_below, [self] {
         if (self)
             self->hideList();
     });
+    placeList();
+}
+
+bool OVRINDemoLiveToggleAccountView::showsDepositNote() const {
+    // What a deposit unlocks is live trading: told to a user without a live account that
+    // trades, never to one whose live account is open and approved.
+    OVRINTradeAccountManagerzqv& manager = toggleManager();
+    const OVRINTradeAccountModelPtr live = manager.liveAccount();
+    return !live || live->underReview || manager.openInfoStatus() != OVRINOpenInfoStatus::Approved;
+}
+
+void OVRINDemoLiveToggleAccountView::placeList() {
+    using namespace trade_tab_metrics;
+    const int w = width();
+    m_noteHeight = kHairSection;
+    if (showsDepositNote()) {
+        const double noteText = boundingRectWithfont(NSLocalizedString(QStringLiteral("Unlock_After_Deposit")),
+                                                     toggleNoteFont(), QSizeF(w - 2 * kNoteSide, 1.0e7))
+                                    .height();
+        m_noteHeight = noteText + kNoteTop + kNoteBottom;
+    }
+    const int tableHeight = int(m_noteHeight + 2 * kRowHeight + kListHeader + kListFooter);
+    m_table->setFrame(QRect(0, 0, w, tableHeight));
+    m_below->setFrame(QRect(0, tableHeight, w, std::max(0, height() - tableHeight)));
 }
 
 void OVRINDemoLiveToggleAccountView::hideList() {
@@ -227,7 +244,7 @@ QWidget* OVRINDemoLiveToggleAccountView::viewForFooter(platform::TableView&, int
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* footer = new platform::View;
     footer->setBackgroundColor(theme.backgroundColor);
-    if (section != 0)
+    if (section != 0 || !showsDepositNote())
         return footer;
     platform::Label* note = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Unlock_After_Deposit")),
                                                       toggleNoteFont(), theme.lightTitleColor, Qt::AlignLeft);
@@ -249,7 +266,15 @@ void OVRINDemoLiveToggleAccountView::didSelectRow(platform::TableView&, const pl
         row.rowAction();
 }
 
-void OVRINDemoLiveToggleAccountView::ovrin_onMTAccountManagerCurrentAccountChanged() { m_table->reloadData(); }
+void OVRINDemoLiveToggleAccountView::ovrin_onMTAccountManagerCurrentAccountChanged() {
+    placeList();
+    m_table->reloadData();
+}
+
+void OVRINDemoLiveToggleAccountView::ovrin_onMTAccountManagerOpenUserInfoChanged() {
+    placeList();
+    m_table->reloadData();
+}
 
 void OVRINDemoLiveToggleAccountView::ovrin_onMTDemoAccountManagerCapitalChanged(const OVRINTradeCapitalModelPtr& capital) {
     if (m_demoAccountEquityLabel)

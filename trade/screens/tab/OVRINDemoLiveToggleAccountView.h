@@ -39,7 +39,11 @@ public:
     OVRINDemoLiveToggleAccountNormalCell* rowCell(int section) const;
     platform::Label* demoAccountEquityLabel() const { return m_demoAccountEquityLabel; }
 
+    // Whether the live row carries the note on what a deposit unlocks.
+    bool showsDepositNote() const;
+
     void ovrin_onMTAccountManagerCurrentAccountChanged() override;
+    void ovrin_onMTAccountManagerOpenUserInfoChanged() override;
     void ovrin_onMTDemoAccountManagerCapitalChanged(const OVRINTradeCapitalModelPtr& capital) override;
 
     int numberOfSections(platform::TableView& table) override;
@@ -55,9 +59,12 @@ private:
     struct Row;
     Row rowFor(int section);
     void setupViews();
+    // Sizes the list to its rows and the note, and the clear area below it.
+    void placeList();
     static QString equityText(const OVRINTradeCapitalModelPtr& capital);
 
     platform::TableView* m_table = nullptr;
+    platform::View* m_below = nullptr;
     std::function<void()> m_hideBlock;
     std::unique_ptr<OVRINTradeDemoAccountManager> m_demoAccountManager;
     QPointer<platform::Label> m_demoAccountEquityLabel;

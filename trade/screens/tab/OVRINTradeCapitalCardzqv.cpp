@@ -10,7 +10,9 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/model/DecimalCompare.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -198,6 +200,10 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
         ovrin_updateCard(TradeAccounts::shared().capital().value());
     });
     ovrin_handleSecurity();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [this](const platform::Notification&) {
+            ovrin_updateCard(OVRINTradeAccountManagerzqv::shardManager().capitalModel());
+        });
 }
 
 void OVRINTradeCapitalCardzqv::ovrin_onMTAccountManagerCapitalChanged(const OVRINTradeCapitalModelPtr& capital) {
@@ -225,6 +231,10 @@ void OVRINTradeCapitalCardzqv::ovrin_updateCard(const OVRINTradeCapitalModelPtr&
         m_freeMarginView->valueLabel()->setText(capitalMoney(capital->freeMargin));
         m_marginLevelView->valueLabel()->setText(trade_capital::marginLevelText(capital->marginLevel));
     }
+    // Equity and floating profit move with the prices: not live, they are in the not-live grey.
+    const QColor figures = live_prices::colour(OVRINThemeManagerzqv::sharedManager().themeTextColor);
+    m_equityLabel->setTextColor(figures);
+    m_totalProfitView->valueLabel()->setTextColor(figures);
     if (!capital)
         return;
     const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();

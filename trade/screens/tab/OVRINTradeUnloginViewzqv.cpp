@@ -155,10 +155,15 @@ void OVRINTradeUnloginViewzqv::applyTexts() {
         status = text("Open_Review_Title");
         m_firstButton->setTitle(text("Mine_Kyc_Review"));
         break;
-    case AccountState::IdentityNotPassed:
+    case AccountState::IdentityNotPassed: {
+        // Why the check was not passed, as the reviewer wrote it, under the verdict.
         status = text("Mine_Kyc_Review_Error");
+        const OVRINKycInfoModelPtr kyc = OVRINTradeAccountManagerzqv::shardManager().kycInfo();
+        if (kyc && !kyc->rejectReason.trimmed().isEmpty())
+            status += QLatin1Char('\n') + kyc->rejectReason.trimmed();
         m_firstButton->setTitle(text("Mine_Kyc"));
         break;
+    }
     }
     if (m_state != AccountState::SignedOut)
         m_secondButton->setTitle(text(demo && m_state != AccountState::NoAccount ? "Switch_To_Demo_Account"
@@ -181,10 +186,13 @@ void OVRINTradeUnloginViewzqv::refreshAccountState() {
         return;
     const AccountState now = accountState();
     const bool demo = OVRINTradeAccountManagerzqv::shardManager().demoAccount() != nullptr;
-    if (now == m_state && demo == m_shownDemo)
+    const OVRINKycInfoModelPtr kyc = OVRINTradeAccountManagerzqv::shardManager().kycInfo();
+    const QString reason = kyc ? kyc->rejectReason : QString();
+    if (now == m_state && demo == m_shownDemo && reason == m_shownReason)
         return;
     m_state = now;
     m_shownDemo = demo;
+    m_shownReason = reason;
     applyTexts();
     setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, int(qj_shorterSide()), std::nullopt)));
     if (onContentChanged)

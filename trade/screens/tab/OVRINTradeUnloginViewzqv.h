@@ -54,6 +54,7 @@ private:
 
     bool m_signedIn = false;
     bool m_shownDemo = false;
+    QString m_shownReason; // the rejection's reason shown
     AccountState m_state = AccountState::SignedOut;
 
     bool m_hiddenBg = false;

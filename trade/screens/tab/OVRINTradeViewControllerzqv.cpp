@@ -5,12 +5,15 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/TradeAccounts.h"
+#include "trade/core/book/TradeBook.h"
 #include "trade/screens/tab/OVRINDemoLiveToggleAccountView.h"
 #include "trade/screens/tab/OVRINDemoLiveToggleView.h"
 #include "trade/screens/tab/OVRINTradeBaseStatusViewControllerzqv.h"
@@ -18,6 +21,7 @@
 #include "trade/screens/tab/OVRINTradeTabChildPage.h"
 #include "trade/screens/tab/TradeTabMetrics.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/state/NotLiveSign.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/pager/CategoryTitleView.h"
@@ -89,6 +93,13 @@ void OVRINTradeViewControllerzqv::ovrin_setupViews() {
         bar->setMinimumTitleScale(kTitleMinimumScale);
         bar->setIndicators({});
         bar->reloadData();
+        // Under the title bar while the prices, the capital, the positions or the pending
+        // orders are not live; the card and the pages redraw their own figures.
+        TradeBook& book = TradeBook::shared();
+        live_prices::addSign(*view(), {}, bar,
+                             {kit::NotLiveSign::stateSource(TradeAccounts::shared().capital()),
+                              kit::NotLiveSign::stateSource(book.positions()),
+                              kit::NotLiveSign::stateSource(book.pending())});
     }
     const int w = int(qj_shorterSide());
     const int l = int(std::max(qj_width(), qj_height()));
@@ -140,12 +151,16 @@ QWidget* OVRINTradeViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerVi
     auto* toggle = new OVRINDemoLiveToggleView;
     toggle->setObjectName(QStringLiteral("toggleView"));
     toggle->setHidden(true);
+    // A header made again shows the tag as the accounts stand, not only after the next
+    // change of the current account.
+    toggle->ovrin_onMTAccountManagerCurrentAccountChanged();
     QPointer<OVRINTradeViewControllerzqv> self(this);
     ::addAction(toggle, [self] {
         if (self)
             self->toggleAccountList();
     });
     m_toggleView = toggle;
+    showsToggleForAccounts();
     auto* strip = new platform::View;
     strip->setBackgroundColor(theme.lightBackgroundColor);
     for (QWidget* child : {static_cast<QWidget*>(bar), static_cast<QWidget*>(toggle), static_cast<QWidget*>(card),
@@ -212,11 +227,14 @@ void OVRINTradeViewControllerzqv::setAccountListShown(bool shown) {
     }
 }
 
-void OVRINTradeViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
+void OVRINTradeViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() { showsToggleForAccounts(); }
+
+void OVRINTradeViewControllerzqv::showsToggleForAccounts() {
     if (!m_toggleView)
         return;
-    const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();
-    m_toggleView->setHidden(status == OVRINTradeAccountStatus::LiveOnly || status == OVRINTradeAccountStatus::LiveCurrent);
+    // The way to the other account, or to opening one, for every user but one who holds
+    // only a live account: with both, either may be made current from here.
+    m_toggleView->setHidden(OVRINTradeAccountManagerzqv::shardManager().status() == OVRINTradeAccountStatus::LiveOnly);
 }
 
 void OVRINTradeViewControllerzqv::ovrin_handleClosePositionChanged(bool hasUnread) {

@@ -55,6 +55,8 @@ protected:
 private:
     void ovrin_setupViews();
     void setAccountListShown(bool shown);
+    // Shows the account tag unless the user holds only a live account.
+    void showsToggleForAccounts();
 
     QPointer<OVRINTradeCapitalCardzqv> m_capitalCard;
     QPointer<OVRINDemoLiveToggleView> m_toggleView;

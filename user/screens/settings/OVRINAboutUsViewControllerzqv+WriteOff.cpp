@@ -9,8 +9,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "foundation/util/NSString+Decimal.h"
-#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "funding/core/withdraw/DrawAmountRules.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -31,7 +30,6 @@ namespace write_off {
 constexpr qint64 kNoRequestYet = 552;
 constexpr double kSmallAmount = 25;
 constexpr std::chrono::milliseconds kCodePageDelay{500};
-constexpr qint64 kSubtract = 1;
 
 QString text(const char* key) { return NSLocalizedString(QLatin1String(key)); }
 
@@ -122,14 +120,6 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff_position() {
         }));
 }
 
-QString OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount(const QString& riskAmount, const QString& balance,
-                                                                   const QString& freeMargin, const QString& credit) {
-    const QString a = qj_decimalWithType(kSubtract, balance, riskAmount);
-    const QString b = qj_decimalWithType(kSubtract, qj_decimalWithType(kSubtract, freeMargin, credit), riskAmount);
-    const QString smaller = OVRINQuotationUtilzqv::compare(a, b) == 1 ? b : a;
-    return smaller.toDouble() < 0 ? QStringLiteral("0") : smaller;
-}
-
 void OVRINAboutUsViewControllerzqv::ovrin_writeoff() {
     // The capital is fetched for the check: capital that did not arrive is not "empty".
     auto& manager = OVRINTradeAccountManagerzqv::shardManager();
@@ -152,8 +142,9 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff() {
                 const QString riskAmount = risk.isDouble() ? QString::number(risk.toDouble(), 'f') : risk.toString();
                 if (OVRINBaseNetServicezqv::tellIfFailed(result, view()) || riskAmount.isEmpty())
                     return;
+                // What the withdrawal page would offer the user now, by the same rule.
                 const double available =
-                    ovrin_calcuteAvaiableAmount(riskAmount, capital->balance, capital->freeMargin, capital->creadit).toDouble();
+                    draw_amount::available(capital->balance, capital->creadit, capital->freeMargin, riskAmount).toDouble();
                 QPointer<OVRINAboutUsViewControllerzqv> page(this);
                 if (available > kSmallAmount) {
                     showTwoActions(this, "Setting_Write_Off_Balance_Tip", "Btn_Cancel", {}, "Capital_Withdrawal", [page] {

@@ -29,10 +29,6 @@ public:
     void ovrin_writeoff_request();
     void ovrin_writeoff_position();
     void ovrin_writeoff();
-    // The money the user could still withdraw: the smaller of balance - risk and
-    // free margin - credit - risk, at least "0".
-    static QString ovrin_calcuteAvaiableAmount(const QString& riskAmount, const QString& balance, const QString& freeMargin,
-                                               const QString& credit);
     void ovrin_continueWriteOff();
     void ovrin_continueWriteOffAction();
     void ovrin_toCodeController();

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/DecimalOperations.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/rows/OVRINSymbolListPositionViewCellzqv.h"
 #include "market/screens/quotes/rows/QuoteRowMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -153,7 +154,7 @@ void OVRINSymbolListPositionViewzqv::drawTotal() {
     for (const OVRINTradePositionModelPtr& position : std::as_const(m_positionArray))
         total = decimal::add(total, position->profit);
     m_profitLabel->setText(OVRINQuotationUtilzqv::currencyString(total));
-    m_profitLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(total));
+    m_profitLabel->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::currencyColor(total)));
 }
 
 void OVRINSymbolListPositionViewzqv::ovrin_toggle() {

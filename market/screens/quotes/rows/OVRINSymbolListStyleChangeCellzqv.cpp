@@ -3,6 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/screens/quotes/rows/QuoteRows.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
@@ -12,7 +13,6 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
-
 
 namespace {
 
@@ -110,13 +110,14 @@ void OVRINSymbolListStyleChangeCellzqv::setSymbolModel(const OVRINSymbolModelPtr
     m_descLabel->setText(model->desc);
     m_timeLabel->setText(OVRINSymbolListTableViewCellzqv::updateTimeText(model->t));
     m_bidLabel->setText(model->bid);
-    m_bidLabel->setTextColor(model->tradeOpen ? OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.subTitleColor)
-                                              : theme.subTitleColor);
+    m_bidLabel->setTextColor(model->tradeOpen
+                                 ? live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.subTitleColor))
+                                 : theme.subTitleColor);
     m_closeImageView->setHidden(model->tradeOpen);
     const QString change = quote_rows::changeText(*model);
     m_chgLabel->setText(change);
-    setOvrin_background(m_chgLabel,
-                        OVRINQuotationUtilzqv::currencyColor(change, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice));
+    setOvrin_background(m_chgLabel, live_prices::colour(OVRINQuotationUtilzqv::currencyColor(
+                                        change, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice)));
     if (flash)
         quote_rows::flash(*m_riseGradient, *m_fallGradient, model->bidRiseType);
 }

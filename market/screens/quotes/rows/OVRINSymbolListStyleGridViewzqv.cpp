@@ -1,6 +1,7 @@
 #include "market/screens/quotes/rows/OVRINSymbolListStyleGridViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/rows/QuoteRow.h"
 #include "market/screens/quotes/rows/QuoteRowMetrics.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
@@ -112,11 +113,11 @@ void OVRINSymbolListStyleGridViewzqv::setSymbolModel(const OVRINSymbolModelPtr& 
     m_titleLabel->setText(model->symbolCode);
     m_offsetLabel->setText(model->bid);
     m_offsetLabel->setTextColor(model->tradeOpen
-                                    ? OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.lightTitleColor)
+                                    ? live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.lightTitleColor))
                                     : theme.lightTitleColor);
     const QString change = quote_rows::changeText(*model);
     m_chgLabel->setText(change);
-    m_chgLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(change, theme.lightTitleColor));
+    m_chgLabel->setTextColor(live_prices::colour(OVRINQuotationUtilzqv::currencyColor(change, theme.lightTitleColor)));
     m_chgLabel->setHidden(!model->tradeOpen);
     m_closedImageView->setHidden(model->tradeOpen);
     m_lineFeed.feed(*m_lineView, model);

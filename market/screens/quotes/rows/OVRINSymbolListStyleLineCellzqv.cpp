@@ -5,6 +5,7 @@
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/model/DecimalCompare.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
@@ -13,7 +14,6 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
-
 
 namespace {
 
@@ -34,7 +34,7 @@ OVRINSymbolListStyleLineCellzqv::ChangeFigure OVRINSymbolListStyleLineCellzqv::c
     if (market::isZeroOrEmptyDecimal(model.yc) || model.bid.isEmpty())
         return {quote_rows::kNoValue, unchanged};
     QString difference = decimal::subtract(model.bid, model.yc, model.priceScale);
-    const QColor colour = OVRINQuotationUtilzqv::currencyColor(difference, unchanged);
+    const QColor colour = live_prices::colour(OVRINQuotationUtilzqv::currencyColor(difference, unchanged));
     if (market::compareDecimals(difference, QStringLiteral("0")) > 0)
         difference.prepend(u'+');
     return {QStringLiteral("%1 %2").arg(difference, quote_rows::changeText(model)), colour};
@@ -116,7 +116,7 @@ void OVRINSymbolListStyleLineCellzqv::setSymbolModel(const OVRINSymbolModelPtr& 
 void OVRINSymbolListStyleLineCellzqv::drawBox(OVRINLabelzqv* box, const char* captionKey, const QString& price,
                                               qint64 riseType, bool open) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor colour = open ? OVRINQuotationUtilzqv::colorWithRise(riseType, theme.lightTitleColor)
+    const QColor colour = open ? live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(riseType, theme.lightTitleColor))
                                : theme.lightTitleColor;
     static const QFont captionFont =
         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends_row_metrics::kCaptionFont);
@@ -130,6 +130,6 @@ void OVRINSymbolListStyleLineCellzqv::drawBox(OVRINLabelzqv* box, const char* ca
     text.append(QStringLiteral("\n"));
     text.append(price, figure);
     box->setAttributedText(text);
-    setOvrin_background(box, open ? ovrin_backgroundColorWithColor(OVRINQuotationUtilzqv::colorWithRise(riseType))
+    setOvrin_background(box, open ? ovrin_backgroundColorWithColor(live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(riseType)))
                                   : theme.lightBackgroundColor);
 }

@@ -3,6 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
@@ -178,9 +179,10 @@ void OVRINSymbolListTableViewCellzqv::drawPrice(OVRINLabelzqv* box, const std::o
     const bool coloured = OVRINQuotationSettingManagerzqv::shared().showColor;
     // Coloured rows: white prices on a box of the move's colour (grey while closed);
     // else the prices themselves take the move's colour on no fill.
-    const QColor moveColour = open ? OVRINQuotationUtilzqv::colorWithRise(riseType)
+    // Prices that are not live are in the not-live grey, as a closed market's are.
+    const QColor moveColour = open ? live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(riseType))
                                    : OVRINThemeManagerzqv::sharedManager().market.unmovedPrice;
-    const QColor textColour = coloured ? QColor(Qt::white) : OVRINQuotationUtilzqv::colorWithRise(riseType);
+    const QColor textColour = coloured ? QColor(Qt::white) : live_prices::colour(OVRINQuotationUtilzqv::colorWithRise(riseType));
     if (price) {
         box->setAttributedText(quote_rows::recoloured(*price, textColour));
     } else {
