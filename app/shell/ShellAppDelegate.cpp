@@ -59,7 +59,7 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
-#include "market/core/warnings/PriceAlertsState.h"
+#include "market/core/warnings/PriceAlerts.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/bases/order/OVRINOrderRegistration.h"
 #include "home/core/service/HomeCaches.h"
@@ -179,6 +179,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installChatUserInfoSource();
     ovrin_installMessageUserInfoSource();
     ovrin_installMessageCentreHooks();
+    ovrin_installPriceAlertHooks();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installFundingOrderHooks();
@@ -468,9 +469,6 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
     const QString link = linkOf(userInfo);
     // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
     OVRINDepositArrivedPushes::shared().admit(link);
-    // A fired alert: the alert screens follow at once.
-    if (link.startsWith(kAlarmLink))
-        PriceAlertsState::shared().noteLink(link);
     // A deposit arrived: the screens showing it follow, whichever socket tells them first.
     if (OVRINDepositArrivedPushes::isArrivalLink(QUrl(link)))
         FundingOrders::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));

@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QUrl>
+#include <cstdlib>
 
 namespace {
 
@@ -22,6 +23,10 @@ constexpr int kPlayerSideInset = 10;
 // A failed load is tried again after half a second, one second and two seconds.
 constexpr int kPlayerRetries = 3;
 constexpr int kPlayerRetryMs = 500;
+// After a seek the bar stays at the asked position until the player reports one this close
+// to it, or for this long at most (a seek the media refuses lets the bar follow again).
+constexpr qint64 kPlayerSeekSettleMs = 1000;
+constexpr qint64 kPlayerSeekHoldMs = 3000;
 
 QString playerClock(qint64 ms) {
     const qint64 seconds = std::max<qint64>(0, ms / 1000);
@@ -63,10 +68,16 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     m_slider->setMaximumValue(1);
     m_slider->setMinimumTrackTintColor(Qt::white);
     m_slider->setMaximumTrackTintColor(QColor(255, 255, 255, 90));
-    m_slider->addAction(platform::ControlEvent::ValueChanged, [this](platform::Control*) {
-        if (duration() > 0)
-            seekTo(qint64(m_slider->value() * double(duration())));
-    });
+    // A touch on the bar takes the knob to it; the knob follows the finger with the time it
+    // stands for, and the recording goes there when the finger lifts.
+    m_slider->setJumpsToTouch(true);
+    m_slider->addAction(platform::ControlEvent::ValueChanged, [this](platform::Control*) { updateTime(); });
+    m_slider->addAction(platform::ControlEvents(platform::ControlEvent::TouchUpInside) | platform::ControlEvent::TouchUpOutside,
+                        [this](platform::Control*) {
+                            if (duration() > 0)
+                                seekTo(qint64(m_slider->value() * double(duration())));
+                        });
+    m_slider->addAction(platform::ControlEvent::TouchCancel, [this](platform::Control*) { showPosition(position()); });
     m_toolBar->addSubview(m_slider);
     m_timeLabel = new platform::Label;
     m_timeLabel->setTextColor(Qt::white);
@@ -100,9 +111,12 @@ bool VideoPlayerView::ensurePlayer() {
         emit frameShown();
     };
     callbacks.position = [this](qint64 position) {
-        if (!m_slider->isTracking())
-            m_slider->setValue(duration() > 0 ? double(position) / double(duration()) : 0);
-        updateTime();
+        // Reports from before a seek took place do not pull the knob back.
+        if (m_seekTarget >= 0
+            && (std::abs(position - m_seekTarget) <= kPlayerSeekSettleMs || m_seekClock.hasExpired(kPlayerSeekHoldMs)))
+            m_seekTarget = -1;
+        if (m_seekTarget < 0)
+            showPosition(position);
         emit positionChanged(position);
     };
     callbacks.duration = [this] { updateTime(); };
@@ -145,6 +159,7 @@ void VideoPlayerView::setVideoUrl(const QString& url) {
         ensurePlayer();
     if (m_player)
         m_player->setSource(url.isEmpty() ? QUrl() : QUrl(url));
+    m_seekTarget = -1;
     m_slider->setValue(0);
     updateTime();
     update();
@@ -216,6 +231,9 @@ void VideoPlayerView::seekTo(qint64 positionMs) {
     if (!m_player)
         return;
     const qint64 position = std::clamp<qint64>(positionMs, 0, std::max<qint64>(0, m_player->duration()));
+    m_seekTarget = position;
+    m_seekClock.start();
+    showPosition(position);
     // A seek after the end plays from there.
     if (reloadIfEnded(position)) {
         m_player->play();
@@ -237,8 +255,21 @@ void VideoPlayerView::setSmallStyle(bool small) {
     setUserInteractionEnabled(!small);
 }
 
+void VideoPlayerView::showPosition(qint64 positionMs) {
+    if (!m_slider->isTracking())
+        m_slider->setValue(duration() > 0 ? double(positionMs) / double(duration()) : 0);
+    updateTime();
+}
+
 void VideoPlayerView::updateTime() {
-    m_timeLabel->setText(QStringLiteral("%1 / %2").arg(playerClock(position()), playerClock(duration())));
+    // The time the knob stands for: where the finger holds it, a seek on its way, or the
+    // playing position.
+    qint64 shown = position();
+    if (m_slider->isTracking())
+        shown = qint64(m_slider->value() * double(duration()));
+    else if (m_seekTarget >= 0)
+        shown = m_seekTarget;
+    m_timeLabel->setText(QStringLiteral("%1 / %2").arg(playerClock(shown), playerClock(duration())));
 }
 
 void VideoPlayerView::layoutControls() {

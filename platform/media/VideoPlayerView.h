@@ -2,12 +2,15 @@
 
 // A video player view: plays a recording from its address through the media engine
 // (Qt Multimedia), draws the current picture aspect-fit on black, and carries a
-// title and a tool bar (play/pause, a seek slider, the time). In its small style the
-// controls are hidden and the picture ignores touches, as for the floating window.
+// title and a tool bar (play/pause, a seek bar, the time). A touch on the bar or a drag
+// of its knob takes the recording there when the finger lifts, playing or paused. In its
+// small style the controls are hidden and the picture ignores touches, as for the floating
+// window.
 
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/View.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -83,12 +86,16 @@ private:
     bool ensurePlayer();
 
     void layoutControls();
+    // The knob (unless a finger holds it) and the time at the position.
+    void showPosition(qint64 positionMs);
     void updateTime();
 
     // Made with the first address; none before, or when the media engine cannot be loaded.
     std::unique_ptr<MediaPlayback> m_player;
     QString m_videoUrl;
     qint64 m_pendingPosition = -1; // where a reloaded media starts
+    qint64 m_seekTarget = -1;      // the position asked for last, until the player is there
+    QElapsedTimer m_seekClock;     // since that seek
     bool m_playWanted = false;     // play was asked for last, not pause or stop
     bool m_loadFailed = false;
     int m_retries = 0;             // automatic loads since the last that worked

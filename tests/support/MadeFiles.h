@@ -16,7 +16,7 @@
 namespace testing_support {
 
 // A tone of `seconds` at 44.1 kHz, mono, encoded by the GStreamer pipeline's encoder:
-// "mp3" (LAME), "ogg" (Vorbis) or "aac" (ADTS).
+// "mp3" (LAME), "ogg" (Vorbis), "aac" (ADTS) or "m4a" (AAC in an MP4 box).
 inline QString madeSound(const QString& path, const QString& kind, double seconds, QString* why = nullptr) {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     if (launcher.isEmpty()) {
@@ -29,6 +29,9 @@ inline QString madeSound(const QString& path, const QString& kind, double second
         encoder = {QStringLiteral("lamemp3enc")};
     else if (kind == QLatin1String("ogg"))
         encoder = {QStringLiteral("vorbisenc"), QStringLiteral("!"), QStringLiteral("oggmux")};
+    else if (kind == QLatin1String("m4a"))
+        encoder = {QStringLiteral("avenc_aac"), QStringLiteral("!"), QStringLiteral("aacparse"), QStringLiteral("!"),
+                   QStringLiteral("mp4mux")};
     else
         encoder = {QStringLiteral("avenc_aac"), QStringLiteral("!"), QStringLiteral("aacparse"), QStringLiteral("!"),
                    QStringLiteral("audio/mpeg,stream-format=adts")};
@@ -74,8 +77,9 @@ inline QString madeVideo(const QString& path, const QString& colour, int frames,
     return path;
 }
 
-// The text file `source` (plain text, or CSV for a spreadsheet) turned by LibreOffice into
-// `format` ("docx", "xlsx") beside it, on a profile of its own.
+// The file `source` (plain text, CSV for a spreadsheet, or a flat presentation file)
+// turned by LibreOffice into `format` ("docx", "xlsx", "pptx") beside it, on a profile of
+// its own.
 inline QString madeOfficeFile(const QString& source, const QString& format, QString* why = nullptr) {
     QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (program.isEmpty()) {

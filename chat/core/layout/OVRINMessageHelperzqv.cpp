@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -173,7 +174,7 @@ const QHash<QString, int>& OVRINMessageHelperzqv::fileTypeDictionary() {
             for (const char* extension : extensions)
                 map.insert(QLatin1String(extension), number);
         };
-        add(1, {"mp3", "amr", "wav", "aac", "wma", "ogg", "ape"});
+        add(1, {"mp3", "amr", "wav", "aac", "m4a", "wma", "ogg", "ape"});
         add(2, {"mp4", "mpe", "avi", "wmv", "rmvb", "mkv", "rm", "vob", "asf", "divx", "mpg", "mpeg"});
         add(3, {"html", "htm"});
         add(4, {"pdf"});
@@ -190,6 +191,13 @@ std::optional<int> OVRINMessageHelperzqv::fileType(const QString& extension) {
     const auto& table = fileTypeDictionary();
     const auto it = table.constFind(extension);
     return it == table.cend() ? std::nullopt : std::optional<int>(*it);
+}
+
+int OVRINMessageHelperzqv::fileTypeOfName(const QString& name) {
+    const QString extension = QFileInfo(name).suffix().toLower();
+    if (extension == QLatin1String("txt"))
+        return 9;
+    return fileType(extension).value_or(0);
 }
 
 QString OVRINMessageHelperzqv::allocationImageName(int fileType) {

@@ -59,10 +59,14 @@ public:
     static QRectF ovrin_photoLargerInWindow(const platform::Button* button);
     static QRectF ovrin_photoLargerInWindow(const QSizeF& imageSize, const QSizeF& screenSize);
 
-    // Extension (lower case) -> file-type number; 35 entries.
+    // Extension (lower case) -> file-type number; 36 entries (m4a, AAC sound in its usual
+    // box, counts as a sound).
     static const QHash<QString, int>& fileTypeDictionary();
     // Exact, case-sensitive lookup.
     static std::optional<int> fileType(const QString& extension);
+    // The file-type number of a file by its name's extension, in whatever case it is written
+    // (a text file's is 9); 0 for a name whose kind is not known.
+    static int fileTypeOfName(const QString& name);
     static QString allocationImageName(int fileType);
     static QImage allocationImage(int fileType);
 

@@ -7,15 +7,11 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressBar.h"
 
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace chat_cell_metrics;
-
-namespace {
-
-
-} // namespace
 
 OVRINChatFileButtonzqv::OVRINChatFileButtonzqv() {
     setBackgroundColor(Qt::white);
@@ -62,7 +58,10 @@ void OVRINChatFileButtonzqv::setMessageModel(const OVRINChatMessageModelzqv& mod
     const QJsonObject data = QJsonDocument::fromJson(model.message.lnk.toUtf8()).object();
     m_fileName = data.value(QStringLiteral("n")).toString();
     m_fileBytes = data.value(QStringLiteral("s")).toVariant().toLongLong();
-    m_imageV->setImage(OVRINMessageHelperzqv::allocationImage(data.value(QStringLiteral("x")).toInt()));
+    // The icon of the file's kind as its name says it (the sender's number only for a name
+    // that tells none), as the preview picks its viewer by the name.
+    const int kind = OVRINMessageHelperzqv::fileTypeOfName(m_fileName);
+    m_imageV->setImage(OVRINMessageHelperzqv::allocationImage(kind > 0 ? kind : data.value(QStringLiteral("x")).toInt()));
     m_nameLabel->setText(m_fileName);
     m_sizeLabel->setText(sizeText(m_fileBytes));
     layoutCard();
@@ -81,11 +80,20 @@ void OVRINChatFileButtonzqv::layoutCard() {
     const double iconBottom = kFileIconTop + kFileIcon;
     m_nameLabel->setGeometry(QRectF(textX, kFileIconTop + kFileNameTop, kFileNameWidth, kFileNameHeight).toAlignedRect());
     m_nameLabel->setPreferredMaxLayoutWidth(kFileNameWidth);
-    m_nameLabel->sizeToFit();
+    // Sized to its text within its width and two lines: a longer name (a word too long for a
+    // line included) is cut in the middle with an ellipsis instead of running out of the card.
+    const QSize fitted = m_nameLabel->sizeThatFits(QSize(int(kFileNameWidth), QWIDGETSIZE_MAX));
+    m_nameLabel->resize(std::min(fitted.width(), int(kFileNameWidth)), fitted.height());
     const double sizeY = iconBottom - kFileSizeBottomGap - kFileSizeHeight;
     m_sizeLabel->setGeometry(QRectF(textX, sizeY, kFileSizeWidth, kFileSizeHeight).toAlignedRect());
     m_sizeLabel->sizeToFit();
-    m_identLabel->setGeometry(QRectF(w - kFileStateRight, sizeY, kFileStateWidth, kFileSizeHeight).toAlignedRect());
+    // The state word ends where it always does, and reaches back to the size for a word
+    // wider than its own 40 points ("Not downloaded").
+    const double stateRight = w - kFileStateRight + kFileStateWidth;
+    const double stateLeft = std::min(w - kFileStateRight, m_sizeLabel->geometry().right() + 1 + kFileTextGap);
+    // As tall as its font's line, so that letters below the line ("g") are not cut.
+    const double stateHeight = std::max<double>(kFileSizeHeight, QFontMetricsF(m_identLabel->font()).height());
+    m_identLabel->setGeometry(QRectF(stateLeft, sizeY, stateRight - stateLeft, stateHeight).toAlignedRect());
     const double progressY = iconBottom + (h - iconBottom - kFileProgressHeight) / 2;
     m_progressView->setGeometry(
         QRectF(kFileIconLeft, std::max(iconBottom + kFileProgressGap / 2, progressY), w - 2 * kFileIconLeft, kFileProgressHeight)

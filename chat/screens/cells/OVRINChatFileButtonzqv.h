@@ -9,10 +9,10 @@ class Label;
 class ProgressBar;
 } // namespace platform
 
-// The card of a file message: the file-type icon, the name (two lines at most, shortened
-// in the middle), the size, a state word its owner sets and a progress bar shown while the
-// file is fetched. The file's data comes from the message's link JSON ("n" name, "s" size
-// in bytes, "x" file-type number).
+// The card of a file message: the icon of the file's kind, the name (two lines at most,
+// shortened in the middle), the size, a state word its owner sets and a progress bar shown
+// while the file is fetched. The file's data comes from the message's link JSON ("n" name,
+// "s" size in bytes, "x" file-type number, used for a name that tells no kind).
 class OVRINChatFileButtonzqv : public platform::Button {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "chat/screens/cells/OVRINChatShareButtonzqv.h"
 
+#include "config/OVRINBundleExzqv.h"
+
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/core/media/OVRINMediaManagerzqv.h"
 #include "platform/ui/image/ImageView.h"
@@ -72,7 +74,7 @@ void OVRINChatShareButtonzqv::setMessageModel(const OVRINChatMessageModelzqv& mo
                                                     : image);
             self->m_nameLabel->setText(self->m_model.message.content);
             self->m_descLabel->setText(summary);
-            self->m_fromLabel->setText(QStringLiteral("来自%1").arg(source));
+            self->m_fromLabel->setText(NSLocalizedString(QStringLiteral("来自%@")).replace(QStringLiteral("%@"), source));
             self->layoutCard();
         });
     layoutCard();

@@ -5,9 +5,11 @@
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "chat/core/media/ChatDownloads.h"
 #include "chat/core/media/OVRINFileToolzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressBar.h"
+#include "ui/state/UIView+Hud.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -48,22 +50,28 @@ void OVRINICChatMessageFileCellzqv::updateState() {
     QString state;
     if (own)
         state = m_state == MessageDeliveryState::Sent ? QStringLiteral("已发送") : QStringLiteral("未发送");
+    else if (ChatDownloads::shared().isFetching(localPath()))
+        state = QStringLiteral("Chat_File_Downloading");
     else
         state = OVRINFileToolzqv::fileExistsAtPath(localPath()) ? QStringLiteral("已下载") : QStringLiteral("未下载");
-    m_fileButton->identLabel()->setText(state);
+    m_fileButton->identLabel()->setText(NSLocalizedString(state));
+}
+
+void OVRINICChatMessageFileCellzqv::openFile(const QString& path) {
+    ovrin_routerEventWithName(this, JVWRouterEventScanFile,
+                              {{JVWMessageKey, QVariant::fromValue(m_dataModel.toJsonString())},
+                               {QStringLiteral("filePath"), path},
+                               {QStringLiteral("orgName"), m_fileButton->fileName()},
+                               {QStringLiteral("fileBtn"), QVariant::fromValue(static_cast<QObject*>(m_fileButton))}});
 }
 
 void OVRINICChatMessageFileCellzqv::fileButtonClick() {
     const QString path = localPath();
     if (OVRINFileToolzqv::fileExistsAtPath(path)) {
-        ovrin_routerEventWithName(this, JVWRouterEventScanFile,
-                                  {{JVWMessageKey, QVariant::fromValue(m_dataModel.toJsonString())},
-                                   {QStringLiteral("filePath"), path},
-                                   {QStringLiteral("orgName"), m_fileButton->fileName()},
-                                   {QStringLiteral("fileBtn"), QVariant::fromValue(static_cast<QObject*>(m_fileButton))}});
+        openFile(path);
         return;
     }
-    if (m_dataModel.fileUrl.isEmpty() || path.isEmpty())
+    if (m_dataModel.fileUrl.isEmpty() || path.isEmpty() || ChatDownloads::shared().isFetching(path))
         return;
     platform::ProgressBar* bar = m_fileButton->progressView();
     bar->setProgress(0);
@@ -72,14 +80,23 @@ void OVRINICChatMessageFileCellzqv::fileButtonClick() {
     QPointer<OVRINICChatMessageFileCellzqv> self(this);
     ChatDownloads::shared().fetch(
         m_dataModel.fileUrl, path,
-        [self, ticket](const QString&) {
+        [self, ticket](const QString& fetched) {
             if (!self || self->m_ticket != ticket)
                 return;
             self->m_fileButton->progressView()->hide();
             self->updateState();
+            if (fetched.isEmpty()) {
+                UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Chat_File_Download_Failed")));
+                return;
+            }
+            // The tap asked to see the file: it opens once here, while its row is still on
+            // screen for this message.
+            if (self->isVisible())
+                self->openFile(fetched);
         },
         [self, ticket](qint64 received, qint64 total) {
             if (self && self->m_ticket == ticket && total > 0)
                 self->m_fileButton->progressView()->setProgress(double(received) / double(total));
         });
+    updateState();
 }

@@ -5,9 +5,10 @@
 class OVRINChatFileButtonzqv;
 
 // A file message: the file card in the bubble's place, with the state of the file: sent or
-// not for the user's own, fetched or not for a received one. A tap on a fetched file raises
-// "JVWRouterEventScanFile" for the screen to preview it; on one not fetched yet it fetches
-// it, showing the progress bar meanwhile.
+// not for the user's own, fetched or not for a received one. A tap raises
+// "JVWRouterEventScanFile" for the screen to preview the file: at once for a fetched file,
+// and for one not fetched yet once it is, the card saying it is downloading meanwhile (with
+// its progress bar) and, when the fetch fails, that it could not be.
 class OVRINICChatMessageFileCellzqv : public OVRINICChatMessageBaseCellzqv {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     void updateState();
+    void openFile(const QString& path);
 
     OVRINChatFileButtonzqv* m_fileButton = nullptr;
     quint64 m_ticket = 0;

@@ -18,11 +18,6 @@
 
 using namespace file_preview_metrics;
 
-namespace {
-
-
-} // namespace
-
 OVRINChatAudioViewzqv::OVRINChatAudioViewzqv(const QRect& frame) {
     setGeometry(frame);
     setSubView(frame);
@@ -75,6 +70,14 @@ void OVRINChatAudioViewzqv::setSubView(const QRect& frame) {
     m_endTimeLabel->setFont(platform::Fonts::system(kAudioTimeFont));
     m_endTimeLabel->setTextColor(kAudioText);
     addSubview(m_endTimeLabel);
+    // The time played, under the bar's start as the duration is under its end.
+    m_playedTimeLabel = new platform::Label;
+    m_playedTimeLabel->setGeometry(QRectF(m_progressV->x(), m_endTimeLabel->y(), kAudioTimeWidth, kAudioTimeHeight).toAlignedRect());
+    m_playedTimeLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_playedTimeLabel->setFont(platform::Fonts::system(kAudioTimeFont));
+    m_playedTimeLabel->setTextColor(kAudioText);
+    m_playedTimeLabel->setText(OVRINMessageHelperzqv::ovrin_timeDurationFormatter(0));
+    addSubview(m_playedTimeLabel);
 }
 
 void OVRINChatAudioViewzqv::setAudioName(const QString& name) {
@@ -139,8 +142,11 @@ void OVRINChatAudioViewzqv::beginPlay() {
 
 void OVRINChatAudioViewzqv::playProgress() {
     platform::AudioPlayer* player = OVRINRecordManagerzqv::shareManager().player();
-    if (player && player->duration() > 0)
+    if (!player)
+        return;
+    if (player->duration() > 0)
         m_progressV->setProgress(player->currentTime() / player->duration());
+    m_playedTimeLabel->setText(OVRINMessageHelperzqv::ovrin_timeDurationFormatter(quint64(std::max(0.0, player->currentTime()))));
 }
 
 void OVRINChatAudioViewzqv::ovrin_voiceDidPlayFinished() {

@@ -14,7 +14,7 @@ class ProgressBar;
 } // namespace platform
 
 // The full-page player of a sound file of the file preview: icon, name, a play and pause
-// button, the progress and the duration. It plays through the voice manager, so it stops a
+// button, the progress, and under it the time played and the duration. It plays through the voice manager, so it stops a
 // voice message playing in the conversation and one sound plays at a time. WAV files and
 // the compressed kinds the media engine decodes (MP3, AAC, Ogg) play as they are, an AMR
 // file as the WAV it is turned into; a sound the manager cannot play leaves the button as
@@ -42,6 +42,8 @@ public:
     platform::ProgressBar* progressV() const { return m_progressV; }
     platform::Label* nameLabel() const { return m_nameLabel; }
     platform::Label* endTimeLabel() const { return m_endTimeLabel; }
+    // The time played so far, in whole seconds.
+    platform::Label* playedTimeLabel() const { return m_playedTimeLabel; }
 
 private:
     void setSubView(const QRect& frame);
@@ -54,6 +56,7 @@ private:
     platform::Button* m_playBtn = nullptr;
     platform::ProgressBar* m_progressV = nullptr;
     platform::Label* m_endTimeLabel = nullptr;
+    platform::Label* m_playedTimeLabel = nullptr;
     QTimer* m_timer = nullptr;
     bool m_playing = false;
 };

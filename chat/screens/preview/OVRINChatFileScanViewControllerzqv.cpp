@@ -2,6 +2,7 @@
 
 #include "chat/screens/preview/FilePreviewMetrics.h"
 #include "chat/screens/preview/OVRINChatAudioViewzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/document/OfficeConverter.h"
@@ -21,11 +22,6 @@
 
 using namespace file_preview_metrics;
 
-namespace {
-
-
-} // namespace
-
 OVRINChatFileScanViewControllerzqv::OVRINChatFileScanViewControllerzqv(const QString& filePath, const QString& orgName)
     : m_filePath(filePath), m_orgName(orgName) {}
 
@@ -42,8 +38,9 @@ OVRINChatFileScanViewControllerzqv::Viewer OVRINChatFileScanViewControllerzqv::v
                                        QStringLiteral("pptx")};
     static const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
                                       QStringLiteral("bmp"), QStringLiteral("tiff"), QStringLiteral("svg")};
+    // An .m4a file is AAC sound in an MP4 box.
     static const QStringList sounds{QStringLiteral("mp3"), QStringLiteral("amr"), QStringLiteral("wav"), QStringLiteral("aac"),
-                                    QStringLiteral("wma"), QStringLiteral("ogg"), QStringLiteral("ape")};
+                                    QStringLiteral("m4a"), QStringLiteral("wma"), QStringLiteral("ogg"), QStringLiteral("ape")};
     if (pages.contains(extension) || texts.contains(extension))
         return Viewer::Text;
     if (documents.contains(extension))
@@ -238,13 +235,17 @@ void OVRINChatFileScanViewControllerzqv::makeOtherView() {
     m_otherName->setGeometry(QRectF(s / 2 - kOtherNameWidth / 2, icon->geometry().bottom() + 1 + kOtherNameGap,
                                     kOtherNameWidth, kOtherNameHeight)
                                  .toAlignedRect());
-    m_otherName->setText(QFileInfo(m_filePath).fileName());
+    // The file's name as it was sent (the stored copy is named after its address), on two
+    // lines at most within the page, cut in the middle with an ellipsis when longer.
+    m_otherName->setText(m_orgName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_orgName);
     m_otherName->setFont(platform::Fonts::system(kOtherNameFont));
     m_otherName->setTextColor(kOtherName);
-    m_otherName->setNumberOfLines(0);
+    m_otherName->setNumberOfLines(2);
+    m_otherName->setLineBreakMode(platform::LineBreakMode::TruncateMiddle);
     m_otherName->setTextAlignment(Qt::AlignCenter);
     m_otherName->setPreferredMaxLayoutWidth(kOtherNameWidth);
-    m_otherName->sizeToFit();
+    const QSize nameSize = m_otherName->sizeThatFits(QSize(int(kOtherNameWidth), QWIDGETSIZE_MAX));
+    m_otherName->resize(std::min(nameSize.width(), int(kOtherNameWidth)), nameSize.height());
     m_otherName->move(int(s / 2 - m_otherName->width() / 2.0), m_otherName->y());
     m_content->addSubview(m_otherName);
 
@@ -256,7 +257,7 @@ void OVRINChatFileScanViewControllerzqv::makeOtherView() {
     m_otherTip->setFont(platform::Fonts::system(kOtherTipFont));
     m_otherTip->setTextColor(kOtherTip);
     m_otherTip->setTextAlignment(Qt::AlignCenter);
-    m_otherTip->setText(QStringLiteral("该文件暂不支持本地浏览，请使用其他应用打开"));
+    m_otherTip->setText(NSLocalizedString(QStringLiteral("该文件暂不支持本地浏览，请使用其他应用打开")));
     m_otherTip->setPreferredMaxLayoutWidth(kOtherTipWidth);
     m_otherTip->sizeToFit();
     m_otherTip->move(int(s / 2 - m_otherTip->width() / 2.0), m_otherTip->y());
@@ -269,7 +270,7 @@ void OVRINChatFileScanViewControllerzqv::makeOtherView() {
     m_otherButton->setCornerRadius(kOtherButtonRadius);
     m_otherButton->setClipsToBounds(true);
     m_otherButton->setBackgroundImage(platform::Images::named(QStringLiteral("beijign")));
-    m_otherButton->setTitle(QStringLiteral("使用其他应用打开"));
+    m_otherButton->setTitle(NSLocalizedString(QStringLiteral("使用其他应用打开")));
     m_otherButton->setTitleColor(Qt::white);
     m_otherButton->addAction(platform::ControlEvent::TouchUpInside, [this] { otherApplicationOpen(); });
     m_content->addSubview(m_otherButton);

@@ -18,8 +18,8 @@ class ScrollView;
 
 // Previews one local chat file by its extension (case matters): web pages and texts as
 // their text, PDF and office documents as their pages, pictures as a 300-point square,
-// sounds in the chat audio player, everything else on a page that hands the file to another
-// app. A received web page is never run: its markup is shown as text, so no script of it
+// sounds (.m4a, AAC, among them) in the chat audio player, everything else on a page that
+// names the file as it was sent and hands it to another app. A received web page is never run: its markup is shown as text, so no script of it
 // runs and nothing of the device is reachable from it. An office document is turned into a
 // PDF first (under the loading overlay); one that cannot be read or turned, like a PDF file
 // that cannot be read, gets the page that hands it to another app. The title is the file's

@@ -19,13 +19,14 @@ QString entryKey(FundingOrderKind kind, const QString& key) { return QString::nu
 template <class Model>
 auto fundingPageReader(QObject* owner,
                        std::function<void(unsigned page, unsigned size, OVRINBaseNetServicezqv::Completion)> request) {
-    return [owner, request = std::move(request)](unsigned page, unsigned size, typename LivePagedList<Model>::PageAnswer answer) {
+    return [owner, request = std::move(request)](const typename LivePagedList<Model>::PageAsk& ask,
+                                                 typename LivePagedList<Model>::PageAnswer answer) {
         const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
         if (userId.isEmpty()) {
             answer(false, {}, false);
             return;
         }
-        request(page, size, platform::guarded(owner, [answer, userId](const OVRINResponseResultzqv& result) {
+        request(ask.number, ask.size, platform::guarded(owner, [answer, userId](const OVRINResponseResultzqv& result) {
             // The records are the signed-in user's: an answer asked for under another user is not taken.
             if (!result.isSuccess() || userId != OVRINUserManagerzqv::sharedManager().signedInUserId()) {
                 answer(false, {}, false);

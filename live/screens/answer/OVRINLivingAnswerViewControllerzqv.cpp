@@ -14,6 +14,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UIButton+Init.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
@@ -44,6 +45,15 @@ int answerTextHeight(const QString& text, const QFont& font, int width) {
     probe.setLineBreakMode(platform::LineBreakMode::WordWrap);
     probe.setText(text);
     return probe.sizeThatFits(QSize(width, QWIDGETSIZE_MAX)).height();
+}
+
+// A text used on its own, not after another: its first letter in capitals ("answer all..."
+// follows a comma in the keep-watching pop-up, and heads this page).
+QString answerSentence(QString text) {
+    text = text.trimmed();
+    if (!text.isEmpty() && text.front().isLower())
+        text.front() = text.front().toUpper();
+    return text;
 }
 
 QString answerExplanation(const OVRINLivingAnswerModelzqv& question) {
@@ -197,11 +207,17 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     setTitle(NSLocalizedString(QStringLiteral("Living_Answer_Title")));
     platform::TableView* table = tableView();
     table->setBackgroundColor(theme.lightBackgroundColor);
+    // Beside the floating video the page goes on in the list's colour.
+    view()->setBackgroundColor(theme.lightBackgroundColor);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->registerCell(QStringLiteral("OVRINLivingAnswerCellzqv"), [] {
         return new OVRINLivingAnswerCellzqv(platform::TableViewCell::Style::Default, QStringLiteral("OVRINLivingAnswerCellzqv"));
     });
-    table->setContentInset(QMarginsF(0, 0, 0, std::max(kAnswerBarHeight, floatingClearance)));
+    // The questions end above the floating video and the button bar: no row passes under them.
+    const int listBottom = answerType == 2 ? floatingClearance : std::max(kAnswerBarHeight, floatingClearance);
+    ovrin_remakeLayouts(table, [listBottom](platform::ConstraintMaker& make) {
+        make.edges().equalTo(0).insets(0, 0, 0, listBottom);
+    });
     if (answerType == 2)
         return;
 
@@ -225,10 +241,9 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
                                    ? listModel->rewardCashBack + QStringLiteral(" USD")
                                    : QStringLiteral("--");
         m_noteLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        const QString text = NSLocalizedString(QStringLiteral("Living_Answer_All_Correct"))
-                                 .replace(QStringLiteral("%@"),
-                                          reward + QLatin1Char(' ') + NSLocalizedString(QStringLiteral("Bonus_CashBack")))
-                                 .trimmed();
+        const QString text = answerSentence(NSLocalizedString(QStringLiteral("Living_Answer_All_Correct"))
+                                                .replace(QStringLiteral("%@"), reward + QLatin1Char(' ')
+                                                                                   + NSLocalizedString(QStringLiteral("Bonus_CashBack"))));
         platform::AttributedString note = platform::AttributedString::attachment(
             platform::Images::named(QStringLiteral("ovrin_image_answer_coin")), QRectF(0, -(18 - inset) / 2.0, 18, 18));
         note.append(QStringLiteral(" ") + text,

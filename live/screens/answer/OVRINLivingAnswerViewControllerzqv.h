@@ -57,8 +57,7 @@ public:
     double answerTime = 0;
     std::optional<OVRINLivingRewardProgressListModelzqv> listModel;
     // The height from the window's bottom that the room's video floating over the page
-    // covers: below its last card the list keeps that room, so that every question can be
-    // scrolled clear of it.
+    // covers: the list of questions ends above it, so that the video covers none of them.
     int floatingClearance = 0;
 
     platform::TableView::Style tableViewStyle() const override { return platform::TableView::Style::Grouped; }

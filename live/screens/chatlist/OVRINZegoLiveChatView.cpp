@@ -164,8 +164,9 @@ void OVRINZegoLiveChatView::reload() {
     if (total == m_shownRows)
         return;
     // Where the reader stands is judged on the list as it was shown: a burst of rows
-    // arriving at once follows the end as one row after another would.
-    const bool follow = needAutoScrollToBottom();
+    // arriving at once follows the end as one row after another would, and so do rows
+    // arriving while the list still glides to its end.
+    const bool follow = needAutoScrollToBottom() || (m_glidingToEnd && m_table->isScrollAnimating());
     QList<platform::IndexPath> added;
     added.reserve(total - m_shownRows);
     for (int row = m_shownRows; row < total; ++row)
@@ -180,6 +181,7 @@ void OVRINZegoLiveChatView::scrollToEnd(bool animated) {
     if (m_shownRows == 0)
         return;
     m_table->scrollToRow(platform::IndexPath(0, m_shownRows - 1), platform::TableView::ScrollPosition::Bottom, animated);
+    m_glidingToEnd = animated;
 }
 
 int OVRINZegoLiveChatView::numberOfRows(platform::TableView&, int) { return m_shownRows; }

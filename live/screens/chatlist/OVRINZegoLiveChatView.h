@@ -76,4 +76,6 @@ private:
     // Rows the table already shows; the rest of chatDatas waits for the next reload.
     int m_shownRows = 0;
     bool m_reloadQueued = false;
+    // The last move was a glide to the end (a drag stops it, and with it the following).
+    bool m_glidingToEnd = false;
 };

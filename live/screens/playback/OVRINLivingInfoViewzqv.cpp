@@ -126,7 +126,9 @@ void OVRINLivingInfoViewzqv::setModel(const OVRINLivingPlaybackModelPtr& model) 
     m_timeLabel->setHidden(false);
     switch (record.u_status()) {
     case 2:
-        m_timeLabel->setText(NSLocalizedString(QStringLiteral("Living_Playback")));
+        // An ended broadcast promises its replay only when it left a recording.
+        m_timeLabel->setText(NSLocalizedString(record.videoUrl.isEmpty() ? QStringLiteral("Living_No_Recording")
+                                                                         : QStringLiteral("Living_Playback")));
         break;
     case 1:
         m_timeLabel->setHidden(true);

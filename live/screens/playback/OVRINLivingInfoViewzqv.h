@@ -1,7 +1,7 @@
 #pragma once
 
-// The playback room's scrolling header: the record's cover with its status pill, the video
-// player over the cover, the title with the view and comment counts, and the sub-heading.
+// The playback room's scrolling header: the record's cover with its status pill (an ended
+// broadcast's reads Replay, or that there is no recording), the video player over the cover, the title with the view and comment counts, and the sub-heading.
 // It owns the room's player and starts it on the record's first video address; later
 // records only re-title it (a running playback is never restarted).
 

@@ -23,6 +23,10 @@ using namespace live_room_m;
 
 namespace {
 
+// The likes in full, grouped: each like booked shows (1,242 where a shortened 1.2k stood
+// still through eight likes).
+QString likesText(qint64 likes) { return CommonKit::number2SeparatorWithNumber(likes); }
+
 platform::Label* hostBarLabel(const QFont& font) {
     auto* label = new platform::Label;
     label->setFont(font);
@@ -108,7 +112,7 @@ void OVRINZegoLiveNavigationView::setupViews() {
 
     if (m_model) {
         m_hosterNicknameLabel->setText(m_model->liveTeacher);
-        m_likeNumTextLabel->setText(CommonKit::number2ThousandsWithNumber(m_model->repeatableSupportCount));
+        m_likeNumTextLabel->setText(likesText(m_model->repeatableSupportCount));
         loadAvatar();
     }
 
@@ -174,7 +178,7 @@ void OVRINZegoLiveNavigationView::setModel(const OVRINLivingPlaybackModelPtr& mo
         return;
     loadAvatar();
     m_hosterNicknameLabel->setText(model->liveTeacher);
-    m_likeNumTextLabel->setText(CommonKit::number2ThousandsWithNumber(model->repeatableSupportCount));
+    m_likeNumTextLabel->setText(likesText(model->repeatableSupportCount));
     setNeedsLayout();
     if (changed)
         adjustUIWhenFollowed(model->subscribeFlag);
@@ -188,7 +192,7 @@ void OVRINZegoLiveNavigationView::setRoomUserCount(qint64 count) {
 
 void OVRINZegoLiveNavigationView::updateLikeNum() {
     if (m_model)
-        m_likeNumTextLabel->setText(CommonKit::number2ThousandsWithNumber(m_model->repeatableSupportCount));
+        m_likeNumTextLabel->setText(likesText(m_model->repeatableSupportCount));
     setNeedsLayout();
 }
 

@@ -52,20 +52,51 @@ std::optional<OVRINMessageTypeModelzqv> MessageCentreState::typeRow(const QStrin
     return std::nullopt;
 }
 
-MessageCentreList& MessageCentreState::list(const QString& type) {
+MessageCentreState::Messages& MessageCentreState::list(const QString& type) {
     const QString key = type.isNull() ? QStringLiteral("") : type;
-    if (MessageCentreList* made = m_lists.value(key))
+    if (Messages* made = m_lists.value(key))
         return *made;
-    auto* made = new MessageCentreList(key, [this] { readHere(); }, this);
+    auto* made = new Messages(
+        &MessageCentreState::key, [](const OVRINMessageListModelzqv& message) { return message.idField; }, kPageSize,
+        [this, key](const Messages::PageAsk& ask, Messages::PageAnswer answer) { readMessages(key, ask, std::move(answer)); },
+        this);
     m_lists.insert(key, made);
     followTopic(*made);
     return *made;
 }
 
-void MessageCentreState::follow(const QString& type) { ++m_followers[list(type).type()]; }
+void MessageCentreState::readMessages(const QString& type, const Messages::PageAsk& ask, Messages::PageAnswer answer) {
+    auto answered = platform::guarded(this, [this, answer = std::move(answer)](const OVRINResponseResultzqv& result) {
+        const std::optional<QList<OVRINMessageListModelzqv>> page = result.responseListOf<OVRINMessageListModelzqv>();
+        // The server took what it listed as read: the counts are read again.
+        if (page && !page->isEmpty())
+            readHere();
+        answer(page.has_value(), page.value_or(QList<OVRINMessageListModelzqv>{}), result.haveNext);
+    });
+    const bool notices = type == OVRINMessageTypeModelzqv::kCodeNotice;
+    if (ask.after > 0) {
+        if (notices)
+            OVRINMessageNetServicezqv::getNoticeListAfterId(ask.after, ask.size, std::move(answered));
+        else
+            OVRINMessageNetServicezqv::getMessageListAfterId(type, ask.after, ask.size, std::move(answered));
+    } else if (ask.before > 0) {
+        if (notices)
+            OVRINMessageNetServicezqv::getNoticeListBeforeId(ask.before, ask.size, std::move(answered));
+        else
+            OVRINMessageNetServicezqv::getMessageListBeforeId(type, ask.before, ask.size, std::move(answered));
+    } else {
+        const OVRINModelClass rows = OVRINModelClass::of<OVRINMessageListModelzqv>();
+        if (notices)
+            OVRINMessageNetServicezqv::getNoticeListWithPageNo(1, ask.size, rows, std::move(answered));
+        else
+            OVRINMessageNetServicezqv::getMessageListWithType(type, 1, ask.size, rows, std::move(answered));
+    }
+}
+
+void MessageCentreState::follow(const QString& type) { ++m_followers[type.isNull() ? QStringLiteral("") : type]; }
 
 void MessageCentreState::release(const QString& type) {
-    const QString key = list(type).type();
+    const QString key = type.isNull() ? QStringLiteral("") : type;
     if (--m_followers[key] > 0)
         return;
     m_followers.remove(key);
@@ -74,9 +105,9 @@ void MessageCentreState::release(const QString& type) {
 
 void MessageCentreState::serverChanged(const QString& type) {
     m_types.serverChanged();
-    for (MessageCentreList* list : std::as_const(m_lists))
-        if (type.isEmpty() || list->type().isEmpty() || list->type() == type)
-            list->serverChanged();
+    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it)
+        if (type.isEmpty() || it.key().isEmpty() || it.key() == type)
+            (*it)->serverChanged();
 }
 
 void MessageCentreState::readHere() {
@@ -86,7 +117,7 @@ void MessageCentreState::readHere() {
 
 void MessageCentreState::clear() {
     m_types.clear();
-    for (MessageCentreList* list : std::as_const(m_lists))
+    for (Messages* list : std::as_const(m_lists))
         list->clear();
 }
 

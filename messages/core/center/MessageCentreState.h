@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/livestate/LivePagedList.h"
 #include "foundation/livestate/LiveValue.h"
-#include "messages/core/center/MessageCentreList.h"
+#include "messages/core/center/OVRINMessageListModelzqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 
 #include <QHash>
@@ -12,8 +13,13 @@
 // The message centre's messages and counts, as live states (foundation/livestate/): the
 // category rows of the Messages page and of the message-type page (the announcements' row
 // first when there are announcements, then the categories in the server's order, each with
-// its newest message and its unread count), and each list of messages (MessageCentreList).
-// The screens bind to them and keep no copy; none asks the server for them itself.
+// its newest message and its unread count), and each list of messages: a category's (its
+// code; every category for an empty one) or the announcements, newest first, under their ids,
+// a paged list in the order of its ids (LivePagedList: what came after the newest it read,
+// and the pages before its oldest). The screens bind to them and keep no copy; none asks the
+// server for them itself. The server takes the messages it lists as read, so a list is read
+// only while a screen shows it (release() when the screen leaves), and the counts are read
+// again after each list that listed some.
 //
 // They follow the one refresh rule: read when a screen showing them appears, after the
 // user's own reading (a list read, which the server takes as read, everything marked read),
@@ -27,6 +33,8 @@ class MessageCentreState : public QObject {
     Q_OBJECT
 public:
     using TypeRows = QList<OVRINMessageTypeModelzqv>;
+    using Messages = LivePagedList<OVRINMessageListModelzqv>;
+    static constexpr unsigned kPageSize = 20;
 
     static MessageCentreState& shared();
     // Ends the shared centre; the next shared() makes a new one (tests).
@@ -38,7 +46,8 @@ public:
     std::optional<OVRINMessageTypeModelzqv> typeRow(const QString& code) const;
     // The list of a category's messages ("" for every category; the announcements under
     // OVRINMessageTypeModelzqv::kCodeNotice), made on first ask.
-    MessageCentreList& list(const QString& type);
+    Messages& list(const QString& type);
+    static QString key(const OVRINMessageListModelzqv& message) { return QString::number(message.idField); }
     // A screen shows the list from now on.
     void follow(const QString& type);
     // A screen showing the list left; once none shows it, it is emptied and read no more, so
@@ -56,11 +65,12 @@ private:
     // The state follows the user topic's link.
     void followTopic(LiveState& state);
     void readTypes(LiveRead read);
+    void readMessages(const QString& type, const Messages::PageAsk& ask, Messages::PageAnswer answer);
     void clear();
 
     LiveValue<TypeRows> m_types;
-    // Owned as children.
-    QHash<QString, MessageCentreList*> m_lists;
+    // Owned as children, under their types.
+    QHash<QString, Messages*> m_lists;
     // The screens showing each list.
     QHash<QString, int> m_followers;
 };

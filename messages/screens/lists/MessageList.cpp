@@ -30,7 +30,7 @@ MessageList::~MessageList() {
         MessageCentreState::shared().release(m_stateType);
 }
 
-MessageCentreList& MessageList::state() const { return MessageCentreState::shared().list(m_stateType); }
+MessageCentreState::Messages& MessageList::state() const { return MessageCentreState::shared().list(m_stateType); }
 
 QList<OVRINMessageListModelzqv> MessageList::messages() const {
     QList<OVRINMessageListModelzqv> out;
@@ -81,14 +81,14 @@ void MessageList::loadFirstPage() {
 }
 
 void MessageList::loadNextPage() {
-    state().loadOlder(platform::guarded(this, [this](bool) { drawMessages(); }));
+    state().readMore(platform::guarded(this, [this](bool) { drawMessages(); }));
 }
 
 void MessageList::drawMessages() {
     platform::TableView* table = tableView();
     if (!table)
         return;
-    const MessageCentreList& shown = state();
+    const MessageCentreState::Messages& shown = state();
     QList<std::any> rows;
     for (const OVRINMessageListModelzqv& message : shown.items())
         rows.append(message);
@@ -104,9 +104,9 @@ void MessageList::drawMessages() {
     OVRINPageLoadConfigzqv::Ptr failed =
         m_kind.loadingAndRetry ? OVRINPageLoadConfigzqv::failedConfig(again) : OVRINPageLoadConfigzqv::failedConfig();
     ovrin_showLiveRows(shown, std::move(rows), empty, failed);
-    if (!shown.isLoadingOlder())
+    if (!shown.isReadingMore())
         ovrin_stopInfiniteScrolling(table);
-    ovrin_enableInfiniteScrollinginging(table, shown.hasOlder());
+    ovrin_enableInfiniteScrollinginging(table, shown.hasMore());
     if (m_kind.tipCard && !dataSourceArray().isEmpty())
         showTipCard();
 }

@@ -12,6 +12,32 @@ namespace {
 
 constexpr int kCyclePageControlHeight = 20;
 
+// The carousel's tap, which also tells when a finger comes down on the carousel and when
+// the touch is over, tapped or not.
+class CycleTap : public TapGestureRecognizer {
+public:
+    CycleTap(QWidget* view, std::function<void(const QPointF&)> down, std::function<void()> over)
+        : TapGestureRecognizer(view), m_down(std::move(down)), m_over(std::move(over)) {}
+
+protected:
+    void touchBegan(const QPointF& global, quint64 time) override {
+        m_down(global);
+        TapGestureRecognizer::touchBegan(global, time);
+    }
+    void touchCancelled() override {
+        TapGestureRecognizer::touchCancelled();
+        m_over();
+    }
+    void reset() override {
+        TapGestureRecognizer::reset();
+        m_over();
+    }
+
+private:
+    std::function<void(const QPointF&)> m_down;
+    std::function<void()> m_over;
+};
+
 } // namespace
 
 CycleScrollView::CycleScrollView(const QRect& frame, CycleScrollViewDelegate* delegate, const QImage& placeholder)
@@ -24,10 +50,11 @@ CycleScrollView::CycleScrollView(const QRect& frame, CycleScrollViewDelegate* de
         if (isVisible())
             scrollToNextPage();
     });
-    auto* tap = new TapGestureRecognizer(this);
+    auto* tap = new CycleTap(
+        this, [this](const QPointF& global) { fingerDown(global); }, [this] { fingerUp(); });
     connect(tap, &GestureRecognizer::action, this, [this] {
         if (m_delegate && !m_addresses.isEmpty())
-            m_delegate->cycleScrollViewDidSelectItemAtIndex(*this, m_index);
+            m_delegate->cycleScrollViewDidSelectItemAtIndex(*this, m_pressedIndex >= 0 ? m_pressedIndex : m_index);
     });
     auto* swipe = new SwipeGestureRecognizer(this, SwipeGestureRecognizer::Left | SwipeGestureRecognizer::Right);
     connect(swipe, &GestureRecognizer::action, this, [this, swipe] {
@@ -48,6 +75,30 @@ View* CycleScrollView::cell(int slot) {
         }
     }
     return m_cells[slot];
+}
+
+int CycleScrollView::indexAt(const QPointF& point) const {
+    const int count = int(m_addresses.size());
+    // The incoming page lies over the outgoing one while they slide.
+    for (const int slot : {m_front, 1 - m_front})
+        if (const View* page = m_cells[slot]; page && !page->isHidden() && page->geometry().contains(point.toPoint()))
+            return m_cellIndex[slot];
+    for (int side = 0; side < 2 && count > 0; ++side)
+        if (const View* page = m_sides[side]; page && !page->isHidden() && page->geometry().contains(point.toPoint()))
+            return (m_index + (side == 0 ? -1 : 1) + count) % count;
+    return m_index;
+}
+
+void CycleScrollView::fingerDown(const QPointF& global) {
+    m_pressedIndex = indexAt(mapFromGlobal(global));
+    m_timer.stop();
+}
+
+void CycleScrollView::fingerUp() {
+    if (m_pressedIndex < 0)
+        return;
+    m_pressedIndex = -1;
+    restartTimer();
 }
 
 View* CycleScrollView::makeSideCell(int slot) {
@@ -118,6 +169,7 @@ void CycleScrollView::setImageURLStringsGroup(const QStringList& addresses) {
         View* front = cell(m_front);
         if (front && m_delegate) {
             m_delegate->setupCustomCell(front, m_index, *this);
+            m_cellIndex[m_front] = m_index;
             front->setGeometry(pageFrame(0));
             front->setHidden(false);
         }
@@ -138,7 +190,8 @@ void CycleScrollView::setShowPageControl(bool show) {
 
 void CycleScrollView::restartTimer() {
     m_timer.stop();
-    if (m_addresses.size() > 1 && m_interval.count() > 0)
+    // Held by a finger: it moves on once the finger is gone.
+    if (m_pressedIndex < 0 && m_addresses.size() > 1 && m_interval.count() > 0)
         m_timer.start(m_interval);
 }
 
@@ -170,6 +223,7 @@ void CycleScrollView::showPage(int index, int direction) {
     if (!incoming)
         return;
     m_delegate->setupCustomCell(incoming, index, *this);
+    m_cellIndex[back] = index;
     const QRect centre = pageFrame(0);
     incoming->setGeometry(pageFrame(direction));
     incoming->setHidden(false);

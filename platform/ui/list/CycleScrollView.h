@@ -3,7 +3,9 @@
 // A banner carousel: one page per entry of its list, shown one at a time across its
 // width, moving on by itself after an interval and by a sideways swipe, round from the
 // last page to the first. The delegate makes the page cells (the carousel keeps two and
-// refills them by index as they come into view) and hears of taps by index.
+// refills them by index as they come into view) and hears of taps by index. A finger on
+// it holds it: it does not move on by itself while touched, and a tap names the page the
+// finger went down on.
 
 #include "platform/ui/view/View.h"
 
@@ -75,6 +77,10 @@ protected:
 
 private:
     void showPage(int index, int direction);
+    // The index of the page shown at the point (the current one when none is there).
+    int indexAt(const QPointF& point) const;
+    void fingerDown(const QPointF& global);
+    void fingerUp();
     void restartTimer();
     View* cell(int slot);
     View* makeSideCell(int slot);
@@ -85,7 +91,9 @@ private:
     QStringList m_addresses;
     int m_index = 0;
     View* m_cells[2] = {nullptr, nullptr};
+    int m_cellIndex[2] = {0, 0}; // the page each slot shows
     int m_front = 0; // the slot showing the current page
+    int m_pressedIndex = -1; // the page under the finger while one is down
     QTimer m_timer;
     std::chrono::milliseconds m_interval{2000};
     bool m_showPageControl = true;

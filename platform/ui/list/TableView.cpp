@@ -391,6 +391,29 @@ void TableView::measureRow(const IndexPath& path, double top) {
         shiftContentOffset(QPointF(0, h - old));
 }
 
+void TableView::measureRowsAhead(const IndexPath& target) {
+    // The rows below the visible area up to the target, a screenful of rows at most (the
+    // target's own height counts most), are measured on cells that go back to their pools.
+    constexpr int kMeasuredAhead = 32;
+    QList<IndexPath> rows;
+    for (IndexPath path = m_geometry.rowAt(visibleTop() + height()); path.isValid() && path <= target;
+         path = m_geometry.nextRow(path))
+        rows.append(path);
+    if (rows.size() > kMeasuredAhead)
+        rows = rows.mid(rows.size() - kMeasuredAhead);
+    for (const IndexPath& path : std::as_const(rows)) {
+        if (m_geometry.rowKind(path) != TableGeometry::Height::Estimated)
+            continue;
+        const bool shown = m_cells.contains(path);
+        measureRow(path, visibleTop());
+        if (!shown)
+            if (TableViewCell* cell = m_cells.take(path))
+                retireCell(cell, path, false);
+    }
+    // The glide may go as far as the measured rows reach.
+    updateContentSize();
+}
+
 void TableView::retireCell(TableViewCell* cell, const IndexPath& path, bool notify) {
     if (!cell)
         return;
@@ -1044,6 +1067,9 @@ void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool
     }
     const double x = contentOffset().x();
     if (animated && Animations::enabled()) {
+        // The glide is aimed at where the row really ends: a self-sized row still at its
+        // estimate would land short by what it grows once it comes into sight.
+        measureRowsAhead(path);
         setContentOffset(QPointF(x, scrollTarget(path, position)), true);
         return;
     }

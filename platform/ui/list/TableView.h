@@ -220,6 +220,9 @@ private:
     TableViewCell* makeCell(const IndexPath& path);
     double measureCell(TableViewCell* cell);
     void measureRow(const IndexPath& path, double visibleTop);
+    // Measures the self-sized rows between the visible area and the target, before a glide
+    // is aimed at the target.
+    void measureRowsAhead(const IndexPath& target);
     void retireCell(TableViewCell* cell, const IndexPath& path, bool notify = true);
     void retireAllCells();
     QWidget* sectionView(int section, bool header);

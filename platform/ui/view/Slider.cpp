@@ -96,11 +96,22 @@ double Slider::valueForX(double x) const {
 
 bool Slider::beginTracking(const QPointF& point) {
     const QRectF grab = thumbRect().adjusted(-kSliderGrabMargin, -kSliderGrabMargin, kSliderGrabMargin, kSliderGrabMargin);
-    if (!grab.contains(point))
+    const bool onThumb = grab.contains(point);
+    if (!onThumb && !m_jumpsToTouch)
         return false;
     Animator::removeAnimations(this);
     setShownValue(m_value);
-    m_grabOffset = point.x() - thumbRect().center().x();
+    if (onThumb) {
+        m_grabOffset = point.x() - thumbRect().center().x();
+        return true;
+    }
+    // The thumb comes under the finger and is held there.
+    m_grabOffset = 0;
+    const double touched = valueForX(point.x());
+    if (touched != m_value) {
+        setValue(touched);
+        sendActions(ControlEvent::ValueChanged);
+    }
     return true;
 }
 

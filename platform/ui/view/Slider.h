@@ -8,8 +8,9 @@
 namespace platform {
 
 // A horizontal slider: a 2-point track, tinted left of the thumb and grey right of it,
-// and a thumb the finger drags from where it touched it (a touch elsewhere does nothing).
-// Dragging sends ValueChanged at every move. Values stay within minimum and maximum;
+// and a thumb the finger drags from where it touched it (a touch elsewhere does nothing,
+// unless the slider jumps to touches: then the thumb comes to the touch on the track and
+// follows the finger from there). Dragging sends ValueChanged at every move. Values stay within minimum and maximum;
 // setting the value by code sends nothing, and with animated the thumb glides to it while
 // value() already answers the new value.
 class Slider : public Control {
@@ -36,6 +37,10 @@ public:
     void setMinimumTrackTintColor(const QColor& color);
     QColor maximumTrackTintColor() const { return m_maximumTint; }
     void setMaximumTrackTintColor(const QColor& color);
+
+    // A touch on the track brings the thumb to it (ValueChanged), as a player's bar does.
+    bool jumpsToTouch() const { return m_jumpsToTouch; }
+    void setJumpsToTouch(bool jumps) { m_jumpsToTouch = jumps; }
 
     // The thumb follows a sideways drag.
     bool claimsHorizontalPan() const override { return true; }
@@ -73,6 +78,7 @@ private:
     QColor m_maximumTint{120, 120, 128, 80};
     // How far the finger was from the thumb's centre when it took hold of it.
     double m_grabOffset = 0;
+    bool m_jumpsToTouch = false;
 };
 
 } // namespace platform

@@ -37,8 +37,8 @@ struct LiveQuizResult {
 
 // Watch rewards and the quiz of the live records (area "live_playback"): the time each
 // user has watched each record, the watch rewards received and the quiz answers. Every
-// record pays three steps (5, 10 and 20 minutes); the last one is the quiz's reward, paid
-// only for a fully right quiz.
+// record pays three steps (5, 10 and 20 minutes); the last one is the quiz's reward: the
+// quiz is answered once its 20 minutes are watched, and pays only when fully right.
 //
 // Watch time is worked out from the presence reports the room sends (LiveStore): each
 // report after an "IN" or a "HEARTBEAT" adds the time since that report as the server

@@ -14,17 +14,17 @@ QByteArray makePlaybackRecording(QString* error) {
     constexpr int kRate = 48000;
     constexpr int kSamplesPerBuffer = kRate / kFps;
     const QString description =
-        QStringLiteral("webmmux name=mux ! filesink location={out} "
+        QStringLiteral("qtmux name=mux faststart=true ! filesink location={out} "
                        "videotestsrc num-buffers=%1 pattern=ball background-color=0xff2b3a55 "
                        "! video/x-raw,width=320,height=164,framerate=%2/1 ! videoconvert "
                        "! vp8enc deadline=1 keyframe-max-dist=%2 ! queue ! mux. "
                        "audiotestsrc num-buffers=%1 samplesperbuffer=%3 freq=440 volume=0.2 "
-                       "! audio/x-raw,rate=%4,channels=1 ! audioconvert ! vorbisenc ! queue ! mux.")
+                       "! audio/x-raw,rate=%4,channels=1 ! audioconvert ! opusenc ! queue ! mux.")
             .arg(PlaybackMedia::kSeconds * kFps)
             .arg(kFps)
             .arg(kSamplesPerBuffer)
             .arg(kRate);
-    return GeneratedMedia::make(description, QStringLiteral("playback.webm"), error);
+    return GeneratedMedia::make(description, QStringLiteral("playback.mp4"), error);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ HttpResponse PlaybackMedia::serve(const HttpRequest& request) {
     const QByteArray file = recording(&error);
     if (file.isEmpty())
         return HttpResponse::text(500, error.toUtf8());
-    return GeneratedMedia::serve(request, file, "video/webm");
+    return GeneratedMedia::serve(request, file, "video/mp4");
 }
 
 } // namespace sandbox

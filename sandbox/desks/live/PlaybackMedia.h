@@ -9,9 +9,11 @@ struct HttpRequest;
 struct HttpResponse;
 
 // The recordings of past broadcasts: every "/media/live/playback-<id>.<ext>" address
-// serves one WebM file (VP8 picture, Vorbis sound) made up by GStreamer the first time it
-// is asked for: a moving ball over the test pattern, 320 x 164 at 10 frames a second, with
-// a 440 Hz tone, kSeconds long. Byte ranges are served as asked, so players can seek.
+// serves one MP4 file (VP8 picture, Opus sound, its index at the start) made up by
+// GStreamer the first time it is asked for: a moving ball over the test pattern, 320 x 164
+// at 10 frames a second, with a 440 Hz tone, kSeconds long. Byte ranges are served as
+// asked, so players can seek while they stream it (the desktop's player seeks a streamed
+// WebM file nowhere: it asks every seek with an end, which its WebM reader refuses).
 class PlaybackMedia {
 public:
     static constexpr int kSeconds = 12;

@@ -146,6 +146,10 @@ void registerPlaybackQuiz(HttpRouter& api, const std::shared_ptr<PlaybackApiStat
                      return HttpResponse::failure(kPlaybackQuizClosed, QStringLiteral("The quiz has not opened yet"));
                  if (state->rewards.quizResult(userId, record->id))
                      return HttpResponse::failure(kPlaybackAnswered, QStringLiteral("You have answered this quiz"));
+                 // The quiz is the last step's: it is answered, and pays, once that step's
+                 // minutes are watched.
+                 if (state->rewards.watchedMs(userId, record->id) < LiveRewards::steps().last().minutes * 60'000)
+                     return HttpResponse::failure(kPlaybackNotReached, QStringLiteral("Keep watching to earn this reward"));
                  const QJsonDocument sent = QJsonDocument::fromJson(trade_requests::param(request, "answerList").toUtf8());
                  if (!sent.isArray())
                      return HttpResponse::failure(kPlaybackBadRequest, QStringLiteral("answerList must be a JSON list"));

@@ -482,7 +482,7 @@ ROAD_LAUNCH(LiveRoad_recording) {
     ASSERT_FALSE(sandbox
                      .control("POST", QStringLiteral("live/playback"),
                               {{"recordId", id},
-                               {"videoUrl", QStringLiteral("/media/live/playback-%1.webm").arg(id)},
+                               {"videoUrl", QStringLiteral("/media/live/playback-%1.mp4").arg(id)},
                                // The broadcast's recording runs half an hour; its file here
                                // is a short stand-in.
                                {"videoDuration", 30 * 60},

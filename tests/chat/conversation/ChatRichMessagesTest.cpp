@@ -9,6 +9,7 @@
 #include "chat/core/media/OVRINPyrrowPlayManagerzqv.h"
 #include "platform/media/VideoPlayerView.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -116,8 +117,8 @@ TEST_F(ChatRichMessages, AVideoPlaysInItsBubbleThenFullScreen) {
     EXPECT_FALSE(cell->isPlayingInBubble());
 }
 
-// A received file shows its card; the first tap fetches it, the next opens its preview, and a
-// web page is shown as its text: its script never runs.
+// A received file shows its card in the app's language; the first tap fetches it and opens
+// its preview, and a web page is shown as its text: its script never runs.
 TEST_F(ChatRichMessages, AFileIsFetchedThenPreviewedAndAWebPageIsShownAsText) {
     signInChatUser();
     const ChatPeer peer = newPeer();
@@ -129,18 +130,17 @@ TEST_F(ChatRichMessages, AFileIsFetchedThenPreviewedAndAWebPageIsShownAsText) {
     OVRINChatFileButtonzqv* card = cell->fileButton();
     EXPECT_EQ(card->nameLabel()->text(), "report.html");
     EXPECT_EQ(card->sizeLabel()->text(), "2.0MB");
-    EXPECT_EQ(card->identLabel()->text(), "未下载");
-    EXPECT_FALSE(card->imageV()->image().isNull()) << "the web page's file-type icon";
+    EXPECT_EQ(card->identLabel()->text(), "Not downloaded");
+    EXPECT_TRUE(card->imageV()->image() == platform::Images::named("html")) << "the web page's file-type icon";
     EXPECT_TRUE(OVRINFileToolzqv::isInside(cell->localPath(), OVRINFileToolzqv::fileMainPath()));
 
+    // The first tap fetches the file, saying so, and opens it once it is here.
     platform::ScreenDriver driver(window.get());
     driver.tap(card);
-    ASSERT_TRUE(spinUntil([&] { return card->identLabel()->text() == "已下载"; }, 10000));
+    EXPECT_EQ(card->identLabel()->text(), "Downloading…");
+    ASSERT_TRUE(spinUntil([&] { return nav->topViewController() != screen.get(); }, 10000)) << "the first tap opens the file";
+    EXPECT_EQ(card->identLabel()->text(), "Downloaded");
     EXPECT_FALSE(card->progressView()->isVisibleTo(card));
-    EXPECT_EQ(nav->topViewController(), screen.get()) << "fetching opens nothing";
-
-    driver.tap(card);
-    ASSERT_TRUE(spinUntil([&] { return nav->topViewController() != screen.get(); }, 5000));
     settle();
     auto* preview = dynamic_cast<OVRINChatFileScanViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(preview, nullptr);
@@ -172,7 +172,7 @@ TEST_F(ChatRichMessages, ASharedCardShowsItsContentAndOpensOnlyWebAddresses) {
     ASSERT_TRUE(spinUntil([&] { return !card->nameLabel()->text().isEmpty(); }, 10000)) << "set once the picture came";
     EXPECT_EQ(card->nameLabel()->text(), "Gold at a record");
     EXPECT_EQ(card->descLabel()->text(), "Spot gold rose 2% on the day.");
-    EXPECT_EQ(card->fromLabel()->text(), "来自Ovrin News");
+    EXPECT_EQ(card->fromLabel()->text(), "From Ovrin News");
     EXPECT_FALSE(card->imageV()->image().isNull());
     EXPECT_EQ(card->sideMargin(), 15) << "a received card";
     EXPECT_EQ(card->nameLabel()->x(), 15);

@@ -30,7 +30,8 @@ TEST(MessageHelper, TimeTextsDropTheMilliseconds) {
 }
 
 TEST(MessageHelper, FileTypesAreLookedUpExactly) {
-    EXPECT_EQ(OVRINMessageHelperzqv::fileTypeDictionary().size(), 35);
+    EXPECT_EQ(OVRINMessageHelperzqv::fileTypeDictionary().size(), 36);
+    EXPECT_EQ(OVRINMessageHelperzqv::fileType(QStringLiteral("m4a")), 1) << "AAC sound in its usual box";
     EXPECT_EQ(OVRINMessageHelperzqv::fileType(QStringLiteral("jpeg")), 8);
     EXPECT_EQ(OVRINMessageHelperzqv::fileType(QStringLiteral("amr")), 1);
     EXPECT_FALSE(OVRINMessageHelperzqv::fileType(QStringLiteral("PDF")));
@@ -40,6 +41,15 @@ TEST(MessageHelper, FileTypesAreLookedUpExactly) {
     EXPECT_EQ(OVRINMessageHelperzqv::allocationImageName(6), "excerl");
     for (int type = 0; type <= 9; ++type)
         EXPECT_FALSE(OVRINMessageHelperzqv::allocationImage(type).isNull()) << type;
+}
+
+// A file's kind by its name, whatever the case of its extension.
+TEST(MessageHelper, AFilesKindFollowsItsName) {
+    const QList<QPair<QString, int>> cases{{"Q3 deck.PPTX", 7}, {"notes.txt", 9},  {"song.m4a", 1},
+                                           {"report.pdf", 4},   {"sheet.xlsx", 6}, {"README", 0},
+                                           {"archive.zip", 0},  {"clip.MP4", 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OVRINMessageHelperzqv::fileTypeOfName(c.first), c.second) << c.first.toStdString();
 }
 
 TEST(MessageHelper, SendFactoryNumbersKnownKindsOnly) {

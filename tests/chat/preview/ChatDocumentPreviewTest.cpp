@@ -123,12 +123,12 @@ TEST_F(ChatDocumentPreview, APdfShowsItsPagesInOrder) {
     EXPECT_EQ(broken->viewer(), Viewer::Other);
     EXPECT_TRUE(broken->documentPages().isEmpty());
     ASSERT_NE(broken->otherOpenButton(), nullptr);
-    EXPECT_EQ(broken->otherNameLabel()->text(), "broken_statement.pdf");
+    EXPECT_EQ(broken->otherNameLabel()->text(), "broken.pdf") << "the name it was sent by";
 }
 
 // A Word document and an Excel workbook are turned into PDF under the loading overlay, then
 // shown as their pages, with their text; the received file stays as it was.
-TEST_F(ChatDocumentPreview, WordAndExcelFilesShowTheirPages) {
+TEST_F(ChatDocumentPreview, WordExcelAndPowerPointFilesShowTheirPages) {
     if (!platform::OfficeConverter::isAvailable())
         GTEST_SKIP() << "LibreOffice's headless converter (soffice) is not installed: office previews are not tested";
     QString why;
@@ -142,12 +142,32 @@ TEST_F(ChatDocumentPreview, WordAndExcelFilesShowTheirPages) {
                                   "GBPUSD,0.30,1.2710,1.2695\n"),
         "xlsx", &why);
     ASSERT_FALSE(xlsx.isEmpty()) << why.toStdString();
+    // A presentation of two slides, written as LibreOffice's flat presentation file and
+    // turned into PowerPoint's.
+    const QString pptx = testing_support::madeOfficeFile(
+        textFile("quarterly_deck.fodp",
+                 R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"
+ office:mimetype="application/vnd.oasis.opendocument.presentation"><office:body><office:presentation>
+<draw:page draw:name="Results"><draw:frame svg:x="2cm" svg:y="2cm" svg:width="22cm" svg:height="6cm"><draw:text-box>
+<text:p>Quarterly results</text:p><text:p>Gold closed the quarter higher</text:p><text:p>EURUSD 1.0850 to 1.0920</text:p>
+</draw:text-box></draw:frame></draw:page>
+<draw:page draw:name="Outlook"><draw:frame svg:x="2cm" svg:y="2cm" svg:width="22cm" svg:height="4cm"><draw:text-box>
+<text:p>Outlook</text:p></draw:text-box></draw:frame></draw:page>
+</office:presentation></office:body></office:document>
+)"),
+        "pptx", &why);
+    ASSERT_FALSE(pptx.isEmpty()) << why.toStdString();
 
     const struct {
         QString path;
         QString name;
         const char* render;
-    } cases[] = {{docx, "report.docx", "chat_file_preview_docx.png"}, {xlsx, "positions.xlsx", "chat_file_preview_xlsx.png"}};
+    } cases[] = {{docx, "report.docx", "chat_file_preview_docx.png"},
+                 {xlsx, "positions.xlsx", "chat_file_preview_xlsx.png"},
+                 {pptx, "quarterly.pptx", "chat_file_preview_pptx.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         QFile original(c.path);
@@ -195,8 +215,34 @@ TEST_F(ChatDocumentPreview, AnMp3PlaysInTheAudioView) {
     EXPECT_NEAR(manager.player()->duration(), 2.2, 0.2);
     EXPECT_TRUE(manager.player()->isPlaying());
     ASSERT_TRUE(spinUntil([&] { return audio->progressV()->progress() > 0.1; }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return audio->playedTimeLabel()->text() == "00:01"; }, 5000))
+        << "the time played beside the length";
     render("chat_file_preview_mp3.png");
     ASSERT_TRUE(spinUntil([&] { return manager.player() == nullptr; }, 10000)) << "played to its end";
     EXPECT_EQ(audio->playBtn()->currentBackgroundImage().cacheKey(),
               platform::Images::named("iconfont-kaishianniu").cacheKey());
+}
+
+// An .m4a file is AAC sound: it plays in the audio view, named as it was sent, with its
+// length and the time played.
+TEST_F(ChatDocumentPreview, AnM4aPlaysInTheAudioViewUnderItsName) {
+    signInChatUser();
+    QString why;
+    const QString m4a =
+        testing_support::madeSound(chatFile("5d41402abc4b2a76b9719d911017c592_7d793037a0760186.m4a"), "m4a", 2.2, &why);
+    ASSERT_FALSE(m4a.isEmpty()) << why.toStdString();
+    auto screen = preview(m4a, "interview.m4a");
+    ASSERT_EQ(screen->viewer(), Viewer::Audio);
+    OVRINChatAudioViewzqv* audio = screen->audioView();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->nameLabel()->text(), "interview.m4a");
+    EXPECT_EQ(audio->endTimeLabel()->text(), "00:02");
+    platform::ScreenDriver driver(window.get());
+    driver.tap(audio->playBtn());
+    OVRINRecordManagerzqv& manager = OVRINRecordManagerzqv::shareManager();
+    ASSERT_NE(manager.player(), nullptr) << "the AAC sound is played";
+    EXPECT_TRUE(manager.player()->isPlaying());
+    ASSERT_TRUE(spinUntil([&] { return audio->playedTimeLabel()->text() == "00:01"; }, 5000));
+    render("chat_file_preview_m4a.png");
+    ASSERT_TRUE(spinUntil([&] { return manager.player() == nullptr; }, 10000)) << "played to its end";
 }

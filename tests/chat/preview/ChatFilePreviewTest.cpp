@@ -88,13 +88,47 @@ TEST(ChatFileCard, SizesNameAndAFaultyLink) {
     EXPECT_EQ(card.sizeLabel()->text(), "2.0MB");
     EXPECT_EQ(card.imageV()->geometry(), QRect(15, 13, 68, 68));
     EXPECT_EQ(card.nameLabel()->x(), 93);
-    EXPECT_EQ(card.identLabel()->geometry().x(), 255 - 62);
+    // The state word ends 22 points from the right edge and reaches back to the size, so
+    // that the longest word of a language fits.
+    EXPECT_EQ(card.identLabel()->geometry().right() + 1, 255 - 62 + 40);
+    EXPECT_LE(card.identLabel()->x(), 255 - 62);
+    EXPECT_GE(card.identLabel()->x(), card.sizeLabel()->geometry().right());
+    card.identLabel()->setText(QStringLiteral("Not downloaded"));
+    EXPECT_FALSE(card.identLabel()->isTruncated());
 
     model.message.lnk = "not json";
     card.setMessageModel(model);
     EXPECT_TRUE(card.nameLabel()->text().isEmpty());
     EXPECT_EQ(card.sizeLabel()->text(), "0.0KB");
     EXPECT_FALSE(card.imageV()->image().isNull()) << "the default file-type icon";
+}
+
+// Each kind of file shows its kind's icon, by its name even when the sender gave no number;
+// a name too long for two lines ends its cut with an ellipsis, within the card.
+TEST(ChatFileCard, TheIconIsTheKindsAndALongNameIsCutWithAnEllipsis) {
+    const QList<QPair<QString, QString>> kinds{{"deck.pptx", "ppt"},     {"q3.xlsx", "excerl"}, {"brief.docx", "word"},
+                                               {"statement.PDF", "pdf"}, {"clip.mp4", "shipin"}, {"song.m4a", "yinpin"},
+                                               {"notes.txt", "txt"},     {"page.html", "html"},  {"photo.png", "zhaopian"},
+                                               {"archive.zip", "iconfont-wenjian"}};
+    for (const auto& [name, icon] : kinds) {
+        OVRINChatFileButtonzqv card;
+        card.resize(255, 110);
+        OVRINChatMessageModelzqv model;
+        model.message.lnk = QStringLiteral(R"({"n":"%1","s":2048})").arg(name);
+        card.setMessageModel(model);
+        EXPECT_TRUE(card.imageV()->image() == platform::Images::named(icon)) << name.toStdString();
+    }
+    OVRINChatFileButtonzqv card;
+    card.resize(255, 110);
+    OVRINChatMessageModelzqv model;
+    model.message.lnk =
+        R"({"n":"Quarterly_results_presentation_for_the_board_of_directors_final_version_2.pptx","s":2048,"x":7})";
+    card.setMessageModel(model);
+    platform::Label* name = card.nameLabel();
+    EXPECT_TRUE(name->isTruncated());
+    EXPECT_LE(name->geometry().right(), card.width() - 1) << "the name stays inside the card";
+    EXPECT_LE(name->width(), 150);
+    EXPECT_LE(name->geometry().bottom(), card.sizeLabel()->y()) << "two whole lines above the size";
 }
 
 // A card of the user's own message keeps 12 points at its sides, a received one 15; a card
@@ -115,7 +149,7 @@ TEST_F(ChatFilePreview, ShareCardMarginsAndAFaultyCard) {
         EXPECT_EQ(card.imageV()->x(), margin);
         EXPECT_EQ(card.lineView()->width(), 240 - 2 * margin);
         EXPECT_EQ(card.descLabel()->text(), own ? "s" : "");
-        EXPECT_EQ(card.fromLabel()->text(), own ? "来自src" : "来自");
+        EXPECT_EQ(card.fromLabel()->text(), own ? "From src" : "From ");
     }
 }
 
@@ -142,13 +176,25 @@ TEST_F(ChatFilePreview, PicturesAndOtherFiles) {
     auto other = preview(archive, "statements.zip");
     EXPECT_EQ(other->viewer(), OVRINChatFileScanViewControllerzqv::Viewer::Other);
     EXPECT_EQ(other->title(), "statements.zip");
-    EXPECT_EQ(other->otherNameLabel()->text(), "digest_statements.zip") << "the stored file's name";
-    EXPECT_EQ(other->otherTipLabel()->text(), "该文件暂不支持本地浏览，请使用其他应用打开");
-    EXPECT_EQ(other->otherOpenButton()->currentTitle(), "使用其他应用打开");
+    EXPECT_EQ(other->otherNameLabel()->text(), "statements.zip") << "the name it was sent by, not the stored copy's";
+    EXPECT_EQ(other->otherTipLabel()->text(), "This file can't be previewed here. Open it in another app.");
+    EXPECT_EQ(other->otherOpenButton()->currentTitle(), "Open in another app");
     render("chat_file_preview_other.png");
     platform::ScreenDriver driver(window.get());
     driver.tap(other->otherOpenButton());
     EXPECT_EQ(platform::ExternalApps::shared().openedURLs(), QList<QUrl>({QUrl::fromLocalFile(archive)}));
+    nav->popViewController(false);
+    settle();
+
+    // A name too long for the page is cut in the middle with an ellipsis, within the page.
+    auto named = preview(receivedFile("3f9a0c1d2e4b5a6978c0d1e2f3a4b5c6_0a1b2c3d4e5f6a7b.zip", "PK\x05\x06"),
+                         "Quarterly_statements_for_the_whole_of_the_financial_year_with_every_appendix_and_the_auditors_"
+                         "letters_and_the_notes_to_the_accounts_as_filed_with_the_regulator_in_the_spring.zip");
+    platform::Label* name = named->otherNameLabel();
+    EXPECT_TRUE(name->isTruncated());
+    EXPECT_GE(name->x(), 0);
+    EXPECT_LE(name->geometry().right(), named->view()->width() - 1) << "the name runs off the page";
+    render("chat_file_preview_other_long_name.png");
 }
 
 // A sound file plays in the audio view: three taps play, pause and resume the same playback;
@@ -174,6 +220,8 @@ TEST_F(ChatFilePreview, TheAudioViewPlaysPausesAndResumesOneSound) {
     EXPECT_EQ(audio->playBtn()->currentBackgroundImage().cacheKey(), pauseIcon);
     EXPECT_TRUE(audio->isTimerRunning());
     ASSERT_TRUE(spinUntil([&] { return audio->progressV()->progress() > 0; }, 5000));
+    EXPECT_EQ(audio->playedTimeLabel()->text(), "00:00");
+    ASSERT_TRUE(spinUntil([&] { return audio->playedTimeLabel()->text() == "00:01"; }, 5000)) << "the time played shows";
 
     driver.tap(audio->playBtn());
     EXPECT_EQ(manager.player(), player);

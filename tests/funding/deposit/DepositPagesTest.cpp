@@ -4,6 +4,7 @@
 // late; each channel's hand-off to its page; and the payment web page, whose order only a
 // page of the app's web domain may name and whose question is asked once.
 
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "app/bases/web/OVRINWebViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
@@ -282,7 +283,8 @@ TEST_F(DepositPages, APresetTileAndTheAmountPaidAgree) {
             EXPECT_EQ(page->amount(), usd) << i;
             // "3,000.11THB": the figure, then the currency.
             const QString paid = cell->amountLabel()->text().trimmed().chopped(page->rateChannelModel()->currency.size());
-            const QString tile = QStringLiteral("$%1\n=%2%3").arg(usd, presets.currencySymbol, paid);
+            const QString tile = QStringLiteral("%1\n=%2%3").arg(
+                OVRINQuotationUtilzqv::currencyString(usd, QStringLiteral("--"), QStringLiteral("$")), presets.currencySymbol, paid);
             EXPECT_TRUE(showsText(tile)) << tile.toStdString() << " in " << shownTexts().join('|').toStdString();
         }
         if (channel == EWallet) {

@@ -242,10 +242,11 @@ TEST_F(GeniusCopyFlow, PublishedStopsOnTheWrongSideMoveAndTheCashbackFollowsTheL
         EXPECT_EQ(sheet->cashbackL()->text(), cashback(tier.reward)) << tier.lots;
     }
 
-    // Lots off the symbol's steps are refused on the sheet; nothing is sent.
+    // Lots off the symbol's steps are refused on the sheet, which names the range and step;
+    // nothing is sent.
     sheet->form().submitModel()->lots = QStringLiteral("0.015");
     tap(sheet->actionB());
-    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Deal_InvalidLots"))); }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("Lots 0.01 - 50, step 0.01")); }));
     EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/open")).isEmpty());
     EXPECT_EQ(shownPopup<OVRINGeniusFollowViewzqv>(), sheet);
 }

@@ -5,7 +5,9 @@
 #include "live/screens/chatlist/OVRINZegoLiveChatCell.h"
 #include "live/screens/chatlist/OVRINZegoLiveChatView.h"
 #include "live/core/chatroom/OVRINChatroomSocketzqv.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"
 #include "tests/live/LiveTestSupport.h"
@@ -16,6 +18,8 @@ using livetest::LiveSuite;
 using testing_support::spinUntil;
 
 namespace {
+
+constexpr int kChatEstimatedRowForTest = 36;
 
 class ChatList : public LiveSuite {
 protected:
@@ -206,6 +210,82 @@ TEST_F(ChatList, AReaderScrolledUpStaysWhereTheyAre) {
     ASSERT_FALSE(last.isEmpty());
     const QColor bubble = picture.pixelColor(last.left() + 4, last.bottom() - 14);
     EXPECT_LT(bubble.lightness(), QColor(40, 44, 60).lightness());
+}
+
+// The newest message shows whole at the list's bottom when it runs over several lines, and
+// the wheel scrolls the list as a drag does.
+TEST_F(ChatList, TheNewestMessageShowsWholeAndTheWheelScrolls) {
+    const qint64 room = newRoom();
+    for (int i = 0; i < 20; ++i)
+        chatAs(room, {{"content", QStringLiteral("line %1").arg(i)}, {"nickname", "Ivy"}});
+    OVRINZegoLiveChatView* list = openList(room);
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 20; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return list->needAutoScrollToBottom(); }, 5000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
+    platform::TableView* table = list->table();
+    // As in the app: the list glides to its end.
+    struct Glides {
+        Glides() { platform::Animations::setEnabled(true); }
+        ~Glides() { platform::Animations::setEnabled(false); }
+    } glides;
+    const QString words = QStringLiteral("Where would you take profit on gold if the payrolls come in strong and the "
+                                         "dollar rallies into the close, and where would the stop go?");
+    chatAs(room, {{"content", words}, {"nickname", "Sam"}});
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 21; }, 10000));
+    const platform::IndexPath newest(0, 20);
+    // Once the list has come to rest, the newest row lies whole inside the list.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const QRectF row = table->rectForRow(newest).translated(0, -table->contentOffset().y());
+            return table->cellForRow(newest) && row.top() >= 0 && row.bottom() <= table->height() + 0.5;
+        },
+        5000))
+        << "the newest row ends " << table->rectForRow(newest).bottom() - table->contentOffset().y() << " of "
+        << table->height();
+    testing_support::spinFor(500);
+    auto* cell = static_cast<OVRINZegoLiveChatCell*>(table->cellForRow(newest));
+    ASSERT_TRUE(cell);
+    EXPECT_GT(cell->height(), 2 * kChatEstimatedRowForTest) << "several lines";
+    const QRectF row = table->rectForRow(newest).translated(0, -table->contentOffset().y());
+    EXPECT_LE(row.bottom(), table->height() + 0.5);
+
+    // The wheel turned towards the start moves the list up, then back down.
+    platform::ScreenDriver driver(stage.get());
+    const double atEnd = table->contentOffset().y();
+    driver.scroll(table, QPointF(0, -120));
+    ASSERT_TRUE(spinUntil([&] { return table->contentOffset().y() < atEnd - 60; }, 3000)) << table->contentOffset().y();
+    driver.scroll(table, QPointF(0, 120));
+    EXPECT_TRUE(spinUntil([&] { return std::abs(table->contentOffset().y() - atEnd) < 1; }, 3000));
+}
+
+// Messages that come while the list glides to its end keep it at the end: the last one ends
+// in sight.
+TEST_F(ChatList, MessagesComingWhileTheListGlidesKeepItAtTheEnd) {
+    const qint64 room = newRoom();
+    for (int i = 0; i < 12; ++i)
+        chatAs(room, {{"content", QStringLiteral("line %1").arg(i)}, {"nickname", "Ivy"}});
+    OVRINZegoLiveChatView* list = openList(room);
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 12; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return list->needAutoScrollToBottom(); }, 5000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
+    struct Glides {
+        Glides() { platform::Animations::setEnabled(true); }
+        ~Glides() { platform::Animations::setEnabled(false); }
+    } glides;
+    platform::TableView* table = list->table();
+    for (int i = 0; i < 10; ++i) {
+        chatAs(room, {{"content", QStringLiteral("burst %1").arg(i)}, {"nickname", "Noa"}});
+        testing_support::spinFor(40);
+    }
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 22; }, 10000));
+    const platform::IndexPath last(0, 21);
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            const QRectF row = table->rectForRow(last).translated(0, -table->contentOffset().y());
+            return !table->isScrollAnimating() && row.bottom() <= table->height() + 0.5 && row.top() >= 0;
+        },
+        5000))
+        << "the last row ends " << table->rectForRow(last).bottom() - table->contentOffset().y() << " of " << table->height();
 }
 
 // A room opened after another keeps its topics when the earlier room's list goes.

@@ -99,6 +99,7 @@ TEST_F(PlaybackRewards, TheQuizShowsNoAnswerBeforeItIsAnsweredAndPaysOnce) {
     syncManager();
     const qint64 record = newRecording(QStringLiteral("LIVING"));
     const QString before = balanceOf(userId, accountId);
+    watch(userId, record, 20 * 60);
 
     QList<OVRINLivingAnswerModelzqv> questions = readQuestions(record);
     ASSERT_EQ(questions.size(), 3);
@@ -156,6 +157,7 @@ TEST_F(PlaybackRewards, AQuizNotOpenYetOrHalfRightPaysNothing) {
     EXPECT_NE(closed.responseCode, 200);
 
     const qint64 open = newRecording(QStringLiteral("END"));
+    watch(userId, open, 20 * 60);
     questions = readQuestions(open);
     questions[0].userAnswer = rightKeys().at(0);
     questions[1].userAnswer = QStringLiteral("C"); // wrong; the third is left out
@@ -172,6 +174,42 @@ TEST_F(PlaybackRewards, AQuizNotOpenYetOrHalfRightPaysNothing) {
     // The quiz's step paid nothing, and says so, however long the user watches.
     watch(userId, open, 25 * 60);
     EXPECT_EQ(stepStatuses(userId, open), (QStringList{"CAN_RECEIVE", "CAN_RECEIVE", "UN_RECEIVE"}));
+}
+
+// The quiz's step is its record's 20-minute step: a quiz sent before those minutes are
+// watched is refused and keeps nothing, so the step neither pays nor reads as received;
+// sent once they are watched, it pays the step and the step reads as received.
+TEST_F(PlaybackRewards, TheQuizStepPaysAndReadsReceivedOnlyOnceItsMinutesAreWatched) {
+    const QString userId = signInTrader();
+    const QString accountId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    syncManager();
+    const qint64 record = newRecording(QStringLiteral("LIVING"));
+    const QString before = balanceOf(userId, accountId);
+    watch(userId, record, 60 + 59);
+    QList<OVRINLivingAnswerModelzqv> questions = readQuestions(record);
+    ASSERT_EQ(questions.size(), 3);
+    for (int i = 0; i < questions.size(); ++i)
+        questions[i].userAnswer = rightKeys().at(i);
+    const auto submit = [&] {
+        return await([&](auto done) {
+            OVRINLivingNetServicezqv::ovrin_submitAnswerWithAnswerList(OVRINLivingAnswerModelzqv::answerList(questions),
+                                                                       QString::number(record), done);
+        });
+    };
+    const OVRINResponseResultzqv early = submit();
+    EXPECT_NE(early.responseCode, 200);
+    EXPECT_EQ(early.responseMessage, QStringLiteral("Keep watching to earn this reward"));
+    EXPECT_TRUE(rewardFlows().isEmpty());
+    EXPECT_EQ(stepStatuses(userId, record), (QStringList{"UN_RECEIVE", "UN_RECEIVE", "UN_RECEIVE"}));
+    EXPECT_TRUE(readQuestions(record).first().answer.isEmpty()) << "nothing answered was kept";
+
+    watch(userId, record, 20 * 60 - 119);
+    const OVRINResponseResultzqv due = submit();
+    ASSERT_EQ(due.responseCode, 200) << due.responseMessage.toStdString();
+    EXPECT_EQ(rewardFlows(), (QStringList{"10.00"}));
+    EXPECT_NEAR(balanceOf(userId, accountId).toDouble() - before.toDouble(), 10.0, 1e-9);
+    EXPECT_EQ(stepStatuses(userId, record).last(), QStringLiteral("RECEIVED"));
 }
 
 // Rewards are real money: with a demo account only, no step and no quiz pays, the answer
@@ -223,12 +261,12 @@ TEST_F(PlaybackRewards, TheRecordingIsServedWholeAndInRanges) {
     const QByteArray file = whole->readAll();
     EXPECT_EQ(whole->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     ASSERT_GT(file.size(), 10000);
-    EXPECT_TRUE(file.startsWith(QByteArray::fromHex("1a45dfa3"))) << "a Matroska/WebM file";
+    EXPECT_EQ(file.mid(4, 4), QByteArray("ftyp")) << "an MP4 file";
     // The record gives the length of the recording it serves.
     {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        QFile saved(dir.filePath(QStringLiteral("recording.webm")));
+        QFile saved(dir.filePath(QStringLiteral("recording.mp4")));
         ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
         saved.write(file);
         saved.close();

@@ -32,7 +32,9 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Slider.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/live/playback/PlaybackTestSupport.h"
@@ -128,6 +130,63 @@ TEST_F(PlaybackRoom, TheRecordingPlaysSeeksAndTheRoomReportsLeaving) {
     EXPECT_TRUE(spinUntil([id] { return presenceOf(id).contains(QStringLiteral("OUT")); }));
     EXPECT_FALSE(room->isTimerRunning());
     EXPECT_FALSE(player->isPlaying());
+}
+
+// The bar as a finger uses it: the knob dragged, playing and paused, and a tap on the
+// track take the recording there; the knob stays where it was let go.
+TEST_F(PlaybackRoom, TheBarSeeksWhereTheKnobIsLeftOrTheTrackTapped) {
+    signInTrader();
+    const qint64 id = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    platform::VideoPlayerView* player = room->infoView()->player();
+    ASSERT_TRUE(spinUntil([player] { return player->framesShown() > 3 && player->duration() > 0; }, 30000));
+    platform::Slider* bar = player->slider();
+    platform::ScreenDriver driver(window.get());
+    const auto onTrack = [&](double fraction) {
+        return QPointF(bar->mapTo(window.get(), QPointF(bar->width() * fraction, bar->height() / 2.0)));
+    };
+    const auto dragKnobTo = [&](double fraction) {
+        const QPointF from(bar->mapTo(window.get(), bar->thumbRect().center()));
+        driver.press(from);
+        for (int step = 1; step <= 8; ++step)
+            driver.moveTo(from + (onTrack(fraction) - from) * step / 8.0, 30);
+        driver.release();
+    };
+    // Where the recording is once it settled, and where the knob says it is.
+    const auto settledNear = [&](qint64 ms) {
+        return spinUntil([&] { return std::abs(player->position() - ms) < 1500; }, 5000)
+               && std::abs(qint64(bar->value() * double(player->duration())) - ms) < 1500;
+    };
+    const qint64 length = player->duration();
+    const auto at = [&](double fraction) {
+        return qint64(bar->valueForX(bar->width() * fraction) * double(length));
+    };
+
+    // Playing: the knob dragged three quarters on; the recording follows and plays on.
+    ASSERT_TRUE(player->isPlaying());
+    const qint64 dragged = at(0.75);
+    dragKnobTo(0.75);
+    EXPECT_TRUE(settledNear(dragged)) << player->position() << " for " << dragged;
+    EXPECT_TRUE(player->isPlaying());
+    render(QStringLiteral("playback-seek-dragged.png"));
+
+    // A tap on the track a quarter in goes back there.
+    const qint64 tapped = at(0.25);
+    driver.tap(onTrack(0.25));
+    EXPECT_TRUE(settledNear(tapped)) << player->position() << " for " << tapped;
+
+    // Paused: the knob dragged on moves the paused recording and shows its picture there.
+    tap(player->playButton());
+    ASSERT_TRUE(spinUntil([player] { return !player->isPlaying(); }));
+    const qint64 framesBefore = player->framesShown();
+    const qint64 paused = at(0.6);
+    dragKnobTo(0.6);
+    EXPECT_TRUE(settledNear(paused)) << player->position() << " for " << paused;
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(spinUntil([&] { return player->framesShown() > framesBefore; }, 5000)) << "the picture of the new place";
+    testing_support::spinFor(1200);
+    EXPECT_TRUE(settledNear(paused)) << "the knob stays where it was left";
 }
 
 TEST_F(PlaybackRoom, AtTheEndOfARecordingPlayAndASeekPlayAgain) {
@@ -227,6 +286,9 @@ TEST_F(PlaybackRoom, ABroadcastWithoutARecordingSaysSoAndCountsNoView) {
         return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("This broadcast has no recording"));
     }));
     render(QStringLiteral("playback-no-recording.png"));
+    // The header says so for as long as the page is open, where a recording would say Replay.
+    EXPECT_EQ(room->infoView()->timeLabel()->text(), QStringLiteral("This broadcast has no recording"));
+    EXPECT_FALSE(room->infoView()->timeLabel()->isHidden());
     testing_support::spinFor(300);
     EXPECT_TRUE(liveRequests(QStringLiteral("/live/addPageviews")).isEmpty()) << "no view of nothing";
 
@@ -347,6 +409,16 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     const QRectF note = quiz->noteLabel()->textRect();
     EXPECT_EQ(note.left(), 15);
     EXPECT_EQ(quiz->noteLabel()->width() - note.right(), 15);
+    // The note heads the page as a sentence of its own.
+    EXPECT_TRUE(quiz->noteLabel()->text().endsWith(QStringLiteral(" Answer all questions correctly to win 10 USD Cashback")))
+        << quiz->noteLabel()->text().toStdString();
+    // The questions end above the floating video, so that it covers none of their choices
+    // however the list is scrolled.
+    ASSERT_TRUE(spinUntil([player] { return player->height() == OVRINLivingViewControllerzqv::kFloatingHeight; }));
+    const QRect video(player->mapTo(window.get(), QPoint(0, 0)), player->size());
+    platform::TableView* list = quiz->tableView();
+    const QRect questions(list->mapTo(window.get(), QPoint(0, 0)), list->size());
+    EXPECT_LE(questions.bottom(), video.top()) << "the list runs under the video";
     render(QStringLiteral("playback-quiz.png"));
 
     tap(quiz->submitButton());

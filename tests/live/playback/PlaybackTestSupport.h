@@ -23,7 +23,7 @@ protected:
         EXPECT_FALSE(sandbox()
                          .control("POST", QStringLiteral("live/playback"),
                                   {{"recordId", id},
-                                   {"videoUrl", QStringLiteral("/media/live/playback-%1.webm").arg(id)},
+                                   {"videoUrl", QStringLiteral("/media/live/playback-%1.mp4").arg(id)},
                                    {"answerTime", opens}})
                          .isUndefined());
         return id;

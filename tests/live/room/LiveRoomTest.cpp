@@ -17,6 +17,8 @@
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/Label.h"
 #include "tests/live/LiveScreenSupport.h"
 #include "trade/screens/position/OVRINPositionListView.h"
@@ -84,7 +86,7 @@ TEST_F(LiveRoom, TheRoomPlaysTheTeachersPicturesAndSound) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return engine->soundLevel(teacherStream(id)) > 50; }, 10000));
     // The host bar shows the record.
     EXPECT_EQ(page->navigationView()->hosterNicknameLabel()->text(), QStringLiteral("Ada Moreau"));
-    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("1.2k"));
+    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("1,234"));
     EXPECT_TRUE(testing_support::spinUntil([page] { return page->navigationView()->peopleNumTextLabel()->text() == "1"; }));
     EXPECT_TRUE(covers(page).isEmpty());
     render(QStringLiteral("live_room.png"));
@@ -251,6 +253,29 @@ TEST_F(LiveRoom, TheInputBarKeepsATextTheServerRefused) {
     bar->shouldReturn(*bar->input());
     ASSERT_TRUE(testing_support::spinUntil([bar] { return bar->input()->text().isEmpty(); }));
     EXPECT_EQ(liveRequests(QStringLiteral("/im/sendMsg")).last().value(QStringLiteral("content")).toString(), smile);
+}
+
+// The room's chat under a desktop's wheel: turned over the chat, it scrolls the chat.
+TEST_F(LiveRoom, TheWheelOverTheChatScrollsIt) {
+    signInTrader();
+    const qint64 id = newRoom();
+    for (int i = 0; i < 20; ++i)
+        sandbox().control("POST", QStringLiteral("live/chat"),
+                          {{"roomId", QString::number(id)}, {"userId", "9000002"}, {"nickname", "Ivy"},
+                           {"content", QStringLiteral("line %1 of the talk").arg(i)}});
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->chatView());
+    platform::TableView* chat = page->chatView()->table();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->chatView()->chatDatas().size() == 20; }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->chatView()->needAutoScrollToBottom(); }, 5000));
+    testing_support::spinFor(400);
+    const double atEnd = chat->contentOffset().y();
+    ASSERT_GT(atEnd, 100) << "the history is longer than the chat";
+    platform::ScreenDriver driver(window.get());
+    driver.scroll(chat, QPointF(0, -120));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return chat->contentOffset().y() < atEnd - 60; }, 3000))
+        << "the chat stays at " << chat->contentOffset().y();
 }
 
 TEST_F(LiveRoom, ThePositionSheetListsTheAccountsPositions) {

@@ -39,15 +39,23 @@ platform::rtc::RtcStream coHostStream(const QString& extraInfo) {
 
 } // namespace
 
-TEST(LiveHostBar, LikesAreShortenedAndViewersGroupedInFull) {
+// Likes and viewers are counted in full, so that every like booked shows in the bar.
+TEST(LiveHostBar, LikesAndViewersAreGroupedInFull) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case {
         qint64 likes;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1.0k"}, Case{1234, "1.2k"}, Case{999999, "1000.0k"}}) {
+    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1234, "1,234"}, Case{999999, "999,999"}}) {
         OVRINZegoLiveNavigationView bar(hostRecord(c.likes, false));
         EXPECT_EQ(bar.likeNumTextLabel()->text(), QString::fromLatin1(c.shown)) << c.likes;
+    }
+    // Eight likes booked on a count of 1,234 show as such.
+    {
+        OVRINZegoLiveNavigationView bar(hostRecord(1234, false));
+        bar.model()->repeatableSupportCount += 8;
+        bar.updateLikeNum();
+        EXPECT_EQ(bar.likeNumTextLabel()->text(), QStringLiteral("1,242"));
     }
     OVRINZegoLiveNavigationView bar(hostRecord(1, false));
     bar.setRoomUserCount(1234567);

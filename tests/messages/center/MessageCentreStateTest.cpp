@@ -27,7 +27,7 @@ protected:
         state.refresh(RefreshCause::Shown, [&answered](bool ok) { answered = ok; });
         return spinUntil([&] { return answered.has_value(); }, 10000) && *answered;
     }
-    static QStringList titles(const MessageCentreList& list) {
+    static QStringList titles(const MessageCentreState::Messages& list) {
         QStringList out;
         for (const OVRINMessageListModelzqv& message : list.items())
             out.append(message.title);
@@ -55,12 +55,12 @@ TEST_F(MessageCentreLiveState, AListCatchesUpAfterItsNewestAndPagesDownBeforeIts
         addMessage("SYSTEM", QStringLiteral("m%1").arg(i), "text");
     const int total = int(serverMessages("SYSTEM").size());
     MessageCentreState& centre = MessageCentreState::shared();
-    MessageCentreList& list = centre.list("SYSTEM");
+    MessageCentreState::Messages& list = centre.list("SYSTEM");
     centre.follow("SYSTEM");
     ASSERT_TRUE(read(list));
-    ASSERT_EQ(list.items().size(), MessageCentreList::kPageSize);
+    ASSERT_EQ(list.items().size(), int(MessageCentreState::kPageSize));
     EXPECT_EQ(titles(list).first(), "m23");
-    EXPECT_TRUE(list.hasOlder());
+    EXPECT_TRUE(list.hasMore());
 
     sandbox().control("DELETE", "api/requests");
     addMessage("SYSTEM", "m24", "text");
@@ -68,16 +68,16 @@ TEST_F(MessageCentreLiveState, AListCatchesUpAfterItsNewestAndPagesDownBeforeIts
     centre.serverChanged("SYSTEM");
     ASSERT_TRUE(spinUntil([&] { return titles(list).value(0) == "m25" && !list.isReading(); }));
     EXPECT_EQ(titles(list).value(1), "m24");
-    EXPECT_EQ(list.items().size(), MessageCentreList::kPageSize + 2);
+    EXPECT_EQ(list.items().size(), int(MessageCentreState::kPageSize) + 2);
     EXPECT_FALSE(lastRequestTo("/front/message/list").value("sinceId").toString().isEmpty()) << "after the newest held";
 
     // One more comes before the older page is read: the page is by id, so it skips nothing.
     addMessage("SYSTEM", "m26", "text");
     std::optional<bool> older;
-    list.loadOlder([&older](bool ok) { older = ok; });
+    list.readMore([&older](bool ok) { older = ok; });
     ASSERT_TRUE(spinUntil([&] { return older.has_value(); }));
     ASSERT_TRUE(*older);
-    EXPECT_FALSE(list.hasOlder());
+    EXPECT_FALSE(list.hasMore());
     EXPECT_EQ(list.items().size(), total + 2) << "every message but the one not read yet";
     QList<qint64> ids;
     for (const OVRINMessageListModelzqv& message : list.items())
@@ -103,7 +103,7 @@ TEST_F(MessageCentreLiveState, CountsFollowTheServerAndAListNobodyShowsIsNotRead
     centre.serverChanged("SYSTEM");
     ASSERT_TRUE(spinUntil([&] { return unreadOf("SYSTEM") == 2; }));
 
-    MessageCentreList& list = centre.list("SYSTEM");
+    MessageCentreState::Messages& list = centre.list("SYSTEM");
     centre.follow("SYSTEM");
     ASSERT_TRUE(read(list));
     EXPECT_TRUE(spinUntil([&] { return unreadOf("SYSTEM") == 0; })) << "read here, counted again";

@@ -142,3 +142,29 @@ TEST_F(CycleScrollViewTest, PageFlowShowsTheNeighboursShrunkBesideTheCurrentPage
     EXPECT_FALSE(flow->sideCell(-1));
     EXPECT_FALSE(flow->sideCell(1));
 }
+
+// A finger on the carousel holds it: it does not move on under the finger, and the tap
+// opens the page the finger went down on, also when the turn came while the finger was down.
+TEST_F(CycleScrollViewTest, AFingerHoldsThePageItWentDownOn) {
+    carousel->setAutoScrollTimeInterval(std::chrono::milliseconds(60));
+    carousel->setImageURLStringsGroup({QString(), QString(), QString()});
+    ASSERT_EQ(carousel->currentIndex(), 0);
+    const QPointF centre = driver->centerOf(carousel);
+    driver->press(centre);
+    testing_support::spinFor(300);
+    EXPECT_EQ(carousel->currentIndex(), 0) << "the carousel moved on under the finger";
+    driver->release();
+    EXPECT_EQ(source.taps, QList<int>{0});
+    // Let go, it moves on again.
+    EXPECT_TRUE(testing_support::spinUntil([this] { return carousel->currentIndex() == 1; }, 2000));
+
+    // A turn already on its way when the finger comes down: the page under the finger opens.
+    carousel->setAutoScrollTimeInterval(std::chrono::milliseconds(0));
+    Animations::setEnabled(true);
+    carousel->scrollToNextPage();   // page 2 slides in from the right
+    driver->press(QPointF(carousel->mapTo(window.get(), QPoint(20, 90))));
+    driver->release();
+    Animations::setEnabled(false);
+    ASSERT_EQ(source.taps.size(), 2);
+    EXPECT_EQ(source.taps.last(), 1) << "the left edge still showed page 1";
+}

@@ -704,3 +704,43 @@ TEST(Drawing, ARoundedViewsDrawingIsCutOnlyWhereItReachesACorner) {
         EXPECT_EQ(label.renderToImage(2), whole.renderToImage(2)) << qPrintable(text);
     }
 }
+
+// A view moved by its transform and back (a shake): its parent draws again where the view
+// was drawn on the way, so nothing of it is left there (the first letter of a shaken field's
+// title stayed beside it).
+TEST(Drawing, ATransformedViewItsTransformTakenOffLeavesNothingWhereItWasDrawn) {
+    View page;
+    page.resize(200, 200);
+    page.setBackgroundColor(Qt::black);
+    auto* box = new View;
+    box->setBackgroundColor(Qt::red);
+    box->setFrame(QRect(100, 100, 50, 50));
+    page.addSubview(box);
+    // The page's repainted area, as its paint events bring it.
+    class Painted : public QObject {
+    public:
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    page.installEventFilter(&painted);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    for (const QTransform& moved : {QTransform::fromTranslate(-20, 0), QTransform::fromScale(1.4, 1.4)}) {
+        box->setTransform(moved);
+        QTest::qWait(20);
+        const QRect drawn = moved.mapRect(QRectF(-25, -25, 50, 50)).translated(125, 125).toAlignedRect();
+        painted.region = QRegion();
+        box->setTransform(QTransform());
+        QTest::qWait(20);
+        // Where the moved box was drawn and the box no longer is, the page drew again.
+        const QRegion left = QRegion(drawn) - QRegion(box->geometry());
+        EXPECT_TRUE((left - painted.region).isEmpty()) << "left unpainted: " << (left - painted.region).boundingRect().x()
+                                                       << "," << (left - painted.region).boundingRect().y() << " "
+                                                       << (left - painted.region).boundingRect().width() << "x"
+                                                       << (left - painted.region).boundingRect().height();
+    }
+}

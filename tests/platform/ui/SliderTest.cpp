@@ -76,3 +76,19 @@ TEST_F(SliderScreen, ATouchAwayFromTheThumbDoesNothing) {
     EXPECT_EQ(slider->value(), 50);
     EXPECT_EQ(changes, 0);
 }
+
+// A slider that jumps to touches: a tap on the track brings the thumb there, and a drag
+// begun away from the thumb carries it from the touch on.
+TEST_F(SliderScreen, ASliderThatJumpsToTouchesTakesTheTouchOnTheTrack) {
+    slider->setValue(50);
+    slider->setJumpsToTouch(true);
+    platform::ScreenDriver driver(&screen);
+    driver.tap(QPointF(10 + 14 + 2.72 * 20, 45));
+    EXPECT_NEAR(slider->value(), 20, 1e-6);
+    EXPECT_EQ(changes, 1);
+    driver.press(QPointF(10 + 14 + 2.72 * 80, 45));
+    driver.moveTo(QPointF(10 + 14 + 2.72 * 90, 45));
+    driver.release();
+    EXPECT_NEAR(slider->value(), 90, 1e-6);
+    EXPECT_EQ(changes, 3);
+}
