@@ -140,6 +140,13 @@ qsizetype homeRoadStackDepth(RoadApp& app) {
     return stack ? stack->viewControllers().size() : 0;
 }
 
+// Me's tool list, dragged up into view.
+void homeRoadMeTools(RoadApp& app) {
+    app.tapTab(4);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
+    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+}
+
 // ---- the calendar -------------------------------------------------------------------------
 
 // The row of the release on the calendar's list, once a finger reaches its figure; the
@@ -488,9 +495,9 @@ void theSymbolPagesTipClosesWithEscape(RoadApp& app) {
 // Me's "My coupons", tapped twice quickly: one page. The welcome cashback claimed, the archive
 // says when it was claimed and counts nothing down; the names show whole.
 void couponsOnceAndTheArchive(RoadApp& app) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
-    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     QWidget* row = app.shown(QStringLiteral("My coupons"));
     ASSERT_TRUE(row);
     const qsizetype depth = homeRoadStackDepth(app);
@@ -528,8 +535,9 @@ void contactsSayWhyTheyCannotOpen(RoadApp& app) {
     ASSERT_TRUE(app.waitForText(QStringLiteral("WhatsApp") + missing));
     ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
     app.goBack();
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
-    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(app.tap(QStringLiteral("Community groups")));
     ASSERT_TRUE(app.tap(QStringLiteral("+ Join")));
     ASSERT_TRUE(app.waitForText(missing, true)) << "a Join that cannot open its group says nothing";
@@ -553,9 +561,9 @@ void customerService(RoadApp& app) {
 
 // Me, Settings, About, "Statement": the statement's own title, not the engine's.
 void theStatement(RoadApp& app) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
-    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(app.tap(QStringLiteral("Settings")));
     ASSERT_TRUE(app.tap(QStringLiteral("About Ovrin")));
     ASSERT_TRUE(app.tap(QStringLiteral("Statement")));
@@ -602,9 +610,9 @@ void feedback(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
 // account (leverage, agreements); once the identity is approved the invite page is the
 // sharing one, and its share button shows the posters with the real new-user bonus.
 void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
-    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // Tapped twice quickly: one page.
     QWidget* inviteRow = app.shown(QStringLiteral("Invite friends"));
     ASSERT_TRUE(inviteRow);
