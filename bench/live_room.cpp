@@ -26,6 +26,7 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/ShellAppDelegate.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/TimedCore.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/room/OVRINZegoGuestsSheet.h"
@@ -493,11 +494,5 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (qstrcmp(argv[i], "--room") == 0)
             return runRoom(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
-    QCoreApplication app(argc, argv);
-    Stage stage;
-    g_stage = &stage;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithBench<Stage>(argc, argv, g_stage);
 }

@@ -16,8 +16,8 @@
 //   dbus-run-session -- scripts/with-keyring build-bench/bench/bin/bench_startup
 // OVRIN_STARTUP_APP names another app binary to time.
 
-#include "bench/support/TimedCore.h"
-#include "sandbox/server/SandboxServer.h"
+#include "bench/support/BackEndThread.h"
+#include "bench/support/BenchMain.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,51 +71,6 @@ public:
 private:
     QProcess m_server;
     QString m_display;
-};
-
-// The back end on a thread of its own, on free ports. It is made, started and ended on that
-// thread, so that every timer and socket it holds, its members' too, belongs to the thread
-// that runs them (made on this thread and moved, the timers of its desks stayed here: they
-// never started, and their ending warned).
-class BackEnd {
-public:
-    BackEnd() {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this] {
-                benchsupport::moveOffTheTimedCore();
-                sandbox::SandboxOptions options;
-                options.port = 0;
-                options.dataDir = m_data.path();
-                m_server = new sandbox::SandboxServer(options);
-                if (m_server->start())
-                    m_ports = m_server->portsLine();
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~BackEnd() {
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this] {
-                delete m_server;
-                m_server = nullptr;
-            },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    // The ports line the app reads from OVRIN_SANDBOX_PORTS; empty when it did not start.
-    const QByteArray& ports() const { return m_ports; }
-
-private:
-    QTemporaryDir m_data;
-    // Lives on the thread; the back end is made and ended through it.
-    QObject m_context;
-    QThread m_thread;
-    sandbox::SandboxServer* m_server = nullptr;
-    QByteArray m_ports;
 };
 
 QString appBinary() {
@@ -198,7 +153,7 @@ bool holdsReturningUsersCaches(const QString& folder) {
 // for the program; the first start makes the data folder and fills the system's caches.
 struct StartupStage {
     VirtualDisplay display;
-    BackEnd backEnd;
+    benchsupport::BackEndThread backEnd;
     QTemporaryDir data;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString failure;
@@ -286,11 +241,5 @@ BENCHMARK(firstStart)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    StartupStage stage;
-    g_stage = &stage;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithBench<StartupStage>(argc, argv, g_stage);
 }

@@ -366,6 +366,7 @@ struct RewardsColours {
     QColor friendsHelpEmptyTip = tone::withAlpha(tone::black, 128);  // the friends' help list's empty tip
     QColor rulesNavigation{tone::white};          // the rules page's bar, clear at the top and white once scrolled
     QColor posterDim = tone::withAlpha(tone::black, 153);  // behind the share poster
+    QColor posterBand{tone::black};               // between the poster and the share panel: nothing shows through
 };
 
 struct MessagesColours {

@@ -9,6 +9,7 @@
 #include "live/core/chatroom/OVRINChatroomSocketzqv.h"
 #include "genius/core/service/GeniusUserInfoSource.h"
 #include "live/screens/route/OVRINLiveRegistration.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/core/center/MessageUserInfoSource.h"
 #include "rewards/core/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -58,14 +59,14 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
-#include "market/core/warnings/PriceAlertsState.h"
+#include "market/core/warnings/PriceAlerts.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/bases/order/OVRINOrderRegistration.h"
 #include "home/core/service/HomeCaches.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 #include "trade/core/account/OVRINTradeAccountHooks.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "trade/screens/route/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/AppState.h"
@@ -177,6 +178,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installCouponsUserInfoSource();
     ovrin_installChatUserInfoSource();
     ovrin_installMessageUserInfoSource();
+    ovrin_installMessageCentreHooks();
+    ovrin_installPriceAlertHooks();
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installFundingOrderHooks();
@@ -466,12 +469,9 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
     const QString link = linkOf(userInfo);
     // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
     OVRINDepositArrivedPushes::shared().admit(link);
-    // A fired alert: the alert screens follow at once.
-    if (link.startsWith(kAlarmLink))
-        PriceAlertsState::shared().noteLink(link);
     // A deposit arrived: the screens showing it follow, whichever socket tells them first.
     if (OVRINDepositArrivedPushes::isArrivalLink(QUrl(link)))
-        FundingOrderStatuses::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
+        FundingOrders::shared().serverChanged(QUrlQuery(QUrl(link)).queryItemValue(QStringLiteral("orderNo")));
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

@@ -6,6 +6,7 @@
 // the core it runs on (BackEndCore::Others); one that times ticks from the market to the
 // app keeps the two on the same core.
 
+#include "bench/support/BenchMain.h"
 #include "bench/support/TimedCore.h"
 #include "platform/network/StompClient.h"
 #include "sandbox/server/SandboxServer.h"
@@ -161,20 +162,6 @@ inline QList<QByteArray> tickFrames(const QByteArray& subscription, int count) {
         frames.append(frame.encode());
     }
     return frames;
-}
-
-// The program's main: makes the application (App: QApplication for benchmarks that show
-// widgets) and the bench B, then runs the benchmarks, which reach B through `current`.
-template <class B, class App = QCoreApplication>
-int runWithBench(int argc, char** argv, B*& current) {
-    App app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    B bench;
-    current = &bench;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    current = nullptr;
-    return 0;
 }
 
 } // namespace benchsupport

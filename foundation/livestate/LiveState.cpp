@@ -79,6 +79,17 @@ void LiveState::clear() {
         waiter(false);
 }
 
+void LiveState::watch() {
+    if (++m_watchers == 1)
+        emit watchedChanged(true);
+}
+
+void LiveState::unwatch() {
+    Q_ASSERT(m_watchers > 0);
+    if (m_watchers > 0 && --m_watchers == 0)
+        emit watchedChanged(false);
+}
+
 void LiveState::followLink(LiveLink& link) {
     if (m_link)
         disconnect(m_link, nullptr, this, nullptr);

@@ -90,6 +90,13 @@ public:
     // Whether it was asked for since it was emptied: it is followed.
     bool isAsked() const { return m_asked; }
 
+    // A screen showing the state is open (its LiveBinding lives) / closed. What comes over a
+    // connection only while someone looks (a public topic the app follows while a screen
+    // showing it is open) is followed while the state is watched.
+    void watch();
+    void unwatch();
+    bool isWatched() const { return m_watchers > 0; }
+
     // Empties the state (the user signed out, the account it belongs to is no longer
     // current): nothing held, not asked for, Stale; a read out is not taken.
     void clear();
@@ -112,6 +119,8 @@ signals:
     void statusChanged(LiveStatus status);
     // The server ended the object of this key: it left a keyed list.
     void ended(const QString& key);
+    // isWatched() moved: the first screen showing the state opened, or the last one closed.
+    void watchedChanged(bool watched);
 
 protected:
     explicit LiveState(QObject* parent = nullptr);
@@ -148,6 +157,7 @@ private:
     QList<Done> m_waiters;
     QPointer<LiveLink> m_link;
     bool m_hadLink = false;
+    int m_watchers = 0;
 };
 
 Q_DECLARE_METATYPE(LiveStatus)

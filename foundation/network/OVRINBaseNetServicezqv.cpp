@@ -1,6 +1,7 @@
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 
 #include "foundation/network/OVRINAccountRestrictedAlertzqv.h"
+#include "foundation/network/KeyedRequests.h"
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/network/OVRINNetworkApplicationJSONManager.h"
 #include "foundation/network/OVRINNetworkHooks.h"
@@ -63,18 +64,19 @@ ZQHTask OVRINBaseNetServicezqv::request(HttpMethod method, const QString& path, 
     if (idempotencyKey.isEmpty())
         return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
     const bool encrypt = method == HttpMethod::Post || method == HttpMethod::Put;
-    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms,
-                                          ovrin_generateRequestHeader(idempotencyKey), method, modelClass,
-                                          encrypt ? OVRINEncryptMethod::Form : OVRINEncryptMethod::None,
-                                          std::move(onCompletionBlock));
+    return KeyedRequests::send(idempotencyKey,
+                               {method, path, parms, encrypt ? OVRINEncryptMethod::Form : OVRINEncryptMethod::None},
+                               modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINBaseNetServicezqv::requestJson(HttpMethod method, const QString& path, const QVariantMap& parms,
                                             const OVRINModelClass& modelClass, Completion onCompletionBlock,
                                             const QString& idempotencyKey) {
-    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms,
-                                          ovrin_generateRequestHeader(idempotencyKey), method, modelClass,
-                                          OVRINEncryptMethod::Json, std::move(onCompletionBlock));
+    if (!idempotencyKey.isEmpty())
+        return KeyedRequests::send(idempotencyKey, {method, path, parms, OVRINEncryptMethod::Json}, modelClass,
+                                   std::move(onCompletionBlock));
+    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms, ovrin_generateRequestHeader(), method,
+                                          modelClass, OVRINEncryptMethod::Json, std::move(onCompletionBlock));
 }
 
 bool OVRINBaseNetServicezqv::tellIfFailed(const OVRINResponseResultzqv& result, QWidget* over,

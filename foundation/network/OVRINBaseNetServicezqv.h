@@ -44,7 +44,9 @@ public:
     // The standard request to `path` on the front domain (doRequestWithUrl with
     // appendPathWithSuffix): the one funnel of the services. A request that moves money or
     // places, changes or cancels an order carries the key of its confirmation
-    // (OVRINIdempotencyKeyzqv) as the "Idempotency-Key" header; an empty key sends none.
+    // (OVRINIdempotencyKeyzqv) as the "Idempotency-Key" header, and goes to a definite
+    // answer through KeyedRequests (a lost answer is asked about before the caller hears of
+    // it); an empty key sends none.
     static ZQHTask request(HttpMethod method, const QString& path, const QVariantMap& parms,
                            const OVRINModelClass& modelClass, Completion onCompletionBlock,
                            const QString& idempotencyKey = QString());

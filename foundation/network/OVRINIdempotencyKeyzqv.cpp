@@ -4,19 +4,17 @@
 
 QString OVRINIdempotencyKeyzqv::makeKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
-QString OVRINIdempotencyKeyzqv::take(const QString& request) {
-    if (m_key.isEmpty() || m_request != request)
-        m_key = makeKey();
-    m_request = request;
+QString OVRINIdempotencyKeyzqv::take(const QString& intent) {
+    m_intent = intent;
     m_waiting = true;
-    return m_key;
+    QString& key = m_kept[intent];
+    if (key.isEmpty())
+        key = makeKey();
+    return key;
 }
 
 void OVRINIdempotencyKeyzqv::answered(const OVRINResponseResultzqv& result) {
     m_waiting = false;
-    // Only a request that may have been booked without its envelope coming back (no
-    // connection, a gateway's error page, a garbled reply) keeps its key: after the
-    // server's answer the next confirmation is a request of its own.
-    if (result.failure == NetFailure::None)
-        m_key.clear();
+    if (result.isSettled())
+        m_kept.remove(m_intent);
 }

@@ -47,6 +47,13 @@ struct OVRINModelClass {
 // its code says).
 enum class NetFailure { None, Transport, HttpStatus, NotJson };
 
+// What became of a request sent with an idempotency key (KeyedRequests), as far as the app
+// knows: the server's answer to it; its answer lost and the server's first answer read back
+// by its key; its answer lost and the server saying it booked nothing (and never will under
+// that key); or not known yet (the server could not be asked), the key kept for the resend.
+// None for a request without a key.
+enum class KeyedOutcome { None, Answered, Recovered, NotSent, Unknown };
+
 // The envelope of every reply, as handed to the completion of a network service:
 //   responseCode     the server's `code`; 500 after a transport failure or an HTTP status
 //                    outside 200 to 299; 0 when the body is not a JSON object
@@ -58,6 +65,7 @@ enum class NetFailure { None, Transport, HttpStatus, NotJson };
 //   haveNext         another page exists (paged payloads {list, haveNext})
 //   originResponseData  the body bytes as they came, or none
 //   failure          why no envelope came (NetFailure::None when one did)
+//   keyed            what became of a keyed request (KeyedOutcome::None without a key)
 // The fields are plain values; callers may change them.
 class OVRINResponseResultzqv {
 public:
@@ -67,12 +75,18 @@ public:
     qint64 responseCode = 0;
     std::optional<QByteArray> originResponseData;
     NetFailure failure = NetFailure::None;
+    KeyedOutcome keyed = KeyedOutcome::None;
 
     static OVRINResponseResultzqv responseResultWithOCResponseObject(const std::optional<QByteArray>& responseObject,
                                                                      const std::optional<ZQHNetError>& error);
     static void parseOCResponesDic(const QJsonObject& responseDic, OVRINResponseResultzqv& responseResut);
 
     bool isSuccess() const { return responseCode == 200; }
+    // Whether the answer tells what became of the request: a keyed request's outcome
+    // unless it is not known yet, an unkeyed one's envelope.
+    bool isSettled() const {
+        return keyed == KeyedOutcome::None ? failure == NetFailure::None : keyed != KeyedOutcome::Unknown;
+    }
     bool hasResponseData() const { return responseData.has_value(); }
     // The payload as that type, or null when it holds something else.
     template <class T>

@@ -41,6 +41,8 @@ def describe_goal(kind, goal, extra):
     if kind == 'max_ratio':
         mine, anchor = extra.split('/')
         return f'{mine} <= {goal}x {anchor}'
+    if kind == 'max_growth':
+        return f'<= {goal}x {extra.split()[0]}'
     return f'{kind} {goal}'
 
 
@@ -81,6 +83,24 @@ def main():
             # A goal of nothing at all (no frame dropped) has no ratio: met or not.
             ratio = f'{v / goal_value:.2f}' if goal_value else ('met' if v <= 0 else 'not met')
             rows.append((program, name, f'{extra} {sign} {goal}', goal, f'{v:.4g}', ratio))
+        elif kind == 'max_growth':
+            # The time at the largest size beside the time at the smallest, both from the same
+            # run; a memory counter named after the base benchmark is written beside them.
+            parts = extra.split()
+            base_name = parts[0]
+            base = found.get(base_name)
+            if not base or any('error' in e for e in base):
+                rows.append((program, name, describe_goal(kind, goal, extra), goal, 'base missing', ''))
+                continue
+            unit = UNIT_MS[entries[0].get('time_unit', 'ns')]
+            mine = median_of(entries, 'real_time') * unit
+            theirs = median_of(base, 'real_time') * UNIT_MS[base[0].get('time_unit', 'ns')]
+            figure = f'{theirs:.3g} ms -> {mine:.3g} ms'
+            for counter in parts[1:]:
+                small, large = median_of(base, counter), median_of(entries, counter)
+                if small is not None and large is not None:
+                    figure += f'; {counter} {small:.4g} -> {large:.4g}'
+            rows.append((program, name, describe_goal(kind, goal, extra), goal, figure, f'{mine / theirs:.2f}x'))
         elif kind == 'max_ratio':
             # The figure beside its anchor's, both from the same run: mine/anchor.
             mine_name, anchor_name = extra.split('/')

@@ -127,6 +127,18 @@ protected:
         return QString();
     }
 
+    // Two taps on a button that sends a request to `path`: the second while the request is
+    // out (its answer held back a moment), or a double tap's second press right after a fast
+    // answer, while the page goes (`left` holds once it goes).
+    void tapTwice(platform::Button* button, const QString& path, bool beforeTheAnswer, const std::function<bool()>& left) {
+        if (!beforeTheAnswer) {
+            doubleTapAcrossTheAnswer(button, left);
+            return;
+        }
+        ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 800}, {"path", path}, {"count", 1}}));
+        tap(button);
+        tap(button);
+    }
     template <class Page>
     Page* waitTopPage(int ms = 10000) {
         Page* found = nullptr;

@@ -40,6 +40,16 @@ QByteArray headerValue(const QByteArray& head, const QByteArray& name) {
     return {};
 }
 
+// The HTTP head at the front of the bytes, taken off them; none while it is not whole.
+std::optional<QByteArray> takeHead(QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf(kHeadEnd);
+    if (end < 0)
+        return std::nullopt;
+    QByteArray head = bytes.left(end + kHeadEnd.size());
+    bytes.remove(0, head.size());
+    return head;
+}
+
 // One request on its way, and what is to happen to its answer.
 struct Exchange {
     QByteArray method;
@@ -271,12 +281,8 @@ public:
                 sendUpstream(link, std::exchange(link.requestBuffer, {}));
                 return;
             }
-            const qsizetype end = link.requestBuffer.indexOf(kHeadEnd);
-            if (end < 0)
-                return;
-            const QByteArray head = link.requestBuffer.left(end + kHeadEnd.size());
-            link.requestBuffer.remove(0, head.size());
-            if (!request(link, head))
+            const std::optional<QByteArray> head = takeHead(link.requestBuffer);
+            if (!head || !request(link, *head))
                 return;
         }
     }
@@ -354,12 +360,8 @@ public:
                     return;
                 continue;
             }
-            const qsizetype end = link.fromUpstream.indexOf(kHeadEnd);
-            if (end < 0)
-                return;
-            const QByteArray head = link.fromUpstream.left(end + kHeadEnd.size());
-            link.fromUpstream.remove(0, head.size());
-            if (!answerHead(link, head))
+            const std::optional<QByteArray> head = takeHead(link.fromUpstream);
+            if (!head || !answerHead(link, *head))
                 return;
         }
     }

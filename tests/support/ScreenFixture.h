@@ -20,6 +20,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "tests/support/TestSupport.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -107,6 +108,31 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return !popUp || !platform::WidgetFinder::isShown(popUp); }, 10000));
         platform::Animations::setEnabled(false);
         settle();
+    }
+    // A double tap on a button that sends a request and leaves its page: the second press
+    // comes right after a fast answer (`answered` holds), while the page goes (the next page
+    // slides in, as on the phone). Animations are on while it goes, and off again after.
+    void doubleTapAcrossTheAnswer(platform::Button* button, const std::function<bool()>& answered) {
+        platform::Animations::setEnabled(true);
+        driver->tap(button);
+        EXPECT_TRUE(spinUntil(answered, 15000)) << "the answer";
+        driver->tap(button);
+        EXPECT_TRUE(spinUntil([&] { return !nav || !nav->isTransitioning(); }, 10000));
+        platform::Animations::setEnabled(false);
+        settle();
+    }
+    // The toast dropped in last, waited for; null when none came.
+    OVRINCommonToastViewzqv* waitToast(int timeoutMs = 10000) {
+        OVRINCommonToastViewzqv* toast = nullptr;
+        spinUntil(
+            [&] {
+                settle();
+                const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
+                toast = toasts.isEmpty() ? nullptr : toasts.last();
+                return toast != nullptr;
+            },
+            timeoutMs);
+        return toast;
     }
     platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
     // Every text shown in the window, the HUD's included.

@@ -46,10 +46,17 @@ LiveBinding::LiveBinding(QWidget& view) : QObject(&view), m_view(&view) {
     new ShowWatch(view, [this] { readAgain(); });
 }
 
+LiveBinding::~LiveBinding() {
+    for (const QPointer<LiveState>& state : std::as_const(m_shown))
+        if (state)
+            state->unwatch();
+}
+
 void LiveBinding::show(LiveState& state, std::function<void()> draw) {
     Q_ASSERT(draw);
     follow(state);
     m_shown.append(&state);
+    state.watch();
     connect(&state, &LiveState::changed, this, [draw] { draw(); });
     connect(&state, &LiveState::statusChanged, this, [draw] { draw(); });
     draw();

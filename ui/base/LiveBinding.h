@@ -34,9 +34,12 @@ public:
     // For a view shown outside a page of its own (a bottom sheet's list): read again when
     // bound and each time the view is shown.
     explicit LiveBinding(QWidget& view);
+    // The states shown are no longer watched by this binding.
+    ~LiveBinding() override;
 
     // Draws now and after each change of the state or of its status; reads it now when the
-    // page is on screen (a view: now), and each time it appears.
+    // page is on screen (a view: now), and each time it appears. The state is watched
+    // (LiveState::watch) while the binding lives.
     void show(LiveState& state, std::function<void()> draw);
     // Reads the states shown again: the page came in sight in a way that is no appearance of
     // its own (a pager settled on it).

@@ -1,8 +1,14 @@
 #include "ui/base/UIViewController+Jump.h"
 
+#include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
+#include "platform/core/ExternalApps.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/base/KitHooks.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+
+#include <QUrl>
 
 namespace {
 // The type of the live customer chat in the customer-service list.
@@ -40,4 +46,19 @@ void ovrin_jumpToLoginControllerAndCloseBlock(platform::ViewController* controll
     // Without a stack to push on, the page is let go at once and its callback runs.
     if (login && nav)
         nav->pushViewController(login, true);
+}
+
+bool kit::openAppOrWebLink(const QString& appLink, const QString& webLink, const QString& name,
+                           platform::ViewController* controller) {
+    auto& apps = platform::ExternalApps::shared();
+    for (const QString& link : {appLink, webLink}) {
+        const QUrl url(link);
+        if (!link.isEmpty() && apps.canOpenURL(url) && apps.openURL(url))
+            return true;
+    }
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), name),
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
+    alert->showAlertViewStyleOnParentController(controller ? controller : CommonKit::currentViewController());
+    return false;
 }

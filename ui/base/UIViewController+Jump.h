@@ -19,3 +19,11 @@ void ovrin_gotoDefaultCustomServiceController(platform::ViewController* controll
 void gotoLiveChat(platform::ViewController* controller);
 // Pushes, animated, a login page that runs the callback once it has been closed.
 void ovrin_jumpToLoginControllerAndCloseBlock(platform::ViewController* controller, std::function<void()> closeBlock);
+
+namespace kit {
+// Hands the app link to the app on the device that takes it, else the web link to what takes
+// that; when nothing does, tells the user over the screen (or the top screen) that the app of
+// the name is not installed. True when a link was opened.
+bool openAppOrWebLink(const QString& appLink, const QString& webLink, const QString& name,
+                      platform::ViewController* controller);
+} // namespace kit

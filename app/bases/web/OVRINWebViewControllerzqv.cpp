@@ -12,6 +12,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/overlay/AlertPresentationController.h"
 #include "platform/ui/overlay/AlertView.h"
+#include "platform/ui/view/Font.h"
 #include "platform/ui/view/ProgressBar.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/web/WebContext.h"
@@ -39,6 +40,36 @@ OVRINWebViewControllerzqv::currentAccountSource() {
 namespace {
 
 constexpr int kWebProgressHeight = 4;
+// An HTML text's look: the app's side margin, text size and line height.
+constexpr int kWebTextMargin = 15, kWebTextSize = 15;
+constexpr double kWebTextLineHeight = 1.5;
+
+// An HTML text given to the screen, shown as the app's pages show text: as wide as the screen,
+// in the app's font, size and title colour on its background, within its side margins; a font
+// element's own size and face give way to them. A whole document is shown as it is.
+QString appPageHtml(const QString& html) {
+    if (html.contains(QLatin1String("<html"), Qt::CaseInsensitive))
+        return html;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                          "<style>body{margin:%1px;font-family:'%2',sans-serif;font-size:%3px;line-height:%4;color:%5;"
+                          "background:%6;overflow-wrap:break-word}font{font-size:inherit;font-family:inherit}</style>"
+                          "</head><body>%7</body></html>")
+        .arg(kWebTextMargin)
+        .arg(platform::Fonts::system(kWebTextSize).family())
+        .arg(kWebTextSize)
+        .arg(kWebTextLineHeight)
+        .arg(theme.titleColor.name(), theme.backgroundColor.name(), html);
+}
+
+// Whether the web view's title is the document's own: without one the engine names the
+// document by its address ("about:blank" for a text given to the screen).
+bool isDocumentTitle(const QString& title, const QUrl& address) {
+    const QString trimmed = title.trimmed();
+    return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("about:")) && !trimmed.startsWith(QLatin1String("data:"))
+           && trimmed != address.toString() && trimmed != address.toDisplayString();
+}
 
 // The text as a web address the page may open: http or https with a host; an invalid URL
 // otherwise (file:, data:, the app's own schemes and the rest never load from a route).
@@ -134,7 +165,11 @@ void OVRINWebViewControllerzqv::viewDidLoad() {
     m_messageHandler = std::make_unique<OVRINWKMessageHandlerzqv>(m_webView, this, this);
     m_messageHandler->onCloseWebViewBlock = [this] { closeAction(); };
 
-    connect(m_webView, &platform::WebView::titleChanged, this, [this](const QString& title) { setScreenTitle(title); });
+    connect(m_webView, &platform::WebView::titleChanged, this, [this](const QString& title) {
+        // A document without a title of its own keeps the screen's.
+        if (isDocumentTitle(title, m_webView ? m_webView->url() : QUrl()))
+            setScreenTitle(title);
+    });
     connect(m_webView, &platform::WebView::estimatedProgressChanged, this, [this](double progress) {
         platform::ProgressBar* bar = progressView();
         if (!bar)
@@ -156,7 +191,7 @@ void OVRINWebViewControllerzqv::viewDidLoad() {
     if (m_url.isValid() && !m_url.isEmpty())
         loadUrl(m_url, title);
     else if (!m_htmlString.isEmpty())
-        m_webView->loadHTMLString(m_htmlString);
+        m_webView->loadHTMLString(appPageHtml(m_htmlString));
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_onLoginChanged(); });

@@ -1,5 +1,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 
+#include <typeinfo>
+
 #include "app/services/router/OVRINURLQueryHelperzqv.h"
 #include "app/services/router/UIViewController+SWRouterLeftItem.h"
 #include "config/OVRINBundleExzqv.h"
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -195,6 +198,13 @@ void OVRINRouterzqv::ovrin_transition(qint64 transition, platform::ViewControlle
         return;
     }
     if (platform::NavigationController* nav = ovrin_navigationControllerFromController(source)) {
+        // A second tap on what opened a page, landing while that page still slides in, opens
+        // no second one: a page of the same kind on its way in is the page asked for.
+        if (platform::ViewController* coming = nav->isTransitioning() ? nav->topViewController() : nullptr;
+            coming && typeid(*coming) == typeid(*to)) {
+            platform::Log::info(kLog, QStringLiteral("%1 is on its way in already").arg(to->metaObject()->className()));
+            return;
+        }
         to->setHidesBottomBarWhenPushed(true);
         nav->pushViewController(to, true);
         return;

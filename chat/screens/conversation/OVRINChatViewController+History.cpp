@@ -46,8 +46,20 @@ bool keptPage(const Rows& page) {
 
 } // namespace
 
+void OVRINChatViewControllerzqv::noteRows(const Rows& rows) {
+    for (const OVRINChatMessageDataModelzqv& row : rows) {
+        if (!row.id.isEmpty())
+            m_rowIds.insert(row.id);
+        if (!row.clientMsgId.isEmpty())
+            m_rowClientIds.insert(row.clientMsgId);
+    }
+}
+
 void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
     m_rows = std::move(rows);
+    m_rowIds.clear();
+    m_rowClientIds.clear();
+    noteRows(m_rows);
     if (!m_tableView)
         return;
     m_tableView->reloadData();
@@ -58,6 +70,7 @@ void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
 void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNearBottom) {
     if (rows.isEmpty())
         return;
+    noteRows(rows);
     if (!m_tableView) {
         chat_rows::appendJoined(m_rows, rows);
         return;
@@ -82,6 +95,7 @@ void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNea
 void OVRINChatViewControllerzqv::prependRows(const Rows& older) {
     if (older.isEmpty())
         return;
+    noteRows(older);
     if (!m_tableView) {
         m_rows = chat_rows::joined(older, m_rows);
         return;
@@ -408,7 +422,7 @@ void OVRINChatViewControllerzqv::ovrin_dataSourceRemoveObjectAtIndex(int index) 
 }
 
 int OVRINChatViewControllerzqv::rowIndexOfId(const QString& id) const {
-    if (id.isEmpty())
+    if (id.isEmpty() || !m_rowIds.contains(id))
         return -1;
     for (int i = int(m_rows.size()) - 1; i >= 0; --i)
         if (m_rows[i].id == id)
@@ -417,7 +431,7 @@ int OVRINChatViewControllerzqv::rowIndexOfId(const QString& id) const {
 }
 
 int OVRINChatViewControllerzqv::rowIndexOfClient(const QString& clientMsgId) const {
-    if (clientMsgId.isEmpty())
+    if (clientMsgId.isEmpty() || !m_rowClientIds.contains(clientMsgId))
         return -1;
     // The own messages of a visit sit near the end.
     for (int i = int(m_rows.size()) - 1; i >= 0; --i)

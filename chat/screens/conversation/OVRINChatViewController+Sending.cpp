@@ -186,6 +186,7 @@ void OVRINChatViewControllerzqv::sendFinished(const QString& clientMsgId, int ou
         m_chat.chatId = stored->chatId;
     OVRINChatMessageDataModelzqv& shown = m_rows[row];
     shown.id = stored->id;
+    m_rowIds.insert(stored->id);
     shown.chatId = stored->chatId;
     shown.seq = stored->seq;
     shown.imUserFromNickname = stored->imUserFromNickname;

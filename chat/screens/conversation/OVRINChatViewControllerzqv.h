@@ -14,6 +14,7 @@
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -196,6 +197,8 @@ private:
     bool inServerOrder() const;
     // The row of the server's message id, -1 when not shown.
     int rowIndexOfId(const QString& id) const;
+    // Notes the ids and client ids of rows that went into m_rows.
+    void noteRows(const chat_rows::Rows& rows);
     void sendFinished(const QString& clientMsgId, int outcome, const std::optional<OVRINChatMessageDataModelzqv>& stored);
     ChatOutbox::Completion sendCompletion();
     void followOutbox();
@@ -212,6 +215,11 @@ private:
     QList<OVRINChatListModelzqv> m_groupSendChatList;
 
     chat_rows::Rows m_rows;
+    // Every id and client id a row of m_rows has (and perhaps a few of rows gone since): a
+    // message that is not shown, as every new one, is told at once instead of after a look
+    // at every row.
+    QSet<QString> m_rowIds;
+    QSet<QString> m_rowClientIds;
     QHash<QString, MessageDeliveryState> m_states; // by client id, own messages of the visit
     std::shared_ptr<OVRINChatBoxViewControllerzqv> m_chatBoxVC;
     // The view's table; gone with the view (a screen can outlive its views while answers

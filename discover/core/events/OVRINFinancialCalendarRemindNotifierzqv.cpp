@@ -15,6 +15,12 @@
 
 namespace {
 
+// The releases a sign-in asks the server for: a page at a time, up to the device timer's
+// reach (about 24.8 days).
+constexpr qint64 kCalendarRestorePageSize = 100;
+constexpr qint64 kCalendarRestoreMaxPages = 20;
+constexpr qint64 kCalendarRestoreSpanMs = 24LL * 24 * 3600 * 1000;
+
 const QString kCalendarDetailLink = QStringLiteral("ovrin://qvx/app/calendar/detail");
 const QString kCalendarRemindPrefix = QStringLiteral("calendar.remind.");
 
@@ -34,6 +40,23 @@ qint64 calendarRemindLeadMinutes(const QString& type) {
         if (choice.type == type)
             return choice.timeOffset;
     return -1;
+}
+
+void calendarRestorePage(quint64 session, const QString& from, const QString& to, qint64 page) {
+    OVRINFinancialCalendarNetServicezqv::ovrin_getFinancialCalendarListWithEndTime<OVRINFinancialCalendarListModelPtr>(
+        to, from, QString(), QString(), page, kCalendarRestorePageSize,
+        [session, from, to, page](const OVRINResponseResultzqv& result) {
+            OVRINUserManagerzqv& user = OVRINUserManagerzqv::sharedManager();
+            // Another session's answer, or none: the next list of the calendar schedules them.
+            if (!user.isLogin() || user.sessionNumber() != session || !result.isSuccess())
+                return;
+            if (const auto* events = result.responseDataAs<QList<OVRINFinancialCalendarListModelPtr>>())
+                for (const OVRINFinancialCalendarListModelPtr& event : *events)
+                    if (event && event->u_remindStatus())
+                        OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(*event);
+            if (result.haveNext && page < kCalendarRestoreMaxPages)
+                calendarRestorePage(session, from, to, page + 1);
+        });
 }
 
 } // namespace
@@ -104,8 +127,18 @@ void OVRINFinancialCalendarRemindNotifierzqv::ovrin_install() {
     platform::NotificationCenter::defaultCenter().removeObserver(owner, kUserTokenChangeNotification);
     platform::NotificationCenter::defaultCenter().addObserver(owner, kUserTokenChangeNotification,
                                                               [](const platform::Notification&) {
-                                                                  if (!OVRINUserManagerzqv::sharedManager().isLogin())
+                                                                  if (OVRINUserManagerzqv::sharedManager().isLogin())
+                                                                      ovrin_restoreFromServer();
+                                                                  else
                                                                       LocalNotifier::shared().removePendingWithPrefix(
                                                                           kCalendarRemindPrefix);
                                                               });
+}
+
+void OVRINFinancialCalendarRemindNotifierzqv::ovrin_restoreFromServer() {
+    OVRINUserManagerzqv& user = OVRINUserManagerzqv::sharedManager();
+    if (!user.isLogin())
+        return;
+    const qint64 now = platform::Clock::nowMs();
+    calendarRestorePage(user.sessionNumber(), QString::number(now), QString::number(now + kCalendarRestoreSpanMs), 1);
 }

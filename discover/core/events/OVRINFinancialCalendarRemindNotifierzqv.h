@@ -11,7 +11,8 @@
 // local notification at its send time (the release time less the reminder's lead), kept by
 // the device across launches. Its banner opens the event's detail page. Setting a release's
 // reminder again replaces its notification; cancelling one takes it back; signing out takes
-// back every one, so none fires for the next user.
+// back every one, so none fires for the next user; signing in schedules the user's own
+// again, as the server holds them.
 class OVRINFinancialCalendarRemindNotifierzqv {
 public:
     // The router link of the event detail page for the release (its JSON in "jsonParam").
@@ -27,6 +28,10 @@ public:
     // the answer to the latest applies. On success the event carries the new reminder.
     static void ovrin_changeRemind(const OVRINFinancialCalendarListModelPtr& event, const QString& type,
                                    const QString& status, OVRINBaseNetServicezqv::Completion completion);
-    // Takes back every calendar reminder when the user signs out; installed once at launch.
+    // Takes back every calendar reminder when the user signs out, and schedules the ones the
+    // server holds for the user who signs in; installed once at launch.
     static void ovrin_install();
+    // Schedules the signed-in user's reminders the server holds, of the releases from now to
+    // the device timer's reach, page by page; an answer after a sign-out is dropped.
+    static void ovrin_restoreFromServer();
 };

@@ -5,8 +5,7 @@
 #include "funding/bases/auditresult/AuditResultMetrics.h"
 #include "funding/bases/auditresult/AuditResultRows.h"
 #include "funding/bases/auditresult/OVRINRemitStepTableViewCellzqv.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
-#include "platform/core/Guarded.h"
+#include "ui/base/LiveBinding.h"
 #include "platform/core/Log.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -14,7 +13,6 @@
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+PageLoad.h"
 
-#include <utility>
 
 namespace {
 const QString kAuditResultRemarkCell = QStringLiteral("AuditResultRemarkCell");
@@ -46,18 +44,10 @@ void AuditResultPage::viewDidLoad() {
         ovrin_displayPageLoading(table, OVRINPageLoadConfigzqv::emptyConfig());
         return;
     }
-    connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, this, [this](const QString& changed) {
-        if (FundingOrderStatuses::concerns(changed, orderNumber()))
-            followOrder();
-    });
-    getDataInfo();
-}
-
-void AuditResultPage::viewWillAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
-    // The first appearance reads in viewDidLoad; each later one reads again.
-    if (std::exchange(m_appeared, true) && !orderNumber().isEmpty())
-        followOrder();
+    LiveValue<OVRINResponseResultzqv>& order = FundingOrders::shared().order(orderKind(), orderNumber());
+    if (!order.isKnown())
+        ovrin_displayPageLoading(table, OVRINPageLoadConfigzqv::loadingConfig());
+    (new LiveBinding(*this))->show(order, [this] { drawOrder(); });
 }
 
 bool AuditResultPage::showOrder(const OVRINResponseResultzqv& result) {
@@ -72,30 +62,19 @@ bool AuditResultPage::showOrder(const OVRINResponseResultzqv& result) {
     return true;
 }
 
-void AuditResultPage::followOrder() {
-    if (!isViewLoaded() || orderNumber().isEmpty())
-        return;
-    const platform::LatestRequest::Ticket ticket = m_latest.next();
-    requestOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
-        if (!ticket.isCurrent())
-            return;
-        // An order shown stays when the new reading fails.
-        if (hasOrder() && result.responseCode != 200)
-            return;
-        showAnswer(result);
-    }));
-}
-
 void AuditResultPage::getDataInfo() {
-    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    const platform::LatestRequest::Ticket ticket = m_latest.next();
-    requestOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
-        if (ticket.isCurrent())
-            showAnswer(result);
-    }));
+    if (isViewLoaded() && !orderNumber().isEmpty())
+        FundingOrders::shared().order(orderKind(), orderNumber()).refresh(RefreshCause::OwnAction);
 }
 
-void AuditResultPage::showAnswer(const OVRINResponseResultzqv& result) {
+void AuditResultPage::drawOrder() {
+    const LiveValue<OVRINResponseResultzqv>& order = FundingOrders::shared().order(orderKind(), orderNumber());
+    if (!order.isKnown())
+        return;
+    const OVRINResponseResultzqv& result = order.value();
+    // An order shown stays when the new reading brought none.
+    if (hasOrder() && result.responseCode != 200)
+        return;
     ovrin_dismissLoadingView(tableView());
     if (showOrder(result))
         return;

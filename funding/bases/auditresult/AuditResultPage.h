@@ -2,22 +2,22 @@
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "funding/core/payment/OVRINAuditStepModelzqv.h"
-#include "platform/core/LatestRequest.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QList>
 #include <functional>
 #include <optional>
 
-// What the status pages of one deposit and of one withdrawal share: the order read with
-// its loading, empty and failed states (a link without a number shows the empty state and
-// reads nothing), and read again quietly whenever the server tells a change of it
-// (FundingOrderStatuses) and when the page appears again, so that the page follows the
-// order's status without a tap; an answer older than the last asked is dropped. A list of
-// two sections: the steps of the review on their
-// card, then the card of the order's figures and the remark under it. The list ends above
-// the bottom buttons, which are each page's own, as are the request, the figures card and
-// the remark.
+// What the status pages of one deposit and of one withdrawal share: the page is bound to the
+// order's live state in the funding orders' store (FundingOrders::order), shown with its
+// loading, empty and failed states (a link without a number shows the empty state and reads
+// nothing); the store reads it again whenever the server tells a change of it, and the page
+// has it read again each time it appears, so that it follows the order's status without a
+// tap; an order shown stays when a later reading fails. A list of two sections: the steps of
+// the review on their card, then the card of the order's figures and the remark under it.
+// The list ends above the bottom buttons, which are each page's own, as are the order's kind,
+// the figures card and the remark.
 class AuditResultPage : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -32,10 +32,9 @@ public:
 
     const QList<OVRINAuditStepModelzqv>& stepArray() const { return m_steps; }
 
-    // Reads the order again and shows it.
+    // Has the order read again (the user's own action on it); the page shows what comes.
     void getDataInfo();
-    // Reads the order again and shows it if it came; what is shown stays otherwise.
-    void followOrder();
+    void followOrder() { getDataInfo(); }
 
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
@@ -47,17 +46,14 @@ public:
     QWidget* viewForFooter(platform::TableView& table, int section) override;
 
 protected:
-    using Answer = std::function<void(const OVRINResponseResultzqv&)>;
-
     explicit AuditResultPage(Shape shape);
-    // Sets up the list, reads the order and follows its changes.
+    // Sets up the list and binds it to the order.
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
     // The order's number; empty: nothing to read.
     virtual QString orderNumber() const = 0;
-    // Asks for the order.
-    virtual void requestOrder(Answer answer) = 0;
+    // Which kind of order the number names.
+    virtual FundingOrderKind orderKind() const = 0;
     // Keeps the order an answer brought and gives its steps; none when it brought none.
     virtual std::optional<QList<OVRINAuditStepModelzqv>> takeOrder(const OVRINResponseResultzqv& result) = 0;
     // After an order has been taken, before the list shows it.
@@ -74,11 +70,10 @@ private:
 
     // Shows the order an answer brought; false when it brought none.
     bool showOrder(const OVRINResponseResultzqv& result);
-    // The order an answer brought, or the empty, failed or network-error state.
-    void showAnswer(const OVRINResponseResultzqv& result);
+    // The order's state as the store holds it: the order, or the empty, failed or
+    // network-error state.
+    void drawOrder();
 
     Shape m_shape;
     QList<OVRINAuditStepModelzqv> m_steps;
-    platform::LatestRequest m_latest;
-    bool m_appeared = false;
 };

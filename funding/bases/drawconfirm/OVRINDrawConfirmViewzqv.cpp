@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/NoticePresenter.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/bases/drawconfirm/DrawConfirmMetrics.h"
 #include "funding/bases/drawconfirm/WithdrawalLinks.h"
@@ -154,12 +155,19 @@ void OVRINDrawConfirmViewzqv::ovrin_confirmAction() {
     auto success = onSuccessBlock;
     QPointer<platform::ViewController> super = m_superController;
     OVRINDrawNetServicezqv::doDrawWithMoney(
-        m_amount, m_channelId, OVRINModelClass{}, [self, success, super](const OVRINResponseResultzqv& result) {
+        m_amount, m_channelId, OVRINModelClass{}, [self, success, super,
+                                                 amount = qj_decimalWithType(0, m_amount, QStringLiteral("0"), 2) +
+                                                          QStringLiteral(" USD")](const OVRINResponseResultzqv& result) {
             if (self) {
                 self->m_drawKey.answered(result);
                 self->m_confirm->setEnabled(true);
             }
             if (result.responseCode == 200) {
+                // Its answer was lost and the server's first answer read back: the user is
+                // told that the withdrawal was filed, as it was.
+                if (result.keyed == KeyedOutcome::Recovered)
+                    notice::showToast(ToastStyle::Check, NSLocalizedString(QStringLiteral("Keyed_WithdrawalFiled")),
+                                      amount);
                 OVRINTradeAccountManagerzqv::shardManager().ovrin_getMTAccountCapitalOnCompletionBlock([](bool) {});
                 if (success)
                     success(result.responseJson().toString());

@@ -7,7 +7,7 @@
 #include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
 #include "funding/bases/offlineorder/OfflineOrderMetrics.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "ui/base/LiveBinding.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/AttributedString.h"
@@ -58,39 +58,49 @@ void OfflineOrderPage::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setEstimatedRowHeight(offline_sizes::kEstimatedRow);
     table->setBackgroundColor(theme.lightBackgroundColor);
-    connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, this, [this](const QString& changed) {
-        if (m_order && FundingOrderStatuses::concerns(changed, m_order->orderNo))
-            followOrder();
-    });
-    getDataInfo();
+    if (!orderState().isKnown())
+        showHUDLoading(view());
+    (new LiveBinding(*this))->show(orderState(), [this] { drawOrder(); });
 }
 
-void OfflineOrderPage::viewWillAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
-    // The first appearance reads in viewDidLoad; each later one reads again (the proof
-    // form, pushed over the page, may have moved the order on).
-    if (std::exchange(m_appeared, true))
-        followOrder();
+LiveValue<OVRINResponseResultzqv>& OfflineOrderPage::orderState() {
+    return FundingOrders::shared().order(orderKind(), QString::number(m_remitId));
 }
 
-void OfflineOrderPage::followOrder() {
-    if (!isViewLoaded() || !m_order)
+void OfflineOrderPage::getDataInfo() {
+    if (isViewLoaded())
+        orderState().refresh(RefreshCause::OwnAction);
+}
+
+void OfflineOrderPage::drawOrder() {
+    const LiveValue<OVRINResponseResultzqv>& state = orderState();
+    if (!state.isKnown())
         return;
-    const platform::LatestRequest::Ticket ticket = m_latest.next();
-    readOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
-        if (!ticket.isCurrent() || !result.isSuccess())
-            return; // an older answer, or the order keeps what it shows until the next change
-        std::shared_ptr<OVRINBaseRemitModelzqv> read = orderOf(result);
-        if (!read)
+    const OVRINResponseResultzqv& result = state.value();
+    if (!m_order) {
+        // The first answer: a failure is said and leaves the page empty.
+        dismissHUDLoading(view());
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
             return;
-        const bool moved = !m_order || read->u_remitStatus != m_order->u_remitStatus;
-        m_order = read;
-        if (moved) {
-            clearBottomArea();
-            buildBottomArea();
-        }
+        m_order = orderOf(result);
+        if (!m_order)
+            return;
+        buildBottomArea();
         tableView()->reloadData();
-    }));
+        return;
+    }
+    if (!result.isSuccess())
+        return; // a later reading that failed: the order keeps what it shows until the server has it otherwise
+    std::shared_ptr<OVRINBaseRemitModelzqv> read = orderOf(result);
+    if (!read)
+        return;
+    const bool moved = read->u_remitStatus != m_order->u_remitStatus;
+    m_order = read;
+    if (moved) {
+        clearBottomArea();
+        buildBottomArea();
+    }
+    tableView()->reloadData();
 }
 
 void OfflineOrderPage::clearBottomArea() {
@@ -100,23 +110,6 @@ void OfflineOrderPage::clearBottomArea() {
         *button = nullptr;
     }
     ovrin_remakeLayouts(tableView(), [this](platform::ConstraintMaker& make) { make.edges().equalTo(view()); });
-}
-
-void OfflineOrderPage::getDataInfo() {
-    showHUDLoading(view());
-    const platform::LatestRequest::Ticket ticket = m_latest.next();
-    readOrder(platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
-        if (!ticket.isCurrent())
-            return;
-        dismissHUDLoading(view());
-        if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
-            return;
-        m_order = orderOf(result);
-        if (!m_order)
-            return;
-        buildBottomArea();
-        tableView()->reloadData();
-    }));
 }
 
 void OfflineOrderPage::buildBottomArea() {

@@ -2,7 +2,7 @@
 
 #include "funding/core/offlineorders/OVRINBaseRemitModelzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "platform/core/LatestRequest.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <memory>
@@ -17,17 +17,18 @@ namespace offline_orders {
 QString orderListLink(qint64 channelType);
 } // namespace offline_orders
 
-// What the remittance and the USDT order pages share: the order read when the view loads
-// (a failure shows the message and leaves the page empty) and read again quietly whenever
-// the server tells a change of it (FundingOrderStatuses) or the page appears again, its
-// bottom area made anew when the status moved, the list (no sections
+// What the remittance and the USDT order pages share: the page bound to the order's live
+// state in the funding orders' store (FundingOrders::order), read as the page appears (a
+// failure shows the message and leaves the page empty), again whenever the server tells a
+// change of it and each time the page appears; a later failure keeps what is shown. Its
+// bottom area is made anew when the status moved, the list (no sections
 // before the order is read; then the summary row with its pay countdown, and a section of
 // where the money goes and the tip), the bottom area the order's status allows (Cancel
 // and Confirm with the record link for a new order, the proof button for one under review
 // or later, nothing for an expired or cancelled one), the cancel and payment
 // confirmations, the proof form pushed with the tab bar hidden, and the end of the pay
-// countdown. A page names its requests, its receiving row, its proof form and its tip's
-// type size.
+// countdown. A page names its kind of order and its cancel, its receiving row, its proof
+// form and its tip's type size.
 class OfflineOrderPage : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -40,9 +41,9 @@ public:
     bool isFromRecord() const { return m_fromRecord; }
     std::shared_ptr<OVRINBaseRemitModelzqv> order() const { return m_order; }
 
+    // Has the order read again (the user's own action on it); the page shows what comes.
     void getDataInfo();
-    // Reads the order again and shows it if it came; what is shown stays otherwise.
-    void followOrder();
+    void followOrder() { getDataInfo(); }
     void cancelRemit();
     // The confirmations of the bottom buttons.
     void showCancelConfirmation();
@@ -59,10 +60,10 @@ protected:
     OfflineOrderPage(qint64 remitId, bool fromRecord);
     void setOrderId(qint64 remitId, bool fromRecord);
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
-    // The order's reading and cancelling requests; the order read from a success.
-    virtual ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) = 0;
+    // Which kind of order the id names (remittance, USDT); its cancelling request; the order
+    // of a successful read.
+    virtual FundingOrderKind orderKind() const = 0;
     virtual ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) = 0;
     virtual std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) = 0;
     // The order of a successful read, as the page's own model.
@@ -86,9 +87,9 @@ private:
     // Takes the bottom area away, the list down to the page's bottom.
     void clearBottomArea();
     void openProofForm();
-
-    platform::LatestRequest m_latest;
-    bool m_appeared = false;
+    // The order's state as the store holds it.
+    void drawOrder();
+    LiveValue<OVRINResponseResultzqv>& orderState();
 
     qint64 m_remitId = 0;
     bool m_fromRecord = false;

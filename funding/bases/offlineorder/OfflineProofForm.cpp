@@ -42,6 +42,7 @@ void OfflineProofForm::viewDidLoad() {
         m_cells.append(nullptr);
     m_submit = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Submit")));
     m_submit->setObjectName(QStringLiteral("submitButton"));
+    m_submitHold.setButton(m_submit);
     addEvents(m_submit, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { ovrin_onSubmitAction(); }));
     ovrin_add(view(), m_submit);
@@ -316,8 +317,8 @@ bool OfflineProofForm::showRefusalAtRow(const QString& message) {
 }
 
 void OfflineProofForm::ovrin_onSubmitAction() {
-    // One report at a time: Submit is disabled until the answer.
-    if (m_reportKey.isWaiting())
+    // One report at a time: Submit is held off from the tap.
+    if (m_reportKey.isWaiting() || m_submitHold.isHeld())
         return;
     if (!checkRows() || !valuesPresent())
         return;
@@ -328,14 +329,20 @@ void OfflineProofForm::ovrin_onSubmitAction() {
     send();
 }
 
-QString OfflineProofForm::takeReportKey(const QString& report) {
-    if (m_submit)
-        m_submit->setEnabled(false);
-    return m_reportKey.take(report);
+QString OfflineProofForm::takeReportKey() {
+    m_submitHold.hold();
+    return m_reportKey.take();
 }
 
 void OfflineProofForm::reportAnswered(const OVRINResponseResultzqv& result) {
     m_reportKey.answered(result);
-    if (m_submit)
-        m_submit->setEnabled(true);
+    if (result.isSuccess())
+        m_submitHold.holdUntilBack();
+    else
+        m_submitHold.release();
+}
+
+void OfflineProofForm::viewWillAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
+    m_submitHold.pageAppears();
 }

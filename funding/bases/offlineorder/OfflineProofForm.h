@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
+#include "ui/controls/SendingButtonHold.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QImage>
@@ -18,8 +19,10 @@ class OVRINTextFieldView;
 // order's status (1 awaiting payment and 2 under review are editable). Values are texts
 // whose null stands for absent (never typed, never given); an emptied box is present.
 // Submit marks every row the server would refuse under its box and sends nothing then.
-// A report sent carries the key of its Submit (the same for the same report sent again
-// after no answer), and Submit is disabled until the answer.
+// A report sent carries the key of its Submit, kept until the server has told what became
+// of it (sent again meanwhile, the first report goes as it was), and Submit is held off
+// from the tap until the answer, and after a report taken while the form goes on, until it
+// shows again.
 class OfflineProofForm : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -69,12 +72,13 @@ public:
 protected:
     OfflineProofForm() = default;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     void setImageUrl(const QString& url) { m_imageUrl = url; }
     void markSubmitSucceed() { m_submitSucceed = true; }
-    // The key of the report about to be sent (`report`, a text naming what is sent); Submit
-    // is disabled until reportAnswered().
-    QString takeReportKey(const QString& report);
+    // The key of the report about to be sent (one report per form); Submit is held off
+    // until reportAnswered(), and after a report taken until the form shows again.
+    QString takeReportKey();
     void reportAnswered(const OVRINResponseResultzqv& result);
     // Applies the editable / read-only decision and reloads.
     void applyEditable(bool editable);
@@ -100,6 +104,7 @@ private:
     bool m_editable = true;
     bool m_submitSucceed = false;
     OVRINIdempotencyKeyzqv m_reportKey;
+    SendingButtonHold m_submitHold;
     QList<Row> m_rows;
     QList<platform::TableViewCell*> m_cells;
     platform::Button* m_submit = nullptr;

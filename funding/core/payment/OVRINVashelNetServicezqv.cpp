@@ -27,11 +27,12 @@ ZQHTask OVRINVashelNetServicezqv::channelRate(qint64 channelId, const OVRINModel
 }
 
 ZQHTask OVRINVashelNetServicezqv::h5PayAddress(qint64 channelId, const QString& amount,
-                                               const OVRINModelClass& modelClass, Completion completion) {
+                                               const OVRINModelClass& modelClass, Completion completion,
+                                               const QString& idempotencyKey) {
     const QVariantMap parms = assembleAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("money"), vashelText(amount)}});
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/h5/h5Page"), parms, modelClass,
-                                           std::move(completion));
+                                           std::move(completion), idempotencyKey);
 }
 
 ZQHTask OVRINVashelNetServicezqv::addRemit(qint64 channelId, const QString& orderRecharge,

@@ -23,8 +23,9 @@
 //   GET  /pay/order/orderList            pageNo, pageSize
 //
 // Only the web-page address and the remittance order carry "accountId", first, when the
-// current trading account has one. The remittance order and the transfer's proof carry
-// the key of the user's confirmation when given (OVRINIdempotencyKeyzqv).
+// current trading account has one. The web-page address (it makes the order), the
+// remittance order and the transfer's proof carry the key of the user's confirmation when
+// given (OVRINIdempotencyKeyzqv).
 class OVRINVashelNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     template <class Model = void>
@@ -40,8 +41,9 @@ public:
         return channelRate(channelId, OVRINModelClass::of<Model>(), std::move(completion));
     }
     template <class Model = void>
-    static ZQHTask ovrin_getH5PayAddressWithChannelId(qint64 channelId, const QString& amount, Completion completion) {
-        return h5PayAddress(channelId, amount, OVRINModelClass::of<Model>(), std::move(completion));
+    static ZQHTask ovrin_getH5PayAddressWithChannelId(qint64 channelId, const QString& amount, Completion completion,
+                                                      const QString& idempotencyKey = QString()) {
+        return h5PayAddress(channelId, amount, OVRINModelClass::of<Model>(), std::move(completion), idempotencyKey);
     }
     template <class Model = void>
     static ZQHTask ovrin_addRemitWithChannelId(qint64 channelId, const QString& orderRecharge, Completion completion,
@@ -87,7 +89,7 @@ public:
     static ZQHTask subChannelList(qint64 channelId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask channelRate(qint64 channelId, const OVRINModelClass& modelClass, Completion completion);
     static ZQHTask h5PayAddress(qint64 channelId, const QString& amount, const OVRINModelClass& modelClass,
-                                Completion completion);
+                                Completion completion, const QString& idempotencyKey);
     static ZQHTask addRemit(qint64 channelId, const QString& orderRecharge, const OVRINModelClass& modelClass,
                             Completion completion, const QString& idempotencyKey);
     static ZQHTask cancelRemit(qint64 transferId, const OVRINModelClass& modelClass, Completion completion);

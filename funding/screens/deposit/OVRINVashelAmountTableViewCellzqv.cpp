@@ -180,7 +180,7 @@ platform::AttributedString OVRINVashelAmountTableViewCellzqv::tileText(int index
     const QString paid =
         deposit_amounts::preview(usd, m_channelModel->commission, m_rateModel->rate, m_rateModel->digits).paid;
     platform::AttributedString text(
-        QStringLiteral("$%1\n").arg(usd),
+        QStringLiteral("%1\n").arg(OVRINQuotationUtilzqv::currencyString(usd, QStringLiteral("--"), QStringLiteral("$"))),
         platform::TextAttributes().withColor(selected ? theme.themeAuxiliaryColor : theme.titleColor));
     text.append(platform::AttributedString(
         QStringLiteral("=%1").arg(OVRINQuotationUtilzqv::currencyString(paid, QStringLiteral("--"), list.currencySymbol)),

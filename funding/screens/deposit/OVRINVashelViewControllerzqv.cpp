@@ -21,10 +21,14 @@
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/payment/ChannelHours.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Reachability.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AttributedString.h"
@@ -75,6 +79,17 @@ void OVRINVashelViewControllerzqv::viewDidLoad() {
     ovrin_updateChannelModel(m_channelModel);
     if (m_channelModel && m_channelModel->u_openType() == DepositOpenType::Usdt)
         ovrin_getUSDTTutorial();
+    // A page opened while the channel's terms could not be read reads them once the network
+    // is back, the app comes to the front, or the back end answers again (its prices are
+    // live again): the amount paid is filled then, never left empty.
+    const auto again = [this](const platform::Notification&) {
+        if (!m_rateChannelModel && OVRINQuotationSocketzqv::sharedInstance().pricesLive())
+            ovrin_getChannelRate();
+    };
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, platform::kReachabilityChangedNotification, again);
+    center.addObserver(this, platform::kAppDidBecomeActiveNotification, again);
+    center.addObserver(this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, again);
 }
 
 void OVRINVashelViewControllerzqv::ovrin_setupViews() {
@@ -84,6 +99,7 @@ void OVRINVashelViewControllerzqv::ovrin_setupViews() {
                                   [] { OVRINRouterzqv::openURLString(deposit_links::history(), nullptr); });
 
     m_nexButton = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Next")));
+    m_nextHold.setButton(m_nexButton);
     m_nexButton->setObjectName(QStringLiteral("nexButton"));
     addEvents(m_nexButton, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { ovrin_onNextButtonAction(); }));
@@ -348,22 +364,29 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
     }
 }
 
+void OVRINVashelViewControllerzqv::viewWillAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
+    m_nextHold.pageAppears();
+}
+
 void OVRINVashelViewControllerzqv::addRemittance() {
-    // One remittance order per tap: the button stays disabled until the answer.
-    if (m_remitKey.isWaiting())
+    // One remittance order per tap: Next is held off from the tap until the user is back.
+    if (m_orderKey.isWaiting() || m_nextHold.isHeld())
         return;
-    const QString key = m_remitKey.take(QStringLiteral("%1|%2").arg(m_channelModel->channelId).arg(m_amount));
-    m_nexButton->setEnabled(false);
+    const QString key = m_orderKey.take(QString::number(m_channelModel->channelId));
+    m_nextHold.hold();
     showHUDLoading(view());
     auto self = std::static_pointer_cast<OVRINVashelViewControllerzqv>(sharedFromThis());
     OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(
         m_channelModel->channelId, m_amount,
         [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
-            self->m_remitKey.answered(result);
-            self->m_nexButton->setEnabled(true);
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, self->view()))
+            self->m_orderKey.answered(result);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, self->view())) {
+                self->m_nextHold.release();
                 return;
+            }
+            self->m_nextHold.holdUntilBack();
             const qint64 remitId = qint64(result.responseJson().toObject().value(QStringLiteral("id")).toDouble());
             OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(remitId), self.get());
         },
@@ -371,16 +394,24 @@ void OVRINVashelViewControllerzqv::addRemittance() {
 }
 
 void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {
+    // One payment order per tap, as for a remittance.
+    if (m_orderKey.isWaiting() || m_nextHold.isHeld())
+        return;
+    const QString key = m_orderKey.take(QString::number(m_channelModel->channelId));
+    m_nextHold.hold();
     showHUDLoading(view());
     // A new payment starts without the order number of an earlier one.
     m_h5OrderNo.clear();
     auto self = std::static_pointer_cast<OVRINVashelViewControllerzqv>(sharedFromThis());
     const QString amount = m_amount;
     OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(
-        m_channelModel->channelId, amount, [self, external, amount](const OVRINResponseResultzqv& result) {
+        m_channelModel->channelId, amount,
+        [self, external, amount](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
+            self->m_orderKey.answered(result);
             const QJsonValue data = result.responseJson();
             if (!result.isSuccess() || !data.isObject()) {
+                self->m_nextHold.release();
                 showHUDMessage(self->view(), result.responseMessage);
                 return;
             }
@@ -390,11 +421,14 @@ void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {
                 // hand: nothing happening at all would leave them waiting.
                 if (!platform::ExternalApps::shared().canOpenURL(address) ||
                     !platform::ExternalApps::shared().openURL(address)) {
+                    self->m_nextHold.release();
                     platform::Pasteboard::general().setString(address.toString());
                     showHUDMessage(self->view(), NSLocalizedString(QStringLiteral("Deposit_Browser_NotOpened")));
                     return;
                 }
+                self->m_nextHold.holdUntilBack();
             } else {
+                self->m_nextHold.holdUntilBack();
                 OVRINWebViewControllerzqv::Ptr page = OVRINWebViewControllerzqv::initWithURL(address);
                 page->setHidesBottomBarWhenPushed(true);
                 std::weak_ptr<OVRINVashelViewControllerzqv> weak = self;
@@ -411,7 +445,8 @@ void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {
                 QStringLiteral("deposit"),
                 {{QStringLiteral("channel"), external ? QStringLiteral("H5_EXTERNAL") : QStringLiteral("H5")},
                  {QStringLiteral("amount"), amount.isNull() ? QStringLiteral("") : amount}});
-        });
+        },
+        key);
 }
 
 void OVRINVashelViewControllerzqv::ovrin_handleScriptMessage(const platform::ScriptMessage& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
+#include "ui/controls/SendingButtonHold.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
 #include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
@@ -86,6 +87,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     void ovrin_setupViews();
@@ -115,7 +117,10 @@ private:
     QPointer<OVRINVashelFirstDepositAmountTableViewCellzqv> m_firstDepositAmountCell;
     QPointer<OVRINVashelPaxyWayTableViewCellzqv> m_paxyWayCell;
     platform::Button* m_nexButton = nullptr;
-    OVRINIdempotencyKeyzqv m_remitKey;
+    // The order Next makes (a remittance order, a web payment's order), one per channel,
+    // and Next held off while one is out and while the page goes to it.
+    OVRINIdempotencyKeyzqv m_orderKey;
+    SendingButtonHold m_nextHold;
     platform::Button* m_recordButton = nullptr;
     OVRINSafeServiceViewzqv* m_safeView = nullptr;
     platform::View* m_hairline = nullptr;

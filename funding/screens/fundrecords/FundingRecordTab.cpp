@@ -4,10 +4,6 @@
 #include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
 #include "ui/list/UITableView+Register.h"
 
-#include <utility>
-
-FundingRecordTab::FundingRecordTab(FundingRecordPaging::Request request)
-    : m_paging(*this, FundingRecordPaging::Look::History, std::move(request)) {}
 
 void FundingRecordTab::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
@@ -15,12 +11,6 @@ void FundingRecordTab::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINRechargeHistoryTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINWithdrawalUndoTableViewCellzqv>(table);
     m_paging.start();
-}
-
-void FundingRecordTab::viewWillAppear(bool animated) {
-    OVRINCommonPagerChildViewControllerzqv::viewWillAppear(animated);
-    if (std::exchange(m_appeared, true) && m_paging.isLoaded())
-        m_paging.reload();
 }
 
 int FundingRecordTab::numberOfSections(platform::TableView&) { return 1; }

@@ -45,11 +45,6 @@ QString OVRINDrawAuditResultViewControllerzqv::valueOf(const QString& titleKey) 
 
 QString OVRINDrawAuditResultViewControllerzqv::remarkText() const { return m_remark; }
 
-void OVRINDrawAuditResultViewControllerzqv::requestOrder(Answer answer) {
-    OVRINDrawNetServicezqv::ovrin_getDrawRcordDetailWithDrawNo(orderNo, OVRINModelClass::of<OVRINDrawRecordModelzqv>(),
-                                                               std::move(answer));
-}
-
 std::optional<QList<OVRINAuditStepModelzqv>>
 OVRINDrawAuditResultViewControllerzqv::takeOrder(const OVRINResponseResultzqv& result) {
     const auto* record = result.responseDataAs<OVRINDrawRecordModelzqv>();

@@ -42,7 +42,7 @@ public:
 
 protected:
     QString orderNumber() const override { return orderNo; }
-    void requestOrder(Answer answer) override;
+    FundingOrderKind orderKind() const override { return FundingOrderKind::Withdrawal; }
     std::optional<QList<OVRINAuditStepModelzqv>> takeOrder(const OVRINResponseResultzqv& result) override;
     void orderTaken() override { ovrin_setupBottomButton(); }
     bool hasOrder() const override { return m_info.has_value(); }

@@ -4,7 +4,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
@@ -20,10 +20,7 @@
 // ---- deposits -----------------------------------------------------------------------------
 
 OVRINRechargeHistoryViewControllerzqv::OVRINRechargeHistoryViewControllerzqv()
-    : FundingRecordTab([](unsigned page, unsigned pageSize, kit::PagedList::Answer answer) {
-          OVRINVashelNetServicezqv::ovrin_getRechargeHistoryListWithPageNo<OVRINRechargeHistoryModelzqv>(
-              page, pageSize, std::move(answer));
-      }) {
+    : FundingRecordTab(FundingOrders::shared().deposits()) {
     setRowModel<OVRINRechargeHistoryModelzqv>();
 }
 
@@ -48,10 +45,7 @@ void OVRINRechargeHistoryViewControllerzqv::didSelectRow(platform::TableView&, c
 // ---- withdrawals ----------------------------------------------------------------------------
 
 OVRINWithdrawHistroyViewControllerzqv::OVRINWithdrawHistroyViewControllerzqv()
-    : FundingRecordTab([](unsigned page, unsigned pageSize, kit::PagedList::Answer answer) {
-          OVRINDrawNetServicezqv::ovrin_getDrawRcordListWithPageNo(
-              page, pageSize, OVRINModelClass::of<OVRINDrawRecordModelzqv>(), std::move(answer));
-      }) {
+    : FundingRecordTab(FundingOrders::shared().withdrawals()) {
     setRowModel<OVRINDrawRecordModelzqv>();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, OVRINDrawAuditResultViewControllerzqv::undoNotification(), [this](const platform::Notification&) {

@@ -50,10 +50,6 @@ void OVRINVashelAuditResultViewControllerzqv::viewDidLoad() {
     });
 }
 
-void OVRINVashelAuditResultViewControllerzqv::requestOrder(Answer answer) {
-    OVRINVashelNetServicezqv::getOrderDetailWithOrderNo<OVRINVashelOrderDetailModelzqv>(orderNO, std::move(answer));
-}
-
 std::optional<QList<OVRINAuditStepModelzqv>>
 OVRINVashelAuditResultViewControllerzqv::takeOrder(const OVRINResponseResultzqv& result) {
     const auto* order = result.responseDataAs<OVRINVashelOrderDetailModelzqv>();

@@ -45,7 +45,7 @@ public:
 protected:
     void viewDidLoad() override;
     QString orderNumber() const override { return orderNO; }
-    void requestOrder(Answer answer) override;
+    FundingOrderKind orderKind() const override { return FundingOrderKind::Deposit; }
     std::optional<QList<OVRINAuditStepModelzqv>> takeOrder(const OVRINResponseResultzqv& result) override;
     void orderTaken() override { ovrin_fillRemark(); }
     bool hasOrder() const override { return m_info.has_value(); }

@@ -2,8 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
-#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/remit/OVRINRemitInfoViewControllerzqv.h"
 #include "funding/screens/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
@@ -143,13 +142,7 @@ void OVRINUSDTRecordListTableViewCellzqv::setRecordModel(const OVRINUSDTRemitMod
 
 // ---- the list ---------------------------------------------------------------------------------
 
-OVRINVashelRecordListViewControllerzqv::OVRINVashelRecordListViewControllerzqv()
-    : m_paging(*this, FundingRecordPaging::Look::Orders,
-               [this](unsigned page, unsigned pageSize, kit::PagedList::Answer answer) {
-                   requestPage(page, pageSize, std::move(answer));
-               }) {
-    setRowModel<OVRINUSDTRemitModelzqv>();
-}
+OVRINVashelRecordListViewControllerzqv::OVRINVashelRecordListViewControllerzqv() { setRowModel<OVRINUSDTRemitModelzqv>(); }
 
 std::shared_ptr<OVRINVashelRecordListViewControllerzqv>
 OVRINVashelRecordListViewControllerzqv::initWithChannleType(qint64 type) {
@@ -164,26 +157,17 @@ void OVRINVashelRecordListViewControllerzqv::viewDidLoad() {
     platform::TableView* table = tableView();
     ovrin_registeCellWithClass<OVRINVashelRecordListTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINUSDTRecordListTableViewCellzqv>(table);
-    m_paging.start();
-}
-
-void OVRINVashelRecordListViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
-    if (std::exchange(m_appeared, true) && m_paging.isLoaded())
-        m_paging.reload();
-}
-
-void OVRINVashelRecordListViewControllerzqv::requestPage(unsigned page, unsigned pageSize,
-                                                         kit::PagedList::Answer answer) {
-    if (type() == kRemitOrders)
-        OVRINVashelNetServicezqv::getRemitListWithPageNo<OVRINUSDTRemitModelzqv>(page, pageSize, std::move(answer));
-    else if (type() == kUsdtOrders)
-        OVRINUSDTNetServicezqv::getUSDTListWithPageNo<OVRINUSDTRemitModelzqv>(page, pageSize, std::move(answer));
+    // The kind is known from here on (a route sets it after the list is made).
+    FundingOrders& orders = FundingOrders::shared();
+    m_paging = std::make_unique<FundingRecordPaging>(*this, FundingRecordPaging::Look::Orders,
+                                                     type() == kUsdtOrders ? orders.usdtOrders() : orders.remittanceOrders());
+    m_paging->start();
 }
 
 void OVRINVashelRecordListViewControllerzqv::ovrin_refreshRecorredList() {
-    // A proof changed an order: load the first page again rather than adding a page.
-    m_paging.reload();
+    // A proof changed an order: the first page again rather than adding a page.
+    if (m_paging)
+        m_paging->reload();
 }
 
 void OVRINVashelRecordListViewControllerzqv::ovrin_openOrder(const OVRINUSDTRemitModelzqv& order) {

@@ -68,11 +68,14 @@ public:
     static std::shared_ptr<OVRINVashelRecordListViewControllerzqv> initWithChannleType(qint64 type);
     qint64 type() const { return channleType.toLongLong(); }
 
-    QList<OVRINUSDTRemitModelzqv> records() const { return m_paging.rows<OVRINUSDTRemitModelzqv>(); }
-    FundingRecordPaging& paging() { return m_paging; }
-    bool isLoaded() const { return m_paging.isLoaded(); }
+    QList<OVRINUSDTRemitModelzqv> records() const {
+        return m_paging ? m_paging->rows<OVRINUSDTRemitModelzqv>() : QList<OVRINUSDTRemitModelzqv>{};
+    }
+    // The paging, once the view is loaded.
+    FundingRecordPaging& paging() { return *m_paging; }
+    bool isLoaded() const { return m_paging && m_paging->isLoaded(); }
     // How many answers of the list have come back.
-    int answeredPages() const { return m_paging.arrivedAnswers(); }
+    int answeredPages() const { return m_paging ? m_paging->arrivedAnswers() : 0; }
     void ovrin_refreshRecorredList();
     void reloadOrders() override { ovrin_refreshRecorredList(); }
     void ovrin_openOrder(const OVRINUSDTRemitModelzqv& order);
@@ -84,12 +87,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // Each appearance after the first asks for page 1 again.
-    void viewWillAppear(bool animated) override;
 
 private:
-    void requestPage(unsigned page, unsigned pageSize, kit::PagedList::Answer answer);
-
-    FundingRecordPaging m_paging;
-    bool m_appeared = false;
+    std::unique_ptr<FundingRecordPaging> m_paging;
 };

@@ -31,10 +31,6 @@ void OVRINRemitInfoViewControllerzqv::registerReceiverRow(platform::TableView& t
     ovrin_registeCellWithClass<OVRINRemitReveiverInfoCellzqv>(&table);
 }
 
-ZQHTask OVRINRemitInfoViewControllerzqv::readOrder(OVRINBaseNetServicezqv::Completion done) {
-    return OVRINVashelNetServicezqv::getRemitWithRemitId<OVRINRemitListModelzqv>(remitId(), std::move(done));
-}
-
 ZQHTask OVRINRemitInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Completion done) {
     return OVRINVashelNetServicezqv::cancelRemitWithTransfarId(remitId(), std::move(done));
 }

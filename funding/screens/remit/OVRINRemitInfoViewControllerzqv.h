@@ -25,7 +25,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) override;
+    FundingOrderKind orderKind() const override { return FundingOrderKind::Remittance; }
     ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
     std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
     std::shared_ptr<platform::ViewController> makeProofForm() override;

@@ -111,9 +111,7 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
     proof.time = time;
     proof.remark = remakr;
     proof.pictureVoucher = imageUrl();
-    const QString key = takeReportKey(QStringList{proof.actualMoney, proof.cardNo, proof.name, proof.remittanceNo,
-                                                  proof.time, proof.remark, proof.pictureVoucher}
-                                          .join(QLatin1Char('|')));
+    const QString key = takeReportKey();
     auto self = std::static_pointer_cast<OVRINRemitUserInfoSubmitViewControllerzqv>(sharedFromThis());
     OVRINVashelNetServicezqv::submitRemitInfo(proof, [self](const OVRINResponseResultzqv& result) {
         dismissHUDLoading(self->view());

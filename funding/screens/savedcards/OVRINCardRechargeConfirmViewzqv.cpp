@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "foundation/util/NoticePresenter.h"
 #include "funding/screens/savedcards/CardMetrics.h"
 #include "funding/core/cards/CardPaymentFigures.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
@@ -196,6 +197,11 @@ void OVRINCardRechargeConfirmViewzqv::ovrin_confirmAction() {
         OVRINAnalyticszqv::logEvent(QStringLiteral("deposit"),
                                     {{QStringLiteral("amount"), amount.isNull() ? QStringLiteral("") : amount},
                                      {QStringLiteral("channel"), QStringLiteral("CREDITCARD")}});
+        // Its answer was lost and the server's first answer read back: the user is told
+        // that the payment was made, as it was.
+        if (result.keyed == KeyedOutcome::Recovered)
+            notice::showToast(ToastStyle::Check, NSLocalizedString(QStringLiteral("Keyed_PaymentMade")),
+                              self->amountText());
         const QString orderNo = result.responseJson().toString();
         if (self->m_onSuccess)
             self->m_onSuccess(orderNo);

@@ -54,6 +54,11 @@ bool OVRINUSDTListViewControllerzqv::admits(const OVRINChannelModelzqv& network,
            || deposit_amounts::compare(amount, network.limitMaxMoney) <= 0;
 }
 
+void OVRINUSDTListViewControllerzqv::viewWillAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
+    m_nextHold.pageAppears();
+}
+
 void OVRINUSDTListViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
@@ -70,6 +75,7 @@ void OVRINUSDTListViewControllerzqv::viewDidLoad() {
 
     m_next = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
     m_next->setObjectName(QStringLiteral("nextButton"));
+    m_nextHold.setButton(m_next);
     addEvents(m_next, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { ovrin_onNextButtonAction(); }));
     m_record = new platform::Button;
@@ -175,27 +181,28 @@ void OVRINUSDTListViewControllerzqv::didSelectRow(platform::TableView&, const pl
     if (path.section != 0 || path.row < 0 || path.row >= m_available.size())
         return;
     m_select = m_available.at(path.row);
-    m_next->setEnabled(true);
+    m_next->setEnabled(!m_nextHold.isHeld());
 }
 
 void OVRINUSDTListViewControllerzqv::ovrin_onNextButtonAction() {
-    // One order per tap: Next stays disabled until the answer.
-    if (!m_select || m_orderKey.isWaiting())
+    // One order per tap: Next is held off from the tap until the user is back.
+    if (!m_select || m_orderKey.isWaiting() || m_nextHold.isHeld())
         return;
-    const QString key = m_orderKey.take(QStringLiteral("%1|%2").arg(m_select->channelId).arg(amount));
-    m_next->setEnabled(false);
+    const QString key = m_orderKey.take(QString::number(m_select->channelId));
+    m_nextHold.hold();
     showHUDLoading(view());
     OVRINUSDTNetServicezqv::addUSDTWithChannelId<OVRINUSDTRemitModelzqv>(
         m_select->channelId, amount,
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             m_orderKey.answered(result);
-            m_next->setEnabled(true);
             const auto* order = result.responseDataAs<OVRINUSDTRemitModelzqv>();
             if (!result.isSuccess() || !order) {
+                m_nextHold.release();
                 showHUDMessage(view(), result.responseMessage);
                 return;
             }
+            m_nextHold.holdUntilBack();
             auto page = OVRINUSDTRechargeInfoViewControllerzqv::initWithRemitId(order->idField, false);
             page->setHidesBottomBarWhenPushed(true);
             if (platform::NavigationController* nav = navigationController())

@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouteParameters.h"
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
+#include "ui/controls/SendingButtonHold.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
@@ -54,6 +55,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     bool m_loaded = false;
@@ -61,6 +63,9 @@ private:
     QList<OVRINChannelModelzqv> m_unavailable;
     std::optional<OVRINChannelModelzqv> m_select;
     platform::Button* m_next = nullptr;
+    // The order Next makes, one per network, and Next held off while one is out and while
+    // the page goes to it.
     OVRINIdempotencyKeyzqv m_orderKey;
+    SendingButtonHold m_nextHold;
     platform::Button* m_record = nullptr;
 };

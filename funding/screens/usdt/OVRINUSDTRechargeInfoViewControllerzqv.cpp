@@ -25,10 +25,6 @@ void OVRINUSDTRechargeInfoViewControllerzqv::registerReceiverRow(platform::Table
     ovrin_registeCellWithClass<OVRINUSDTReceiverTableViewCellzqv>(&table);
 }
 
-ZQHTask OVRINUSDTRechargeInfoViewControllerzqv::readOrder(OVRINBaseNetServicezqv::Completion done) {
-    return OVRINUSDTNetServicezqv::getUSDTWithUSDTId<OVRINUSDTRemitModelzqv>(remitId(), std::move(done));
-}
-
 ZQHTask OVRINUSDTRechargeInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Completion done) {
     return OVRINUSDTNetServicezqv::cancelUSDTWithTransfarId(remitId(), std::move(done));
 }

@@ -17,7 +17,7 @@ public:
     double heightForHeader(platform::TableView& table, int section) override;
 
 protected:
-    ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) override;
+    FundingOrderKind orderKind() const override { return FundingOrderKind::Usdt; }
     ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
     std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
     std::shared_ptr<platform::ViewController> makeProofForm() override;

@@ -79,8 +79,7 @@ bool OVRINUSDTUserInfoSubmitViewControllerzqv::valuesPresent() const {
 void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
     showHUDLoading(view());
     const OVRINUSDTNetServicezqv::TransferProof proof{amount, fromId, txtId, m_order->remittanceNo, imageUrl()};
-    const QString key = takeReportKey(
-        QStringList{proof.amount, proof.from, proof.txID, proof.remittanceNo, proof.pictureVoucher}.join(QLatin1Char('|')));
+    const QString key = takeReportKey();
     auto self = std::static_pointer_cast<OVRINUSDTUserInfoSubmitViewControllerzqv>(sharedFromThis());
     OVRINUSDTNetServicezqv::submitUSDTInfo(
         proof,

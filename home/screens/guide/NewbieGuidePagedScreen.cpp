@@ -65,6 +65,12 @@ const QList<QImage>& NewbieGuidePagedScreen::images() {
     return *m_images;
 }
 
+bool NewbieGuidePagedScreen::handleBackPress() {
+    if (const std::function<void()> skip = skipBlock())
+        skip();
+    return true;
+}
+
 std::function<void()> NewbieGuidePagedScreen::skipBlock() {
     if (!m_skipBlock) {
         QPointer<NewbieGuidePagedScreen> self(this);

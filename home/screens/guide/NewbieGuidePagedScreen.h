@@ -39,6 +39,8 @@ public:
     int numberOfItems(platform::CollectionView& view, int section) override;
     platform::CollectionViewCell* cellForItem(platform::CollectionView& view, const platform::IndexPath& path) override;
     void didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) override;
+    // The phone's back (Escape) closes the guide as Skip does.
+    bool handleBackPress() override;
 
 protected:
     void viewDidLoad() override;

@@ -86,6 +86,11 @@ void OVRINNewNewbieGuideViewControllerzqv::viewDidLoad() {
     });
 }
 
+bool OVRINNewNewbieGuideViewControllerzqv::handleBackPress() {
+    close();
+    return true;
+}
+
 void OVRINNewNewbieGuideViewControllerzqv::close() {
     if (platform::ViewController* presenter = presentingViewController())
         presenter->dismissViewController(false);

@@ -20,6 +20,8 @@ public:
     QWidget* iknowButton() const { return m_iknow; }
     // Closes the guide without animation.
     void close();
+    // The phone's back (Escape) closes the guide as any touch on it does.
+    bool handleBackPress() override;
 
 protected:
     void viewDidLoad() override;

@@ -95,6 +95,11 @@ void OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad() {
     };
     center.addObserver(this, platform::kAppDidBecomeActiveNotification, again);
     center.addObserver(this, platform::kReachabilityChangedNotification, again);
+    // The back end answers again (its prices are live again): a detail that never came.
+    center.addObserver(this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [this](const platform::Notification&) {
+        if (!m_symbolDetailNewModel && OVRINQuotationSocketzqv::sharedInstance().pricesLive())
+            ovrin_getMTSymbolInfoWithLoading(false);
+    });
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::viewDidAppear(bool animated) {

@@ -3,6 +3,7 @@
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
+#include "market/core/publictopic/PublicTopics.h"
 #include "market/core/socket/MarketTopics.h"
 #include "market/core/usertopic/UserTopic.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ void OVRINQuotationSocketzqv::setPricesLive(bool live) {
 
 OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
+    PublicTopics::shared().socketLost();
     m_socket.reset();
     UserTopic::shared().link().setUp(false);
 }
@@ -86,6 +88,7 @@ bool OVRINQuotationSocketzqv::connected() const { return m_socket && m_socket->c
 void OVRINQuotationSocketzqv::onConnected() {
     m_prices.subscribe(*m_socket, m_groupId);
     followSignedInUser();
+    PublicTopics::shared().socketConnected(*m_socket);
 }
 
 void OVRINQuotationSocketzqv::onConnectionChanged(bool isConnected, const QString& error) {
@@ -101,6 +104,7 @@ void OVRINQuotationSocketzqv::onConnectionChanged(bool isConnected, const QStrin
         m_tradeResultId.clear();
         m_tradeResultUserId.clear();
         UserTopic::shared().link().setUp(false);
+        PublicTopics::shared().socketLost();
     }
     m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onQuotationSocketConnectChanged,
                                   isConnected, error);

@@ -20,8 +20,8 @@ class OVRINWebSocketzqv;
 // connected it subscribes every tick and every exchange rate of the current quote group
 // and, while a user is signed in, that user's own topic (trade results and the changes of
 // the user's objects), whose every message it hands to the topic's reader (UserTopic) and
-// whose link it holds up while subscribed; after a lost connection it subscribes them again
-// when the wrapper has reconnected. Its CONNECT carries the signed-in session's token (none
+// whose link it holds up while subscribed, and the public topics wanted now (PublicTopics);
+// after a lost connection it subscribes them again when the wrapper has reconnected. Its CONNECT carries the signed-in session's token (none
 // while signed out); when the session's token changes (sign-in, sign-out, a refreshed token)
 // it connects again with the new one.
 //

@@ -19,6 +19,10 @@ constexpr const char* kIdentityType = "IDENTITY";
 constexpr const char* kOrdersType = "ORDER";
 constexpr const char* kFundingType = "FUNDING";
 constexpr const char* kFundsType = "FUNDS";
+constexpr const char* kMessagesType = "MESSAGE";
+constexpr const char* kAlertsType = "ALARM";
+constexpr const char* kCouponsType = "COUPON";
+constexpr const char* kReferralsType = "INVITE";
 
 // The toast style of a trade result's kind.
 ToastStyle userTopicToastStyle(const QString& kind) {
@@ -84,6 +88,14 @@ void UserTopic::take(const OVRINLatestClosePositionModel& record) {
         return handOn(m_handlers.fundingChanged, user_topic::FundingChanged{record.orderNo, record.status});
     if (type == QLatin1String(kFundsType))
         return handOn(m_handlers.fundsMoved, user_topic::FundsMoved{record.accountId});
+    if (type == QLatin1String(kMessagesType))
+        return handOn(m_handlers.messagesChanged, user_topic::MessagesChanged{record.messageType});
+    if (type == QLatin1String(kAlertsType))
+        return handOn(m_handlers.alertsChanged, user_topic::AlertsChanged{record.alarmId});
+    if (type == QLatin1String(kCouponsType))
+        return handOn(m_handlers.couponsChanged, user_topic::CouponsChanged{record.couponId});
+    if (type == QLatin1String(kReferralsType))
+        return handOn(m_handlers.referralsChanged, user_topic::ReferralsChanged{record.inviteeId});
     const user_topic::TradeResult result{type, record.title, record.content, record.link, record.accountId, record.orderId};
     // What the result changed shows at once, not at the next refresh.
     handOn(m_handlers.tradeResult, result);

@@ -20,7 +20,9 @@
 class UserTopic {
 public:
     // Who takes each kind, installed at start-up (ovrin_installTradeHooks,
-    // ovrin_installFundingOrderHooks, ovrin_installTradeHistoryHooks). Until installed a
+    // ovrin_installFundingOrderHooks, ovrin_installTradeHistoryHooks,
+    // ovrin_installMessageCentreHooks, ovrin_installPriceAlertHooks, ovrin_installCouponHooks,
+    // ovrin_installReferralHooks). Until installed a
     // kind's messages are dropped (a trade result still shows its toast).
     struct Handlers {
         std::function<void(const user_topic::TradeResult&)> tradeResult;
@@ -29,6 +31,10 @@ public:
         std::function<void(const user_topic::OrdersChanged&)> ordersChanged;
         std::function<void(const user_topic::FundingChanged&)> fundingChanged;
         std::function<void(const user_topic::FundsMoved&)> fundsMoved;
+        std::function<void(const user_topic::MessagesChanged&)> messagesChanged;
+        std::function<void(const user_topic::AlertsChanged&)> alertsChanged;
+        std::function<void(const user_topic::CouponsChanged&)> couponsChanged;
+        std::function<void(const user_topic::ReferralsChanged&)> referralsChanged;
         // A trade result's toast was tapped: true when a screen took it (the closed deals on
         // screen), so that the result's link is not opened.
         std::function<bool()> tradeResultTapped;

@@ -53,4 +53,29 @@ struct FundsMoved {
     QString accountId;
 };
 
+// The user's messages of the message centre changed: one stored (by the back office, a fired
+// price alert, a bonus credited), some read on any device, everything marked read. The
+// category's code ("SYSTEM", "QUOTATION", "BONUS", "NOTICE"), or empty for any.
+struct MessagesChanged {
+    QString messageType;
+};
+
+// A price alert of the user changed on the server, whatever made it (added, changed, switched
+// or deleted on any device, fired by the market).
+struct AlertsChanged {
+    QString alertId;
+};
+
+// A coupon or a bonus task of the user changed: one given (by the back office, an
+// activity), claimed or used on any device, expired; a task's progress moved.
+struct CouponsChanged {
+    QString couponId;
+};
+
+// A referral reward of the user changed: a friend invited, a friend's step done (a first
+// deposit, the identity approved), a reward claimed on any device.
+struct ReferralsChanged {
+    QString inviteeId;
+};
+
 } // namespace user_topic

@@ -5,9 +5,10 @@
 #include "market/screens/alerts/OVRINQuotationWarningActionViewzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAddViewzqv.h"
 #include "market/screens/alerts/WarningPriceEditView.h"
-#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
+#include "market/core/warnings/PriceAlerts.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
@@ -26,9 +27,23 @@ void OVRINQuotationWarningAddViewControllerzqv::setModel(const OVRINSymbolModelP
     m_model = copy;
 }
 
+void OVRINQuotationWarningAddViewControllerzqv::setWarningModel(const OVRINQuotationWarningModelPtr& warningModel) {
+    // The form edits its own copy: the alert as the server keeps it changes only once the
+    // server took the change.
+    m_warningModel = warningModel ? std::make_shared<OVRINQuotationWarningModelzqv>(*warningModel) : nullptr;
+}
+
 void OVRINQuotationWarningAddViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
+    // An alert being changed that goes on the server (deleted on another device) takes the
+    // page with it.
+    if (m_isChange && m_model && m_warningModel) {
+        LiveList<OVRINQuotationWarningModelPtr>& alerts = PriceAlerts::shared().ofSymbol(m_model->symbolCode);
+        auto* live = new LiveBinding(*this);
+        live->show(alerts, [] {});
+        live->leaveWhenEnded(alerts, m_warningModel->id);
+    }
 }
 
 void OVRINQuotationWarningAddViewControllerzqv::ovrin_setupViews() {
@@ -92,19 +107,15 @@ void OVRINQuotationWarningAddViewControllerzqv::ovrin_new() {
     const OVRINQuotationWarningModelPtr record = validRecord();
     if (!record)
         return;
-    OVRINQuotationWarningNetServicezqv::ovrin_newWarningWithRemindType(
-        record->u_alarmType(), record->u_compareOperator(), record->u_direction(), record->price, record->symbolCode,
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { finish(result, true); }));
+    PriceAlerts::shared().add(*record, platform::guarded(this, [this](const OVRINResponseResultzqv& result) { finish(result, true); }));
 }
 
 void OVRINQuotationWarningAddViewControllerzqv::ovrin_change() {
     const OVRINQuotationWarningModelPtr record = validRecord();
     if (!record)
         return;
-    OVRINQuotationWarningNetServicezqv::ovrin_changeWarningWithRemindType(
-        record->u_alarmType(), record->u_compareOperator(), record->u_direction(), record->id, record->price,
-        record->symbolCode, record->switchFlag,
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { finish(result, false); }));
+    PriceAlerts::shared().change(*record,
+                                 platform::guarded(this, [this](const OVRINResponseResultzqv& result) { finish(result, false); }));
 }
 
 void OVRINQuotationWarningAddViewControllerzqv::ovrin_delete() {
@@ -112,6 +123,6 @@ void OVRINQuotationWarningAddViewControllerzqv::ovrin_delete() {
     if (!record)
         return;
     showHUDLoading(view());
-    OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        {record->id}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) { finish(result, false); }));
+    PriceAlerts::shared().remove({record->id},
+                                 platform::guarded(this, [this](const OVRINResponseResultzqv& result) { finish(result, false); }));
 }

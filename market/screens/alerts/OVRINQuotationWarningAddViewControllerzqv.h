@@ -10,7 +10,9 @@ class OVRINQuotationWarningAddViewzqv;
 // The screen that makes a price alert for a symbol, or changes or deletes one: the alert
 // form over an empty list and the action bar at the foot. It checks the level, sends the
 // alert and goes back once the server accepts; on a refusal the form stays as it was.
-// The symbol is a copy taken when it is set: later ticks do not reach this screen.
+// The symbol is a copy taken when it is set: later ticks do not reach this screen. The form
+// edits a copy of the alert being changed; the alerts' live state (PriceAlerts) takes the
+// change once the server accepted it, and the page leaves when the alert goes on the server.
 class OVRINQuotationWarningAddViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -21,7 +23,8 @@ public:
     // Keeps a new symbol with the given one's code, prices, tick size and price digits.
     void setModel(const OVRINSymbolModelPtr& model);
     OVRINQuotationWarningModelPtr warningModel() const { return m_warningModel; }
-    void setWarningModel(const OVRINQuotationWarningModelPtr& warningModel) { m_warningModel = warningModel; }
+    // Keeps a copy of the alert, which the form edits.
+    void setWarningModel(const OVRINQuotationWarningModelPtr& warningModel);
     bool isChange() const { return m_isChange; }
     void setIsChange(bool isChange) { m_isChange = isChange; }
 

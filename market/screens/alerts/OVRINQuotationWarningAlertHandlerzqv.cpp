@@ -4,7 +4,7 @@
 #include "app/services/router/OVRINURLQueryHelperzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAlertzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningLinks.h"
-#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
+#include "market/core/warnings/PriceAlerts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,20 +73,21 @@ void OVRINQuotationWarningAlertHandlerzqv::ovrin_customePageOpenHandleWithURL(co
     }
     if (triggered->symbolCode.isEmpty())
         return;
-    // The handler object is gone by the time the answers come; they need nothing of it.
-    OVRINQuotationWarningNetServicezqv::ovrin_warningsListWithModelClass<OVRINQuotationWarningModelPtr>(
-        triggered->symbolCode, [model = *triggered](const OVRINResponseResultzqv& result) {
-            const auto* own = result.responseDataAs<QList<OVRINQuotationWarningModelPtr>>();
-            const OVRINQuotationWarningModelPtr alert = result.isSuccess() && own ? ownAlertFor(model, *own) : nullptr;
-            if (!alert)
-                return;
-            OVRINQuotationWarningNetServicezqv::ovrin_warningDetailWithModelClass<OVRINQuotationWarningNotificationModelzqv>(
-                alert->id, [alert](const OVRINResponseResultzqv& detail) {
-                    const std::optional<OVRINQuotationWarningNotificationModelzqv> fired = firingFromDetail(*alert, detail);
-                    if (!fired)
-                        return;
-                    OVRINQuotationWarningAlertzqv::viewWithModel(*fired)->showAlertViewStyleOnParentController(
-                        OVRINRouterzqv::currentViewController());
-                });
-        });
+    // The handler object is gone by the time the answers come; they need nothing of it. The
+    // symbol's alerts are read again (the push says one fired): only one of the user's own,
+    // as the server keeps them, opens its sheet.
+    const QString symbolCode = triggered->symbolCode;
+    PriceAlerts::shared().ofSymbol(symbolCode).refresh(RefreshCause::ServerMessage, [model = *triggered, symbolCode](bool ok) {
+        const OVRINQuotationWarningModelPtr alert = ok ? ownAlertFor(model, PriceAlerts::shared().ofSymbol(symbolCode).items()) : nullptr;
+        if (!alert)
+            return;
+        PriceAlerts::shared().readFiring(
+            alert->id, OVRINModelClass::of<OVRINQuotationWarningNotificationModelzqv>(), [alert](const OVRINResponseResultzqv& detail) {
+                const std::optional<OVRINQuotationWarningNotificationModelzqv> fired = firingFromDetail(*alert, detail);
+                if (!fired)
+                    return;
+                OVRINQuotationWarningAlertzqv::viewWithModel(*fired)->showAlertViewStyleOnParentController(
+                    OVRINRouterzqv::currentViewController());
+            });
+    });
 }

@@ -9,8 +9,7 @@
 #include "market/screens/alerts/OVRINQuotationWarningAllSectionHeaderzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllTopViewzqv.h"
-#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
-#include "market/core/warnings/PriceAlertsState.h"
+#include "market/core/warnings/PriceAlerts.h"
 #include "market/screens/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningViewControllerzqv.h"
 #include "market/screens/alerts/WarningLayout.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -64,17 +64,6 @@ void OVRINQuotationWarningAllViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
     ovrin_handleTip();
-    // The alerts are the records every alert screen shares: a firing shows here at once, and
-    // the list is asked again unless the user is choosing groups to delete.
-    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this, [this] {
-        tableView()->reloadData();
-        if (!m_manageButton->isSelected())
-            ovrin_request(&m_topView->currentModel());
-    });
-}
-
-void OVRINQuotationWarningAllViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
     // The chosen chip's category, so that chip and list agree.
     ovrin_request(&m_topView->currentModel());
 }
@@ -151,25 +140,56 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_setupViews() {
 }
 
 void OVRINQuotationWarningAllViewControllerzqv::ovrin_request(const OVRINCategorySymbolModelzqv* category) {
-    const platform::LatestRequest::Ticket ticket = m_latestRequest.next();
-    OVRINQuotationWarningNetServicezqv::ovrin_allWarningsWithModelClass<OVRINQuotationWarningAllModelPtr>(
-        category ? category->categoryCode : QStringLiteral(""),
-        platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
-            // Only the answer of the latest load, so that the list is the chosen chip's.
-            if (!ticket.isCurrent() || !result.isSuccess())
-                return; // an older answer, or the list keeps what it shows
-            dataSourceArray().clear();
-            if (const auto* list = result.responseDataAs<QList<OVRINQuotationWarningAllModelPtr>>())
-                for (const OVRINQuotationWarningAllModelPtr& group : *list) {
-                    if (!group)
-                        continue;
-                    group->setU_marketAlarmList(PriceAlertsState::shared().adopt(group->u_marketAlarmList()));
-                    dataSourceArray().append(group);
-                }
-            tableView()->reloadData();
-            ovrin_handleActionView();
-            showEmptyStateIfNeeded();
-        }));
+    const QString code = category ? category->categoryCode : QStringLiteral("");
+    if (m_live && code == m_categoryCode) {
+        groupsState().refresh(RefreshCause::OwnAction);
+        return;
+    }
+    // The list is the chosen chip's: the page now shows that category's state.
+    m_categoryCode = code.isNull() ? QStringLiteral("") : code;
+    delete m_live;
+    m_live = new LiveBinding(*this);
+    m_live->show(groupsState(), [this] { drawGroups(); });
+}
+
+LiveList<OVRINQuotationWarningAllModelPtr>& OVRINQuotationWarningAllViewControllerzqv::groupsState() const {
+    return PriceAlerts::shared().groups(m_categoryCode);
+}
+
+void OVRINQuotationWarningAllViewControllerzqv::drawGroups() {
+    const LiveList<OVRINQuotationWarningAllModelPtr>& state = groupsState();
+    // A failed read leaves the groups held as they were.
+    dataSourceArray().clear();
+    QSet<QString> shown;
+    for (const OVRINQuotationWarningAllModelPtr& group : state.items()) {
+        // An alert being deleted is off the list from the swipe on, and a group left without
+        // alerts with it.
+        const QList<OVRINQuotationWarningModelPtr> alerts = group->u_marketAlarmList();
+        bool left = alerts.isEmpty();
+        for (const OVRINQuotationWarningModelPtr& alert : alerts)
+            left = left || (alert && !m_deleting.contains(alert->id));
+        if (!left)
+            continue;
+        // The user's choice of groups to delete outlasts the server's answers.
+        group->u_selectFlag = m_selected.contains(group->u_symbolCode());
+        shown.insert(group->u_symbolCode());
+        dataSourceArray().append(group);
+    }
+    m_selected.intersect(shown);
+    tableView()->reloadData();
+    ovrin_handleActionView();
+    if (state.isKnown())
+        showEmptyStateIfNeeded();
+}
+
+void OVRINQuotationWarningAllViewControllerzqv::choose(const OVRINQuotationWarningAllModelPtr& group, bool selected) {
+    if (!group)
+        return;
+    group->u_selectFlag = selected;
+    if (selected)
+        m_selected.insert(group->u_symbolCode());
+    else
+        m_selected.remove(group->u_symbolCode());
 }
 
 void OVRINQuotationWarningAllViewControllerzqv::showEmptyStateIfNeeded() {
@@ -230,16 +250,14 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_handleActionView() {
 
 void OVRINQuotationWarningAllViewControllerzqv::ovrin_selectAll() {
     for (const OVRINQuotationWarningAllModelPtr& group : groups())
-        if (group)
-            group->u_selectFlag = true;
+        choose(group, true);
     ovrin_handleActionView();
     tableView()->reloadData();
 }
 
 void OVRINQuotationWarningAllViewControllerzqv::ovrin_unselectAll() {
     for (const OVRINQuotationWarningAllModelPtr& group : groups())
-        if (group)
-            group->u_selectFlag = false;
+        choose(group, false);
     ovrin_handleActionView();
     tableView()->reloadData();
 }
@@ -258,49 +276,53 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_deleteRequest() {
             if (alert)
                 ids.append(alert->id);
     }
-    OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        ids, platform::guarded(this, [this, chosen, ids](const OVRINResponseResultzqv& result) {
-            if (!result.isSuccess()) {
-                // Nothing was taken off the list: the groups and their marks stay, and
-                // the user learns that the deletion failed.
-                showHUDMessage(view(), allAlertsMessage(result));
-                return;
-            }
-            PriceAlertsState::shared().forget(ids);
-            dismissHUDLoading(view());
-            QList<std::any>& rows = dataSourceArray();
-            for (int i = int(rows.size()) - 1; i >= 0; --i)
-                if (chosen.contains(std::any_cast<const OVRINQuotationWarningAllModelPtr&>(rows.at(i))))
-                    rows.removeAt(i);
-            tableView()->reloadData();
-            ovrin_handleActionView();
-            showEmptyStateIfNeeded();
-        }));
+    PriceAlerts::shared().remove(ids, platform::guarded(this, [this, chosen](const OVRINResponseResultzqv& result) {
+        if (!result.isSuccess()) {
+            // Nothing was taken off the list: the groups and their marks stay, and
+            // the user learns that the deletion failed.
+            showHUDMessage(view(), allAlertsMessage(result));
+            return;
+        }
+        dismissHUDLoading(view());
+        for (const OVRINQuotationWarningAllModelPtr& group : chosen)
+            choose(group, false);
+        ovrin_handleActionView();
+    }));
 }
 
 void OVRINQuotationWarningAllViewControllerzqv::ovrin_deleteWithModel(const OVRINQuotationWarningModelPtr& alert) {
     if (!alert)
         return;
     showHUDLoading(view());
-    OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        {alert->id}, platform::guarded(this, [this, id = alert->id](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess()) {
-                PriceAlertsState::shared().forget({id});
-                dismissHUDLoading(view());
-                showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Record_Status_SUCCESS")));
-                return;
-            }
-            showHUDMessage(view(), allAlertsMessage(result));
-        }));
+    m_deleting.insert(alert->id);
+    drawGroups();
+    PriceAlerts::shared().remove({alert->id}, platform::guarded(this, [this, id = alert->id](const OVRINResponseResultzqv& result) {
+        m_deleting.remove(id);
+        drawGroups();
+        if (result.isSuccess()) {
+            dismissHUDLoading(view());
+            showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Record_Status_SUCCESS")));
+            return;
+        }
+        showHUDMessage(view(), allAlertsMessage(result));
+    }));
 }
 
 int OVRINQuotationWarningAllViewControllerzqv::numberOfSections(platform::TableView&) {
     return int(dataSourceArray().size());
 }
 
+QList<OVRINQuotationWarningModelPtr> OVRINQuotationWarningAllViewControllerzqv::alertsShown(int section) {
+    QList<OVRINQuotationWarningModelPtr> shown;
+    if (const OVRINQuotationWarningAllModelPtr group = groupAt(section))
+        for (const OVRINQuotationWarningModelPtr& alert : group->u_marketAlarmList())
+            if (alert && !m_deleting.contains(alert->id))
+                shown.append(alert);
+    return shown;
+}
+
 int OVRINQuotationWarningAllViewControllerzqv::numberOfRows(platform::TableView&, int section) {
-    const OVRINQuotationWarningAllModelPtr group = groupAt(section);
-    return group ? int(group->u_marketAlarmList().size()) : 0;
+    return int(alertsShown(section).size());
 }
 
 double OVRINQuotationWarningAllViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
@@ -319,8 +341,7 @@ platform::TableViewCell* OVRINQuotationWarningAllViewControllerzqv::cellForRow(p
                                                                              const platform::IndexPath& path) {
     const QString identifier = m_editingFlag ? cellID<EditAlertRow>() : cellID<AlertRow>();
     auto* cell = static_cast<AlertRow*>(table.dequeueReusableCell(identifier, path));
-    const OVRINQuotationWarningAllModelPtr group = groupAt(path.section);
-    const QList<OVRINQuotationWarningModelPtr> alerts = group ? group->u_marketAlarmList() : QList<OVRINQuotationWarningModelPtr>();
+    const QList<OVRINQuotationWarningModelPtr> alerts = alertsShown(path.section);
     cell->setModel(path.row < alerts.size() ? alerts.at(path.row) : nullptr);
     return cell;
 }
@@ -333,8 +354,7 @@ QWidget* OVRINQuotationWarningAllViewControllerzqv::viewForHeader(platform::Tabl
         header->setSelectFlag(group && group->u_selectFlag);
         header->tapBlock = {};
         header->block = platform::guarded(this, [this, group](bool selected) {
-            if (group)
-                group->u_selectFlag = selected;
+            choose(group, selected);
             ovrin_handleActionView();
         });
         return header;
@@ -364,12 +384,12 @@ void OVRINQuotationWarningAllViewControllerzqv::didSelectRow(platform::TableView
     if (!group)
         return;
     if (m_editingFlag) {
-        group->u_selectFlag = !group->u_selectFlag;
+        choose(group, !group->u_selectFlag);
         table.reloadSections({path.section}, false);
         ovrin_handleActionView();
         return;
     }
-    const QList<OVRINQuotationWarningModelPtr> alerts = group->u_marketAlarmList();
+    const QList<OVRINQuotationWarningModelPtr> alerts = alertsShown(path.section);
     if (path.row < 0 || path.row >= alerts.size())
         return;
     const OVRINQuotationWarningModelPtr alert = alerts.at(path.row);
@@ -391,20 +411,12 @@ QList<platform::SwipeAction> OVRINQuotationWarningAllViewControllerzqv::trailing
         const OVRINQuotationWarningAllModelPtr group = groupAt(swiped.section);
         if (!group)
             return;
-        QList<OVRINQuotationWarningModelPtr> alerts = group->u_marketAlarmList();
+        const QList<OVRINQuotationWarningModelPtr> alerts = alertsShown(swiped.section);
         if (swiped.row < 0 || swiped.row >= alerts.size())
             return;
-        const OVRINQuotationWarningModelPtr alert = alerts.takeAt(swiped.row);
-        group->setU_marketAlarmList(alerts);
-        // A group without alerts is a header over nothing: it goes with its last alert.
-        if (alerts.isEmpty())
-            dataSourceArray().removeAt(swiped.section);
-        tableView()->reloadData();
-        if (alerts.isEmpty()) {
-            ovrin_handleActionView();
-            showEmptyStateIfNeeded();
-        }
-        ovrin_deleteWithModel(alert);
+        // The row goes at once (a group without alerts with it); a refusal brings it back, as
+        // the server keeps the alert, and says why.
+        ovrin_deleteWithModel(alerts.at(swiped.row));
     });
     return {remove};
 }

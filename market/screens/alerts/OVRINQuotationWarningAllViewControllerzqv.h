@@ -2,12 +2,15 @@
 
 #include "market/core/warnings/OVRINQuotationWarningAllModelzqv.h"
 #include "market/core/model/OVRINCategorySymbolModelzqv.h"
-#include "platform/core/LatestRequest.h"
+#include "foundation/livestate/LiveList.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+
+#include <QSet>
 
 namespace platform {
 class Button;
 }
+class LiveBinding;
 class OVRINQuotationWarningAllActionViewzqv;
 class OVRINQuotationWarningAllTopViewzqv;
 class OVRINQuotationWarningTipViewzqv;
@@ -16,8 +19,9 @@ class OVRINQuotationWarningTipViewzqv;
 // category filter, the master switch for price-alert messages, each symbol's live bid
 // and ask, swipe to delete one alert, and an edit mode that deletes whole groups.
 //
-// The list shown is always that of the chosen category chip: an answer for another
-// category than the one chosen now (a late one after a quick change of chip) is dropped.
+// The groups are the price alerts' live state of the chosen category chip (PriceAlerts), read
+// each time the page appears and changed by whatever changes the user's alerts; the user's
+// choice of groups to delete outlasts the server's answers.
 class OVRINQuotationWarningAllViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -30,7 +34,7 @@ public:
     OVRINQuotationWarningAllActionViewzqv* actionView() const { return m_actionView; }
     platform::Button* manageButton() const { return m_manageButton; }
 
-    // Loads the groups of the category (none: all categories).
+    // Shows the groups of the category (none: all categories), read again.
     void ovrin_request(const OVRINCategorySymbolModelzqv* category);
     void ovrin_handleTip();
     void ovrin_handleActionViewShow(bool show);
@@ -54,16 +58,25 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void ovrin_setupViews();
+    LiveList<OVRINQuotationWarningAllModelPtr>& groupsState() const;
+    void drawGroups();
+    void choose(const OVRINQuotationWarningAllModelPtr& group, bool selected);
+    // The group's alerts on the list: those of the state but the ones being deleted.
+    QList<OVRINQuotationWarningModelPtr> alertsShown(int section);
     void ovrin_deleteRequest();
     void showEmptyStateIfNeeded();
     OVRINQuotationWarningAllModelPtr groupAt(int section);
 
     bool m_editingFlag = false;
-    platform::LatestRequest m_latestRequest;
+    LiveBinding* m_live = nullptr;
+    QString m_categoryCode;
+    // The symbols of the groups chosen for deletion.
+    QSet<QString> m_selected;
+    // The alerts whose deletion is out: off the list until the server answers.
+    QSet<QString> m_deleting;
     OVRINQuotationWarningTipViewzqv* m_tipView = nullptr;
     OVRINQuotationWarningAllTopViewzqv* m_topView = nullptr;
     OVRINQuotationWarningAllActionViewzqv* m_actionView = nullptr;

@@ -7,8 +7,7 @@
 #include "market/screens/alerts/OVRINQuotationWarningAllViewControllerzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningFooterzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningHeaderzqv.h"
-#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
-#include "market/core/warnings/PriceAlertsState.h"
+#include "market/core/warnings/PriceAlerts.h"
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/screens/alerts/WarningScreens.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/view/Font.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -50,23 +50,26 @@ QList<OVRINQuotationWarningModelPtr> OVRINQuotationWarningViewControllerzqv::ale
     return list;
 }
 
+LiveList<OVRINQuotationWarningModelPtr>* OVRINQuotationWarningViewControllerzqv::state() const {
+    return m_model ? &PriceAlerts::shared().ofSymbol(m_model->symbolCode) : nullptr;
+}
+
 void OVRINQuotationWarningViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     if (!m_model && !symbolCode.isEmpty())
         m_model = warning_screens::symbolWithCode(symbolCode);
     ovrin_setupViews();
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
-    // The records are the ones every alert screen shares: a firing switches one off here at
-    // once, and the list is asked again.
-    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this, [this] {
-        tableView()->reloadData();
-        ovrin_request();
-    });
+    // The symbol's alerts as the server keeps them, read each time the page appears and
+    // changed by whatever changes them (another device, a firing).
+    if (LiveList<OVRINQuotationWarningModelPtr>* alerts = state()) {
+        m_live = new LiveBinding(*this);
+        m_live->show(*alerts, [this] { drawAlerts(); });
+    }
 }
 
 void OVRINQuotationWarningViewControllerzqv::viewDidAppear(bool animated) {
     OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
-    ovrin_request();
     ovrin_handleTip();
 }
 
@@ -111,22 +114,21 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_setupViews() {
 }
 
 void OVRINQuotationWarningViewControllerzqv::ovrin_request() {
-    if (!m_model)
+    LiveList<OVRINQuotationWarningModelPtr>* alerts = state();
+    if (!alerts)
         return;
-    OVRINQuotationWarningNetServicezqv::ovrin_warningsListWithModelClass<OVRINQuotationWarningModelPtr>(
-        m_model->symbolCode, platform::guarded(this, [this, ticket = m_latest.next()](const OVRINResponseResultzqv& result) {
-            if (!ticket.isCurrent())
-                return;
-            ovrin_stopPullDownRefresh(tableView());
-            const auto* list = result.responseDataAs<QList<OVRINQuotationWarningModelPtr>>();
-            if (!result.isSuccess())
-                return; // the alerts listed stay as they were
-            dataSourceArray().clear();
-            if (list)
-                for (const OVRINQuotationWarningModelPtr& alert : PriceAlertsState::shared().adopt(*list))
-                    dataSourceArray().append(alert);
-            tableView()->reloadData();
-        }));
+    alerts->refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { ovrin_stopPullDownRefresh(tableView()); }));
+}
+
+void OVRINQuotationWarningViewControllerzqv::drawAlerts() {
+    // A failed read leaves the alerts held as they were; one being deleted is off the list
+    // from the swipe on.
+    dataSourceArray().clear();
+    if (LiveList<OVRINQuotationWarningModelPtr>* alerts = state())
+        for (const OVRINQuotationWarningModelPtr& alert : alerts->items())
+            if (!m_deleting.contains(alert->id))
+                dataSourceArray().append(alert);
+    tableView()->reloadData();
 }
 
 void OVRINQuotationWarningViewControllerzqv::ovrin_handleTip() {
@@ -180,41 +182,42 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_switchRequest(const OVRINQuot
         return;
     const bool wanted = !alert->switchFlag;
     showHUDLoading(view());
-    OVRINQuotationWarningNetServicezqv::ovrin_updateWarningSwitchWithWarningId(
-        alert->id, wanted, platform::guarded(this, [this, alert, wanted](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            if (result.isSuccess()) {
-                alert->switchFlag = wanted;
-                return;
-            }
-            // The switch goes back to the state the server keeps, and the user learns why.
-            showHUDMessage(view(), result.responseMessage.isNull() ? QStringLiteral("") : result.responseMessage);
-            tableView()->reloadData();
-        }));
+    PriceAlerts::shared().setSwitch(alert->id, wanted, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        if (result.isSuccess())
+            return;
+        // The switch goes back to the state the server keeps, and the user learns why.
+        showHUDMessage(view(), result.responseMessage.isNull() ? QStringLiteral("") : result.responseMessage);
+        tableView()->reloadData();
+    }));
 }
 
 void OVRINQuotationWarningViewControllerzqv::ovrin_delete(const OVRINQuotationWarningModelPtr& alert) {
     if (!alert)
         return;
     showHUDLoading(view());
-    OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds(
-        {alert->id}, platform::guarded(this, [this, id = alert->id](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess()) {
-                PriceAlertsState::shared().forget({id});
-                dismissHUDLoading(view());
-                showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Record_Status_SUCCESS")));
-                return;
-            }
-            showHUDMessage(view(), result.responseMessage.isNull() ? QStringLiteral("") : result.responseMessage);
-        }));
+    PriceAlerts::shared().remove({alert->id}, platform::guarded(this, [this, id = alert->id](const OVRINResponseResultzqv& result) {
+        m_deleting.remove(id);
+        drawAlerts();
+        if (result.isSuccess()) {
+            dismissHUDLoading(view());
+            showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Record_Status_SUCCESS")));
+            return;
+        }
+        showHUDMessage(view(), result.responseMessage.isNull() ? QStringLiteral("") : result.responseMessage);
+    }));
 }
 
 void OVRINQuotationWarningViewControllerzqv::deleteRow(int row) {
     if (row < 0 || row >= dataSourceArray().size())
         return;
+    // The row goes at once; a refusal brings it back, as the server keeps the alert, and says
+    // why.
     const OVRINQuotationWarningModelPtr alert = rowAt<OVRINQuotationWarningModelPtr>(row);
-    dataSourceArray().removeAt(row);
-    tableView()->reloadData();
+    if (!alert)
+        return;
+    m_deleting.insert(alert->id);
+    drawAlerts();
     ovrin_delete(alert);
 }
 

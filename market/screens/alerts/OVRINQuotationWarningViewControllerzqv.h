@@ -4,17 +4,22 @@
 #include "market/core/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
-#include "platform/core/LatestRequest.h"
+#include "foundation/livestate/LiveList.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
+#include <QSet>
+
+class LiveBinding;
 class OVRINQuotationWarningHeaderzqv;
 class OVRINQuotationWarningTipViewzqv;
 
 // The user's price alerts of one symbol: the symbol with its live bid and ask, one row
 // per alert with its condition, frequency and switch, swipe to delete, tap to change, a
-// button under the list for a new alert and a link to all alerts. Each time it shows it
-// reloads the list and checks that notifications and the user's switch for price-alert
-// messages ("MARKET_ALARM") are on, offering to turn them on.
+// button under the list for a new alert and a link to all alerts. The rows are the symbol's
+// alerts as the price alerts' live state holds them (PriceAlerts), read each time the page
+// appears and changed by whatever changes them. Each time it shows it checks that
+// notifications and the user's switch for price-alert messages ("MARKET_ALARM") are on,
+// offering to turn them on.
 //
 // Opened with its symbol set (`model`), or by the route "/market/alarm/list" with
 // `symbolCode`, which takes the market's own symbol of that code.
@@ -44,6 +49,7 @@ public:
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
     QList<platform::SwipeAction> trailingSwipeActions(platform::TableView& table, const platform::IndexPath& path) override;
 
+    // Reads the symbol's alerts again (a pull).
     void ovrin_request();
     void ovrin_handleTip();
     void ovrin_addWarnings();
@@ -56,12 +62,15 @@ protected:
 
 private:
     void ovrin_setupViews();
+    LiveList<OVRINQuotationWarningModelPtr>* state() const;
+    void drawAlerts();
     void deleteRow(int row);
     void offerToTurnOnAlarmMessages();
 
     OVRINSymbolModelPtr m_model;
     OVRINQuotationWarningHeaderzqv* m_header = nullptr;
     OVRINQuotationWarningTipViewzqv* m_tipView = nullptr;
-    // Only the answer to the newest request is shown.
-    platform::LatestRequest m_latest;
+    LiveBinding* m_live = nullptr;
+    // The alerts whose deletion is out: off the list until the server answers.
+    QSet<QString> m_deleting;
 };

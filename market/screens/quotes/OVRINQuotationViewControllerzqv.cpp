@@ -1,11 +1,10 @@
 #include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
-
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
 #include "market/screens/quotes/OVRINQuotationGuideViewzqv.h"
 #include "market/screens/quotes/QuotationPlaceholderPage.h"

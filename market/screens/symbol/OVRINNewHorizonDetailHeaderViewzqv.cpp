@@ -1,11 +1,11 @@
 #include "market/screens/symbol/OVRINNewHorizonDetailHeaderViewzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
 

@@ -1,10 +1,10 @@
 #include "market/screens/symbol/OVRINQuotationDetailDataViewzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"

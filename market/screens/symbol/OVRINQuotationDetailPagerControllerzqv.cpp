@@ -1,8 +1,8 @@
 #include "market/screens/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "app/bases/floating/FloatingTargetPage.h"
 #include "app/services/router/OVRINRouterzqv.h"
+#include "market/bases/widgets/LivePrices.h"
 
 #include <QEvent>
 #include "config/OVRINBundleExzqv.h"

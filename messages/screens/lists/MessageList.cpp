@@ -1,7 +1,7 @@
 #include "messages/screens/lists/MessageList.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageHeaderViewzqv.h"
@@ -27,10 +27,10 @@ MessageList::MessageList(Kind kind)
 
 MessageList::~MessageList() {
     if (m_following)
-        MessageCentre::shared().release(m_stateType);
+        MessageCentreState::shared().release(m_stateType);
 }
 
-MessageCentreList& MessageList::state() const { return MessageCentre::shared().list(m_stateType); }
+MessageCentreState::Messages& MessageList::state() const { return MessageCentreState::shared().list(m_stateType); }
 
 QList<OVRINMessageListModelzqv> MessageList::messages() const {
     QList<OVRINMessageListModelzqv> out;
@@ -71,7 +71,7 @@ void MessageList::viewDidLoad() {
     // each time the page appears, on the return to the front, after a reconnect and when the
     // server says its messages changed.
     m_following = true;
-    MessageCentre::shared().follow(m_stateType);
+    MessageCentreState::shared().follow(m_stateType);
     auto* live = new LiveBinding(*this);
     live->show(state(), [this] { drawMessages(); });
 }
@@ -81,14 +81,14 @@ void MessageList::loadFirstPage() {
 }
 
 void MessageList::loadNextPage() {
-    state().loadOlder(platform::guarded(this, [this](bool) { drawMessages(); }));
+    state().readMore(platform::guarded(this, [this](bool) { drawMessages(); }));
 }
 
 void MessageList::drawMessages() {
     platform::TableView* table = tableView();
     if (!table)
         return;
-    const MessageCentreList& shown = state();
+    const MessageCentreState::Messages& shown = state();
     QList<std::any> rows;
     for (const OVRINMessageListModelzqv& message : shown.items())
         rows.append(message);
@@ -104,9 +104,9 @@ void MessageList::drawMessages() {
     OVRINPageLoadConfigzqv::Ptr failed =
         m_kind.loadingAndRetry ? OVRINPageLoadConfigzqv::failedConfig(again) : OVRINPageLoadConfigzqv::failedConfig();
     ovrin_showLiveRows(shown, std::move(rows), empty, failed);
-    if (!shown.isLoadingOlder())
+    if (!shown.isReadingMore())
         ovrin_stopInfiniteScrolling(table);
-    ovrin_enableInfiniteScrollinginging(table, shown.hasOlder());
+    ovrin_enableInfiniteScrollinginging(table, shown.hasMore());
     if (m_kind.tipCard && !dataSourceArray().isEmpty())
         showTipCard();
 }

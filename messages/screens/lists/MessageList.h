@@ -2,18 +2,16 @@
 
 // The one list of the message centre's messages (system messages and any type the route
 // names, announcements, fired price alerts, bonuses): it shows the message centre's list of
-// its kind (MessageCentreList), which it binds to and keeps no copy of; a pull down reads
+// its kind (MessageCentreState::list), which it binds to and keeps no copy of; a pull down reads
 // what came since, the end of the list the older page. What tells one list from another is
 // data, its MessageList::Kind: which messages it shows, how its table looks, which cards its
 // rows are, and what its empty and failed states offer.
 
-#include "messages/core/center/OVRINMessageListModelzqv.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QColor>
 #include <QString>
-
-class MessageCentreList;
 
 class MessageList : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
@@ -63,7 +61,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    MessageCentreList& state() const;
+    MessageCentreState::Messages& state() const;
     void drawMessages();
     void showTipCard();
 

@@ -1,7 +1,6 @@
 #include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"

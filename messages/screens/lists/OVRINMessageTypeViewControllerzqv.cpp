@@ -5,7 +5,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Base64.h"
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
@@ -40,14 +40,14 @@ OVRINMessageTypeViewControllerzqv::OVRINMessageTypeViewControllerzqv() { setRowM
 
 QList<OVRINMessageTypeModelzqv> OVRINMessageTypeViewControllerzqv::types() const {
     QList<OVRINMessageTypeModelzqv> out;
-    for (const OVRINMessageTypeModelzqv& type : MessageCentre::shared().types().value())
+    for (const OVRINMessageTypeModelzqv& type : MessageCentreState::shared().types().value())
         if (type.typeCode != OVRINMessageTypeModelzqv::kCodeNotice)
             out.append(type);
     return out;
 }
 
 qint64 OVRINMessageTypeViewControllerzqv::noticeUnreadCount() const {
-    const std::optional<OVRINMessageTypeModelzqv> notice = MessageCentre::shared().typeRow(OVRINMessageTypeModelzqv::kCodeNotice);
+    const std::optional<OVRINMessageTypeModelzqv> notice = MessageCentreState::shared().typeRow(OVRINMessageTypeModelzqv::kCodeNotice);
     return notice ? notice->unreadCount : 0;
 }
 
@@ -81,8 +81,8 @@ void OVRINMessageTypeViewControllerzqv::viewDidLoad() {
     ovrin_displayLoadingView(table);
     // The rows are the message centre's category rows, read again each time the page appears.
     auto* live = new LiveBinding(*this);
-    live->show(MessageCentre::shared().types(), [this] {
-        const LiveValue<MessageCentre::TypeRows>& rows = MessageCentre::shared().types();
+    live->show(MessageCentreState::shared().types(), [this] {
+        const LiveValue<MessageCentreState::TypeRows>& rows = MessageCentreState::shared().types();
         QList<std::any> shown;
         for (const OVRINMessageTypeModelzqv& type : types())
             shown.append(type);

@@ -7,7 +7,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/core/center/MessageUnread.h"
 #include "messages/screens/groups/OVRINMessageGroupSendListViewControllerzqv.h"
 #include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
@@ -128,11 +128,11 @@ void OVRINMessagePagerViewControllerzqv::viewDidLoad() {
     // The category rows are the message centre's: drawn on each change, read again each
     // time the page appears.
     auto* live = new LiveBinding(*this);
-    live->show(MessageCentre::shared().types(), [this] { drawTypes(); });
+    live->show(MessageCentreState::shared().types(), [this] { drawTypes(); });
 }
 
 const QList<OVRINMessageTypeModelzqv>& OVRINMessagePagerViewControllerzqv::types() const {
-    return MessageCentre::shared().types().value();
+    return MessageCentreState::shared().types().value();
 }
 
 void OVRINMessagePagerViewControllerzqv::drawTypes() {
@@ -601,7 +601,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearAll() {
             if (result.isSuccess()) {
                 clearEverything();
                 // The server read the message centre's messages with the chats.
-                MessageCentre::shared().readHere();
+                MessageCentreState::shared().readHere();
             } else {
                 showHUDMessage(view(), messageOf(result));
             }
@@ -616,7 +616,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_clearAllChats() {
             if (result.isSuccess()) {
                 clearEverything();
                 // The server read the message centre's messages with the chats.
-                MessageCentre::shared().readHere();
+                MessageCentreState::shared().readHere();
             } else {
                 showHUDMessage(view(), messageOf(result));
             }

@@ -187,11 +187,20 @@ void View::setAlpha(double alpha) {
 void View::setTransform(const QTransform& transform) {
     if (m_transform == transform)
         return;
+    // Where the view was drawn, beyond its own rect too: the parent draws it again, or
+    // what the old transform drew stays there once the view has moved back (a shake's).
+    const auto drawnInParent = [this] {
+        const QRectF own(rect());
+        return (m_effect ? m_effect->boundingRectFor(own) : own).toAlignedRect().translated(pos());
+    };
+    const QRect before = drawnInParent();
     m_transform = transform;
     updateEffect();
     if (m_effect) {
         m_effect->refresh();
     }
+    if (QWidget* parent = parentWidget())
+        parent->update(before | drawnInParent());
 }
 
 Layer* View::addLayer(Layer* layer) {

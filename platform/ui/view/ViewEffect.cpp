@@ -161,6 +161,9 @@ void ViewEffect::draw(QPainter* painter) {
     const bool clip = (v->m_clips && v->m_cornerRadius > 0) || !v->m_maskPath.isEmpty();
     const Shadow& s = v->m_shadow;
     const bool shadow = s.opacity > 0 && s.color.alpha() > 0;
+    // A view faded out entirely shows nothing, its shadow neither.
+    if (v->m_alpha <= 0)
+        return;
 
     painter->save();
     if (!v->m_transform.isIdentity()) {
@@ -172,8 +175,10 @@ void ViewEffect::draw(QPainter* painter) {
     // transform; a transformed view is drawn from its pixmap. So is a view with subviews: Qt
     // draws those straight onto the device with painters of their own, which neither take
     // this painter's opacity nor may begin while it paints (a subview with an effect of its
-    // own would not show).
-    if (!clip && !shadow && v->m_transform.isIdentity() && !widgetInside(v)) {
+    // own would not show). On screen the view's own painter does not take it either (only a
+    // picture of the view drawn into a pixmap, as a grab, does): a faded view is drawn from
+    // its pixmap too.
+    if (!clip && !shadow && v->m_transform.isIdentity() && v->m_alpha >= 1.0 && !widgetInside(v)) {
         drawSource(painter);
         painter->restore();
         return;

@@ -49,6 +49,8 @@ inline constexpr int kCouponsDetailPageContentLabelFont = 14;
 inline constexpr int kCouponsDetailPageTextSize14Font = 14;
 // CouponsCell
 inline constexpr int kCouponsCellTitleLFont = 18;
+// A coupon's name shrinks down to this share of its size to show whole before it is cut.
+inline constexpr double kCouponsNameMinimumScale = 0.75;
 inline constexpr int kCouponsCellTimeLFont = 13;
 inline constexpr int kCouponsCellRuleBFont = 13;
 inline constexpr int kCouponsCellValueLFont = 28;

@@ -8,7 +8,6 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "platform/core/ExternalApps.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/screens/bonuscentre/RewardsMetrics.h"
+#include "ui/base/UIViewController+Jump.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
@@ -112,14 +112,8 @@ void OVRINGroupCellzqv::setModel(const OVRINGroupListModelPtr& model) {
 void OVRINGroupCellzqv::join() {
     if (!m_model)
         return;
-    platform::ExternalApps& apps = platform::ExternalApps::shared();
-    const QUrl app(m_model->appUrl);
-    const QUrl web(m_model->htmlUrl);
-    if (!m_model->appUrl.isEmpty() && apps.canOpenURL(app))
-        apps.openURL(app);
-    else if (!m_model->htmlUrl.isEmpty() && apps.canOpenURL(web))
-        apps.openURL(web);
-    else
+    // A group nothing on the device can open is not joined, and the user is told why.
+    if (!kit::openAppOrWebLink(m_model->appUrl, m_model->htmlUrl, m_model->name, nullptr))
         return;
     ovrin_getJoin();
 }

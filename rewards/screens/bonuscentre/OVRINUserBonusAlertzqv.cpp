@@ -48,8 +48,9 @@ void OVRINUserBonusAlertzqv::ovrin_setupViews() {
     m_amountL->setObjectName(QStringLiteral("bonusAlertAmount"));
     platform::Label* lotsTitle = ovrin_createLabelWithText(
         NSLocalizedString(QStringLiteral("Bonus_Transcations_In_Month1")), caption, theme.titleColor, Qt::AlignLeft);
-    m_lotsL = ovrin_createLabelWithText(bonusAlertValue(m_bonus.cumulativeHandMonth)
-                                            + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")),
+    // The lots and their word apart, as every lots figure of the app reads.
+    m_lotsL = ovrin_createLabelWithText(QStringLiteral("%1 %2").arg(bonusAlertValue(m_bonus.cumulativeHandMonth),
+                                                                    NSLocalizedString(QStringLiteral("Transcation_Message_Lots"))),
                                         value, theme.titleColor, Qt::AlignRight);
     m_lotsL->setObjectName(QStringLiteral("bonusAlertLots"));
     m_exchangedL = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Current_Equity_Exchanged"))

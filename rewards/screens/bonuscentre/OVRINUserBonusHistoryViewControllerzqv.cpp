@@ -195,10 +195,6 @@ platform::TableViewCell* OVRINBonusHistroyListViewControllerzqv::cellForRow(plat
     return cell;
 }
 
-double OVRINBonusHistroyListViewControllerzqv::heightForHeader(platform::TableView&, int) { return lists::kHeaderHeight; }
-QWidget* OVRINBonusHistroyListViewControllerzqv::viewForHeader(platform::TableView&, int) {
-    return OVRINBonusHeaderViewzqv::viewWithType(OVRINBonusHeaderViewzqv::Kind::Records);
-}
 
 // ---- withdrawal list ------------------------------------------------------------------
 

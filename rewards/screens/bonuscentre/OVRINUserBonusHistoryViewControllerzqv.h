@@ -119,8 +119,6 @@ public:
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForHeader(platform::TableView& table, int section) override;
-    QWidget* viewForHeader(platform::TableView& table, int section) override;
 
 protected:
     void viewDidLoad() override;

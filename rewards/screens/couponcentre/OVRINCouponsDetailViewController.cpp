@@ -26,6 +26,7 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/state/UIView+Hud.h"
 
@@ -87,6 +88,8 @@ OVRINCouponsDetailHeader::OVRINCouponsDetailHeader(OVRINCouponsModelPtr model) :
 QString OVRINCouponsDetailHeader::expiryText(const OVRINCouponsModelzqv* model, qint64 nowMs) {
     if (!model)
         return QString();
+    if (const std::optional<QString> settled = OVRINCouponsTableViewCellzqv::settledText(*model))
+        return *settled;
     if (model->expireTime == 0)
         return model->expireDesc.isNull() ? QString() : model->expireDesc;
     if (model->expireTime <= double(nowMs))
@@ -140,6 +143,10 @@ void OVRINCouponsDetailHeader::ovrin_setupViews() {
                                             platform::Fonts::system(coupon_metrics::kCouponsDetailPageNameLabelFont, platform::FontWeight::Medium), Qt::white,
                                             Qt::AlignCenter);
     m_nameLabel->setObjectName(QStringLiteral("couponName"));
+    m_nameLabel->setNumberOfLines(1);
+    m_nameLabel->setAdjustsFontSizeToFitWidth(true);
+    m_nameLabel->setMinimumScaleFactor(coupon_metrics::kCouponsNameMinimumScale);
+    m_nameLabel->setLineBreakMode(platform::LineBreakMode::TruncateTail);
     for (platform::Label* label : {m_amountLabel, m_descLabel, m_nameLabel})
         ovrin_add(this, label);
     ovrin_makeLayouts(m_amountLabel, [this](platform::ConstraintMaker& make) {
@@ -175,7 +182,7 @@ platform::Timer& OVRINCouponsDetailHeader::timer() {
 
 void OVRINCouponsDetailHeader::handleTime() {
     m_descLabel->setText(expiryText(m_model.get(), platform::Clock::nowMs()));
-    if (m_model && m_model->expireTime > 0)
+    if (m_model && m_model->expireTime > 0 && !OVRINCouponsTableViewCellzqv::settledText(*m_model))
         timer().start();
     else if (m_timer)
         m_timer->pause();

@@ -59,8 +59,12 @@ void OVRINCouponsTableViewCellzqv::ovrin_onInitViews() {
     m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsCellTitleLFont, platform::FontWeight::Semibold),
                                          theme.titleColor, Qt::AlignLeft);
     m_titleL->setObjectName(QStringLiteral("couponRowName"));
-    // One line in the design's 18 points: a long name ends in an ellipsis.
+    // One line in the design's 18 points, smaller for a name that fits so; a longer name
+    // ends in an ellipsis.
     m_titleL->setNumberOfLines(1);
+    m_titleL->setAdjustsFontSizeToFitWidth(true);
+    m_titleL->setMinimumScaleFactor(coupon_metrics::kCouponsNameMinimumScale);
+    m_titleL->setLineBreakMode(platform::LineBreakMode::TruncateTail);
     m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsCellTimeLFont), theme.subTitleColor, Qt::AlignLeft);
     m_timeL->setObjectName(QStringLiteral("couponRowTime"));
     m_timeL->setNumberOfLines(2);
@@ -136,9 +140,26 @@ void OVRINCouponsTableViewCellzqv::ovrin_onInitViews() {
     });
 }
 
+std::optional<QString> OVRINCouponsTableViewCellzqv::settledText(const OVRINCouponsModelzqv& model) {
+    using Status = OVRINCouponsModelzqv::StatusType;
+    const Status status = model.statusType();
+    if (status != Status::Received && status != Status::Used)
+        return std::nullopt;
+    const double at = status == Status::Received ? model.receiveTime : model.useTime;
+    if (at <= 0)
+        return QString(QLatin1String(""));
+    OVRINDateFormatterzqv formatter;
+    formatter.setDateFormat(QStringLiteral("dd MMM"));
+    return QStringLiteral("%1 %2").arg(NSLocalizedString(status == Status::Received ? QStringLiteral("Receive_Time")
+                                                                                      : QStringLiteral("Service_Time")),
+                                       formatter.ovrin_stringFromDate(QDateTime::fromMSecsSinceEpoch(qint64(at))));
+}
+
 QString OVRINCouponsTableViewCellzqv::expiryText(const OVRINCouponsModelzqv* model, qint64 nowMs) {
     if (!model)
         return QString();
+    if (const std::optional<QString> settled = settledText(*model))
+        return *settled;
     if (model->expireTime == 0)
         return model->expireDesc.isNull() ? QString(QLatin1String("")) : model->expireDesc;
     const qint64 expire = qint64(model->expireTime);
@@ -164,7 +185,7 @@ QString OVRINCouponsTableViewCellzqv::expiryText(const OVRINCouponsModelzqv* mod
 
 void OVRINCouponsTableViewCellzqv::handleTime() {
     m_timeL->setText(expiryText(m_model ? &*m_model : nullptr, platform::Clock::nowMs()));
-    if (m_model && m_model->expireTime > 0) {
+    if (m_model && m_model->expireTime > 0 && !settledText(*m_model)) {
         if (!m_timer) {
             QPointer<OVRINCouponsTableViewCellzqv> self(this);
             m_timer = std::make_unique<platform::Timer>(std::chrono::seconds(1), true, this, [self] {

@@ -43,6 +43,9 @@ public:
     // instant, the timed-out title once it has passed, a countdown below two days and
     // the date from then on.
     static QString expiryText(const OVRINCouponsModelzqv* model, qint64 nowMs);
+    // The line of a coupon claimed or used, whose expiry no longer runs: when that was
+    // ("Claimed on 5th Mar"), empty when the time is not known; nothing for any other.
+    static std::optional<QString> settledText(const OVRINCouponsModelzqv& model);
 
     platform::Label* titleL() const { return m_titleL; }
     platform::Label* nameLabel() const { return m_titleL; }

@@ -21,6 +21,10 @@ inline bool aboveZero(const QString& text) {
     return !number.isNaN() && !number.isZero() && !number.isNegative();
 }
 
+// The text in brackets, "(text)"; nothing at all for an empty text, so that a row never shows
+// an empty "()".
+inline QString inBrackets(const QString& text) { return text.isEmpty() ? QString() : QStringLiteral("(%1)").arg(text); }
+
 // Rule text the server writes as HTML, read as a document and shown in the system font 13
 // with a line spacing of 3 over the whole text (the HTML's own fonts do not carry over).
 inline platform::AttributedString htmlText(const QString& html, const QColor& color) {

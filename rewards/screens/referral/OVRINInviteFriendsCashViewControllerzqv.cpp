@@ -256,10 +256,9 @@ void OVRINInviteFriendsCashCellzqv::ovrin_onInitViews() {
 
 void OVRINInviteFriendsCashCellzqv::setModel(const OVRINInviterDataMonthModelzqv& model) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_nameLabel->setText(model.name.isEmpty()
-                             ? model.nickname
-                             : QStringLiteral("%1(%2)").arg(model.nickname, CommonKit::ovrin_nameMarkedFormatterWith(model.name)));
-    m_phoneLabel->setText(QStringLiteral("(%1)").arg(CommonKit::ovrin_phoneMarkedFormatterWith(model.mobile)));
+    m_nameLabel->setText(model.nickname + invite_texts::inBrackets(CommonKit::ovrin_nameMarkedFormatterWith(model.name)));
+    // A friend without a phone (one who signed up by e-mail) shows no empty brackets.
+    m_phoneLabel->setText(invite_texts::inBrackets(CommonKit::ovrin_phoneMarkedFormatterWith(model.mobile)));
     m_daysLabel->setText(QStringLiteral("%1 %2").arg(model.registerDays).arg(NSLocalizedString(QStringLiteral("Days"))));
     if (invite_texts::aboveZero(model.inviterCash)) {
         const QString base = decimal::apply(decimal::Operation::Subtract, model.inviterCash,

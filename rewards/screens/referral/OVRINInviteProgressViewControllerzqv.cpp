@@ -333,7 +333,8 @@ void OVRINInviteProgressCellzqv::setModel(const OVRINInviteeListModelzqv& model)
     const QString kyc = progressReward("inviteesKyc");
     m_depositItem->subtitleLabel()->setText(
         QStringLiteral("+") + NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Percent")).replace(QStringLiteral("%@"), firstDeposit));
-    m_kycItem->subtitleLabel()->setText(QStringLiteral("+%1%2").arg(kyc, NSLocalizedString(QStringLiteral("Bonus_CashBack"))));
+    // The amount and its word apart, as "+5 Cashback" reads.
+    m_kycItem->subtitleLabel()->setText(QStringLiteral("+%1 %2").arg(kyc, NSLocalizedString(QStringLiteral("Bonus_CashBack"))));
 
     // First deposit.
     OVRINInviteProgressCellItemViewzqv* deposit = m_depositItem;
@@ -382,8 +383,7 @@ void OVRINInviteProgressCellzqv::setModel(const OVRINInviteeListModelzqv& model)
     } else {
         step->setTitleCentred(false);
     }
-    if (!model.name.isEmpty()) {
-        const QString masked = QStringLiteral("(%1)").arg(CommonKit::ovrin_nameMarkedFormatterWith(model.name));
+    if (const QString masked = invite_texts::inBrackets(CommonKit::ovrin_nameMarkedFormatterWith(model.name)); !masked.isEmpty()) {
         platform::AttributedString title(QStringLiteral("KYC"), platform::TextAttributes()
                                                                      .withFont(platform::Fonts::system(invite_metrics::kInviteProgressPageKycFont, platform::FontWeight::Medium))
                                                                      .withColor(theme.titleColor));
@@ -437,7 +437,9 @@ void OVRINInviteProgressViewControllerzqv::viewDidLoad() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINInviteProgressCellzqv>(table);
     ovrin_registeCellWithClass<OVRINEmptyTableViewCellzqv>(table);
-    m_paging.installRefreshHandlers();
+    // A pull asks for the summary too: the count of friends follows the list it heads.
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { askAgain(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { m_paging.loadMore(); }));
     rewards_lists::askAgainOnReturnToFront(*this, [this] { askAgain(); });
     ovrin_request();
 }

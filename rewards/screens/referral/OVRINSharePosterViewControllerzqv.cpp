@@ -227,7 +227,17 @@ void OVRINSharePosterViewControllerzqv::viewDidLoad() {
     ovrin_setupPosterView();
 }
 
+bool OVRINSharePosterViewControllerzqv::handleBackPress() {
+    if (m_shareView && m_shareView->unshareBlock)
+        m_shareView->unshareBlock();
+    return true;
+}
+
 void OVRINSharePosterViewControllerzqv::ovrin_setupShareView() {
+    // Under the index and Save, the page below does not show through the dimmed backdrop.
+    m_bandView = new platform::View(view());
+    m_bandView->setObjectName(QStringLiteral("posterBand"));
+    m_bandView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().rewards.posterBand);
     m_shareView = new OVRINShareViewzqv(view());
     m_shareView->unshareBlock = platform::guarded(this, [this] { dismissViewController(false); });
     m_shareView->shareBlock = platform::guarded(this, [this](unsigned type) { ovrin_shareAction(type); });
@@ -291,6 +301,7 @@ void OVRINSharePosterViewControllerzqv::viewDidLayoutSubviews() {
     m_shareView->move(0, bounds.height() - m_shareView->height());
     const int shareTop = m_shareView->y();
     m_posterView->setGeometry(0, shareTop - 60 - m_posterView->height(), bounds.width(), m_posterView->height());
+    m_bandView->setGeometry(0, m_posterView->geometry().bottom() + 1, bounds.width(), shareTop - m_posterView->geometry().bottom() - 1);
     m_indexLabel->setGeometry(int(poster::kIndexSide), shareTop - 30 - 20, 120, 20);
     m_saveButton->move(bounds.width() - int(poster::kIndexSide) - m_saveButton->width(),
                        m_indexLabel->geometry().center().y() - m_saveButton->height() / 2);

@@ -133,6 +133,10 @@ public:
     QImage ovrin_posterImage() const;
     // Where the last save put the picture; empty when it was refused.
     QString lastSavedPath() const { return m_lastSavedPath; }
+    // The band between the poster and the share panel, where the index and Save lie.
+    platform::View* bandView() const { return m_bandView; }
+    // The phone's back (Escape) is the share panel's Cancel.
+    bool handleBackPress() override;
 
 protected:
     void viewDidLoad() override;
@@ -146,6 +150,7 @@ private:
 
     QList<OVRINPosterViewzqv*> m_posters;
     QPointer<platform::ScrollView> m_posterView;
+    QPointer<platform::View> m_bandView;
     QPointer<OVRINShareViewzqv> m_shareView;
     QPointer<platform::Label> m_indexLabel;
     QPointer<platform::Button> m_saveButton;

@@ -118,6 +118,7 @@ TradeOutcome<PriceAlarm> PriceAlarms::add(const QString& userId, const Fields& f
                             QStringLiteral("You have %1 price alerts, as many as you may keep").arg(broker_terms::kAlarmLimit));
     if (!stored)
         return alarmRefusal(500, QStringLiteral("The alert could not be stored"));
+    emit changed(userId, made->id);
     return *made;
 }
 
@@ -136,6 +137,7 @@ TradeOutcome<PriceAlarm> PriceAlarms::change(const QString& userId, qint64 id, c
     });
     if (!stored)
         return alarmRefusal(500, QStringLiteral("The alert could not be stored"));
+    emit changed(userId, id);
     return *find(userId, id);
 }
 
@@ -149,6 +151,7 @@ TradeOutcome<PriceAlarm> PriceAlarms::setSwitch(const QString& userId, qint64 id
     });
     if (!stored)
         return alarmRefusal(500, QStringLiteral("The alert could not be stored"));
+    emit changed(userId, id);
     return *find(userId, id);
 }
 
@@ -168,6 +171,9 @@ PriceAlarms::RemoveResult PriceAlarms::remove(const QString& userId, const QList
         }
         return true;
     });
+    if (kept)
+        for (qint64 id : ids)
+            emit changed(userId, id);
     return kept ? RemoveResult::Removed : result == RemoveResult::Removed ? RemoveResult::Failed : result;
 }
 
@@ -236,6 +242,7 @@ void PriceAlarms::check() {
         return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QList<QPair<QString, QJsonObject>> fired;
+    QList<QPair<QString, qint64>> moved;
     const bool stored = m_db.transaction([&] {
         for (const PriceAlarm& alarm : std::as_const(armed)) {
             const MarketSymbol* symbol = marketSymbol(alarm.symbolCode);
@@ -257,6 +264,7 @@ void PriceAlarms::check() {
                 return false;
             if (!fires)
                 continue;
+            moved.append({alarm.userId, alarm.id});
             const QString bid = alarmSymbolText(*symbol, quote->bid);
             const QString ask = alarmSymbolText(*symbol, quote->ask);
             const QJsonObject triggered{{QStringLiteral("id"), QString::number(alarm.id)},
@@ -288,6 +296,8 @@ void PriceAlarms::check() {
     });
     if (!stored)
         return;
+    for (const auto& [userId, id] : std::as_const(moved))
+        emit changed(userId, id);
     for (const auto& [userId, push] : std::as_const(fired))
         emit triggered(userId, push);
 }

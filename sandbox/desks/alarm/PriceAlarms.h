@@ -35,7 +35,10 @@ struct PriceAlarm {
 // A firing is kept as the push the app receives, {title, body, link}, the link
 // "ovrin://qvx/market/alarm/detail?jsonParam=<the triggered alert as JSON, with its id>",
 // and announced by triggered() for whatever delivers pushes; the alert's detail answers
-// the prices and time of its latest firing.
+// the prices and time of its latest firing. Every kept change of an alert, whatever made it
+// (added, changed, switched or deleted by the user on any device, a firing, which also
+// switches one off), is announced by changed() once stored, whatever the user's push switch
+// says, for the user's topic.
 class PriceAlarms : public QObject {
     Q_OBJECT
 public:
@@ -75,6 +78,9 @@ public:
 signals:
     // A firing: {title, body, link} for the user's devices.
     void triggered(const QString& userId, const QJsonObject& push);
+    // The user's alert of that id was stored changed (made, changed, switched, fired) or
+    // deleted.
+    void changed(const QString& userId, qint64 alarmId);
 
 private:
     std::optional<TradeRefusal> fieldsRefusal(const Fields& fields) const;

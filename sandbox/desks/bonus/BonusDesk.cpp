@@ -441,6 +441,7 @@ QJsonObject BonusDesk::bonusInfo(const QString& userId) {
     const qint64 now = bonusNowMs();
     int rest = 0;
     const ExactDecimal canExchange = convertible(userId, now, &rest);
+    const ExactDecimal exchanged = exchangedSince(userId, 0, nullptr);
     ExactDecimal earned;
     for (const QString& money :
          sqlRows(m_db.query(QStringLiteral("SELECT money FROM bonus_records WHERE user_id = ?"), userId),
@@ -454,8 +455,9 @@ QJsonObject BonusDesk::bonusInfo(const QString& userId) {
                        {QStringLiteral("friendBonus"), bonusMoney(friendsUnlocked(userId, now))},
                        {QStringLiteral("friendCount"), QString::number(friendsHelp(userId, now).size())},
                        {QStringLiteral("myBonus"), bonusMoney(earned)},
-                       {QStringLiteral("stageMoney"), bonusMoney(kUnlockPerLot)},
-                       {QStringLiteral("withdrawBonus"), bonusMoney(exchangedSince(userId, 0, nullptr))}};
+                       // The equity the user's exchanges booked so far.
+                       {QStringLiteral("stageMoney"), bonusMoney(exchanged)},
+                       {QStringLiteral("withdrawBonus"), bonusMoney(exchanged)}};
 }
 
 QJsonArray BonusDesk::recommendTasks(const QString& userId, const QString& webBase) {

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <functional>
 
 namespace sandbox {
@@ -183,6 +184,111 @@ void gold(QPainter& p) {
     p.drawPolygon(QPolygonF{{38, 50}, {44, 34}, {56, 34}, {62, 50}});
 }
 
+void envelope(QPainter& p) {
+    p.setPen(stroke(6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(18, 28, 64, 44), 6, 6);
+    p.drawPolyline(QPolygonF{{20, 32}, {50, 54}, {80, 32}});
+}
+
+// A telephone's handset, tilted, filled.
+void handset(QPainter& p, QRectF box) {
+    QPainterPath path;
+    const auto at = [&](double x, double y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
+    path.moveTo(at(0.12, 0.05));
+    path.lineTo(at(0.34, 0.05));
+    path.lineTo(at(0.42, 0.30));
+    path.lineTo(at(0.30, 0.40));
+    path.cubicTo(at(0.38, 0.58), at(0.46, 0.66), at(0.62, 0.72));
+    path.lineTo(at(0.72, 0.60));
+    path.lineTo(at(0.96, 0.68));
+    path.lineTo(at(0.96, 0.90));
+    path.cubicTo(at(0.60, 1.00), at(0.02, 0.50), at(0.12, 0.05));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(path);
+}
+
+// A round speech bubble with a tail at the lower left.
+void roundBubble(QPainter& p) {
+    p.setPen(stroke(6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(52, 48), 30, 28);
+    p.drawPolyline(QPolygonF{{30, 66}, {22, 82}, {40, 74}});
+}
+
+void whatsApp(QPainter& p) {
+    roundBubble(p);
+    handset(p, QRectF(38, 34, 28, 28));
+}
+
+void messenger(QPainter& p) {
+    roundBubble(p);
+    p.setPen(stroke(6));
+    p.drawPolyline(QPolygonF{{34, 56}, {46, 42}, {54, 52}, {68, 38}});
+}
+
+void lineChat(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(16, 24, 68, 46), 20, 20);
+    path.moveTo(56, 68);
+    path.lineTo(48, 82);
+    path.lineTo(66, 68);
+    p.drawPath(path);
+    p.setBrush(QColor(0x06, 0xC7, 0x55));
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(30 + i * 15, 42, 9, 12), 3, 3);
+}
+
+void zalo(QPainter& p) {
+    bubble(p);
+    p.setPen(stroke(6));
+    p.drawPolyline(QPolygonF{{36, 34}, {64, 34}, {36, 54}, {64, 54}});
+}
+
+void skype(QPainter& p) {
+    p.setPen(stroke(7));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath s;
+    s.moveTo(64, 32);
+    s.cubicTo(56, 22, 34, 24, 36, 38);
+    s.cubicTo(38, 50, 64, 46, 64, 60);
+    s.cubicTo(64, 74, 40, 76, 34, 64);
+    p.drawPath(s);
+}
+
+void agent(QPainter& p) {
+    person(p, {50, 56}, 1.3);
+    p.setPen(stroke(5));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(30, 20, 40, 40), 20 * 16, 140 * 16);
+}
+
+void gear(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    QPainterPath teeth;
+    for (int i = 0; i < 8; ++i) {
+        QTransform turn;
+        turn.translate(50, 50);
+        turn.rotate(i * 45);
+        teeth.addPolygon(turn.map(QPolygonF(QRectF(-7, -34, 14, 16))));
+    }
+    QPainterPath ring;
+    ring.addEllipse(QPointF(50, 50), 24, 24);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(50, 50), 10, 10);
+    p.drawPath(teeth.united(ring).subtracted(hole));
+}
+
+void group(QPainter& p) {
+    person(p, {30, 56}, 0.8);
+    person(p, {70, 56}, 0.8);
+    person(p, {50, 50}, 1.0);
+}
+
 // What each name shows, and its colour.
 struct Subject {
     Glyph glyph;
@@ -216,15 +322,26 @@ const QHash<QString, Subject>& subjects() {
         {QStringLiteral("account"), {card, QColor(0x3B, 0x5B, 0xDB)}},
         {QStringLiteral("fund_record"), {[](QPainter& p) { lines(p, false); }, QColor(0x5C, 0x6B, 0x7A)}},
         {QStringLiteral("coupon"), {coupon, QColor(0xE2, 0x4C, 0x7B)}},
-        {QStringLiteral("group"), {[](QPainter& p) {
-             person(p, {30, 56}, 0.8);
-             person(p, {70, 56}, 0.8);
-             person(p, {50, 50}, 1.0);
-         }, QColor(0x16, 0x9B, 0x62)}},
+        {QStringLiteral("group"), {group, QColor(0x16, 0x9B, 0x62)}},
         {QStringLiteral("feedback"), {bubble, QColor(0x4A, 0x7B, 0xD0)}},
         {QStringLiteral("help"), {question, QColor(0x6A, 0x5A, 0xCD)}},
         {QStringLiteral("gold-week"), {gold, QColor(0xC8, 0x9B, 0x18)}},
         {QStringLiteral("message_notice"), {bell, QColor(0x2F, 0x80, 0xED)}},
+        {QStringLiteral("message_system"), {gear, QColor(0x5C, 0x6B, 0x7A)}},
+        {QStringLiteral("message_quotation"), {chart, QColor(0xE8, 0x6A, 0x1C)}},
+        {QStringLiteral("message_bonus"), {gift, QColor(0xE0, 0x9B, 0x1A)}},
+        // The contact channels of the customer service and the account manager.
+        {QStringLiteral("service-live_chat"), {headset, QColor(0x12, 0x96, 0x8C)}},
+        {QStringLiteral("service-udesk"), {headset, QColor(0x12, 0x96, 0x8C)}},
+        {QStringLiteral("service-phone"), {[](QPainter& p) { handset(p, QRectF(24, 22, 54, 54)); }, QColor(0x1F, 0xA8, 0x5C)}},
+        {QStringLiteral("service-email"), {envelope, QColor(0x3B, 0x5B, 0xDB)}},
+        {QStringLiteral("service-whatsapp"), {whatsApp, QColor(0x25, 0xD3, 0x66)}},
+        {QStringLiteral("service-facebook_messenger"), {messenger, QColor(0x00, 0x84, 0xFF)}},
+        {QStringLiteral("service-line"), {lineChat, QColor(0x06, 0xC7, 0x55)}},
+        {QStringLiteral("service-zalo"), {zalo, QColor(0x00, 0x68, 0xFF)}},
+        {QStringLiteral("service-skype"), {skype, QColor(0x00, 0xAF, 0xF0)}},
+        {QStringLiteral("service-agent"), {agent, QColor(0x7B, 0x4F, 0xD8)}},
+        {QStringLiteral("service-official_group"), {group, QColor(0x22, 0x9E, 0xD9)}},
         {QStringLiteral("channel_bank"), {bank, QColor(0x2B, 0x4C, 0x9B)}},
         {QStringLiteral("channel_card"), {card, QColor(0x3B, 0x5B, 0xDB)}},
         {QStringLiteral("channel_wallet"), {wallet, QColor(0x12, 0x96, 0x8C)}},

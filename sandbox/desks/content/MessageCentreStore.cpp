@@ -1,9 +1,12 @@
 #include "sandbox/desks/content/MessageCentreStore.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/storage/RecordColumns.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace sandbox {
 namespace {
@@ -17,7 +20,7 @@ const RecordColumns<CentreMessage> kCentreColumns{
 
 } // namespace
 
-MessageCentreStore::MessageCentreStore(SandboxDatabase& database) : m_db(database) {
+MessageCentreStore::MessageCentreStore(SandboxDatabase& database, MarketSimulator* market) : m_db(database), m_market(market) {
     const bool ready = m_db.migrate(
         QStringLiteral("message_centre"),
         {{1, "CREATE TABLE centre_messages ("
@@ -42,6 +45,15 @@ MessageCentreStore::MessageCentreStore(SandboxDatabase& database) : m_db(databas
 }
 
 qint64 MessageCentreStore::nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+void MessageCentreStore::tellChange(const QString& userId, const QString& type) {
+    if (!m_market || userId.isEmpty())
+        return;
+    const QJsonObject body{{QStringLiteral("userId"), userId},
+                           {QStringLiteral("type"), kChangeType},
+                           {QStringLiteral("messageType"), type.isNull() ? QStringLiteral("") : type}};
+    m_market->publishToUser(userId, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
 
 void MessageCentreStore::welcome(const QString& userId) {
     m_db.transaction([&] {
@@ -87,16 +99,24 @@ MessageCentreStore::Message MessageCentreStore::add(const QString& userId, const
                     userId, type, orEmpty(title), orEmpty(content), orEmpty(link), time)
              .run())
         return {};
-    return Message{m_db.lastInsertId(), type, orEmpty(title), orEmpty(content), orEmpty(link), time, false};
+    const Message made{m_db.lastInsertId(), type, orEmpty(title), orEmpty(content), orEmpty(link), time, false};
+    tellChange(userId, type);
+    return made;
 }
 
-void MessageCentreStore::markRead(const QList<qint64>& ids) {
-    m_db.transaction([&] {
-        for (qint64 id : ids)
-            if (!m_db.query("UPDATE centre_messages SET read = 1 WHERE id = ?", id).run())
+void MessageCentreStore::markRead(const QString& userId, const QList<qint64>& ids, const QString& type) {
+    int changed = 0;
+    const bool stored = m_db.transaction([&] {
+        changed = 0;
+        for (qint64 id : ids) {
+            if (!m_db.query("UPDATE centre_messages SET read = 1 WHERE id = ? AND user_id = ? AND read = 0", id, userId).run())
                 return false;
+            changed += m_db.changes();
+        }
         return true;
     });
+    if (stored && changed > 0)
+        tellChange(userId, type);
 }
 
 QList<MessageCentreStore::Message> MessageCentreStore::notices() {
@@ -137,23 +157,30 @@ int MessageCentreStore::unreadNotices(const QString& userId) {
                    .value_or(0));
 }
 
-void MessageCentreStore::readNoticesUpTo(const QString& userId, qint64 id) {
-    (void)m_db.query("INSERT INTO centre_notice_reads (user_id, read_up_to) VALUES (?, ?)"
-                     " ON CONFLICT (user_id) DO UPDATE SET read_up_to = MAX(read_up_to, excluded.read_up_to)",
-                     userId, id)
+bool MessageCentreStore::storeNoticesReadUpTo(const QString& userId, qint64 id) {
+    return m_db.query("INSERT INTO centre_notice_reads (user_id, read_up_to) VALUES (?, ?)"
+                      " ON CONFLICT (user_id) DO UPDATE SET read_up_to = MAX(read_up_to, excluded.read_up_to)",
+                      userId, id)
         .run();
 }
 
+void MessageCentreStore::readNoticesUpTo(const QString& userId, qint64 id) {
+    const int unreadBefore = unreadNotices(userId);
+    if (storeNoticesReadUpTo(userId, id) && unreadNotices(userId) != unreadBefore)
+        tellChange(userId, QStringLiteral("NOTICE"));
+}
+
 void MessageCentreStore::readEverything(const QString& userId) {
-    m_db.transaction([&] {
+    const bool stored = m_db.transaction([&] {
         if (!m_db.query("UPDATE centre_messages SET read = 1 WHERE user_id = ? AND read = 0", userId).run())
             return false;
         const qint64 newest = sqlFirstRow(m_db.query("SELECT COALESCE(MAX(id), 0) FROM centre_notices"),
                                           [](const SqlStatement& row) { return row.integer(0); })
                                   .value_or(0);
-        readNoticesUpTo(userId, newest);
-        return true;
+        return storeNoticesReadUpTo(userId, newest);
     });
+    if (stored)
+        tellChange(userId, QString());
 }
 
 } // namespace sandbox

@@ -8,10 +8,17 @@
 
 namespace sandbox {
 
+class MarketSimulator;
+
 // The message centre's messages in the sandbox database: each user's own (system,
 // price-alert and bonus messages, with their read marks; a user's first look finds the
-// welcome messages, read, dated when the user registered) and the announcements everybody shares, with how far each user
-// has read them. Every statement binds its values.
+// welcome messages, read, dated when the user registered) and the announcements everybody
+// shares, with how far each user has read them. Every statement binds its values.
+//
+// Given the market, each change of a user's messages, whatever made it (a message stored,
+// some read on any device, everything marked read), is told on the user's topic as a
+// message {userId, type: "MESSAGE", messageType} (the category, or empty for any), once the
+// change is stored.
 class MessageCentreStore {
 public:
     struct Message {
@@ -24,14 +31,18 @@ public:
         bool read = false;
     };
 
-    // Creates the tables when missing (with the first announcements).
-    explicit MessageCentreStore(SandboxDatabase& database);
+    static inline const QString kChangeType = QStringLiteral("MESSAGE");
+
+    // Creates the tables when missing (with the first announcements); tells the changes on
+    // the market's user topics when a market is given.
+    explicit MessageCentreStore(SandboxDatabase& database, MarketSimulator* market = nullptr);
 
     // The user's messages, newest first.
     QList<Message> messagesOf(const QString& userId);
     Message add(const QString& userId, const QString& type, const QString& title, const QString& content,
                 const QString& link, qint64 time);
-    void markRead(const QList<qint64>& ids);
+    // The user's messages of those ids (of the category, or of any for an empty one) read.
+    void markRead(const QString& userId, const QList<qint64>& ids, const QString& type);
 
     // The announcements, newest first.
     QList<Message> notices();
@@ -47,8 +58,11 @@ public:
 
 private:
     void welcome(const QString& userId);
+    void tellChange(const QString& userId, const QString& type);
+    bool storeNoticesReadUpTo(const QString& userId, qint64 id);
 
     SandboxDatabase& m_db;
+    MarketSimulator* m_market;
     std::function<qint64(const QString&)> m_registeredAt;
 };
 

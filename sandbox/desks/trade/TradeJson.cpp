@@ -205,7 +205,18 @@ void addLossProtection(QJsonObject& record, const LossProtection& p, bool detail
 }
 
 QJsonObject placed(const TradeOrder& order, bool publishable) {
-    return QJsonObject{{QStringLiteral("orderId"), order.id}, {QStringLiteral("publishOrderFlag"), publishable}};
+    QJsonObject o{{QStringLiteral("orderId"), order.id},
+                  {QStringLiteral("publishOrderFlag"), publishable},
+                  {QStringLiteral("symbol"), order.symbol},
+                  {QStringLiteral("direction"), tradeJsonDirection(order.buy)},
+                  {QStringLiteral("volume"), order.volume.toString()}};
+    const MarketSymbol* symbol = marketSymbol(order.symbol);
+    const int digits = symbol ? symbol->digits : 5;
+    if (order.openPrice)
+        o.insert(QStringLiteral("openPrice"), order.openPrice->toString(digits));
+    if (order.pendingPrice)
+        o.insert(QStringLiteral("pendingPrice"), order.pendingPrice->toString(digits));
+    return o;
 }
 
 } // namespace sandbox::trade_json

@@ -33,7 +33,8 @@ QJsonObject lossProtection(const LossProtection& protection, qint64 nowMs);
 // ("mark") on every record, the coupon ("bindRedpackage") on a detail, and on a deal's
 // detail the money it paid ("bindRedpackageMoney") once claimed.
 void addLossProtection(QJsonObject& record, const LossProtection& protection, bool detail, qint64 nowMs);
-// The order answered to a placing: {orderId, publishOrderFlag}.
+// The order answered to a placing, with what was booked: {orderId, publishOrderFlag, symbol,
+// direction, volume, openPrice (a position) or pendingPrice (a pending order)}.
 QJsonObject placed(const TradeOrder& order, bool publishable = false);
 
 } // namespace trade_json

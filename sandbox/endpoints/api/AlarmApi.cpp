@@ -8,6 +8,9 @@
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace sandbox {
 namespace {
 
@@ -127,6 +130,14 @@ void registerAlarmLists(HttpRouter& api, PriceAlarms* alarms, MarketSimulator* m
 
 void registerAlarmApi(SandboxServer& server) {
     PriceAlarms* alarms = &server.priceAlarms();
+    // Every change of a user's alert goes to the user's topic, whatever made it.
+    MarketSimulator* market = &server.market();
+    QObject::connect(alarms, &PriceAlarms::changed, alarms, [market](const QString& userId, qint64 alarmId) {
+        const QJsonObject body{{QStringLiteral("userId"), userId},
+                               {QStringLiteral("type"), QStringLiteral("ALARM")},
+                               {QStringLiteral("alarmId"), QString::number(alarmId)}};
+        market->publishToUser(userId, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    });
     registerAlarmChanges(server.api(), alarms);
     registerAlarmLists(server.api(), alarms, &server.market());
     server.control().get(SandboxServer::kControlPrefix + QStringLiteral("alarm/pushes"), [alarms](HttpRequest& request) {

@@ -8,7 +8,8 @@ class SandboxServer;
 //
 //   GET  /activity/bonus/bonusInfo          the summary {bonus, convertibleBonus, cumulativeHandMonth,
 //                                           exchangeRestCount, friendBonus, friendCount, myBonus,
-//                                           stageMoney, withdrawBonus}
+//                                           stageMoney (the equity the exchanges booked),
+//                                           withdrawBonus}
 //   POST /activity/bonus/bonusExchange      exchanges the convertible bonus into the live account
 //   GET  /activity/bonus/recommendTask      [{id, name, type, reward, status INIT|FINISH, url, icon}]
 //   POST /activity/bonus/bonusRecord        pageNum, pageSize: page of {id, type, source, money,

@@ -260,7 +260,7 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
 void registerIdentityApi(SandboxServer& server) {
     auto state = std::make_shared<IdentityState>(IdentityState{&server, IdentityStore(server.database()),
                                                                server.tradingAccounts().engine().store(),
-                                                               MessageCentreStore(server.database())});
+                                                               MessageCentreStore(server.database(), &server.market())});
     UserStore* users = &server.tradingAccounts().users();
     state->messages.setRegisteredAt([users](const QString& userId) {
         const std::optional<UserStore::User> user = users->findById(userId);

@@ -53,7 +53,7 @@ const RecordColumns<BonusCredit> kBonusCreditColumns{
 };
 
 struct MessageState {
-    explicit MessageState(SandboxDatabase& database) : db(database), store(database) {
+    MessageState(SandboxDatabase& database, MarketSimulator& market) : db(database), store(database, &market) {
         if (!db.migrate(QStringLiteral("centre_bonus"),
                         {{1, "CREATE TABLE centre_bonus_noted (user_id TEXT PRIMARY KEY, up_to INTEGER NOT NULL);"}}))
             platform::Log::error(QStringLiteral("sandbox"),
@@ -121,7 +121,8 @@ qint64 messagePage(const HttpRequest& request, const char* name, qint64 fallback
 // oldest of them, answered newest first, "haveNext" while more follow them. With "beforeId"
 // it is of those before that one, from the newest on, however many came meanwhile.
 QJsonObject messagePageOf(MessageState& state, const QList<StoredMessage>& list, const HttpRequest& request,
-                          const std::function<bool(const StoredMessage&)>& take, bool markRead = true) {
+                          const std::function<bool(const StoredMessage&)>& take, const QString& readType = QString(),
+                          bool markRead = true) {
     const qint64 pageNo = messagePage(request, "pageNo", 1);
     const qint64 pageSize = std::min<qint64>(messagePage(request, "pageSize", 20), 100);
     const qint64 sinceId = messagePage(request, "sinceId", 0);
@@ -141,7 +142,7 @@ QJsonObject messagePageOf(MessageState& state, const QList<StoredMessage>& list,
         rows.append(MessageState::toJson(*matching[i], messageLanguage(request)));
     }
     if (markRead)
-        state.store.markRead(shown);
+        state.store.markRead(ApiEnvelope::userId(request), shown, readType);
     const bool haveNext = sinceId > 0 ? first > 0 : first + pageSize < matching.size();
     return QJsonObject{{QStringLiteral("list"), rows}, {QStringLiteral("haveNext"), haveNext}};
 }
@@ -192,7 +193,7 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
         const QString type = trade_requests::param(request, "type");
         return HttpResponse::envelope(messagePageOf(*state, state->messagesOf(user), request, [type](const StoredMessage& m) {
             return type.isEmpty() || m.type == type;
-        }));
+        }, type));
     }));
     api.get(QStringLiteral("/front/message/unread"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
@@ -223,7 +224,7 @@ void registerNotices(HttpRouter& api, SandboxServer* server, const std::shared_p
     api.get(QStringLiteral("/front/message/notice/list"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
         const QJsonObject page =
-            messagePageOf(*state, state->store.notices(), request, [](const StoredMessage&) { return true; }, false);
+            messagePageOf(*state, state->store.notices(), request, [](const StoredMessage&) { return true; }, QString(), false);
         // Announcements are shared: reading one marks it read for this user alone.
         for (const QJsonValue& row : page.value(QStringLiteral("list")).toArray())
             state->store.readNoticesUpTo(user, qint64(row.toObject().value(QStringLiteral("id")).toDouble()));
@@ -285,7 +286,7 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
 } // namespace
 
 void registerMessageApi(SandboxServer& server) {
-    auto state = std::make_shared<MessageState>(server.database());
+    auto state = std::make_shared<MessageState>(server.database(), server.market());
     // The welcome messages are sent when the user registered.
     UserStore* users = &server.tradingAccounts().users();
     state->store.setRegisteredAt([users](const QString& userId) {

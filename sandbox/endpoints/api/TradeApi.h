@@ -10,8 +10,10 @@ class SandboxServer;
 // symbol's digits; "sl" and "tp" are left out when not set.
 //
 //   POST /trade/order/open    symbol, direction (BUY|SELL), volume, price, sl, tp, copyId,
-//                             userRedpackageId   {orderId, publishOrderFlag}
-//   POST /trade/pending/add   symbol, direction, volume, pendingPrice, sl, tp   {orderId}
+//                             userRedpackageId   {orderId, publishOrderFlag, symbol, direction,
+//                             volume, openPrice}: what was booked
+//   POST /trade/pending/add   symbol, direction, volume, pendingPrice, sl, tp   {orderId, symbol,
+//                             direction, volume, pendingPrice}
 //   POST /trade/order/close   orderId, volume (all when empty), price   {dealId, ...}
 //   PUT  /trade/order/update  orderId, sl, tp ("0": none)   the position
 //   PUT  /trade/pending/update orderId, pendingPrice, sl, tp (left out: none)   the order

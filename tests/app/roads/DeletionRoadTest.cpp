@@ -124,15 +124,17 @@ ROAD_LAUNCH(DeletionRoad_liveAccount) {
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINAboutUsViewControllerzqv"); }))
         << app.pageOnTopName().toStdString();
 
-    // Withdrawn on the other device down to 10.00 beyond the broker's credit (the bonuses, which
-    // cannot be withdrawn): a small amount left, and Continue goes on to the confirmation,
-    // whose Cancel keeps the account.
+    // Withdrawn on the other device down to a balance of 10.00 beside the broker's credit (the
+    // bonuses, which the withdrawal never offers: the risk amount the back end names): the
+    // withdrawal page would offer 10.00, a small amount, and Continue goes on to the
+    // confirmation, whose Cancel keeps the account.
     const QJsonObject capital = deletionLiveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject();
     const QString balance = capital.value(QStringLiteral("balance")).toString();
     const QString credit = capital.value(QStringLiteral("creadit")).toString();
     ASSERT_FALSE(credit.isEmpty());
+    ASSERT_GT(credit.toDouble(), 0.0) << "no bonus: the rule it would read is not seen";
     ASSERT_FALSE(balance.isEmpty());
-    const double kept = credit.toDouble() + 10.0;
+    const double kept = 10.0;
     const double takenOut = balance.toDouble() - kept;
     ASSERT_GT(takenOut, 25.0);
     ASSERT_FALSE(sandbox

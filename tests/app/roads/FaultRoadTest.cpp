@@ -10,17 +10,25 @@
 #include "app/shell/OVRINPushChannel.h"
 #include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
 #include "chat/core/socket/OVRINChatSocketzqv.h"
+#include "foundation/network/ZQHNetWorkManager.h"
+#include "live/screens/room/OVRINLiveViewController.h"
 #include "market/core/socket/MarketTopics.h"
+#include "platform/media/SampleBufferDisplayLayer.h"
+#include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 #include "tests/app/roads/FaultRoad.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
+#include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -87,6 +95,17 @@ QSet<QString> topicsOnTheBrokers(const RoadSandbox& sandbox) {
             for (const QJsonValue& sub : session.toObject().value(QStringLiteral("subscriptions")).toArray())
                 held.insert(broker.key() + u' ' + sub.toObject().value(QStringLiteral("destination")).toString());
     return held;
+}
+
+// The demo account's orders on the back end, open and ended.
+QJsonArray demoOrders(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& account : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (account.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("DEMO"))
+            return sandbox
+                .control("GET", QStringLiteral("trade/orders?accountId=") +
+                                    account.toObject().value(QStringLiteral("accountId")).toString())
+                .toArray();
+    return {};
 }
 
 int accountsOnTheBackEnd(const RoadSandbox& sandbox, const QString& userId) {
@@ -171,22 +190,199 @@ void symbolPageWithACutDetail(RoadApp& app, FaultRoad& road) {
     app.goBack();
 }
 
-// EURUSD's page from the watch list, its Buy, and the sheet's Buy at the ask.
-void buyEurUsd(RoadApp& app) {
+// EURUSD's page from the watch list and its Buy: the order sheet. (The page's first-visit
+// tip was dismissed on the symbol page's case.)
+void openEurUsdsOrderSheet(RoadApp& app) {
     app.tapTab(1);
-    // The page's first-visit tip was dismissed on the symbol page's case.
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
     ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+}
+
+// The sheet's Buy at the ask: the position opened, the toast gone, back on the watch list.
+void buyFromTheSheet(RoadApp& app) {
     ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Position opened")); }));
     app.goBack();
 }
 
+void buyEurUsd(RoadApp& app) {
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    ASSERT_NO_FATAL_FAILURE(buyFromTheSheet(app));
+}
+
+// The order sheet while the market socket cannot connect and the API answers: the sheet
+// says its prices are not live, shows the bid and ask in grey and names no price on the Buy
+// button; the order placed meanwhile is booked once, at the back end's price. Once the socket
+// is back, the sheet's prices are live again.
+void anOrderSheetWithoutLivePrices(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    const int down = road.proxy().addRule({.action = FaultAction::Cut, .traffic = FaultTraffic::Socket,
+                                           .path = QStringLiteral("/webSocket/market")});
+    road.proxy().closeConnections(FaultTraffic::Socket, QStringLiteral("/webSocket/market"));
+    ASSERT_TRUE(waitForNotLive(app, true, 5000));
+    // The action button names no price it cannot know.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Buy")));
+    const auto* bid = app.window()->findChild<platform::Label*>(QStringLiteral("orderBid"));
+    ASSERT_TRUE(bid);
+    EXPECT_EQ(bid->textColor(), QColor(0xBE, 0xBE, 0xBE)) << "the bid in its live colour";
+    app.screenshot(QStringLiteral("road-fault-order-not-live.png"));
+    road.proxy().removeRule(down);
+    ASSERT_TRUE(waitForNotLive(app, false, 10000));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Buy 1.0"), true));
+    EXPECT_NE(bid->textColor(), QColor(0xBE, 0xBE, 0xBE));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    ASSERT_NO_FATAL_FAILURE(buyFromTheSheet(app));
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
+}
+
+// An order whose answer is lost once after the back end booked it: the HTTP client sends it
+// again on its own, with the same key, and the back end answers the first answer: the user
+// sees the position opened, and the back end booked it once.
+void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/trade/order/open"), .count = 1});
+    ASSERT_NO_FATAL_FAILURE(buyFromTheSheet(app));
+    EXPECT_EQ(road.proxy().hits(lost), 1);
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
+}
+
+// An order whose request the network swallows: the sheet's "Loading..." ends at the
+// request's time limit (shortened for the road to 3 s), the user is told that nothing was
+// sent (the key asked about), and the sheet can be used again. The back end never had the
+// request: nothing booked.
+void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
+    const double limit = http.timeOutInterval();
+    http.setTimeOutInterval(3);
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    const int swallowed = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
+                                                .path = QStringLiteral("/trade/order/open")});
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    QElapsedTimer spinning;
+    spinning.start();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return app.visibleTexts().contains(QStringLiteral("Loading...")); }, 2000));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(QStringLiteral("Loading...")); }, 15000));
+    EXPECT_LT(spinning.elapsed(), 6000) << "the spinner outlived the request's time limit";
+    // The key is asked about before anything is told: the back end never had it.
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return app.visibleTexts().contains(QStringLiteral("Nothing was sent: it did not reach the server. You can try again."));
+    }, 5000)) << "the order ended without a word";
+    app.screenshot(QStringLiteral("road-fault-order-swallowed.png"));
+    road.proxy().removeRule(swallowed);
+    http.setTimeOutInterval(limit);
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before) << "the back end booked a request it never had";
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
+    auto* sheet = app.window()->findChild<OVRINQuickTranscationViewzqv*>();
+    ASSERT_TRUE(sheet && sheet->closeB());
+    app.tap(sheet->closeB());
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Margin required")); }));
+    app.goBack();
+}
+
+// The close of a position whose answer is lost once: closed once, the card goes.
+void aCloseWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    app.tapTab(2);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.1 Lots")));
+    const auto closed = [&] {
+        int count = 0;
+        for (const QJsonValue& order : demoOrders(sandbox, userId))
+            count += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("CLOSED") ? 1 : 0;
+        return count;
+    };
+    const int before = closed();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/trade/order/close"), .count = 1});
+    ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Close position")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(lost) == 1 && closed() == before + 1; }));
+    RoadApp::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(closed(), before + 1) << "closed other than once";
+    app.screenshot(QStringLiteral("road-fault-close-lost.png"));
+}
+
+// A broadcast on air, its room open, the network cut for 6 s (longer than the room's
+// connection used to try): the room says it is reconnecting and never that the broadcast
+// has not started; once the network is back the room is entered again and the teacher's
+// pictures come again.
+void aLiveRoomThroughANetworkCut(RoadApp& app, FaultRoad& road) {
+    const RoadSandbox sandbox = road.sandbox();
+    const QString title = QStringLiteral("Gold before the payrolls");
+    const qint64 id = 8000 + QRandomGenerator::global()->bounded(1000) * 10 + 7;
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("live/record"),
+                              {{"id", id}, {"status", "NOTICE"}, {"teacherId", 70001}, {"liveTeacher", "Ada Moreau"},
+                               {"title", title}, {"liveTime", double(QDateTime::currentMSecsSinceEpoch())}})
+                     .isUndefined());
+    ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/start"), {{"recordId", id}}).isUndefined());
+    app.tapTab(3);
+    ASSERT_TRUE(app.tap(QStringLiteral("Live")));
+    ASSERT_TRUE(app.tap(title, false, 30000));
+    OVRINLiveViewController* room = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (room = qobject_cast<OVRINLiveViewController*>(app.pageOnTop())) != nullptr; }));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return room->playerLayer() && room->playerLayer()->enqueuedCount() >= 10; }, 20000))
+        << "no pictures of the teacher arrive";
+    const QString reconnecting = QStringLiteral("Reconnecting…");
+    const QString notStarted = QStringLiteral("The live has not started yet");
+    road.cutNetwork();
+    EXPECT_TRUE(app.waitForText(reconnecting, false, 5000));
+    app.screenshot(QStringLiteral("road-fault-room-down.png"));
+    bool saidNotStarted = false;
+    RoadApp::waitFor([&] { return (saidNotStarted = saidNotStarted || app.showsText(notStarted)) && false; }, 6000);
+    EXPECT_FALSE(saidNotStarted) << "the room said that a broadcast on air had not started";
+    road.restoreNetwork();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(reconnecting); }, 10000));
+    const qint64 pictures = room->playerLayer()->enqueuedCount();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return room && room->playerLayer()->enqueuedCount() >= pictures + 10; }, 20000))
+        << "no pictures after the network came back";
+    RoadApp::waitFor([&] { return (saidNotStarted = saidNotStarted || app.showsText(notStarted)) && false; }, 2000);
+    EXPECT_FALSE(saidNotStarted) << "the room said that a broadcast on air had not started";
+    app.screenshot(QStringLiteral("road-fault-room-back.png"));
+    ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/stop"), {{"recordId", id}}).isUndefined());
+}
+
+// The first deposit's amount page opened while the network is cut: its channel's terms do
+// not come, the page says so and shows no amount to pay; once the network is back the
+// terms come by themselves and the amount paid shows. The back end booked no order.
+void aDepositPageOpenedDuringACut(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    app.tapTab(0);
+    ASSERT_TRUE(app.tap(QStringLiteral("Deposit")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("First deposit bonus")));
+    ASSERT_TRUE(app.tap(QStringLiteral("100 USD")));
+    road.cutNetwork();
+    ASSERT_TRUE(app.tap(QStringLiteral("Deposit")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINVashelViewControllerzqv"); }));
+    // The message over the page (a HUD, which takes the touches it covers).
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return app.visibleTexts().contains(QStringLiteral("Network error, please try again later"));
+    }, 5000)) << "the page said nothing";
+    app.screenshot(QStringLiteral("road-fault-deposit-cut.png"));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Amount paid")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("102.50USD")));
+    road.restoreNetwork();
+    EXPECT_TRUE(app.waitForText(QStringLiteral("102.50USD"), false, 10000)) << "the amount paid never came";
+    app.screenshot(QStringLiteral("road-fault-deposit-back.png"));
+    EXPECT_TRUE(sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray().isEmpty());
+}
+
 } // namespace fault_road
 
 ROAD_LAUNCH(FaultRoad_prices) {
+    // The room's media: the teacher's generated pictures, played to no sound card.
+    platform::rtc::RtcMediaOptions media;
+    media.input = platform::rtc::RtcAudioInput::GeneratedTone;
+    media.output = platform::rtc::RtcAudioOutput::None;
+    platform::rtc::RtcMediaOptions::setCurrent(media);
     FaultRoad road;
     ASSERT_TRUE(road.start());
     RoadApp app;
@@ -200,8 +396,37 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::marketsThroughAKilledBackEnd(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::buyEurUsd(app));
     ASSERT_NO_FATAL_FAILURE(fault_road::tradeTabThroughANetworkCut(app, road, userId));
-    for (const QString& line : road.proxy().events())
-        std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderSheetWithoutLivePrices(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderWhoseAnswerIsLostOnce(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderTheNetworkSwallows(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aCloseWhoseAnswerIsLostOnce(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
+    // What the proxy did, for a launch that failed.
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
+ROAD_LAUNCH(FaultRoad_deposit) {
+    FaultRoad road;
+    ASSERT_TRUE(road.start());
+    RoadApp app;
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_TRUE(app.launch());
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(roads::openALiveAccount(app));
+    ASSERT_NO_FATAL_FAILURE(roads::approveTheIdentity(sandbox, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aDepositPageOpenedDuringACut(app, road, userId));
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
+TEST(FaultRoad, MoneyPagesComeBackWithTheNetwork) {
+    roads::RoadStory story(roads::RoadBackEnd::Launch);
+    ASSERT_TRUE(story.start());
+    story.run(QStringLiteral("FaultRoad_deposit"));
 }
 
 TEST(FaultRoad, PricesSayWhenTheyAreNotLive) {

@@ -138,7 +138,7 @@ QList<FollowCase> followTradeAndFundingTable() {
         .object = QStringLiteral("live account and identity"),
         .cause = QStringLiteral("the back office rejects the identity (identity/review)"),
         .screen = QStringLiteral("Trade tab"),
-        .shows = QStringLiteral("Identity check not passed"),
+        .shows = QStringLiteral("Identity check not passed, with its reason"),
         .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
             const QString userId = roads::readNote(QStringLiteral("userId"));
             followControl(sandbox, QStringLiteral("trade/identity"),
@@ -154,7 +154,8 @@ QList<FollowCase> followTradeAndFundingTable() {
                            {"rejectReason", "The photo is blurred"}});
         },
         .after = [](RoadApp& app) {
-            return app.showsText(QStringLiteral("Identity check not passed")) && app.showsText(QStringLiteral("Verify your identity"));
+            return app.showsText(QStringLiteral("Identity check not passed\nThe photo is blurred"))
+                   && app.showsText(QStringLiteral("Verify your identity"));
         },
         // Approved by the next case.
         .relaunch = false,
@@ -479,7 +480,7 @@ QList<FollowCase> followDemoBesideReviewTable() {
         .object = QStringLiteral("live account and identity, a demo account beside it"),
         .cause = QStringLiteral("the back office rejects the identity (identity/review)"),
         .screen = QStringLiteral("Trade tab"),
-        .shows = QStringLiteral("Identity check not passed, Switch to demo account"),
+        .shows = QStringLiteral("Identity check not passed with its reason, Switch to demo account"),
         .open = [](RoadApp& app, const RoadSandbox&) { app.tapTab(2); },
         .before = [](RoadApp& app) {
             return app.showsText(QStringLiteral("Your identity check is under review"))
@@ -492,7 +493,7 @@ QList<FollowCase> followDemoBesideReviewTable() {
                            {"rejectReason", "The photo is blurred"}});
         },
         .after = [](RoadApp& app) {
-            return app.showsText(QStringLiteral("Identity check not passed"))
+            return app.showsText(QStringLiteral("Identity check not passed\nThe photo is blurred"))
                    && app.showsText(QStringLiteral("Switch to demo account"))
                    && !app.showsText(QStringLiteral("Open live account"));
         },

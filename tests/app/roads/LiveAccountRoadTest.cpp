@@ -235,9 +235,16 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
     roads::reviewTheIdentity(sandbox, userId, QStringLiteral("REJECTED"), reason);
     if (::testing::Test::HasFatalFailure())
         return;
+    // The Trade tab tells the verdict with its reason.
+    app.tapTab(2);
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Identity check not passed\n") + reason));
+    app.screenshot(QStringLiteral("road-live-rejected-trade-tab.png"));
     readTheRejection(app, reason);
     if (::testing::Test::HasFatalFailure())
         return;
+    // The form opened again says why at its top.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Identity check not passed: ") + reason));
+    app.screenshot(QStringLiteral("road-live-rejected-form.png"));
     roads::correctAndResubmitTheIdentityForm(app, QStringLiteral("RD100201"));
     if (::testing::Test::HasFatalFailure())
         return;

@@ -7,6 +7,7 @@
 
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/TextField.h"
+#include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/IdentityRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
@@ -191,6 +192,16 @@ void depositByCard(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     ASSERT_TRUE(app.tap(QStringLiteral("Next")));
 
     ASSERT_TRUE(app.waitForText(QStringLiteral("Add a card")));
+    // Submit with nothing typed: every field is marked with its red line, nothing is sent.
+    ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
+    RoadApp::settle();
+    int marked = 0;
+    for (auto* field : app.window()->findChildren<OVRINTextFieldAnimationViewzqv*>())
+        marked += platform::WidgetFinder::isShown(field) && field->bottomLineView()->height() > 0
+                  && field->bottomLineView()->backgroundColor() == QColor(Qt::red);
+    EXPECT_EQ(marked, 6);
+    EXPECT_FALSE(app.showsText(QStringLiteral("Confirm your card deposit")));
+    app.screenshot(QStringLiteral("road-money-card-empty.png"));
     typeIntoTheBox(app, QStringLiteral("First name"), QStringLiteral("Ada"));
     typeIntoTheBox(app, QStringLiteral("Last name"), QStringLiteral("Road"));
     typeIntoTheBox(app, QStringLiteral("Card number"), QStringLiteral("4111111111111111"));
@@ -259,6 +270,10 @@ void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& u
     openTheDepositChannel(app, QStringLiteral("Online banking"));
     if (::testing::Test::HasFatalFailure())
         return;
+    // Next before an amount: said under the amount, nothing opens.
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Enter the amount to deposit")));
+    EXPECT_EQ(app.pageOnTopName(), QStringLiteral("OVRINVashelViewControllerzqv"));
     // The tile: what it deposits, over what that costs in yuan (the amount paid below).
     ASSERT_TRUE(app.tap(QStringLiteral("$140.85"), true));
     EXPECT_TRUE(app.waitForText(QStringLiteral("=¥1,015.02"), true));
@@ -277,6 +292,10 @@ void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& u
     app.screenshot(QStringLiteral("road-money-web-page.png"));
     app.finger().tap(payNow);
     ASSERT_TRUE(app.waitForText(QStringLiteral("140.85 USD has arrived in your trading account.")));
+    // Paid: the provider's page keeps no Pay now under the figures.
+    EXPECT_TRUE(RoadApp::waitFor([&] { return app.picture().pixelColor(payNow.toPoint()) != QColor(0, 110, 255); }, 10000))
+        << "the paid page still shows Pay now";
+    app.screenshot(QStringLiteral("road-money-web-paid.png"));
     ASSERT_TRUE(app.tapTheBackArrow());
     ASSERT_TRUE(app.tap(QStringLiteral("Payment completed")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Order status")));
@@ -339,6 +358,23 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     EXPECT_EQ(order.value(QStringLiteral("fee")).toString(), QStringLiteral("1.20"));
     EXPECT_TRUE(app.waitForText(QStringLiteral("120.00USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("121.20USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Usually within 2 hours")));
+
+    // The back office takes it into processing: the page follows, on its way, not failed.
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("pay/status"),
+                              {{QStringLiteral("orderNo"), order.value(QStringLiteral("orderNo")).toString()},
+                               {QStringLiteral("status"), QStringLiteral("PROCESSING")}})
+                     .isUndefined());
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return moneyRoadDepositOrders(sandbox, userId).first().toObject().value(QStringLiteral("status")).toString()
+               == QLatin1String("PROCESSING");
+    }));
+    RoadApp::settle();
+    testing_support::spinFor(3000);
+    EXPECT_TRUE(app.showsText(QStringLiteral("Processing")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Deposit failed")));
+    app.screenshot(QStringLiteral("road-money-usdt-processing.png"));
 
     // The chain confirms: credited once, with the cashback promised.
     ASSERT_FALSE(sandbox

@@ -13,6 +13,7 @@
 #include "foundation/util/DecimalOperations.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
 #include "trade/bases/numberinput/OVRINPendingDigitalEditViewzqv.h"
 #include "trade/bases/order/OVRINQuotationHungPriceTableViewCellzqv.h"
 #include "trade/bases/order/OVRINQuotationMarginTableViewCellzqv.h"
@@ -33,6 +34,42 @@ using roads::signOut;
 
 namespace {
 
+// Empties the input that has the focus on the app's keypad, as a finger on its delete key.
+void clearOnTheKeypad(RoadApp& app, int keys) {
+    QWidget* keypad = platform::Keyboard::shared().currentInputView();
+    ASSERT_TRUE(keypad);
+    QWidget* erase = keypad->findChild<QWidget*>(QStringLiteral("keyDelete"));
+    ASSERT_TRUE(erase);
+    for (int i = 0; i < keys; ++i)
+        app.tap(erase);
+}
+
+// The keypad's own key that puts it away.
+void hideTheKeypad(RoadApp& app) {
+    QWidget* keypad = platform::Keyboard::shared().currentInputView();
+    ASSERT_TRUE(keypad);
+    QWidget* hide = keypad->findChild<QWidget*>(QStringLiteral("keyHide"));
+    ASSERT_TRUE(hide);
+    app.tap(hide);
+    ASSERT_TRUE(RoadApp::waitFor([] { return !platform::Keyboard::shared().isShown(); }));
+}
+
+// A lots field showing the text, tapped at its right end, as a finger that means to type
+// after the lots: the caret goes where it is tapped, after the last digit.
+void tapTheEndOfTheLots(RoadApp& app, const QString& text) {
+    platform::TextField* field = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (auto* candidate : app.window()->findChildren<platform::TextField*>())
+            if (candidate->text() == text && app.reachable(candidate))
+                field = candidate;
+        return field != nullptr;
+    }));
+    const QPoint end = field->mapTo(app.window(), QPoint(field->width() - 2, field->height() / 2));
+    app.finger().tap(QPointF(end));
+    ASSERT_TRUE(RoadApp::waitFor([] { return platform::Keyboard::shared().isShown(); }));
+    EXPECT_EQ(field->cursorPosition(), text.size()) << "the caret where the finger was";
+}
+
 // EURUSD's page from the watch list, its Buy, and the sheet's Buy at the ask.
 void buyEurUsd(RoadApp& app) {
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
@@ -42,6 +79,16 @@ void buyEurUsd(RoadApp& app) {
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("DEMO")));
     app.screenshot(QStringLiteral("road-trading-order.png"));
+    // Lots beyond the symbol's most: no more digits than 50 has, and the range at the field.
+    ASSERT_NO_FATAL_FAILURE(tapTheEndOfTheLots(app, QStringLiteral("0.1")));
+    clearOnTheKeypad(app, 3);
+    app.type(QStringLiteral("555"));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("55")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Lots 0.01 - 50, step 0.01")));
+    app.screenshot(QStringLiteral("road-trading-lots-range.png"));
+    hideTheKeypad(app);
+    ASSERT_TRUE(app.tap(QStringLiteral("0.1")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Lots 0.01 - 50, step 0.01")); }));
     ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.08512")));
     // The toast names the deal.
     ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
@@ -154,26 +201,6 @@ QJsonObject orderWithStatus(const QJsonArray& orders, const QString& status) {
     return {};
 }
 
-// Empties the input that has the focus on the app's keypad, as a finger on its delete key.
-void clearOnTheKeypad(RoadApp& app, int keys) {
-    QWidget* keypad = platform::Keyboard::shared().currentInputView();
-    ASSERT_TRUE(keypad);
-    QWidget* erase = keypad->findChild<QWidget*>(QStringLiteral("keyDelete"));
-    ASSERT_TRUE(erase);
-    for (int i = 0; i < keys; ++i)
-        app.tap(erase);
-}
-
-// The keypad's own key that puts it away.
-void hideTheKeypad(RoadApp& app) {
-    QWidget* keypad = platform::Keyboard::shared().currentInputView();
-    ASSERT_TRUE(keypad);
-    QWidget* hide = keypad->findChild<QWidget*>(QStringLiteral("keyHide"));
-    ASSERT_TRUE(hide);
-    app.tap(hide);
-    ASSERT_TRUE(RoadApp::waitFor([] { return !platform::Keyboard::shared().isShown(); }));
-}
-
 // The SL/TP sheet: a take profit typed below the market is refused at its row with its
 // limit named, nothing is sent and the position stays as it is; one above the limit is
 // taken, and the back end holds it.
@@ -184,6 +211,17 @@ void aTakeProfitRefusedThenTaken(RoadApp& app, const RoadSandbox& sandbox) {
     ASSERT_TRUE(profitSwitch);
     app.tap(profitSwitch);
     ASSERT_TRUE(app.waitForText(QStringLiteral("Take profit >= 1.08510")));
+    // Both stops on: the sheet grows, its title stays in sight; the stop loss off again.
+    QWidget* lossSwitch = app.switchBeside(QStringLiteral("Stop loss"));
+    ASSERT_TRUE(lossSwitch);
+    app.tap(lossSwitch);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Stop loss <= 1.08490")));
+    EXPECT_TRUE(app.showsText(QStringLiteral("Stop loss / Take profit")));
+    app.screenshot(QStringLiteral("road-trading-both-stops.png"));
+    lossSwitch = app.switchBeside(QStringLiteral("Stop loss <= 1.08490"));
+    ASSERT_TRUE(lossSwitch);
+    app.tap(lossSwitch);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Stop loss <= 1.08490")); }));
     ASSERT_TRUE(app.typeInto(QStringLiteral("1.08515"), QString()));
     clearOnTheKeypad(app, 7);
     app.type(QStringLiteral("1.00000"));
@@ -215,6 +253,25 @@ void closeHalfThePosition(RoadApp& app, const RoadSandbox& sandbox) {
     ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Close position")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("-1.90 USD")));
+    // The prices at the symbol's digits, the list's "1.085" as 1.08500.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Sell EURUSD  1.08512->1.08500")));
+    // More lots than held: refused at the row, which names what may be closed; nothing sent.
+    ASSERT_NO_FATAL_FAILURE(tapTheEndOfTheLots(app, QStringLiteral("0.1")));
+    clearOnTheKeypad(app, 3);
+    app.type(QStringLiteral("5"));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Lots 0.01 - 0.1, step 0.01")));
+    hideTheKeypad(app);
+    app.screenshot(QStringLiteral("road-trading-close-too-many.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    RoadApp::settle();
+    EXPECT_TRUE(app.showsText(QStringLiteral("Close position")));
+    EXPECT_EQ(orderWithStatus(demoOrdersOnTheBackEnd(sandbox), QStringLiteral("OPEN")).value(QStringLiteral("volume")).toString(),
+              QStringLiteral("0.1"));
+    ASSERT_NO_FATAL_FAILURE(tapTheEndOfTheLots(app, QStringLiteral("5")));
+    clearOnTheKeypad(app, 1);
+    app.type(QStringLiteral("0.1"));
+    hideTheKeypad(app);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Lots 0.01 - 0.1, step 0.01")); }));
     // The lots' minus, five steps of 0.01 down from the whole 0.1.
     QWidget* lots = app.window()->findChild<QWidget*>(QStringLiteral("closeSheetLots"));
     ASSERT_TRUE(lots);

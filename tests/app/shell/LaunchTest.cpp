@@ -5,7 +5,7 @@
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Resources.h"
 #include "home/core/service/HomeCaches.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
@@ -523,18 +523,26 @@ TEST_F(LaunchTest, ForegroundPushesByKind) {
     EXPECT_EQ(RecordingAlarmRoute::opened, QStringList({alarmLink, alarmLink + "&detailFlag=1"}));
 }
 
-// A deposit-arrived push tells the funding orders' state which order arrived, so the
-// screens showing it follow; another push tells it nothing.
+// A deposit-arrived push tells the funding orders' store which order arrived, so that the
+// order is read again and the screens showing it follow; another push tells it nothing.
 TEST_F(LaunchTest, ADepositArrivedPushTellsTheFundingOrdersWhichOrderArrived) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    QStringList told;
-    QObject watcher;
-    QObject::connect(&FundingOrderStatuses::shared(), &FundingOrderStatuses::changed, &watcher,
-                     [&told](const QString& orderNo) { told.append(orderNo); });
+    const QString phone = QStringLiteral("44-7713%1").arg(QRandomGenerator::global()->bounded(100000, 999999));
+    ASSERT_FALSE(testing_support::signInNewUser(sandbox, AccountKind::Phone, phone).isEmpty());
+    LiveValue<OVRINResponseResultzqv>& first = FundingOrders::shared().order(FundingOrderKind::Deposit, QStringLiteral("DP1"));
+    LiveValue<OVRINResponseResultzqv>& second = FundingOrders::shared().order(FundingOrderKind::Deposit, QStringLiteral("DP2"));
+    first.refresh(RefreshCause::Shown);
+    second.refresh(RefreshCause::Shown);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return first.isKnown() && second.isKnown() && !first.isReading() && !second.isReading(); }));
+    const quint64 firstRevision = first.revision();
+    const quint64 secondRevision = second.revision();
     const auto push = [](const QString& link) { return QVariantMap{{"aps", QVariantMap{{"link", link}}}}; };
     delegate->didReceiveRemoteNotification(push("ovrin://qvx/other?orderNo=DP1"));
     delegate->didReceiveRemoteNotification(push("ovrin://qvx/deposit/arrived?orderNo=DP2&amount=150.00"));
-    EXPECT_EQ(told, QStringList({"DP2"}));
+    EXPECT_TRUE(second.isReading()) << "the order that arrived is read again";
+    EXPECT_FALSE(first.isReading()) << "another push tells nothing";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return second.revision() > secondRevision; }));
+    EXPECT_EQ(first.revision(), firstRevision);
 }
 
 TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) {

@@ -8,7 +8,9 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/overlay/AlertView.h"
 #include "platform/ui/view/TextField.h"
+#include "platform/ui/view/Font.h"
 #include "platform/web/WebContext.h"
+#include "user/screens/settings/OVRINAboutUsViewControllerzqv.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -483,6 +485,36 @@ TEST_F(WebPageTest, SaveImageWritesToTheAlbumAndARefusedSaveSaysSo) {
     send(page, "saveImage", QStringLiteral("{image: '%1'}").arg(onDomain("/protocol/risk.html")));
     spinFor(500);
     EXPECT_FALSE(showsText("Successful"));
+}
+
+// About, Statement: the page keeps the statement's title (the engine names a text without a
+// title of its own "about:blank") and shows the text as the app's pages do: the app's font,
+// size and title colour within the side margins, the font element's own size given way.
+TEST_F(WebPageTest, TheStatementIsTitledAndStyledAsTheAppsPages) {
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/aboutus"), nav->topViewController()));
+    settle();
+    auto* about = topPage<OVRINAboutUsViewControllerzqv>();
+    ASSERT_TRUE(about);
+    const QList<OVRINAboutUsViewControllerzqv::Row> rows = about->rowKinds();
+    const int statement = int(rows.indexOf(OVRINAboutUsViewControllerzqv::Row::Statement));
+    ASSERT_GE(statement, 0);
+    about->didSelectRow(*about->tableView(), platform::IndexPath(0, statement));
+    settle();
+    auto* page = topPage<OVRINWebViewControllerzqv>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return page->webView() && !page->webView()->isLoading(); }, 20000));
+    spinFor(300);
+    EXPECT_EQ(page->title(), NSLocalizedString(QStringLiteral("AboutUs_Statement_iOS")));
+    EXPECT_TRUE(evaluate(page, "document.body.textContent").toString().contains(
+        NSLocalizedString(QStringLiteral("AboutUs_Statement_Content_iOS")).left(20)));
+    const QString family = platform::Fonts::system(15).family();
+    EXPECT_TRUE(evaluate(page, "getComputedStyle(document.querySelector('font')).fontFamily").toString().contains(family))
+        << evaluate(page, "getComputedStyle(document.querySelector('font')).fontFamily").toString().toStdString();
+    EXPECT_EQ(evaluate(page, "getComputedStyle(document.querySelector('font')).fontSize").toString(), "15px");
+    EXPECT_EQ(evaluate(page, "getComputedStyle(document.body).marginLeft").toString(), "15px");
+    EXPECT_EQ(evaluate(page, "document.documentElement.clientWidth").toInt(), page->webView()->width())
+        << "as wide as the screen";
+    renderWeb(page, "web_page_statement.png");
 }
 
 TEST_F(WebPageTest, AnAddressThatIsNoUrlShowsTheFailureAlert) {

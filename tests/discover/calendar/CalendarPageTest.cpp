@@ -19,6 +19,7 @@
 #include "platform/ui/view/CalendarView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/StarRatingView.h"
+#include "discover/core/events/OVRINFinancialCalendarRemindNotifierzqv.h"
 #include "tests/discover/DiscoverTestSupport.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "user/screens/login/OVRINLoginViewControllerzqv.h"
@@ -261,6 +262,46 @@ TEST_F(CalendarPage, AReminderSetOnTheServerLightsTheBellAndFiresOnTheDevice) {
     const LocalNotifier::Request fired = LocalNotifier::shared().presented().last();
     EXPECT_EQ(fired.title, "USD Non-Farm Payrolls");
     EXPECT_TRUE(fired.userInfo.value("aps").toMap().value("link").toString().startsWith("ovrin://qvx/app/calendar/detail?jsonParam="));
+}
+
+// A reminder set before the user signs out and in again: the sign-out takes it off the
+// device, the sign-in brings it back as the server holds it, and it fires at its time.
+TEST_F(CalendarPage, AReminderSetBeforeASignOutAndASignInFiresAtItsTime) {
+    // The app's own follower of the sign-in, for this test only.
+    OVRINFinancialCalendarRemindNotifierzqv::ovrin_install();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
+        platform::NotificationCenter::defaultCenter().removeObserver(&LocalNotifier::shared(), kUserTokenChangeNotification);
+    });
+    signIn();
+    const QString user = userId();
+    const QJsonObject coming = addRelease("US_NFP", nowMs() + 15000, "185", "160");
+    openCalendar();
+    const auto event = waitForEvent(coming.value("id").toString());
+    ASSERT_TRUE(event);
+    OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
+    ASSERT_TRUE(row);
+    row->ovrin_actualAction();
+    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
+    waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
+    ASSERT_TRUE(sheet);
+    tap(sheet->bottomButton());
+    waitFor([&] { return event->u_remindStatus(); });
+    const QString identifier = OVRINFinancialCalendarRemindNotifierzqv::identifierWithModel(*event);
+    ASSERT_TRUE(LocalNotifier::shared().pendingIdentifiers().contains(identifier));
+
+    session().logout();
+    EXPECT_FALSE(LocalNotifier::shared().pendingIdentifiers().contains(identifier)) << "none waits for the next user";
+    const QString token = sandbox().control("POST", "api/session", {{"userId", user}}).toObject().value("token").toString();
+    ASSERT_FALSE(token.isEmpty());
+    session().onUpdateToken(token);
+    waitFor([&] { return LocalNotifier::shared().pendingIdentifiers().contains(identifier); });
+    const QJsonArray reminders = sandbox().control("GET", "calendar/reminders?userId=" + user).toArray();
+    ASSERT_EQ(reminders.size(), 1);
+    EXPECT_EQ(reminders.first().toObject().value("remindStatus").toString(), "ENABLE");
+
+    waitFor([] { return !LocalNotifier::shared().presented().isEmpty(); }, 30000);
+    ASSERT_FALSE(LocalNotifier::shared().presented().isEmpty());
+    EXPECT_EQ(LocalNotifier::shared().presented().last().title, "USD Non-Farm Payrolls");
 }
 
 // A reminder changed and then cancelled from the bell's sheet, each kept on the server and on

@@ -5,6 +5,7 @@
 
 #include "foundation/livestate/LiveLink.h"
 #include "foundation/livestate/LiveList.h"
+#include "foundation/livestate/LivePagedList.h"
 #include "foundation/livestate/LiveValue.h"
 #include "platform/core/AppState.h"
 
@@ -199,6 +200,164 @@ TEST_F(LiveStateTest, AKeyedListEndsTheObjectsThatLeaveIt) {
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended.takeFirst().at(0).toString(), QStringLiteral("3"));
     EXPECT_FALSE(orders.holds(QStringLiteral("3")));
+}
+
+TEST_F(LiveStateTest, APagedListReadsItsFirstPageAndAddsTheNextAndALatePageAfterANewFirstOneIsNotTaken) {
+    struct Ask {
+        unsigned page;
+        LivePagedList<Order>::PageAnswer answer;
+    };
+    QList<Ask> asked;
+    LivePagedList<Order> orders{[](const Order& order) { return order.id; }, 2,
+                                [&](const LivePagedList<Order>::PageAsk& ask, LivePagedList<Order>::PageAnswer answer) {
+                                    EXPECT_EQ(ask.size, 2u);
+                                    EXPECT_EQ(ask.after, 0);
+                                    EXPECT_EQ(ask.before, 0);
+                                    asked.append({ask.number, std::move(answer)});
+                                }};
+    EXPECT_FALSE(orders.byCursor());
+    orders.refresh(RefreshCause::Shown);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().page, 1u);
+    asked.takeFirst().answer(true, {{"9", "new"}, {"8", "new"}}, true);
+    EXPECT_EQ(orders.items().size(), 2);
+    EXPECT_TRUE(orders.hasMore());
+
+    bool added = false;
+    orders.readMore([&](bool ok) { added = ok; });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().page, 2u);
+    // The list moved on meanwhile: page 2 repeats the last row of page 1.
+    asked.takeFirst().answer(true, {{"8", "new"}, {"7", "old"}}, false);
+    EXPECT_TRUE(added);
+    ASSERT_EQ(orders.items().size(), 3) << "a row two pages bring is held once";
+    EXPECT_EQ(orders.items().last().id, QStringLiteral("7"));
+    EXPECT_FALSE(orders.hasMore());
+    EXPECT_EQ(orders.pages(), 2u);
+
+    // Page 2 asked, then the first page again (a pull) before page 2 answers: it is not taken.
+    orders.refresh(RefreshCause::OwnAction);
+    asked.takeFirst().answer(true, {{"9", "new"}, {"8", "new"}}, true);
+    orders.readMore([&](bool ok) { added = ok; });
+    orders.refresh(RefreshCause::OwnAction);
+    ASSERT_EQ(asked.size(), 2);
+    const LivePagedList<Order>::PageAnswer late = asked.takeFirst().answer;
+    asked.takeFirst().answer(true, {{"10", "newest"}, {"9", "new"}}, true);
+    late(true, {{"8", "new"}, {"7", "old"}}, false);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(orders.items().size(), 2);
+    EXPECT_EQ(orders.items().first().id, QStringLiteral("10"));
+    EXPECT_TRUE(orders.hasMore());
+    EXPECT_EQ(orders.pagesAnswered(), 5);
+}
+
+// A server's list in the order of its rows' ids, whose rows change in place: each change
+// gives the row the next sequence. It answers the asks as the app's lists are asked.
+struct SequencedRows {
+    struct Row {
+        qint64 id = 0;
+        qint64 sequence = 0;
+        QString status;
+    };
+    QList<Row> rows; // oldest first
+    qint64 sequence = 0;
+    QList<LivePagedList<Row>::PageAsk> asks;
+
+    void add(const QString& status) {
+        ++sequence;
+        rows.append({qint64(rows.size() + 1), sequence, status});
+    }
+    void change(qint64 id, const QString& status) {
+        rows[id - 1].status = status;
+        rows[id - 1].sequence = ++sequence;
+    }
+    void answer(const LivePagedList<Row>::PageAsk& ask, const LivePagedList<Row>::PageAnswer& answer) {
+        asks.append(ask);
+        QList<Row> chosen;
+        if (ask.after > 0) {
+            QList<Row> changed;
+            for (const Row& row : rows)
+                if (row.sequence > ask.after)
+                    changed.append(row);
+            std::sort(changed.begin(), changed.end(), [](const Row& a, const Row& b) { return a.sequence < b.sequence; });
+            chosen = changed.mid(0, ask.size);
+            answer(true, chosen, changed.size() > qsizetype(ask.size));
+            return;
+        }
+        QList<Row> below;
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+            if (ask.before == 0 || it->id < ask.before)
+                below.append(*it);
+        answer(true, below.mid(0, ask.size), below.size() > qsizetype(ask.size));
+    }
+};
+
+TEST_F(LiveStateTest, AListByCursorCatchesUpAfterTheLastSequenceItReadAndPagesDownBeforeItsOldestRow) {
+    using Row = SequencedRows::Row;
+    SequencedRows server;
+    for (int i = 0; i < 5; ++i)
+        server.add(QStringLiteral("WAIT"));
+    LivePagedList<Row> list{[](const Row& row) { return QString::number(row.id); }, [](const Row& row) { return row.id; },
+                            [](const Row& row) { return row.sequence; }, 2,
+                            [&](const LivePagedList<Row>::PageAsk& ask, LivePagedList<Row>::PageAnswer answer) {
+                                server.answer(ask, answer);
+                            }};
+    const auto ids = [&] {
+        QList<qint64> out;
+        for (const Row& row : list.items())
+            out.append(row.id);
+        return out;
+    };
+    EXPECT_TRUE(list.byCursor());
+    list.refresh(RefreshCause::Shown);
+    EXPECT_EQ(ids(), (QList<qint64>{5, 4}));
+    EXPECT_TRUE(list.hasMore());
+    list.readMore();
+    EXPECT_EQ(server.asks.last().before, 4);
+    EXPECT_EQ(ids(), (QList<qint64>{5, 4, 3, 2}));
+
+    // Meanwhile: three new rows, a held row paid, a row below the pages read changed. The
+    // catch-up asks after the newest page's sequence, page after page.
+    server.add(QStringLiteral("WAIT"));
+    server.add(QStringLiteral("WAIT"));
+    server.change(4, QStringLiteral("PAID"));
+    server.change(1, QStringLiteral("FAILED"));
+    server.add(QStringLiteral("WAIT"));
+    server.asks.clear();
+    list.refresh(RefreshCause::ServerMessage);
+    ASSERT_GE(server.asks.size(), 2);
+    EXPECT_EQ(server.asks.first().after, 5) << "after the last sequence the newest page gave";
+    EXPECT_EQ(ids(), (QList<qint64>{8, 7, 6, 5, 4, 3, 2})) << "row 1 is left to the page below";
+    EXPECT_EQ(list.find(QStringLiteral("4")).status, QStringLiteral("PAID"));
+
+    // Nothing since: one ask, nothing moves.
+    server.asks.clear();
+    const quint64 revision = list.revision();
+    list.refresh(RefreshCause::ReturnToFront);
+    ASSERT_EQ(server.asks.size(), 1);
+    EXPECT_EQ(server.asks.first().after, server.sequence);
+    EXPECT_EQ(ids().size(), 7);
+    EXPECT_GT(list.revision(), revision) << "read: the screens hear it";
+
+    // The page below brings row 1 as the server has it now.
+    list.readMore();
+    EXPECT_EQ(server.asks.last().before, 2);
+    EXPECT_EQ(ids().last(), 1);
+    EXPECT_EQ(list.items().last().status, QStringLiteral("FAILED"));
+    EXPECT_FALSE(list.hasMore());
+
+    // A later change of a row read from below is caught up too.
+    server.change(2, QStringLiteral("PAID"));
+    list.refresh(RefreshCause::ServerMessage);
+    EXPECT_EQ(list.find(QStringLiteral("2")).status, QStringLiteral("PAID"));
+
+    // Emptied: the newest page again.
+    list.clear();
+    server.asks.clear();
+    list.refresh(RefreshCause::Shown);
+    EXPECT_EQ(server.asks.first().after, 0);
+    EXPECT_EQ(server.asks.first().before, 0);
+    EXPECT_EQ(ids(), (QList<qint64>{8, 7}));
 }
 
 } // namespace

@@ -10,13 +10,15 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using network_test::localizedText;
 using network_test::SandboxSuite;
 using testing_support::spinUntil;
 
 namespace {
 
-OVRINResponseResultzqv answerOf(NetFailure failure, qint64 code) {
+OVRINResponseResultzqv answerOf(KeyedOutcome keyed, qint64 code, NetFailure failure = NetFailure::None) {
     OVRINResponseResultzqv result;
+    result.keyed = keyed;
     result.failure = failure;
     result.responseCode = code;
     return result;
@@ -32,38 +34,52 @@ TEST(IdempotencyKey, IsARandomUuidMadeOncePerConfirmation) {
     EXPECT_EQ(first.size(), 36);
     EXPECT_TRUE(uuid.match(first).hasMatch()) << first.toStdString();
     EXPECT_TRUE(key.isWaiting());
-    key.answered(answerOf(NetFailure::None, 200));
+    key.answered(answerOf(KeyedOutcome::Answered, 200));
     EXPECT_FALSE(key.isWaiting());
     EXPECT_NE(key.take(QStringLiteral("50.00")), first);
 }
 
-TEST(IdempotencyKey, OnlyARequestThatGotNoEnvelopeIsResentWithItsKey) {
+// A key lasts until the server has told what became of its request: its answer (success or
+// a refusal), its first answer read back after a lost one, or that nothing was booked. No
+// answer yet (the server could not be asked) keeps it, whatever the failure was.
+TEST(IdempotencyKey, AKeyEndsOnlyWithADefiniteAnswer) {
     struct Case {
         const char* what;
-        NetFailure failure;
-        qint64 code;
+        OVRINResponseResultzqv answer;
         bool sameKeyOnResend;
     };
     const QList<Case> cases{
-        {"booked", NetFailure::None, 200, false},
-        {"refused by the server", NetFailure::None, 803, false},
-        {"no connection", NetFailure::Transport, 500, true},
-        {"a gateway's error page", NetFailure::HttpStatus, 500, true},
-        {"a reply that is no JSON", NetFailure::NotJson, 500, true},
+        {"booked", answerOf(KeyedOutcome::Answered, 200), false},
+        {"refused by the server", answerOf(KeyedOutcome::Answered, 803), false},
+        {"its first answer read back", answerOf(KeyedOutcome::Recovered, 200), false},
+        {"nothing booked", answerOf(KeyedOutcome::NotSent, 500, NetFailure::Transport), false},
+        {"no connection, outcome not known", answerOf(KeyedOutcome::Unknown, 500, NetFailure::Transport), true},
+        {"a cut answer, outcome not known", answerOf(KeyedOutcome::Unknown, 500, NetFailure::NotJson), true},
+        {"the key refused, outcome not known", answerOf(KeyedOutcome::Unknown, 500), true},
+        {"a reply without an envelope", answerOf(KeyedOutcome::None, 0, NetFailure::NotJson), true},
     };
     for (const Case& c : cases) {
         OVRINIdempotencyKeyzqv key;
         const QString sent = key.take(QStringLiteral("EURUSD|BUY|0.5"));
-        key.answered(answerOf(c.failure, c.code));
+        key.answered(c.answer);
+        EXPECT_FALSE(key.isWaiting()) << c.what;
         EXPECT_EQ(key.keptKey().isEmpty(), !c.sameKeyOnResend) << c.what;
         EXPECT_EQ(key.take(QStringLiteral("EURUSD|BUY|0.5")) == sent, c.sameKeyOnResend) << c.what;
     }
-    // After a lost answer, a request that asks for something else is a confirmation of its
-    // own.
+}
+
+// Each intent (the claim of one coupon, one order of a sheet) keeps its own key: another
+// intent taken meanwhile gets a key of its own and leaves the first one's as it was.
+TEST(IdempotencyKey, EachIntentKeepsItsOwnKeyUntilItsAnswer) {
     OVRINIdempotencyKeyzqv key;
-    const QString lost = key.take(QStringLiteral("20.00"));
-    key.answered(answerOf(NetFailure::Transport, 500));
-    EXPECT_NE(key.take(QStringLiteral("25.00")), lost);
+    const QString first = key.take(QStringLiteral("coupon 1"));
+    key.answered(answerOf(KeyedOutcome::Unknown, 500, NetFailure::Transport));
+    const QString second = key.take(QStringLiteral("coupon 2"));
+    EXPECT_NE(second, first);
+    key.answered(answerOf(KeyedOutcome::Answered, 200));
+    EXPECT_EQ(key.take(QStringLiteral("coupon 1")), first);
+    key.answered(answerOf(KeyedOutcome::Recovered, 200));
+    EXPECT_NE(key.take(QStringLiteral("coupon 1")), first);
 }
 
 namespace {
@@ -103,4 +119,140 @@ TEST_F(KeyedFunnel, AConfirmationsKeyTravelsAsItsHeaderAndARequestWithoutOneCarr
         ASSERT_FALSE(plain.isEmpty()) << "json " << json;
         EXPECT_FALSE(plain.contains(QStringLiteral("idempotency-key"))) << "json " << json;
     }
+}
+
+namespace {
+
+// A user with a demo account on the sandbox, placing orders through the funnel with keys.
+class KeyedOrders : public SandboxSuite {
+protected:
+    void SetUp() override {
+        SandboxSuite::SetUp();
+        static int users = 0;
+        signIn(QStringLiteral("77%1").arg(++users));
+        const OVRINResponseResultzqv opened = call(HttpMethod::Post, QStringLiteral("/trade/account/open"),
+                                                   {{"accountType", "DEMO"}});
+        m_accountId = opened.responseJson().toObject().value("accountId").toString();
+        ASSERT_FALSE(m_accountId.isEmpty()) << opened.responseMessage.toStdString();
+        ASSERT_TRUE(sandbox().control("POST", QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.10000"}}).isObject());
+    }
+    void TearDown() override {
+        sandbox().clearHttpFaults();
+        SandboxSuite::TearDown();
+    }
+    OVRINResponseResultzqv call(HttpMethod method, const QString& path, const QVariantMap& params,
+                                const QString& key = QString()) {
+        std::optional<OVRINResponseResultzqv> result;
+        OVRINBaseNetServicezqv::request(method, path, params, OVRINModelClass{},
+                                        [&](const OVRINResponseResultzqv& r) { result = r; }, key);
+        EXPECT_TRUE(spinUntil([&] { return result.has_value(); }, 40000)) << path.toStdString();
+        return result.value_or(OVRINResponseResultzqv{});
+    }
+    QVariantMap order(const QString& price = QStringLiteral("1.10012")) const {
+        return {{"accountId", m_accountId}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.01"},
+                {"price", price}};
+    }
+    OVRINResponseResultzqv place(const QString& key, const QString& price = QStringLiteral("1.10012")) {
+        return call(HttpMethod::Post, QStringLiteral("/trade/order/open"), order(price), key);
+    }
+    qsizetype positions() {
+        return call(HttpMethod::Get, QStringLiteral("/trade/query/holdPositionRealtime/list"), {{"accountId", m_accountId}})
+            .responseJson()
+            .toArray()
+            .size();
+    }
+    qsizetype asked(const QString& path) const {
+        qsizetype count = 0;
+        for (const QJsonValue request : requests())
+            count += request.toObject().value("path").toString() == path;
+        return count;
+    }
+};
+
+} // namespace
+
+// Whatever became of an order's answer, the funnel asks the server what became of its key
+// before the caller hears anything, and the caller hears what happened: its first answer
+// when it was booked, or that nothing was sent (and never will be under that key).
+TEST_F(KeyedOrders, ALostAnswerIsAskedAboutBeforeTheCallerIsTold) {
+    struct Case {
+        const char* what;
+        QJsonObject fault;
+        KeyedOutcome outcome;
+        qint64 code;
+        qsizetype booked;
+    };
+    const QList<Case> cases{
+        {"answer lost after the booking", {{"action", "lose"}}, KeyedOutcome::Recovered, 200, 1},
+        {"answer cut in the middle", {{"action", "body"}}, KeyedOutcome::Recovered, 200, 1},
+        {"connection closed before it ran", {{"action", "close"}}, KeyedOutcome::NotSent, 500, 0},
+        {"a gateway's error page", {{"action", "status"}, {"status", 502}}, KeyedOutcome::NotSent, 500, 0},
+        {"no fault", {}, KeyedOutcome::Answered, 200, 1},
+    };
+    for (const Case& c : cases) {
+        const qsizetype before = positions();
+        if (!c.fault.isEmpty()) {
+            QJsonObject rule = c.fault;
+            rule.insert("path", "/trade/order/open");
+            ASSERT_TRUE(sandbox().addHttpFault(rule)) << c.what;
+        }
+        const QString key = OVRINIdempotencyKeyzqv::makeKey();
+        const OVRINResponseResultzqv result = place(key);
+        sandbox().clearHttpFaults();
+        EXPECT_EQ(result.keyed, c.outcome) << c.what;
+        EXPECT_EQ(result.responseCode, c.code) << c.what << ": " << result.responseMessage.toStdString();
+        EXPECT_FALSE(result.responseMessage.isEmpty()) << c.what << ": something to tell";
+        if (c.outcome == KeyedOutcome::Recovered)
+            EXPECT_GT(result.responseJson().toObject().value("orderId").toInteger(), 0) << c.what << ": the booked order";
+        if (c.outcome == KeyedOutcome::NotSent)
+            EXPECT_EQ(result.responseMessage, localizedText("Keyed_NotSent")) << c.what;
+        EXPECT_EQ(positions(), before + c.booked) << c.what;
+        // Sent again with its key, nothing more is booked.
+        place(key);
+        EXPECT_EQ(positions(), before + c.booked) << c.what;
+    }
+}
+
+// When even the question's answer is lost, the caller is told that the outcome is not known
+// yet; the key stays, and the resend is the first request as it was sent (its price, not
+// the newer one), answered with the first booking.
+TEST_F(KeyedOrders, WithoutAnAnswerToTheQuestionTheResendIsTheFirstRequest) {
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/trade/order/open"}}));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/front/request/outcome"}}));
+    OVRINIdempotencyKeyzqv key;
+    const QString sent = key.take();
+    const OVRINResponseResultzqv lost = place(sent, QStringLiteral("1.10012"));
+    key.answered(lost);
+    EXPECT_EQ(lost.keyed, KeyedOutcome::Unknown);
+    EXPECT_EQ(lost.responseMessage, localizedText("Keyed_Unknown"));
+    EXPECT_GE(asked(QStringLiteral("/front/request/outcome")), 1) << "asked before telling";
+    EXPECT_EQ(key.keptKey(), sent);
+    EXPECT_EQ(positions(), 1);
+
+    sandbox().clearHttpFaults();
+    const QString again = key.take();
+    ASSERT_EQ(again, sent);
+    const OVRINResponseResultzqv answer = place(again, QStringLiteral("1.10044"));
+    key.answered(answer);
+    EXPECT_EQ(answer.responseCode, 200) << answer.responseMessage.toStdString();
+    EXPECT_TRUE(key.keptKey().isEmpty());
+    EXPECT_EQ(lastRequest(QStringLiteral("/trade/order/open")).value("params").toObject().value("price").toString(),
+              "1.10012")
+        << "the price as first sent";
+    EXPECT_EQ(positions(), 1);
+}
+
+// A key the server refuses (used for another request) does not end it as a refusal of the
+// request would: the caller gets the key's first answer.
+TEST_F(KeyedOrders, AKeyRefusedByTheServerIsAskedAbout) {
+    const QString key = OVRINIdempotencyKeyzqv::makeKey();
+    const OVRINResponseResultzqv first = place(key);
+    ASSERT_EQ(first.responseCode, 200);
+    QVariantMap other = order();
+    other.insert("volume", "0.02");
+    const OVRINResponseResultzqv refused = call(HttpMethod::Post, QStringLiteral("/trade/order/open"), other, key);
+    EXPECT_EQ(refused.keyed, KeyedOutcome::Recovered);
+    EXPECT_EQ(refused.responseCode, 200);
+    EXPECT_EQ(refused.responseJson(), first.responseJson());
+    EXPECT_EQ(positions(), 1);
 }

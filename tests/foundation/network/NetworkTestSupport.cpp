@@ -16,6 +16,8 @@ QString localizedText(const QString& key) {
         {"Setting_Service_Title", "Customer service"},
         {"Btn_Cancel", "Cancel"},
         {"Msg_Failed", "Failed"},
+        {"Keyed_NotSent", "Nothing was sent"},
+        {"Keyed_Unknown", "Not known yet whether it went through"},
     };
     return texts.value(key, key);
 }

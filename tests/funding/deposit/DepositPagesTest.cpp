@@ -4,6 +4,7 @@
 // late; each channel's hand-off to its page; and the payment web page, whose order only a
 // page of the app's web domain may name and whose question is asked once.
 
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "app/bases/web/OVRINWebViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
@@ -18,6 +19,7 @@
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINZADerodArizzqv.h"
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/list/TableView.h"
@@ -281,7 +283,8 @@ TEST_F(DepositPages, APresetTileAndTheAmountPaidAgree) {
             EXPECT_EQ(page->amount(), usd) << i;
             // "3,000.11THB": the figure, then the currency.
             const QString paid = cell->amountLabel()->text().trimmed().chopped(page->rateChannelModel()->currency.size());
-            const QString tile = QStringLiteral("$%1\n=%2%3").arg(usd, presets.currencySymbol, paid);
+            const QString tile = QStringLiteral("%1\n=%2%3").arg(
+                OVRINQuotationUtilzqv::currencyString(usd, QStringLiteral("--"), QStringLiteral("$")), presets.currencySymbol, paid);
             EXPECT_TRUE(showsText(tile)) << tile.toStdString() << " in " << shownTexts().join('|').toStdString();
         }
         if (channel == EWallet) {
@@ -434,6 +437,61 @@ TEST_F(DepositPages, ARateThatArrivesForAnEarlierChannelIsDropped) {
     typeAmount(page, "100");
     EXPECT_TRUE(page->amountCell()->amountLabel()->text().endsWith("THB"))
         << page->amountCell()->amountLabel()->text().toStdString();
+}
+
+// Next makes one order with one request however it is tapped twice: a second tap while the
+// order is out, and a double tap's second press right after a fast answer, while the page
+// goes to the order (the remittance order's page, the payment web page, the browser).
+TEST_F(DepositPages, TwoTapsOnNextMakeOneOrderWithOneRequest) {
+    signInDepositor();
+    platform::ExternalApps::shared().simulate({QStringLiteral("http"), QStringLiteral("https")});
+    struct Case {
+        const char* what;
+        qint64 channel;
+        const char* path;
+        bool beforeTheAnswer;
+    };
+    const QList<Case> cases{
+        {"bank transfer, tapped again while it is out", BankTransfer, "/pay/remittance/order", true},
+        {"bank transfer, a double tap", BankTransfer, "/pay/remittance/order", false},
+        {"online banking, tapped again while it is out", OnlineBanking, "/pay/h5/h5Page", true},
+        {"online banking, a double tap", OnlineBanking, "/pay/h5/h5Page", false},
+        {"e-wallet, tapped again while it is out", EWallet, "/pay/h5/h5Page", true},
+        {"e-wallet, a double tap", EWallet, "/pay/h5/h5Page", false},
+    };
+    platform::Clock::freeze(QDateTime(QDate::currentDate(), QTime(2, 0), Qt::UTC)); // within every channel's hours
+    for (const Case& c : cases) {
+        OVRINVashelViewControllerzqv* page = openAmountPage(c.channel);
+        ASSERT_TRUE(page) << c.what;
+        typeAmount(page, "150");
+        const qsizetype orders = backEndOrders().size();
+        sandbox().control("DELETE", "api/requests");
+        const qsizetype opened = platform::ExternalApps::shared().openedURLs().size();
+        // The answer came and the page goes to the order.
+        const auto left = [&] {
+            return nav->topViewController() != page || platform::ExternalApps::shared().openedURLs().size() > opened;
+        };
+        tapTwice(page->nexButton(), QString::fromLatin1(c.path), c.beforeTheAnswer, left);
+        waitFor(left, "the order's page");
+        settleScreens();
+        EXPECT_EQ(backEndOrders().size(), orders + 1) << c.what;
+        EXPECT_EQ(requestsTo(QString::fromLatin1(c.path)).size(), 1) << c.what;
+        if (c.channel == EWallet)
+            EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened + 1) << c.what;
+        // Back on the page (from the order's page, or from the browser to the app), Next
+        // takes a tap again.
+        EXPECT_FALSE(page->nexButton()->isEnabled()) << c.what;
+        if (c.channel == EWallet) {
+            platform::AppState::shared().resignActive();
+            platform::AppState::shared().becomeActive();
+        } else {
+            nav->popToViewController(page, false);
+        }
+        settleScreens();
+        EXPECT_TRUE(page->nexButton()->isEnabled()) << c.what;
+    }
+    platform::Clock::reset();
+    platform::ExternalApps::shared().clearSimulation();
 }
 
 TEST_F(DepositPages, NextHandsEachChannelToItsPage) {

@@ -218,6 +218,35 @@ TEST_F(RemitPages, AnOrderTakesItsProofAndIsCreditedOnceByTheBackEnd) {
     EXPECT_DOUBLE_EQ(gained, 300);
 }
 
+// The transfer proof's Submit sends one report however it is tapped twice: again while the
+// report is out, and a double tap's second press right after a fast answer, while the form
+// goes to the order's status.
+TEST_F(RemitPages, TwoTapsOnTheProofsSubmitSendOneReport) {
+    const QString path = QStringLiteral("/pay/remittance/transferInfo");
+    for (const bool beforeTheAnswer : {true, false}) {
+        const auto [id, orderNo] = makeOrder(QStringLiteral("200"));
+        OVRINRemitInfoViewControllerzqv* page = openOrder(id);
+        ASSERT_TRUE(page);
+        tap(page->confirmButton());
+        tap(waitButton("Remit_OKAlert_Btn_OK"));
+        auto* form = waitTopPage<OVRINRemitUserInfoSubmitViewControllerzqv>();
+        ASSERT_TRUE(form);
+        form->name = QStringLiteral("Ada Lovelace");
+        form->time = QStringLiteral("2026-01-02 10:30");
+        form->account = QStringLiteral("12345678");
+        const auto [picture, address] = uploadReceipt();
+        form->ovrin_didUpload(picture, address, QString());
+        sandbox().control("DELETE", "api/requests");
+        const auto left = [&] { return nav->topViewController() != form; };
+        tapTwice(form->submitButton(), path, beforeTheAnswer, left);
+        ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>()) << "before the answer: " << beforeTheAnswer;
+        EXPECT_EQ(requestsTo(path).size(), 1) << "before the answer: " << beforeTheAnswer;
+        EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
+}
+
 TEST_F(RemitPages, AnOrderFromTheRecordsShowsNoRecordLinkAndACancelledOneNoButtons) {
     const auto [id, orderNo] = makeOrder(QStringLiteral("150"));
     OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(id, true), root.get());

@@ -423,32 +423,24 @@ TEST_F(CardPages, ATapWhileTheSheetFadesOutAfterTheChargeChargesNothingMore) {
     EXPECT_EQ(creditedOrders(), 1);
 }
 
-TEST_F(CardPages, AChargeWhoseAnswerWasLostIsResentWithItsKey) {
+// The back end makes the charge and its answer is cut on the way back: before the user is
+// told anything the app asks the back end what became of the charge, says it was made, and
+// goes on to its status; nothing is charged twice.
+TEST_F(CardPages, AChargeWhoseAnswerWasCutIsAskedAboutAndToldAsMade) {
     addCardOnServer();
     auto* list = openTheListOfTheSavedCard(QStringLiteral("50"));
     ASSERT_TRUE(list);
     tap(list->confirmButton());
     auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
     ASSERT_TRUE(sheet);
-    QPointer<OVRINCardRechargeConfirmViewzqv> kept(sheet);
-    // The back end books the charge; its answer is cut off on the way back.
+    sandbox().control("DELETE", "api/requests");
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
     tap(sheet->confirmButton());
-    waitFor([&] { return kept && !kept->paymentKey().isWaiting(); }, "the cut-off answer");
-    ASSERT_TRUE(kept);
-    const QString lost = kept->paymentKey().keptKey();
-    EXPECT_EQ(lost.size(), 36);
-    EXPECT_TRUE(kept->confirmButton()->isEnabled());
-    // (The failure's message covers the sheet a moment.)
-    waitFor([&] { return !hudShown(); }, "the failure's message to go");
-    ASSERT_TRUE(kept);
-    // Confirm again: the same charge goes with the same key, for the back end to answer
-    // with its first booking.
-    ASSERT_TRUE(sandbox().addHttpFault(
-        {{"action", "delay"}, {"delayMs", 1000}, {"path", "/pay/creditcard/pay"}, {"count", 1}}));
-    tap(kept->confirmButton());
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->paymentKey().isWaiting());
-    EXPECT_EQ(kept->paymentKey().keptKey(), lost);
     EXPECT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
+    OVRINCommonToastViewzqv* told = waitToast();
+    ASSERT_TRUE(told) << "what became of the charge";
+    EXPECT_EQ(told->title(), NSLocalizedString("Keyed_PaymentMade"));
+    EXPECT_EQ(creditedOrders(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/pay/creditcard/pay")).size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/request/outcome")).size(), 1);
 }

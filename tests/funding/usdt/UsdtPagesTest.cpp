@@ -3,7 +3,7 @@
 // as text and as a QR code read back module by module, cancelling, and the transfer proof.
 
 #include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/screens/usdt/OVRINUSDTListViewControllerzqv.h"
 #include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
@@ -164,23 +164,64 @@ TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
     EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
     const auto [picture, url] = uploadReceipt();
     form->ovrin_didUpload(picture, url, QString());
-    // The back end takes the proof but its answer is lost on the way back: Submit comes back,
-    // and the same proof goes again with the same key, answered with the first result.
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"delayMs", 1500}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
+    // The back end takes the proof but its answer is cut on the way back: before saying
+    // anything the app asks the back end what became of it, and goes on as the proof was
+    // taken; nothing is sent twice.
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
     tap(form->submitButton());
-    EXPECT_FALSE(form->submitButton()->isEnabled()) << "disabled until the answer";
-    waitFor([&] { return !form->reportKey().isWaiting() && !hudShown(); }, "the cut-off answer");
-    EXPECT_TRUE(form->submitButton()->isEnabled());
-    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << "taken";
-    const QString lost = form->reportKey().keptKey();
-    EXPECT_EQ(lost.size(), 36);
-    ASSERT_TRUE(sandbox().addHttpFault(
-        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/pay/digital/currency/transferInfo"}, {"count", 1}}));
-    tap(form->submitButton());
-    EXPECT_TRUE(form->reportKey().isWaiting());
-    EXPECT_EQ(form->reportKey().keptKey(), lost);
+    EXPECT_FALSE(form->submitButton()->isEnabled()) << "held off from the tap";
     ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
-    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << "taken";
+    EXPECT_EQ(requestsTo(QStringLiteral("/pay/digital/currency/transferInfo")).size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/request/outcome")).size(), 1);
+}
+
+// The networks' Next makes one order, and the proof's Submit sends one report, however each
+// is tapped twice: again while the request is out, and a double tap's second press right
+// after a fast answer, while the page goes on.
+TEST_F(UsdtPages, TwoTapsOnNextAndOnTheProofsSubmitMakeOneOrderAndOneReport) {
+    const QString orderPath = QStringLiteral("/pay/digital/currency/order");
+    const QString proofPath = QStringLiteral("/pay/digital/currency/transferInfo");
+    for (const bool beforeTheAnswer : {true, false}) {
+        const char* when = beforeTheAnswer ? "again while it is out" : "a double tap";
+        OVRINUSDTListViewControllerzqv* list = openNetworks(QStringLiteral("60"));
+        ASSERT_TRUE(list);
+        tap(list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+        const qsizetype orders = backEndOrders().size();
+        sandbox().control("DELETE", "api/requests");
+        const auto listLeft = [&] { return nav->topViewController() != list; };
+        tapTwice(list->nextButton(), orderPath, beforeTheAnswer, listLeft);
+        auto* page = waitTopPage<OVRINUSDTRechargeInfoViewControllerzqv>();
+        ASSERT_TRUE(page) << when;
+        EXPECT_EQ(backEndOrders().size(), orders + 1) << "Next, " << when;
+        EXPECT_EQ(requestsTo(orderPath).size(), 1) << "Next, " << when;
+
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return page->infoModel() != nullptr;
+            },
+            10000));
+        const QString orderNo = page->infoModel()->orderNo;
+        tap(page->confirmButton());
+        tap(waitButton("Remit_OKAlert_Btn_OK"));
+        auto* form = waitTopPage<OVRINUSDTUserInfoSubmitViewControllerzqv>();
+        ASSERT_TRUE(form) << when;
+        settleScreens();
+        typeText(form->box(1)->field(), QStringLiteral("0xabc123"));
+        typeText(form->box(2)->field(), QStringLiteral("TSenderWallet"));
+        const auto [picture, url] = uploadReceipt();
+        form->ovrin_didUpload(picture, url, QString());
+        sandbox().control("DELETE", "api/requests");
+        const auto formLeft = [&] { return nav->topViewController() != form; };
+        tapTwice(form->submitButton(), proofPath, beforeTheAnswer, formLeft);
+        ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>()) << when;
+        EXPECT_EQ(requestsTo(proofPath).size(), 1) << "Submit, " << when;
+        EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT") << when;
+        nav->popToRootViewController(false);
+        settleScreens();
+    }
 }
 
 TEST_F(UsdtPages, ACancelledOrderReturnsToTheNetworksAndAnUnsentProofComesBack) {
@@ -231,7 +272,7 @@ TEST_F(UsdtPages, TheOrderPageFollowsItsStatusAsTheServerMovesIt) {
     const QString orderNo = page->infoModel()->orderNo;
 
     sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "WAIT"}});
-    FundingOrderStatuses::shared().serverChanged(orderNo);
+    FundingOrders::shared().serverChanged(orderNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel()->remittanceStatus == "WAIT"; }, 10000));
     settleScreens();
     EXPECT_FALSE(page->cancelButton()) << "an order under review is no longer cancelled here";
@@ -240,7 +281,7 @@ TEST_F(UsdtPages, TheOrderPageFollowsItsStatusAsTheServerMovesIt) {
     EXPECT_TRUE(showsText(page->proofButton()->currentTitle()));
 
     sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "FAIL"}});
-    FundingOrderStatuses::shared().serverChanged(orderNo);
+    FundingOrders::shared().serverChanged(orderNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel()->remittanceStatus == "FAIL"; }, 10000));
     settleScreens();
     EXPECT_FALSE(page->cancelButton());

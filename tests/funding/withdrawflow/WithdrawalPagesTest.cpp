@@ -23,7 +23,7 @@
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
-#include "funding/core/payment/FundingOrderStatuses.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
@@ -1886,7 +1886,7 @@ TEST_F(WithdrawalPages, EveryStatusOfEveryKindOfFundingOrderIsToldAsItIs) {
             const QString status = walk.statuses.at(i);
             if (i > 0) {
                 sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", status}});
-                FundingOrderStatuses::shared().serverChanged(orderNo);
+                FundingOrders::shared().serverChanged(orderNo);
             }
             ASSERT_TRUE(testing_support::spinUntil(
                 [&] { return page->infoModel().has_value() && page->infoModel()->orderStatus == status; }, 10000))
@@ -1949,7 +1949,7 @@ TEST_F(WithdrawalPages, EveryStatusOfEveryKindOfFundingOrderIsToldAsItIs) {
             if (i > 0) {
                 sandbox().control("POST", "withdraw/review",
                                   {{"withdrawNo", number}, {"status", status}, {"reason", "Account closed"}});
-                FundingOrderStatuses::shared().serverChanged(number);
+                FundingOrders::shared().serverChanged(number);
             }
             ASSERT_TRUE(testing_support::spinUntil(
                 [&] { return page->infoModel().has_value() && page->infoModel()->status == status; }, 10000))
@@ -2007,7 +2007,7 @@ TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndRelo
     int answered = list->answeredPages();
     list->paging().loadMore();
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
-    ASSERT_EQ(list->pageNo(), 2u);
+    ASSERT_EQ(list->paging().shownPage(), 2u);
     answered = list->answeredPages();
     list->ovrin_refreshRecorredList();
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
@@ -2464,6 +2464,27 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
     EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
+}
+
+// The back end files the withdrawal and its answer is lost on the way back: before the
+// user is told anything the app asks the back end what became of it, says it was filed and
+// goes on with its number; the amount is held once.
+TEST_F(WithdrawalPages, AWithdrawalWhoseAnswerWasLostIsAskedAboutAndToldAsFiled) {
+    QStringList filed;
+    auto* sheet = showTheConfirmationOf20(filed);
+    ASSERT_TRUE(sheet);
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/pay/withdraw/common"}}));
+    tap(sheet->confirmButton());
+    waitFor([&] { return !filed.isEmpty(); }, "the withdrawal's number");
+    sandbox().clearHttpFaults();
+    OVRINCommonToastViewzqv* told = waitToast();
+    ASSERT_TRUE(told) << "what became of the withdrawal";
+    EXPECT_EQ(told->title(), NSLocalizedString("Keyed_WithdrawalFiled"));
+    EXPECT_EQ(told->subtitle(), "20.00 USD");
+    EXPECT_EQ(filed.size(), 1);
+    EXPECT_EQ(requestsTo("/front/request/outcome").size(), 1);
+    EXPECT_EQ(backEndBalance(), "480.00") << "the amount is held off the balance once";
 }
 
 TEST_F(WithdrawalPages, ASecondTapOnConfirmWhileTheWithdrawalIsOutFilesNothingMore) {

@@ -242,10 +242,11 @@ TEST_F(GeniusCopyFlow, PublishedStopsOnTheWrongSideMoveAndTheCashbackFollowsTheL
         EXPECT_EQ(sheet->cashbackL()->text(), cashback(tier.reward)) << tier.lots;
     }
 
-    // Lots off the symbol's steps are refused on the sheet; nothing is sent.
+    // Lots off the symbol's steps are refused on the sheet, which names the range and step;
+    // nothing is sent.
     sheet->form().submitModel()->lots = QStringLiteral("0.015");
     tap(sheet->actionB());
-    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Deal_InvalidLots"))); }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("Lots 0.01 - 50, step 0.01")); }));
     EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/open")).isEmpty());
     EXPECT_EQ(shownPopup<OVRINGeniusFollowViewzqv>(), sheet);
 }
@@ -472,28 +473,24 @@ TEST_F(GeniusCopyFlow, ARefusedCopyKeepsTheSheetAsTypedAndTellsWhy) {
     EXPECT_TRUE(manager().positionArray().isEmpty());
 }
 
-// The copy is booked but its answer is lost on the way back: the sheet stays, and Buy again
-// sends the same copy with the same key, which the back end answers with its first booking;
-// the sheet closes on that answer with one copy made.
-TEST_F(GeniusCopyFlow, ACopyWhoseAnswerWasLostIsSentAgainFromTheSheetAndBookedOnce) {
+// The copy is booked and its answer is cut on the way back: before the sheet tells anything
+// the app asks the back end what became of it, and the sheet closes on the first booking,
+// which the toast names; nothing is sent twice.
+TEST_F(GeniusCopyFlow, ACopyWhoseAnswerWasCutIsAskedAboutAndTheSheetClosesOnItsBooking) {
     signInWithDemoAccount(QStringLiteral("1.10000"));
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
     showSheet(OrderSide::Buy, QStringLiteral("0.05"), QString(), QString(), published);
     OVRINGeniusFollowViewzqv* sheet = waitForCopySheet();
     ASSERT_TRUE(sheet);
-    QPointer<OVRINGeniusFollowViewzqv> kept(sheet);
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/trade/order/open"}, {"count", 1}}));
     tap(sheet->actionB());
-    waitFor([&] { return requestsTo(QStringLiteral("/trade/order/open")).size() == 1 && kept && kept->actionB()->isEnabled(); },
-            "the cut-off answer");
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(shownPopup<OVRINGeniusFollowViewzqv>(), sheet) << "no answer: the sheet stays";
-    EXPECT_EQ(geniustest::GeniusScreenSuite::copiesOf(published).size(), 1) << "the back end booked it";
-    waitFor([&] { return !hudShown(); }, "the failure's message to go");
-    ASSERT_TRUE(kept);
-    tap(kept->actionB());
     waitFor([&] { return !shownPopup<OVRINGeniusFollowViewzqv>(); }, "the sheet to close on the first booking");
-    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 2);
+    OVRINCommonToastViewzqv* toast = waitToast();
+    ASSERT_TRUE(toast) << "what became of the copy";
+    EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Keyed_OrderPlaced")));
+    EXPECT_TRUE(toast->subtitle().startsWith(QStringLiteral("EURUSD\n"))) << toast->subtitle().toStdString();
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/request/outcome")).size(), 1);
     EXPECT_EQ(geniustest::GeniusScreenSuite::copiesOf(published).size(), 1) << "booked once";
     refreshPositionsAndCapital();
     EXPECT_EQ(manager().positionArray().size(), 1);

@@ -27,6 +27,8 @@
 #include "platform/ui/view/PageControl.h"
 #include "tests/genius/GeniusTestSupport.h"
 
+#include <QTest>
+
 namespace {
 
 class HomeGuides : public geniustest::GeniusScreenSuite {
@@ -137,6 +139,29 @@ TEST_F(HomeGuides, TheQuotationGuidesCloseByIKnowOrAnyTouchOfTheOverlay) {
     // A tap on the tip falls through to the dimmed layer and closes the guide.
     tap(guide->tipBubble());
     EXPECT_TRUE(testing_support::spinUntil([&] { return nav->presentedViewController() == nullptr; }, 5000));
+}
+
+// Escape, the phone's back, closes each guide (as Skip or a touch of the overlay does) and
+// leaves the page under it where it was.
+TEST_F(HomeGuides, EscapeClosesEveryGuideAndOnlyTheGuide) {
+    push(std::make_shared<platform::ViewController>());
+    const qsizetype pages = nav->viewControllers().size();
+    const auto made = [](const char* name) {
+        std::unique_ptr<platform::ViewController> screen = platform::TypeRegistry::shared().create<platform::ViewController>(name);
+        return std::shared_ptr<platform::ViewController>(screen.release());
+    };
+    for (const char* name : {"OVRINTradeNewbieGuideViewControllerzqv", "OVRINNewbieGuideViewControllerzqv",
+                             "OVRINNewNewbieGuideViewControllerzqv"}) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<platform::ViewController> guide = made(name);
+        ASSERT_TRUE(guide);
+        present(guide);
+        ASSERT_EQ(nav->presentedViewController(), guide.get());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_TRUE(testing_support::spinUntil([&] { return nav->presentedViewController() == nullptr; }, 5000));
+        settleScreens();
+        EXPECT_EQ(nav->viewControllers().size(), pages) << "the page under the guide stays";
+    }
 }
 
 TEST_F(HomeGuides, TheFirstSymbolPageOfTheInstallationShowsTheOverlayGuideOnce) {

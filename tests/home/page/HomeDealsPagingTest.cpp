@@ -3,10 +3,14 @@
 // for again at the end of the list.
 
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/view/Label.h"
+
+#include <QImage>
+#include <QScreen>
 #include "tests/ui/list/ListPagingChecks.h"
 
 namespace {
@@ -70,4 +74,33 @@ TEST_F(HomeDealsPaging, TheStandalonePageShowsItsStatusBarAndItsTitleBelowItsBar
     m_deals->tableView()->setContentOffset(QPointF(0, 0));
     settle();
     EXPECT_EQ(window->statusBarStyle(), platform::StatusBarStyle::LightContent);
+}
+
+// Pushed from Home as the app pushes it (animated, the bar sliding away meanwhile), the page
+// shows on screen from the window's top: its own bar, faded out at the top of the list,
+// leaves the dark header, the white back arrow and the title in sight.
+TEST_F(HomeDealsPaging, OnScreenThePageShowsItsHeaderBackAndTitleFromTheTop) {
+    m_deals = std::make_shared<OVRINHomeTranscationViewControllerzqv>();
+    platform::Animations::setEnabled(true);
+    nav->pushViewController(m_deals, true);
+    waitFor([&] { return !nav->isTransitioning() && nav->topViewController() == m_deals.get(); }, "the push");
+    platform::Animations::setEnabled(false);
+    waitFor([&] { return !m_deals->dataSourceArray().isEmpty(); }, "the deals");
+    render(QStringLiteral("home_deals_page_pushed.png"));
+    auto* header = m_deals->view()->findChild<platform::View*>(QStringLiteral("dealsHeader"));
+    auto* back = m_deals->view()->findChild<QWidget*>(QStringLiteral("dealsBack"));
+    ASSERT_TRUE(header && back);
+    EXPECT_EQ(header->mapTo(window.get(), QPoint(0, 0)).y(), 0) << "the header starts at the window's top";
+    window->repaint();
+    // What the window shows on the screen, not a picture of its views.
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const double ratio = double(shown.width()) / window->width();
+    const QRect backFrame(back->mapTo(window.get(), QPoint(0, 0)), back->size());
+    EXPECT_EQ(shown.pixelColor(QPoint(backFrame.left() + 2, backFrame.top() + 2) * ratio), header->backgroundColor())
+        << "the header's colour shows around the back arrow";
+    int light = 0;
+    for (int x = backFrame.left(); x < backFrame.right(); ++x)
+        for (int y = backFrame.top(); y < backFrame.bottom(); ++y)
+            light += shown.pixelColor(QPoint(x, y) * ratio).lightness() > 200 ? 1 : 0;
+    EXPECT_GT(light, 0) << "the white back arrow shows";
 }

@@ -10,6 +10,9 @@
 #include "market/screens/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningViewControllerzqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/usertopic/UserTopic.h"
+#include "market/core/warnings/PriceAlerts.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -114,7 +117,7 @@ TEST_F(SymbolAlerts, ARefusedSwitchShowsTheReasonAndPutsTheSwitchBack) {
     EXPECT_TRUE(serverAlerts("EURUSD").first()->switchFlag);
 }
 
-TEST_F(SymbolAlerts, ASwipeDeletesTheAlertAndARefusedDeletionKeepsTheRowOffUntilTheNextLoad) {
+TEST_F(SymbolAlerts, ASwipeDeletesTheAlertAndARefusedDeletionBringsTheRowBackAsTheServerKeepsIt) {
     addAlert("EURUSD", "ONLY_ONCE", "GE", "SELL", "1.2");
     addAlert("EURUSD", "DAY_ONCE", "GE", "SELL", "1.3");
     auto* page = openList(eurusd(), 2);
@@ -135,12 +138,13 @@ TEST_F(SymbolAlerts, ASwipeDeletesTheAlertAndARefusedDeletionKeepsTheRowOffUntil
                                         {"path", "/market/alarm/del"},
                                         {"count", 1},
                                         {"body", R"({"code":602,"msg":"Not deleted","data":null})"}}));
-    swipeDelete(0);
+    // Off the list at once; the refusal brings it back with the reason, with no reload.
+    const QList<platform::SwipeAction> again = page->trailingSwipeActions(*page->tableView(), {0, 0});
+    again.first().handler({0, 0});
     EXPECT_EQ(page->tableView()->numberOfRows(0), 0);
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText("Not deleted"); }));
-    // The next load shows the server's state again.
-    page->ovrin_request();
     EXPECT_TRUE(testing_support::spinUntil([&] { return page->tableView()->numberOfRows(0) == 1; }));
+    EXPECT_EQ(serverAlerts("EURUSD").size(), 1);
 }
 
 TEST_F(SymbolAlerts, WithNotificationsDeniedTheTipShowsRowsDoNotOpenAndAddOffersTheSettings) {
@@ -186,7 +190,11 @@ TEST_F(SymbolAlerts, WithNotificationsDeniedTheTipShowsRowsDoNotOpenAndAddOffers
     }));
     auto* form = topPage<OVRINQuotationWarningAddViewControllerzqv>();
     EXPECT_TRUE(form->isChange());
-    EXPECT_EQ(form->warningModel(), page->alerts().first());
+    // The form edits a copy of the row's alert: the list shows the server's until it took the change.
+    ASSERT_TRUE(form->warningModel());
+    EXPECT_EQ(form->warningModel()->id, page->alerts().first()->id);
+    EXPECT_EQ(form->warningModel()->price, page->alerts().first()->price);
+    EXPECT_NE(form->warningModel(), page->alerts().first());
 }
 
 TEST_F(SymbolAlerts, WithAlertMessagesOffEachAppearanceOffersToTurnThemOnUntilTheyAre) {
@@ -229,4 +237,34 @@ TEST_F(SymbolAlerts, TheRouteTakesTheSymbolCodeAndTheNavigationLinkOpensAllAlert
         settle();
         return topPage<OVRINQuotationWarningAllViewControllerzqv>() != nullptr;
     }));
+}
+
+// The open list follows every change of the user's alerts the server tells on the user's
+// topic, whatever made it: an alert added and deleted on the user's other device (the same
+// user's session calling the server, past this app's state), one the market fired (switched
+// off: it reminds once); with no tap and no reload of its own.
+TEST_F(SymbolAlerts, TheOpenListFollowsTheAlertsChangedElsewhereFromTheUsersTopic) {
+    ovrin_installPriceAlertHooks();
+    const auto bidAt = [&](const char* bid) {
+        ASSERT_TRUE(sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", bid}}).isObject());
+    };
+    bidAt("1.08500");
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    ASSERT_TRUE(testing_support::spinUntil([] { return UserTopic::shared().link().isUp(); }, 10000));
+    auto* page = openList(eurusd(), 0);
+    const QString elsewhere = addAlert("EURUSD", "ONLY_ONCE", "GE", "SELL", "1.09000");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->tableView()->numberOfRows(0) == 1; }))
+        << "the alert added on another device is not listed";
+    ASSERT_TRUE(page->alerts().first()->switchFlag);
+
+    bidAt("1.09100");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->alerts().value(0) && !page->alerts().first()->switchFlag; }))
+        << "the fired alert stays switched on";
+    EXPECT_FALSE(rowCell(page, 0)->switchView()->isOn());
+
+    const OVRINResponseResultzqv deleted =
+        await([&](auto done) { OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds({elsewhere}, done); });
+    ASSERT_EQ(deleted.responseCode, 200);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return page->tableView()->numberOfRows(0) == 0; }))
+        << "the alert deleted on another device stays listed";
 }

@@ -372,14 +372,17 @@ TEST_F(MarketSocket, TheUsersTopicFollowsTheSignedInUserAndItsReaderHandsEachKin
     };
     handlers.fundingChanged = [&](const user_topic::FundingChanged& m) { told.append("funding " + m.orderNo + " " + m.status); };
     handlers.fundsMoved = [&](const user_topic::FundsMoved& m) { told.append("funds " + m.accountId); };
+    handlers.messagesChanged = [&](const user_topic::MessagesChanged& m) { told.append("messages " + m.messageType); };
     for (const QJsonObject& change : {QJsonObject{{"userId", "42"}, {"type", "ACCOUNT"}, {"accountId", 9002}},
                                       QJsonObject{{"userId", "42"}, {"type", "IDENTITY"}, {"status", "APPROVED"}},
                                       QJsonObject{{"userId", "42"}, {"type", "ORDER"}, {"accountId", 9001}, {"orderId", 78}},
                                       QJsonObject{{"userId", "42"}, {"type", "FUNDING"}, {"orderNo", "W7"}, {"status", "SUCCESS"}},
-                                      QJsonObject{{"userId", "42"}, {"type", "FUNDS"}, {"accountId", 9001}}})
+                                      QJsonObject{{"userId", "42"}, {"type", "FUNDS"}, {"accountId", 9001}},
+                                      QJsonObject{{"userId", "42"}, {"type", "MESSAGE"}, {"messageType", "SYSTEM"}}})
         ASSERT_EQ(sandbox().publishTradeResult("42", change), 1);
-    ASSERT_TRUE(spinUntil([&] { return told.size() == 5; })) << told.join(", ").toStdString();
-    EXPECT_EQ(told, QStringList({"accounts 9002", "identity APPROVED", "orders 9001 78", "funding W7 SUCCESS", "funds 9001"}));
+    ASSERT_TRUE(spinUntil([&] { return told.size() == 6; })) << told.join(", ").toStdString();
+    EXPECT_EQ(told, QStringList({"accounts 9002", "identity APPROVED", "orders 9001 78", "funding W7 SUCCESS", "funds 9001",
+                                 "messages SYSTEM"}));
     settle();
     EXPECT_EQ(unread, 2);
     EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);

@@ -3,7 +3,7 @@
 // meanwhile; a list nobody shows is read no more, so that the server takes nothing as read;
 // the category rows and their counts follow the server.
 
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,14 @@ using testing_support::spinUntil;
 
 namespace {
 
-class MessageCentreState : public messagetest::MessageSandboxSuite {
+class MessageCentreLiveState : public messagetest::MessageSandboxSuite {
 protected:
     void SetUp() override {
         MessageSandboxSuite::SetUp();
-        MessageCentre::resetShared();
+        MessageCentreState::resetShared();
     }
     void TearDown() override {
-        MessageCentre::resetShared();
+        MessageCentreState::resetShared();
         MessageSandboxSuite::TearDown();
     }
     static bool read(LiveState& state) {
@@ -27,14 +27,14 @@ protected:
         state.refresh(RefreshCause::Shown, [&answered](bool ok) { answered = ok; });
         return spinUntil([&] { return answered.has_value(); }, 10000) && *answered;
     }
-    static QStringList titles(const MessageCentreList& list) {
+    static QStringList titles(const MessageCentreState::Messages& list) {
         QStringList out;
         for (const OVRINMessageListModelzqv& message : list.items())
             out.append(message.title);
         return out;
     }
     static qint64 unreadOf(const QString& code) {
-        const auto row = MessageCentre::shared().typeRow(code);
+        const auto row = MessageCentreState::shared().typeRow(code);
         return row ? row->unreadCount : -1;
     }
     static int unreadOnServer(const QString& type) {
@@ -49,18 +49,18 @@ protected:
 
 // The newest page first; then what came since, by id, above it; then the older pages by id,
 // below, nothing twice and nothing skipped although messages came between the pages.
-TEST_F(MessageCentreState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOldest) {
+TEST_F(MessageCentreLiveState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOldest) {
     signInChatUser();
     for (int i = 1; i <= 23; ++i)
         addMessage("SYSTEM", QStringLiteral("m%1").arg(i), "text");
     const int total = int(serverMessages("SYSTEM").size());
-    MessageCentre& centre = MessageCentre::shared();
-    MessageCentreList& list = centre.list("SYSTEM");
+    MessageCentreState& centre = MessageCentreState::shared();
+    MessageCentreState::Messages& list = centre.list("SYSTEM");
     centre.follow("SYSTEM");
     ASSERT_TRUE(read(list));
-    ASSERT_EQ(list.items().size(), MessageCentreList::kPageSize);
+    ASSERT_EQ(list.items().size(), int(MessageCentreState::kPageSize));
     EXPECT_EQ(titles(list).first(), "m23");
-    EXPECT_TRUE(list.hasOlder());
+    EXPECT_TRUE(list.hasMore());
 
     sandbox().control("DELETE", "api/requests");
     addMessage("SYSTEM", "m24", "text");
@@ -68,16 +68,16 @@ TEST_F(MessageCentreState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOlde
     centre.serverChanged("SYSTEM");
     ASSERT_TRUE(spinUntil([&] { return titles(list).value(0) == "m25" && !list.isReading(); }));
     EXPECT_EQ(titles(list).value(1), "m24");
-    EXPECT_EQ(list.items().size(), MessageCentreList::kPageSize + 2);
+    EXPECT_EQ(list.items().size(), int(MessageCentreState::kPageSize) + 2);
     EXPECT_FALSE(lastRequestTo("/front/message/list").value("sinceId").toString().isEmpty()) << "after the newest held";
 
     // One more comes before the older page is read: the page is by id, so it skips nothing.
     addMessage("SYSTEM", "m26", "text");
     std::optional<bool> older;
-    list.loadOlder([&older](bool ok) { older = ok; });
+    list.readMore([&older](bool ok) { older = ok; });
     ASSERT_TRUE(spinUntil([&] { return older.has_value(); }));
     ASSERT_TRUE(*older);
-    EXPECT_FALSE(list.hasOlder());
+    EXPECT_FALSE(list.hasMore());
     EXPECT_EQ(list.items().size(), total + 2) << "every message but the one not read yet";
     QList<qint64> ids;
     for (const OVRINMessageListModelzqv& message : list.items())
@@ -93,17 +93,17 @@ TEST_F(MessageCentreState, AListCatchesUpAfterItsNewestAndPagesDownBeforeItsOlde
 // The counts follow the server; a list read (which the server takes as read) reads them
 // again; a list its last screen let go is emptied and read no more when the server says it
 // changed, so its new messages stay unread.
-TEST_F(MessageCentreState, CountsFollowTheServerAndAListNobodyShowsIsNotRead) {
+TEST_F(MessageCentreLiveState, CountsFollowTheServerAndAListNobodyShowsIsNotRead) {
     signInChatUser();
     addMessage("SYSTEM", "first", "text");
-    MessageCentre& centre = MessageCentre::shared();
+    MessageCentreState& centre = MessageCentreState::shared();
     ASSERT_TRUE(read(centre.types()));
     EXPECT_EQ(unreadOf("SYSTEM"), 1);
     addMessage("SYSTEM", "second", "text");
     centre.serverChanged("SYSTEM");
     ASSERT_TRUE(spinUntil([&] { return unreadOf("SYSTEM") == 2; }));
 
-    MessageCentreList& list = centre.list("SYSTEM");
+    MessageCentreState::Messages& list = centre.list("SYSTEM");
     centre.follow("SYSTEM");
     ASSERT_TRUE(read(list));
     EXPECT_TRUE(spinUntil([&] { return unreadOf("SYSTEM") == 0; })) << "read here, counted again";

@@ -1,6 +1,9 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "market/core/socket/MarketTopics.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "messages/core/center/MessageCentreState.h"
 #include "messages/screens/lists/MessageList.h"
 #include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
@@ -31,6 +34,7 @@
 #include "rewards/screens/route/OVRINRewardsRegistration.h"
 #include "rewards/screens/referral/OVRINInviteCashHistoryViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteRegistration.h"
+#include "tests/support/PictureShapes.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "tests/messages/MessageTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -39,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUrlQuery>
 
 using chattest::ChatPeer;
@@ -62,6 +68,7 @@ protected:
     void SetUp() override {
         ChatScreenSuite::SetUp();
         ovrin_registerMessageClasses();
+        ovrin_installMessageCentreHooks();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         sandbox().clearHttpFaults();
     }
@@ -143,6 +150,20 @@ TEST_F(MessageCentre, ShowsEveryMessageTypeAndTheChatsOfTheUser) {
 
     const auto cells = typeCells(*page);
     ASSERT_EQ(cells.size(), 4);
+    // Each type its own icon, which draws its kind: no two rows draw the same thing.
+    ASSERT_TRUE(spinUntil([&] {
+        for (OVRINMessageTableViewCellzqv* row : cells)
+            if (row->iconImageView()->image().isNull())
+                return false;
+        return true;
+    })) << "the type rows' icons";
+    render("message-centre-icons.png");
+    const QList<QString> names = cells.keys();
+    for (int i = 0; i < names.size(); ++i)
+        for (int j = i + 1; j < names.size(); ++j)
+            EXPECT_NE(testing_support::lightShapeOf(cells[names[i]]->iconImageView()->image()),
+                      testing_support::lightShapeOf(cells[names[j]]->iconImageView()->image()))
+                << names[i].toStdString() << " and " << names[j].toStdString();
     ASSERT_TRUE(cells.contains("Price alerts"));
     EXPECT_EQ(cells["Price alerts"]->subtitleLabel()->text(),
               "The price reached your alert. Ask: 2010.55  Bid: 2010.20 Trigger price: 2010.00");
@@ -702,4 +723,60 @@ TEST_F(MessageCentre, AChatReadOnItsScreenLeavesTheAllChatsCountOnTheWayBack) {
     });
     EXPECT_EQ(server.responseJson().toVariant().toLongLong(), before - 1) << "the server counts as the tab does";
     render("message-centre-after-chat.png");
+}
+
+// The message centre open: a system message the back office stores shows in its row (its
+// text and one more unread) and on top of the open system list, without a tap; read on the
+// user's other device, it leaves no count here.
+TEST_F(MessageCentre, AMessageTheBackOfficeStoresShowsInTheOpenMessageCentre) {
+    signInChatUser();
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    const QString topic = market_topics::tradeResults(session().user()->userId);
+    ASSERT_TRUE(spinUntil([&] { return sandbox().subscribedDestinations("/webSocket/market").contains(topic); }, 10000));
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    settle();
+    const qint64 before = unreadOfType(*page, "SYSTEM");
+    addMessage("SYSTEM", "Margin rules", "Gold margins rise to 2% on Monday.");
+    const auto rowShows = [&](const QString& text) {
+        const auto cells = typeCells(*page);
+        return cells.contains("System messages") && cells["System messages"]->subtitleLabel()->text() == text;
+    };
+    ASSERT_TRUE(spinUntil([&] { return unreadOfType(*page, "SYSTEM") == before + 1; }, 5000)) << "the row counts it at once";
+    EXPECT_TRUE(spinUntil([&] { return rowShows("Gold margins rise to 2% on Monday."); }, 5000));
+    render("message-centre-back-office-message.png");
+
+    int row = -1;
+    for (int i = 0; i < page->types().size(); ++i)
+        if (page->types().at(i).typeCode == QLatin1String("SYSTEM"))
+            row = i;
+    page->openType(row);
+    MessageList* list = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        list = dynamic_cast<MessageList*>(nav->topViewController());
+        return list && !list->messages().isEmpty();
+    }));
+    addMessage("SYSTEM", "Holiday hours", "Markets close early on Friday.");
+    ASSERT_TRUE(spinUntil([&] { return list->messages().first().title == "Holiday hours"; }, 5000)) << "on top of the open list";
+    int copies = 0;
+    for (const OVRINMessageListModelzqv& message : list->messages())
+        copies += message.title == QLatin1String("Holiday hours");
+    EXPECT_EQ(copies, 1);
+    nav->popViewController(false);
+    settle();
+    ASSERT_TRUE(spinUntil([&] { return unreadOfType(*page, "SYSTEM") == 0; }, 5000)) << "read in the list";
+
+    // The user's other device reads a new message: this one's count follows.
+    addMessage("SYSTEM", "Statement ready", "Your monthly statement is ready.");
+    ASSERT_TRUE(spinUntil([&] { return unreadOfType(*page, "SYSTEM") == 1; }, 5000));
+    const QString otherDevice =
+        sandbox().control("POST", "api/session", {{"userId", session().user()->userId}}).toObject().value("token").toString();
+    ASSERT_FALSE(otherDevice.isEmpty());
+    QNetworkAccessManager network;
+    QNetworkRequest request(sandbox().httpUrl("/front/message/list?type=SYSTEM&pageNo=1&pageSize=20"));
+    request.setRawHeader("Authorization", "Bearer " + otherDevice.toLatin1());
+    QNetworkReply* reply = network.get(request);
+    ASSERT_TRUE(spinUntil([&] { return reply->isFinished(); }, 10000));
+    reply->deleteLater();
+    EXPECT_TRUE(spinUntil([&] { return unreadOfType(*page, "SYSTEM") == 0; }, 5000)) << "read on the other device";
 }

@@ -566,6 +566,32 @@ TEST(Drawing, AFadingViewPaintsAndFadesEverySubviewOnScreen) {
     EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// A fading view with a colour of its own and no subviews, painted on screen as the window
+// paints: at alpha 0 it leaves what lies below it as it is, at 0.5 it shows half of it.
+TEST(Drawing, AFadingViewOfItsOwnColourFadesOnScreen) {
+    View screen;
+    screen.resize(200, 120);
+    screen.setBackgroundColor(Qt::black);
+    auto* gone = new View;
+    gone->setBackgroundColor(Qt::white);
+    gone->setAlpha(0);
+    gone->setFrame(QRect(0, 0, 200, 60));
+    screen.addSubview(gone);
+    auto* half = new View;
+    half->setBackgroundColor(Qt::white);
+    half->setAlpha(0.5);
+    half->setFrame(QRect(0, 60, 200, 60));
+    screen.addSubview(half);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    screen.repaint();
+
+    const QImage shown = screen.screen()->grabWindow(screen.winId()).toImage();
+    const double ratio = double(shown.width()) / screen.width();
+    EXPECT_NEAR(shown.pixelColor(QPoint(100, 30) * ratio).red(), 0, 2) << "a view at alpha 0 shows nothing";
+    EXPECT_NEAR(shown.pixelColor(QPoint(100, 90) * ratio).red(), 128, 3) << "a view at alpha 0.5 shows half";
+}
+
 // A blur laid over the right half of a page that is red on the left and blue on the
 // right: its picture is of what lies below itself, and it follows a move to the left.
 TEST(Drawing, ABlurShowsWhatLiesBelowItsOwnArea) {
@@ -676,5 +702,45 @@ TEST(Drawing, ARoundedViewsDrawingIsCutOnlyWhereItReachesACorner) {
             l->setText(text);
         }
         EXPECT_EQ(label.renderToImage(2), whole.renderToImage(2)) << qPrintable(text);
+    }
+}
+
+// A view moved by its transform and back (a shake): its parent draws again where the view
+// was drawn on the way, so nothing of it is left there (the first letter of a shaken field's
+// title stayed beside it).
+TEST(Drawing, ATransformedViewItsTransformTakenOffLeavesNothingWhereItWasDrawn) {
+    View page;
+    page.resize(200, 200);
+    page.setBackgroundColor(Qt::black);
+    auto* box = new View;
+    box->setBackgroundColor(Qt::red);
+    box->setFrame(QRect(100, 100, 50, 50));
+    page.addSubview(box);
+    // The page's repainted area, as its paint events bring it.
+    class Painted : public QObject {
+    public:
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    page.installEventFilter(&painted);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    for (const QTransform& moved : {QTransform::fromTranslate(-20, 0), QTransform::fromScale(1.4, 1.4)}) {
+        box->setTransform(moved);
+        QTest::qWait(20);
+        const QRect drawn = moved.mapRect(QRectF(-25, -25, 50, 50)).translated(125, 125).toAlignedRect();
+        painted.region = QRegion();
+        box->setTransform(QTransform());
+        QTest::qWait(20);
+        // Where the moved box was drawn and the box no longer is, the page drew again.
+        const QRegion left = QRegion(drawn) - QRegion(box->geometry());
+        EXPECT_TRUE((left - painted.region).isEmpty()) << "left unpainted: " << (left - painted.region).boundingRect().x()
+                                                       << "," << (left - painted.region).boundingRect().y() << " "
+                                                       << (left - painted.region).boundingRect().width() << "x"
+                                                       << (left - painted.region).boundingRect().height();
     }
 }

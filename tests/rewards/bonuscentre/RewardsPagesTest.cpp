@@ -131,24 +131,18 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     render(QStringLiteral("rewards-bonus-centre.png"));
 
     // Two taps in a row send one exchange, the button disabled from the first. The back end
-    // books it but the answer is lost: the button comes back and the next tap sends it again
-    // with the same key, answered with the first booking; the summary is fetched again.
+    // books it but the answer is cut on the way back: before anything is told the app asks
+    // the back end what became of the exchange, takes its first answer and fetches the
+    // summary again; nothing is sent twice.
     sandbox().control("DELETE", "api/requests");
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
     driver->tap(card->exchangeB());
     EXPECT_FALSE(card->exchangeB()->isEnabled()) << "disabled from the tap";
     driver->tap(card->exchangeB());
-    waitFor([&] { return !card->isExchanging() && card->exchangeB()->isEnabled() && !hudShown(); }, "the lost answer");
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
-    const QString lost = card->exchangeKey().keptKey();
-    EXPECT_EQ(lost.size(), 36);
-    ASSERT_TRUE(sandbox().addHttpFault(
-        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/activity/bonus/bonusExchange"}, {"count", 1}}));
-    driver->tap(card->exchangeB());
-    EXPECT_TRUE(card->isExchanging());
-    EXPECT_EQ(card->exchangeKey().keptKey(), lost) << "the same exchange, the same key";
     waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !hudShown(); }, "the exchange");
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 2);
+    EXPECT_TRUE(card->exchangeKey().keptKey().isEmpty()) << "the exchange was told: its key ended";
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/request/outcome")).size(), 1);
     EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 25.00") << "10 of the 35 exchanged";
     EXPECT_EQ(text(card->amountL()), "0.00 USD");
     EXPECT_FALSE(card->exchangeB()->isEnabled());
@@ -201,6 +195,11 @@ TEST_F(RewardsPages, TheBonusCentreShowsTheCashbackOfACopy) {
     EXPECT_EQ(text(row->sourceL()), "Copy order cashback");
     EXPECT_EQ(text(row->amountL()), "5.00 USD");
     EXPECT_EQ(row->amountL()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    // The rows are two lines of their own (where the bonus came from and its amount, its
+    // expiry and what is left of it): no column titles of another table stand over them.
+    EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Bonus_Time_Gained"))));
+    for (QWidget* header : records->view()->findChildren<QWidget*>(QStringLiteral("bonusColumnHeader")))
+        EXPECT_FALSE(platform::WidgetFinder::isShown(header));
     render(QStringLiteral("rewards-bonus-history-copy-cashback.png"));
 }
 
@@ -257,10 +256,18 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(row));
     EXPECT_EQ(text(row->nameLabel()), "Welcome cashback");
     EXPECT_EQ(archive->heightForRow(*archive->tableView(), platform::IndexPath(0, 0)), 137);
+    EXPECT_FALSE(row->nameLabel()->isTruncated()) << "a name that fits shows whole";
+    // Claimed, the coupon no longer runs out: the row says when it was claimed, and does
+    // not count down.
+    EXPECT_TRUE(text(row->timeL()).startsWith(NSLocalizedString(QStringLiteral("Receive_Time")) + u' '))
+        << text(row->timeL()).toStdString();
+    EXPECT_FALSE(row->timer() && !row->timer()->isPaused()) << "no countdown runs";
     render(QStringLiteral("rewards-coupon-archive.png"));
     tap(row);
     auto* opened = qobject_cast<OVRINCouponsDetailViewController*>(nav->topViewController());
     ASSERT_TRUE(opened);
+    ASSERT_TRUE(opened->header());
+    EXPECT_TRUE(text(opened->header()->descLabel()).startsWith(NSLocalizedString(QStringLiteral("Receive_Time")) + u' '));
     EXPECT_EQ(opened->model()->name, "Welcome cashback");
 }
 
@@ -350,10 +357,17 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->joinButton()->isSelected());
 
-    // Nothing can open the group: no join is reported.
+    // Nothing can open the group: the user is told which app is missing, and no join is
+    // reported.
     platform::ExternalApps::shared().simulate({});
     sandbox().control("DELETE", "api/requests");
     tap(row->joinButton());
+    const QString told = QString(NSLocalizedString(QStringLiteral("Service_App_Missing")))
+                             .replace(QStringLiteral("%@"), page->groups().first()->name);
+    waitFor([&] { return showsText(told); }, "the word that the group's app is missing");
+    render(QStringLiteral("rewards-group-app-missing.png"));
+    tap(finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Btn_IKnow"))));
+    waitFor([&] { return !showsText(told); }, "the alert closed");
     testing_support::spinFor(int(OVRINGroupCellzqv::kJoinDelay.count()) + 300);
     EXPECT_TRUE(requestsTo(QStringLiteral("/association/join")).isEmpty());
     EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().isEmpty());
@@ -427,14 +441,16 @@ TEST_F(RewardsPages, ABonusRecordShowsItsSignExpiryAndWhatIsLeft) {
 TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     const QString user = signInTrader();
     sandbox().control("POST", "trade/coupon", {{"userId", user}, {"rewardMoney", "5"}, {"name", "Trading coupon"}});
+    const QString longName = QStringLiteral("Cashback for your first three copied trades of the month");
+    sandbox().control("POST", "bonus/coupon", {{"userId", user}, {"rewardMoney", "7.50"}, {"name", longName}});
     auto page = push(std::make_shared<OVRINCouponsViewControllerzqv>());
     auto available = std::dynamic_pointer_cast<OVRINCouponsAvailableViewControllerzqv>(page->childArray.value(0));
     ASSERT_TRUE(available);
     ASSERT_TRUE(std::dynamic_pointer_cast<OVRINCouponsArchiveViewControllerzqv>(page->childArray.value(1)));
     EXPECT_EQ(page->titleArray, QStringList({NSLocalizedString(QStringLiteral("Coupons_Available")),
                                              NSLocalizedString(QStringLiteral("Coupons_Archive"))}));
-    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 3 && !hudShown(); },
-            "the welcome, deposit and trading coupons");
+    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 4 && !hudShown(); },
+            "the welcome, deposit, trading and cashback coupons");
     settle();
     const auto rowNamed = [&](const QString& name) -> OVRINCouponsTableViewCellzqv* {
         for (int i = 0; i < available->dataSourceArray().size(); ++i)
@@ -445,6 +461,13 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     render(QStringLiteral("rewards-coupon-centre.png"));
     OVRINCouponsTableViewCellzqv* welcome = rowNamed(QStringLiteral("Welcome cashback"));
     ASSERT_TRUE(welcome);
+    // A name that fits shows whole (its font smaller if need be); one that does not ends in
+    // an ellipsis.
+    EXPECT_FALSE(welcome->nameLabel()->isTruncated());
+    OVRINCouponsTableViewCellzqv* longOne = rowNamed(longName);
+    ASSERT_TRUE(longOne);
+    EXPECT_TRUE(longOne->nameLabel()->isTruncated());
+    EXPECT_EQ(longOne->nameLabel()->lineBreakMode(), platform::LineBreakMode::TruncateTail);
     EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(welcome)) << "a coupon for new users";
     EXPECT_EQ(welcome->valueL()->attributedText().string(), "10 USD");
     EXPECT_EQ(text(welcome->bonusTypeL()), NSLocalizedString(QStringLiteral("Bonus_CashBack")));
@@ -490,7 +513,7 @@ TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
     // Claiming pays once and moves the coupon to the archive.
     sandbox().control("DELETE", "api/requests");
     tap(welcome->actionB());
-    waitFor([&] { return available->dataSourceArray().size() == 2 && !hudShown(); }, "the claim and the reload");
+    waitFor([&] { return available->dataSourceArray().size() == 3 && !hudShown(); }, "the claim and the reload");
     EXPECT_EQ(requestsTo(QStringLiteral("/redpackage/get")).size(), 1);
     EXPECT_TRUE(couponNamed(QStringLiteral("Welcome cashback"), true).has_value());
     render(QStringLiteral("rewards-coupon-centre-claimed.png"));
@@ -611,10 +634,12 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->width(), int(qj_shorterSide())) << "as wide as the screen";
     EXPECT_EQ(text(alert->amountLabel()), "20.00 USD");
-    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
+    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00 ") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
     EXPECT_EQ(text(alert->ruleTitleLabel()), page->rulesModel()->content3);
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
-    EXPECT_TRUE(text(alert->exchangedLabel()).contains(page->model()->stageMoney));
+    // Nothing exchanged yet: the line says so, not what a lot unlocks.
+    EXPECT_EQ(text(alert->exchangedLabel()),
+              NSLocalizedString(QStringLiteral("Bonus_Current_Equity_Exchanged")).replace(QStringLiteral("%@"), QStringLiteral("0.00")));
     render(QStringLiteral("rewards-bonus-alert.png"));
 
     // The row's text opens it as its chevron does.

@@ -47,6 +47,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
+#include <QTest>
 #include <qrencode.h>
 
 #include <algorithm>
@@ -241,6 +243,28 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
     EXPECT_TRUE(posters->lastSavedPath().isEmpty());
     waitFor([&] { return messageShown(NSLocalizedString(QStringLiteral("Msg_SaveFailed"))); }, "the refusal");
     platform::PhotoLibrary::setFolder(pictures);
+
+    // Between the poster and the share panel, where the index and Save lie, the invite
+    // page's texts do not show through: what the screen shows there is the band's colour.
+    waitFor([&] { return !messageShown(NSLocalizedString(QStringLiteral("Msg_SaveFailed"))); }, "the refusal gone");
+    platform::View* band = posters->bandView();
+    ASSERT_TRUE(band && platform::WidgetFinder::isShown(band));
+    const QRect bandFrame(band->mapTo(window.get(), QPoint(0, 0)), band->size());
+    const QRect indexFrame(posters->indexLabel()->mapTo(window.get(), QPoint(0, 0)), posters->indexLabel()->size());
+    EXPECT_TRUE(bandFrame.contains(indexFrame)) << "the index lies on the band";
+    EXPECT_EQ(band->backgroundColor().alpha(), 255);
+    window->repaint();
+    const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+    const double ratio = double(onScreen.width()) / window->width();
+    for (int x = bandFrame.left(); x < indexFrame.left(); ++x)
+        for (int y = bandFrame.top(); y <= bandFrame.bottom(); ++y)
+            ASSERT_EQ(onScreen.pixelColor(QPoint(x, y) * ratio), band->backgroundColor()) << x << "," << y;
+    render(QStringLiteral("invite-poster-band.png"));
+
+    // Escape, the phone's back, is the share panel's Cancel.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    waitFor([&] { return page->presentedViewController() == nullptr; }, "the posters to close");
+    EXPECT_EQ(nav->topViewController(), page.get()) << "the invite page stays";
 }
 
 TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
@@ -409,6 +433,54 @@ TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
               "COMPLETED");
     EXPECT_EQ(page->invitees().first().kycRedPackageStatus, "RECEIVED");
     render(QStringLiteral("invite-progress-completed.png"));
+}
+
+// The count of friends heads the list it counts: a friend who signed up meanwhile comes with
+// a pull, in the list and in the count. A friend without a phone (signed up by e-mail) or
+// without a name shows no empty brackets, here and on the friends cash row; the cashback
+// the identity check pays reads as an amount and its word.
+TEST_F(InvitePages, TheProgressCountFollowsItsListAndRowsShowNoEmptyBrackets) {
+    newTrader();
+    const QString inviterSession = session().token();
+    const QString code = inviteCode();
+    auto page = push(std::make_shared<OVRINInviteProgressViewControllerzqv>());
+    waitFor([&] { return page->isLoaded(); }, "the progress page");
+    EXPECT_EQ(text(page->avatarView()->numberLabel()), "0");
+    EXPECT_TRUE(page->invitees().isEmpty());
+
+    useToken(registerAccount(AccountKind::Email, newEmail()));
+    const OVRINResponseResultzqv bound =
+        await([&](Completion done) { OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(code, done); });
+    ASSERT_EQ(bound.responseCode, 200) << bound.responseMessage.toStdString();
+    useToken(inviterSession);
+    ovrin_startPullDownRefresh(page->tableView());
+    waitFor([&] { return page->invitees().size() == 1; }, "the friend after the pull");
+    waitFor([&] { return text(page->avatarView()->numberLabel()) == QLatin1String("1"); }, "the count of one friend");
+    settle();
+    auto* row = qobject_cast<OVRINInviteProgressCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    render(QStringLiteral("invite-progress-one-friend.png"));
+    EXPECT_TRUE(row->kycItem()->subtitleLabel()->text().startsWith(u'+'));
+    EXPECT_TRUE(row->kycItem()->subtitleLabel()->text().endsWith(u' ' + NSLocalizedString(QStringLiteral("Bonus_CashBack"))))
+        << row->kycItem()->subtitleLabel()->text().toStdString();
+    OVRINInviteeListModelzqv blankName = page->invitees().first();
+    blankName.name = QStringLiteral(" ");
+    row->setModel(blankName);
+    EXPECT_EQ(row->kycItem()->titleLabel()->text(), "KYC") << "no empty brackets after KYC";
+
+    auto* cashRow = OVRINBaseTableViewCellzqv::make<OVRINInviteFriendsCashCellzqv>();
+    OVRINInviterDataMonthModelzqv friendByMail;
+    friendByMail.nickname = QStringLiteral("Trader0042");
+    friendByMail.name = QStringLiteral(" ");
+    cashRow->setModel(friendByMail);
+    EXPECT_EQ(text(cashRow->nameLabel()), "Trader0042");
+    EXPECT_TRUE(text(cashRow->phoneLabel()).isEmpty()) << "no phone, no brackets";
+    friendByMail.mobile = QStringLiteral("44-7700900123");
+    friendByMail.name = QStringLiteral("Ada Byron");
+    cashRow->setModel(friendByMail);
+    EXPECT_EQ(text(cashRow->phoneLabel()), "(770****0123)");
+    EXPECT_EQ(text(cashRow->nameLabel()), "Trader0042(A** B****)");
+    delete cashRow;
 }
 
 TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {

@@ -82,6 +82,7 @@ TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
     const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
     deposit(live, "1000");
     EXPECT_EQ(info(user).value("convertibleBonus").toString(), "0.00") << "nothing is unlocked before a lot is traded";
+    EXPECT_EQ(info(user).value("stageMoney").toString(), "0.00") << "no bonus has been exchanged into equity yet";
     EXPECT_EQ(code(call("POST", "/activity/bonus/bonusExchange", {}, user.token)), 400);
 
     setBid("EURUSD", "1.10000");
@@ -109,6 +110,7 @@ TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
     summary = info(user);
     EXPECT_EQ(summary.value("bonus").toString(), "25.00");
     EXPECT_EQ(summary.value("withdrawBonus").toString(), "10.00");
+    EXPECT_EQ(summary.value("stageMoney").toString(), "10.00") << "the equity the exchange booked";
     EXPECT_EQ(summary.value("convertibleBonus").toString(), "0.00");
     EXPECT_EQ(summary.value("exchangeRestCount").toString(), "2");
     const QJsonArray exchanges =

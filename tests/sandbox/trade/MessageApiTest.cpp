@@ -1,6 +1,8 @@
 // The sandbox's message centre: a fired price alert leaves a price-alert message.
 
 #include "TradeFixture.h"
+#include "platform/network/StompClient.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
 #include "sandbox/desks/user/UserStore.h"
 #include "support/TestSupport.h"
@@ -63,4 +65,76 @@ TEST_F(MessageApiTest, TheWelcomeMessagesAreDatedAtRegistrationAndPromiseNoMoney
         EXPECT_GE(qint64(m.toObject().value("time").toDouble()), registered) << "no message from before the user existed";
         EXPECT_FALSE(m.toObject().value("content").toString().contains("has been added")) << "no bonus that was not booked";
     }
+}
+
+// Every change of the user's messages is told on the user's own topic once stored, whatever
+// made it: the back office's message, a list read (on any device), the announcements read,
+// everything marked read; a read that reads
+// nothing new tells nothing, and another user hears none of it. The lists answer what came
+// after a message and what came before one, by id.
+TEST_F(MessageApiTest, EveryChangeOfTheUsersMessagesIsToldOnTheUsersTopic) {
+    const User user = makeUser();
+    const User bystander = makeUser();
+    const QUrl marketUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(server().port()));
+    platform::StompClient client(marketUrl, {}, false), other(marketUrl, {}, false);
+    int connected = 0;
+    for (const auto& [c, token] : {std::pair{&client, user.token}, std::pair{&other, bystander.token}})
+        c->connectWithHeaders({{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token}},
+                              [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+                                  connected += frame.has_value() && error.isNull();
+                              });
+    ASSERT_TRUE(spinUntil([&] { return connected == 2; }));
+    QList<QJsonObject> mine, theirs;
+    const platform::StompSubscription a = client.subscribe(
+        QStringLiteral("/topic/login_") + user.id, [&](const platform::StompFrame& m) { mine.append(QJsonDocument::fromJson(m.body).object()); });
+    const platform::StompSubscription b = other.subscribe(QStringLiteral("/topic/login_") + bystander.id, [&](const platform::StompFrame& m) {
+        theirs.append(QJsonDocument::fromJson(m.body).object());
+    });
+    ASSERT_TRUE(spinUntil([&] { return server().marketBroker()->hasSubscriber(QStringLiteral("/topic/login_") + user.id); }));
+    const auto told = [&](int index, const char* messageType) {
+        if (!spinUntil([&] { return mine.size() > index; }))
+            return std::string("nothing told");
+        const QJsonObject body = mine.at(index);
+        if (body.value("type").toString() != "MESSAGE" || body.value("userId").toString() != user.id)
+            return std::string("not a change of the user's messages");
+        return body.value("messageType").toString().toStdString() == messageType ? std::string()
+                                                                                   : body.value("messageType").toString().toStdString();
+    };
+
+    const qint64 first = control("POST", "message/add", {{"userId", user.id}, {"type", "SYSTEM"}, {"title", "one"}})
+                             .value("data").toObject().value("id").toInteger();
+    EXPECT_EQ(told(0, "SYSTEM"), "");
+    control("POST", "message/add", {{"userId", user.id}, {"type", "SYSTEM"}, {"title", "two"}});
+    control("POST", "message/add", {{"userId", user.id}, {"type", "SYSTEM"}, {"title", "three"}});
+    EXPECT_EQ(told(2, "SYSTEM"), "");
+
+    // What came after the first, and what came before the third, by id.
+    const QJsonObject after = call("GET", "/front/message/list", {{"type", "SYSTEM"}, {"sinceId", first}, {"pageSize", 1}}, user.token);
+    ASSERT_EQ(code(after), 200);
+    ASSERT_EQ(after.value("data").toObject().value("list").toArray().size(), 1);
+    EXPECT_EQ(after.value("data").toObject().value("list").toArray().first().toObject().value("title").toString(), "two") << "the oldest after it first";
+    EXPECT_TRUE(after.value("data").toObject().value("haveNext").toBool());
+    EXPECT_EQ(told(3, "SYSTEM"), "") << "read as listed";
+    const qint64 third = first + 2;
+    const QJsonObject before = call("GET", "/front/message/list", {{"type", "SYSTEM"}, {"beforeId", third}, {"pageSize", 20}}, user.token);
+    QStringList titles;
+    for (const QJsonValue& row : before.value("data").toObject().value("list").toArray())
+        titles.append(row.toObject().value("title").toString());
+    EXPECT_EQ(titles.mid(0, 2), QStringList({"two", "one"}));
+    EXPECT_EQ(told(4, "SYSTEM"), "") << "one more read";
+    const qsizetype toldSoFar = mine.size();
+    call("GET", "/front/message/list", {{"type", "SYSTEM"}, {"sinceId", first}, {"pageSize", 1}}, user.token);
+    testing_support::spinFor(100);
+    EXPECT_EQ(mine.size(), toldSoFar) << "nothing new was read";
+
+    call("GET", "/front/message/notice/list", {{"pageNo", 1}, {"pageSize", 20}}, user.token);
+    EXPECT_EQ(told(int(toldSoFar), "NOTICE"), "");
+    call("POST", "/chat/clearAllUnreadCount", {}, user.token);
+    ASSERT_TRUE(spinUntil([&] { return mine.size() >= toldSoFar + 2; }));
+    QStringList kinds;
+    for (qsizetype i = toldSoFar + 1; i < mine.size(); ++i)
+        kinds.append(mine.at(i).value("messageType").toString());
+    EXPECT_TRUE(kinds.contains("")) << "everything marked read: " << kinds.join(",").toStdString();
+    testing_support::spinFor(100);
+    EXPECT_TRUE(theirs.isEmpty());
 }

@@ -154,7 +154,13 @@ TEST_F(TradeApiTest, OrdersPositionsAndPendingOrdersOverHttp) {
                                   {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"price", "1.10012"},
                                    {"sl", "1.09000"}, {"tp", "1.11000"}});
     ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
-    EXPECT_EQ(keysOf(data(opened)), QStringList({"orderId", "publishOrderFlag"}));
+    EXPECT_EQ(keysOf(data(opened)),
+              QStringList({"direction", "openPrice", "orderId", "publishOrderFlag", "symbol", "volume"}));
+    // What was booked, for the app to tell.
+    EXPECT_EQ(data(opened).value("symbol").toString(), "EURUSD");
+    EXPECT_EQ(data(opened).value("direction").toString(), "BUY");
+    EXPECT_EQ(data(opened).value("volume").toString(), "0.1");
+    EXPECT_EQ(data(opened).value("openPrice").toString(), "1.10012");
     const qint64 orderId = data(opened).value("orderId").toInteger();
 
     const QJsonArray positions = list(as(t, "GET", "/trade/query/holdPositionRealtime/list"));

@@ -556,3 +556,88 @@ TEST_F(QuickSheetOverSandbox, ARefusedOrderKeepsTheSheetAsTypedAndTellsWhy) {
     EXPECT_TRUE(testing_support::spinUntil([&] { return !kept || !platform::WidgetFinder::isShown(kept); }, 10000))
         << "the sheet closes on the booking";
 }
+
+// An order whose answer is lost or cut on the way back: before the sheet tells anything the
+// app asks the back end what became of the order's key, and the sheet never stays open with
+// an empty message. Booked: the sheet closes and the toast says "Your order was placed" with
+// what was booked. Not booked: the sheet stays and says that nothing was sent; the next tap
+// is an order of its own. Not known (the question's answer lost as well): the sheet stays
+// and says so; the next tap sends the same order again, which the back end answers with
+// its first booking.
+TEST_F(QuickSheetOverSandbox, AnOrderWhoseAnswerIsLostIsAskedAboutAndTheSheetTellsWhatHappened) {
+    signInWithDemoAccount();
+    struct Case {
+        const char* what;
+        QList<QJsonObject> faults;
+        bool placed;       // the sheet closes on the booking at once
+        const char* told;  // else what the sheet says
+        bool resendIsTheSame;
+    };
+    const QJsonObject lost{{"action", "lose"}, {"path", "/trade/order/open"}};
+    const QList<Case> cases{
+        {"answer lost after the booking", {lost}, true, nullptr, false},
+        {"answer cut in the middle", {{{"action", "body"}, {"path", "/trade/order/open"}}}, true, nullptr, false},
+        {"connection closed before it ran", {{{"action", "close"}, {"path", "/trade/order/open"}}}, false, "Keyed_NotSent",
+         false},
+        {"its answer and the question's lost", {lost, {{"action", "lose"}, {"path", "/front/request/outcome"}}}, false,
+         "Keyed_Unknown", true},
+    };
+    const auto bookedFigures = [&] {
+        const QJsonObject order = backEndOrders().first().toObject();
+        return QStringLiteral("%1\n%2 %3 %4, %5 %6")
+            .arg(kSheetEurUsd, NSLocalizedString(QStringLiteral("Deal_Buy")), order.value("volume").toString(),
+                 NSLocalizedString(QStringLiteral("Deal_Lot")), NSLocalizedString(QStringLiteral("Deal_Price")),
+                 order.value("openPrice").toString());
+    };
+    for (const Case& c : cases) {
+        for (OVRINCommonToastViewzqv* toast : window->findChildren<OVRINCommonToastViewzqv*>())
+            delete toast;
+        const qsizetype before = backEndOrders().size();
+        sandbox().control("DELETE", "api/requests");
+        QPointer<OVRINQuickTranscationViewzqv> sheet(openSheet(0));
+        ASSERT_TRUE(sheet) << c.what;
+        for (const QJsonObject& fault : c.faults)
+            ASSERT_TRUE(sandbox().addHttpFault(fault)) << c.what;
+        tap(sheet->views().action);
+        if (c.placed) {
+            OVRINCommonToastViewzqv* toast = waitToast();
+            ASSERT_TRUE(toast) << c.what;
+            sandbox().clearHttpFaults();
+            EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Keyed_OrderPlaced"))) << c.what;
+            EXPECT_EQ(toast->subtitle(), bookedFigures()) << c.what;
+            EXPECT_TRUE(testing_support::spinUntil([&] { return !sheet || !platform::WidgetFinder::isShown(sheet); }, 10000))
+                << c.what << ": the sheet closes";
+            render(QStringLiteral("order-placed-after-a-lost-answer.png"));
+            EXPECT_EQ(backEndOrders().size(), before + 1) << c.what;
+            continue;
+        }
+        const QString told = NSLocalizedString(QString::fromLatin1(c.told));
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            return showsText(told);
+        }, 15000)) << c.what << ": " << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        render(QStringLiteral("order-sheet-%1.png").arg(c.resendIsTheSame ? QStringLiteral("outcome-unknown")
+                                                                          : QStringLiteral("nothing-sent")));
+        sandbox().clearHttpFaults();
+        ASSERT_TRUE(sheet) << c.what;
+        EXPECT_TRUE(platform::WidgetFinder::isShown(sheet)) << c.what << ": the sheet stays";
+        EXPECT_EQ(backEndOrders().size(), before + (c.resendIsTheSame ? 1 : 0)) << c.what;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !hudShown(); }, 10000));
+        // The next tap.
+        sheet->form().submitModel()->price = QStringLiteral("1.23456"); // the market moved meanwhile
+        tap(sheet->views().action);
+        OVRINCommonToastViewzqv* toast = waitToast();
+        ASSERT_TRUE(toast) << c.what;
+        EXPECT_EQ(toast->title(), NSLocalizedString(c.resendIsTheSame ? QStringLiteral("Keyed_OrderPlaced")
+                                                                      : QStringLiteral("Open_Position_Success_Title")))
+            << c.what;
+        EXPECT_EQ(backEndOrders().size(), before + 1) << c.what;
+        if (c.resendIsTheSame) {
+            EXPECT_EQ(toast->subtitle(), bookedFigures()) << c.what;
+            const QList<QJsonObject> sent = requestsTo(QStringLiteral("/trade/order/open"));
+            ASSERT_GE(sent.size(), 2);
+            EXPECT_EQ(sent.last().value("price"), sent.first().value("price")) << "the price as first sent";
+            EXPECT_NE(sent.last().value("price").toString(), "1.23456");
+        }
+    }
+}

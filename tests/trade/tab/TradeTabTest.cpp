@@ -142,9 +142,12 @@ TEST_F(TradeTab, SwitchingToTheLiveAccountKeepsTheTagToSwitchBack) {
         return manager().capitalModel() && manager().capitalModel()->balance == "2500.00"
                && page->capitalCard()->equityLabel()->text() == "2,520.00 USD";
     }));
-    settleScreens();
+    // The tag follows the account list the switch reads again.
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return page->toggleView()->titleLabel()->text() == QLatin1String("LIVE");
+    }));
     EXPECT_FALSE(page->toggleView()->isHidden()) << "the way back to the demo account stays";
-    EXPECT_EQ(page->toggleView()->titleLabel()->text(), "LIVE");
     setBid(QStringLiteral("GBPUSD"), QStringLiteral("1.27000"));
     openPosition(QStringLiteral("GBPUSD"), 0, QStringLiteral("0.1"));
     refreshPositionsAndCapital();

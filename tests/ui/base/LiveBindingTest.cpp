@@ -101,3 +101,22 @@ TEST_F(LiveBindingTest, TheBindingsStatusIsTheLeastLiveOfItsStates) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LiveBindingTest, AStateIsWatchedWhileABindingShowingItLives) {
+    QList<bool> told;
+    QObject::connect(&deals, &LiveState::watchedChanged, [&](bool watched) { told.append(watched); });
+    auto first = std::make_shared<platform::ViewController>();
+    auto second = std::make_shared<platform::ViewController>();
+    (new LiveBinding(*first))->show(deals, [] {});
+    (new LiveBinding(*second))->show(deals, [] {});
+    EXPECT_TRUE(deals.isWatched());
+    first.reset();
+    EXPECT_TRUE(deals.isWatched()) << "one screen still shows it";
+    second.reset();
+    EXPECT_FALSE(deals.isWatched());
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+}
+
+} // namespace

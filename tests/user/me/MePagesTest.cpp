@@ -12,11 +12,13 @@
 #include "platform/core/ExternalApps.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/CycleScrollView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/PageControl.h"
+#include "tests/support/PictureShapes.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
@@ -43,6 +45,7 @@
 #include "user/screens/settings/OVRINUserInfoViewControllerzqv.h"
 #include "user/screens/settings/OVRINVersionUpdateManagerzqv.h"
 #include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
+#include "rewards/screens/referral/OVRINInviteRegistration.h"
 #include "rewards/screens/route/OVRINRewardsRegistration.h"
 #include "rewards/core/bonus/OVRINCommonIntroducerModelzqv.h"
 #include "rewards/bases/introducer/OVRINCommonIntroducerViewzqv.h"
@@ -213,6 +216,52 @@ TEST_F(MePages, TheManagerButtonOpensTheManagerPageAndForgetsItsDot) {
     second->ovrin_onMTAccountManagerCurrentAccountChanged();
     ASSERT_TRUE(waitFor([&] { return !second->userView()->serviceButton()->isHidden(); }));
     EXPECT_FALSE(second->userView()->serviceDot()->isHidden());
+}
+
+// The manager's own row, the official group's row and "Chat with my manager" open their
+// app's link, else their web address; with neither on the device each says which app is
+// missing, and nothing is opened.
+TEST_F(MePages, TheManagersRowsAndChatButtonOpenTheirLinksOrSayWhyNot) {
+    signInNewUser(AccountKind::Email, newEmail());
+    auto* agent = showRoot(std::make_shared<OVRINUserAgentViewControllerzqv>());
+    ASSERT_TRUE(waitFor([&] { return agent->channels().size() == 2; }));
+    const QString whatsApp = QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace("%@", "WhatsApp");
+    const QString group = QString(NSLocalizedString(QStringLiteral("Service_App_Missing")))
+                              .replace("%@", NSLocalizedString(QStringLiteral("Official_Group_Chat")));
+    auto& apps = platform::ExternalApps::shared();
+    const struct {
+        const char* what;
+        std::function<void()> touch;
+        QString told;
+        const char* app;
+        const char* web;
+    } controls[] = {
+        {"the manager's row", [&] { tapRow(agent, 0); }, whatsApp, "whatsapp://send?phone=442030000101", "https://wa.me/442030000101"},
+        {"the group's row", [&] { tapRow(agent, 1); }, group, "tg://resolve?domain=ovrin", "https://t.me/ovrin"},
+        {"the chat button", [&] { tap(agent->chatButton()); }, whatsApp, "whatsapp://send?phone=442030000101",
+         "https://wa.me/442030000101"},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.what);
+        apps.simulate({});
+        c.touch();
+        ASSERT_TRUE(waitFor([&] { return showsText(c.told); })) << shownTexts().join(" | ").toStdString();
+        EXPECT_TRUE(apps.openedURLs().isEmpty());
+        if (c.told == group)
+            render(QStringLiteral("account_manager_app_missing.png"));
+        tap(button(QStringLiteral("Btn_IKnow")));
+        ASSERT_TRUE(waitFor([&] { return !showsText(c.told); }));
+
+        apps.simulate({QStringLiteral("https")});
+        c.touch();
+        ASSERT_EQ(apps.openedURLs().size(), 1);
+        EXPECT_EQ(apps.openedURLs().last(), QUrl(QLatin1String(c.web)));
+        apps.simulate({QStringLiteral("https"), QStringLiteral("whatsapp"), QStringLiteral("tg")});
+        c.touch();
+        ASSERT_EQ(apps.openedURLs().size(), 1);
+        EXPECT_EQ(apps.openedURLs().last(), QUrl(QLatin1String(c.app)));
+        EXPECT_FALSE(showsText(c.told));
+    }
 }
 
 TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
@@ -468,6 +517,20 @@ TEST_F(MePages, TheCustomerServiceListGroupsTheChannelsAndShowsEachOnce) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Type_UDESK"))));
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Info_OnlineConversation"))));
     EXPECT_TRUE(showsText(QStringLiteral("+$10")));
+    // Each row its own icon, which draws its channel: no two rows draw the same thing.
+    QList<OVRINServiceListTableViewCellzqv*> rows;
+    ASSERT_TRUE(waitFor([&] {
+        rows.clear();
+        for (platform::TableViewCell* cell : list->tableView()->visibleCells())
+            if (auto* row = qobject_cast<OVRINServiceListTableViewCellzqv*>(cell); row && !row->iconImageView()->image().isNull())
+                rows.append(row);
+        return rows.size() == 5;
+    })) << rows.size();
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = i + 1; j < rows.size(); ++j)
+            EXPECT_NE(testing_support::lightShapeOf(rows[i]->iconImageView()->image()),
+                      testing_support::lightShapeOf(rows[j]->iconImageView()->image()))
+                << rows[i]->serviceModel().contactType.toStdString() << " and " << rows[j]->serviceModel().contactType.toStdString();
     render(QStringLiteral("customer_service.png"));
 }
 
@@ -647,6 +710,41 @@ TEST_F(MePages, TheCommunityGroupsRowOpensTheGroupsPage) {
     ovrin_registerRewardsClasses();
     ASSERT_TRUE(OVRINRouterzqv::openURLString(link, nav->topViewController())) << link.toStdString();
     EXPECT_TRUE(waitFor([&] { return nav->topViewController()->metaObject()->className() == QByteArray("OVRINGroupViewControllerzqv"); }));
+}
+
+// Two quick taps on "My coupons" or on "Invite friends" open one page: the second lands
+// while the first page slides in, as a finger's double tap does.
+TEST_F(MePages, ADoubleTapOnAToolRowOpensOnePage) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    ovrin_registerRewardsClasses();
+    ovrin_registerInviteClasses();
+    auto* me = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    ASSERT_TRUE(waitFor([&] { return !me->menus().isEmpty(); }));
+    settle();
+    for (const QString& name : {QStringLiteral("My coupons"), QStringLiteral("Invite friends")}) {
+        SCOPED_TRACE(name.toStdString());
+        OVRINUserToolCellzqv* row = nullptr;
+        platform::TableView* table = tableOf(me);
+        for (int section = 0; section < table->numberOfSections() && !row; ++section)
+            for (int item = 0; item < table->numberOfRows(section) && !row; ++item) {
+                table->scrollToRow({section, item}, platform::TableView::ScrollPosition::Middle, false);
+                settle();
+                auto* cell = qobject_cast<OVRINUserToolCellzqv*>(table->cellForRow({section, item}));
+                if (cell && cell->titleLabel()->text() == name)
+                    row = cell;
+            }
+        ASSERT_TRUE(row) << "no row " << name.toStdString();
+        platform::Animations::setEnabled(true);
+        driver->tap(row);
+        driver->tap(row);
+        EXPECT_TRUE(waitFor([&] { return nav->viewControllers().size() > 1 && !nav->isTransitioning(); }));
+        testing_support::spinFor(400);
+        platform::Animations::setEnabled(false);
+        settle();
+        EXPECT_EQ(nav->viewControllers().size(), 2) << "pages on the stack: " << topPageClass().toStdString();
+        nav->popToRootViewController(false);
+        settle();
+    }
 }
 
 TEST(MeServiceList, TheSectionsFollowTheThreeOrders) {

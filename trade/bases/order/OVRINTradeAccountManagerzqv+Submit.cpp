@@ -21,9 +21,9 @@
 #include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
-#include <QPointer>
 #include <QHash>
-#include <QStringList>
+#include <QJsonObject>
+#include <QPointer>
 #include <memory>
 
 namespace {
@@ -38,15 +38,6 @@ const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&ty
 QHash<const OVRINSubmitModelzqv*, OVRINIdempotencyKeyzqv>& draftKeys() {
     static QHash<const OVRINSubmitModelzqv*, OVRINIdempotencyKeyzqv> keys;
     return keys;
-}
-
-// What the order asks for, the market's price aside (a resend at a newer price is still
-// the same order).
-QString orderAsked(const OVRINSubmitModelzqv& draft, const OrderSubmission& submission) {
-    return QStringList{draft.symbolCode, order_side::text(draft.side), draft.lots,
-                       draft.isPending ? draft.pendingPrice : QString(), draft.stopLoss, draft.takeProfit,
-                       submission.followOrderId, submission.userRedpackageIds}
-        .join(QLatin1Char('|'));
 }
 
 QString submitTradixLink(const QString& path) {
@@ -88,9 +79,40 @@ QVariantMap submitOrderParameters(OVRINTradeAccountManagerzqv& manager, const Or
             {QStringLiteral("detailVersion"), submission.version}};
 }
 
+// "EURUSD\nBuy 0.01 Lot, Price 1.10012".
+QString orderFigures(const QString& symbol, bool sell, const QString& lots, const QString& price) {
+    return QStringLiteral("%1\n%2 %3 %4, %5 %6")
+        .arg(symbol, NSLocalizedString(sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")), lots,
+             NSLocalizedString(QStringLiteral("Deal_Lot")), NSLocalizedString(QStringLiteral("Deal_Price")), price);
+}
+
 void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
-                               const SubmissionHost& host) {
+                               const SubmissionHost& host, const OVRINResponseResultzqv& result, bool resent) {
     const OVRINSubmitModelzqv& draft = *submission.draft;
+    const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
+    const auto showToast = [gotoRecords](const QString& title, const QString& subtitle) {
+        OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened, title, subtitle,
+                                               [gotoRecords] {
+                                                   OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
+                                                   if (gotoRecords)
+                                                       gotoRecords();
+                                               })
+            ->showToast();
+    };
+    // Its answer was lost, or it was a resend after one: the user is told that the order was
+    // placed, with what the server booked (the sheet may show other figures by now).
+    if (result.keyed == KeyedOutcome::Recovered || resent) {
+        const QJsonObject booked = result.responseJson().toObject();
+        const bool sell = booked.contains(QStringLiteral("direction"))
+                              ? booked.value(QStringLiteral("direction")).toString() == QLatin1String("SELL")
+                              : draft.side == OrderSide::Sell;
+        const QString price = booked.value(draft.isPending ? QStringLiteral("pendingPrice") : QStringLiteral("openPrice"))
+                                  .toString(draft.isPending ? draft.pendingPrice : draft.price);
+        showToast(NSLocalizedString(QStringLiteral("Keyed_OrderPlaced")),
+                  orderFigures(booked.value(QStringLiteral("symbol")).toString(draft.symbolCode), sell,
+                               booked.value(QStringLiteral("volume")).toString(draft.lots), price));
+        return;
+    }
     const std::optional<OVRINWelcomeBonusInfoModelzqv>& info =
         OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
     if (manager.liveAccount() && info && !info->liveOpenPosition && !info->finishFirstDeposit && !draft.isPending) {
@@ -98,25 +120,12 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
         OVRINBonusInfoManagerzqv::sharedManager().ovrin_getBonusWithCompletion();
         return;
     }
-    // A pending order names the price it waits for.
-    const QString price = draft.isPending ? draft.pendingPrice : draft.price;
-    const QString subtitle =
-        QStringLiteral("%1\n%2 %3 %4, %5 %6")
-            .arg(draft.symbolCode,
-                 NSLocalizedString(draft.side == OrderSide::Sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
-                 draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
-                 NSLocalizedString(QStringLiteral("Deal_Price")), price);
-    const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
-    // A pending order waits for its price: it is placed, not opened.
-    const QString title = NSLocalizedString(draft.isPending ? QStringLiteral("Pending_Success_Title")
-                                                            : QStringLiteral("Open_Position_Success_Title"));
-    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened, title, subtitle,
-                                           [gotoRecords] {
-                                               OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
-                                               if (gotoRecords)
-                                                   gotoRecords();
-                                           })
-        ->showToast();
+    // A pending order names the price it waits for; it waits for its price: it is placed,
+    // not opened.
+    showToast(NSLocalizedString(draft.isPending ? QStringLiteral("Pending_Success_Title")
+                                                : QStringLiteral("Open_Position_Success_Title")),
+              orderFigures(draft.symbolCode, draft.side == OrderSide::Sell, draft.lots,
+                           draft.isPending ? draft.pendingPrice : draft.price));
 }
 
 void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString& message) {
@@ -144,13 +153,13 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
 }
 
 void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
-                        const SubmissionHost& host, const OVRINResponseResultzqv& result) {
+                        const SubmissionHost& host, const OVRINResponseResultzqv& result, bool resent) {
     dismissHUDLoading(host.view());
     if (submission.onAnswerBlock)
         submission.onAnswerBlock(result);
     switch (result.responseCode) {
     case 200: {
-        showSubmitSuccessFeedback(manager, submission, host);
+        showSubmitSuccessFeedback(manager, submission, host, result, resent);
         const QVariantMap parameters = submitOrderParameters(manager, submission);
         OVRINAnalyticszqv::logEvent(QStringLiteral("submit_order"), parameters);
         SocialPlatforms::shared().logEvent(QStringLiteral("fb_mobile_add_payment_info"), parameters);
@@ -163,6 +172,8 @@ void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmiss
         showContractLimitAlert(manager, result.responseMessage);
         return;
     default:
+        // A refusal in the server's words; after a lost answer, what became of the order
+        // (nothing was sent, or not known yet).
         showHUDMessage(host.view(), result.responseMessage);
         break;
     }
@@ -188,17 +199,20 @@ void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission&
     OVRINIdempotencyKeyzqv& key = draftKeys()[draft.get()];
     if (key.isWaiting())
         return;
-    const QString idempotencyKey = key.take(orderAsked(*draft, submission));
+    // The draft's order is one intent: while its outcome is not known, a confirmation sends
+    // that order again (as it was first sent), whatever the sheet shows by now.
+    const bool resent = !key.keptKey().isEmpty();
+    const QString idempotencyKey = key.take();
     auto host = std::make_shared<SubmissionHost>(submission.controller, submission.messageView);
     showHUDLoading(host->view());
     QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
-    auto answered = [owner, submission, host, draft](const OVRINResponseResultzqv& result) {
+    auto answered = [owner, submission, host, draft, resent](const OVRINResponseResultzqv& result) {
         OVRINIdempotencyKeyzqv& kept = draftKeys()[draft.get()];
         kept.answered(result);
         if (kept.keptKey().isEmpty())
             draftKeys().remove(draft.get());
         if (owner)
-            handleSubmitAnswer(*owner, submission, *host, result);
+            handleSubmitAnswer(*owner, submission, *host, result, resent);
     };
     order_desk::send(draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered),
                     idempotencyKey);

@@ -10,8 +10,11 @@
 //
 // A draft is sent once at a time: submitting a draft whose order is still waiting for
 // its answer sends nothing. Each confirmation carries its key (OVRINIdempotencyKeyzqv);
-// sending the same order of the draft again after it got no answer carries the same key.
-// Main thread.
+// the draft's order keeps it until the server has told what became of it, and a
+// confirmation meanwhile sends that order again as it was first sent. An order whose
+// answer was lost is asked about before anything is told: placed, the success toast says
+// "Your order was placed" with what the server booked; else the sheet tells that nothing
+// was sent, or that it is not known yet. Main thread.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "trade/core/desk/OrderDesk.h"

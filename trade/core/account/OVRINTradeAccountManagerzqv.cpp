@@ -133,6 +133,10 @@ void OVRINTradeAccountManagerzqv::config() {
     // The listeners hear the cached capital and positions once, as one recalculation.
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
     m_quiet = true;
+    // What is held is the former session's, if any: this one starts from its own caches.
+    AccountHistory::shared().clear();
+    TradeBook::shared().clear();
+    TradeAccounts::shared().clear();
     TradeAccounts::shared().startFrom(cache.get(kTradeAccountListCache));
     TradeAccounts::shared().startCapitalFrom(cache.get(kTradeCapitalCache));
     TradeBook::shared().startFrom(cache.get(kTradePositionCache), cache.get(kTradePendingCache));
@@ -188,6 +192,7 @@ void OVRINTradeAccountManagerzqv::ovrin_followTradeResult() {
     accounts.capital().refresh(RefreshCause::ServerMessage);
     book.pending().serverChanged();
     AccountHistory::shared().deals().serverChanged();
+    AccountHistory::shared().flows().serverChanged();
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_followFundsChanged() {

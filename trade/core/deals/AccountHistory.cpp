@@ -5,6 +5,7 @@
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/core/account/TradeAccounts.h"
 #include "trade/core/account/TradeCaches.h"
+#include "trade/core/book/TradeBook.h"
 
 #include <memory>
 
@@ -28,14 +29,14 @@ QString keyOfFlow(const OVRINCapitalFlowModelzqv& flow) {
 
 // One page of a history list of the account usable now; nothing to read without one.
 template <class Model, class Request>
-void readHistoryPage(QObject* owner, unsigned page, unsigned pageSize,
+void readHistoryPage(QObject* owner, const typename LivePagedList<Model>::PageAsk& ask,
                      typename LivePagedList<Model>::PageAnswer answer, Request request) {
     const QString accountId = historyAccountId();
     if (accountId.isEmpty()) {
         answer(true, {}, false);
         return;
     }
-    request(page, pageSize, platform::guarded(owner, [answer, accountId](const OVRINResponseResultzqv& result) {
+    request(ask.number, ask.size, platform::guarded(owner, [answer, accountId](const OVRINResponseResultzqv& result) {
         // An answer for an account no longer current is not taken.
         if (!result.isSuccess() || accountId != historyAccountId()) {
             answer(false, {}, false);
@@ -59,21 +60,29 @@ void AccountHistory::resetShared() { sharedHistorySlot().reset(); }
 
 AccountHistory::AccountHistory()
     : m_deals(&keyOfDeal, kPageSize,
-              [this](unsigned page, unsigned pageSize, LivePagedList<OVRINTradeClosePositionModelzqv>::PageAnswer answer) {
+              [this](const LivePagedList<OVRINTradeClosePositionModelzqv>::PageAsk& ask,
+                     LivePagedList<OVRINTradeClosePositionModelzqv>::PageAnswer answer) {
                   readHistoryPage<OVRINTradeClosePositionModelzqv>(
-                      this, page, pageSize, std::move(answer), [](unsigned p, unsigned size, auto done) {
+                      this, ask, std::move(answer), [](unsigned p, unsigned size, auto done) {
                           OVRINTradeQueryNetServicezqv::getClosePositionListFrom<OVRINTradeClosePositionModelzqv>(0, p, size, 0,
                                                                                                                 std::move(done));
                       });
               }),
       m_flows(&keyOfFlow, kPageSize,
-              [this](unsigned page, unsigned pageSize, LivePagedList<OVRINCapitalFlowModelzqv>::PageAnswer answer) {
+              [this](const LivePagedList<OVRINCapitalFlowModelzqv>::PageAsk& ask,
+                     LivePagedList<OVRINCapitalFlowModelzqv>::PageAnswer answer) {
                   readHistoryPage<OVRINCapitalFlowModelzqv>(
-                      this, page, pageSize, std::move(answer), [](unsigned p, unsigned size, auto done) {
+                      this, ask, std::move(answer), [](unsigned p, unsigned size, auto done) {
                           OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, p, size, 0,
                                                                                                      std::move(done));
                       });
               }) {
+    // A position the server ended (closed anywhere) left a deal and the money it made: the
+    // lists followed read again.
+    connect(&TradeBook::shared().positions(), &LiveState::ended, this, [this] {
+        m_deals.serverChanged();
+        m_flows.serverChanged();
+    });
     // The first screen shows the lists as last read.
     connect(&m_deals, &LiveState::changed, this, [this] {
         if (m_deals.isKnown())

@@ -10,7 +10,8 @@
 // fund flow (in the server's order), read 20 at a time, as live states (foundation/
 // livestate/) the history's screens bind to. A position closed anywhere (by the user, a stop,
 // the stop-out, the server, another device) and money moved on the account (a deposit, a
-// withdrawal, the back office's booking) reach them through the user's topic. They hold
+// withdrawal, the back office's booking) reach them through the user's topic, and a position
+// that leaves the book (TradeBook) has them read again too. They hold
 // nothing without a usable account; another current account starts them over; signing out
 // empties them. Shows nothing.
 //

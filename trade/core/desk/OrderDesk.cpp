@@ -83,7 +83,9 @@ bool close(const OVRINTradePositionModelPtr& position, const QString& closedVolu
     if (!position || isClosing(position))
         return false;
     const qint64 orderId = position->orderId;
-    const QString idempotencyKey = closeKeys()[orderId].take(closedVolume);
+    // One close of the position at a time, and one intent until the server has told what
+    // became of it: sent again meanwhile, it is the first close as it was sent.
+    const QString idempotencyKey = closeKeys()[orderId].take();
     OVRINTradeNetServicezqv::closePositionOrderWithOrderId(
         QString::number(orderId), closedVolume, position->currentPrice, OVRINModelClass{},
         [position, closedVolume, answered = std::move(answered)](const OVRINResponseResultzqv& result) {

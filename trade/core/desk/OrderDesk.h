@@ -5,9 +5,9 @@
 // (AccountHistory) taking each change the server accepted at once, as the user's own action on
 // them; the server tells the same change on the user's topic too, to this device and the
 // user's others. Each request carries the key of the user's confirmation when given
-// (OVRINIdempotencyKeyzqv); a close and a cancel keep their own, so that the same one sent
-// again after it got no answer carries the same key, and while one waits for its answer
-// nothing more of it is sent. The desk shows nothing: the screens that ask show the answer.
+// (OVRINIdempotencyKeyzqv); a close and a cancel keep their own until the server has told
+// what became of them, so that the same one sent again meanwhile carries the same key (and
+// goes as it was first sent), and while one waits for its answer nothing more of it is sent. The desk shows nothing: the screens that ask show the answer.
 // Main thread.
 
 #include "foundation/network/OVRINResponseResultzqv.h"

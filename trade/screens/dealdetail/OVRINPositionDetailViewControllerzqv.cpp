@@ -12,6 +12,7 @@
 #include "platform/ui/view/Button.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/book/TradeBook.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
 #include "trade/screens/dealdetail/DetailStyle.h"
 #include "trade/screens/dealdetail/OVRINPositionDetailCell.h"
@@ -25,6 +26,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
+#include "ui/state/NotLiveSign.h"
 #include "ui/state/UIView+PageLoad.h"
 
 namespace {
@@ -104,13 +106,17 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
     m_detailPriceView->setPositionModel(m_positionModel);
     ovrin_getPositionDetailWithOrderID(m_orderIdOrVoucherNo);
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
-    // Under the navigation bar while the prices are not live; the price and profit redraw.
-    live_prices::addSign(*view(), [this](bool) {
-        if (m_detailPriceView)
-            m_detailPriceView->setPositionModel(m_positionModel);
-        if (tableView())
-            tableView()->reloadData();
-    });
+    // Under the navigation bar while the prices or the positions are not live; the price
+    // and profit redraw.
+    live_prices::addSign(
+        *view(),
+        [this](bool) {
+            if (m_detailPriceView)
+                m_detailPriceView->setPositionModel(m_positionModel);
+            if (tableView())
+                tableView()->reloadData();
+        },
+        nullptr, {kit::NotLiveSign::stateSource(TradeBook::shared().positions())});
 }
 
 void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(const QString& key) {

@@ -1,29 +1,30 @@
 #pragma once
 
-// The base of the trade history's lists: pages of 20 rows, pull down for the first page
-// again, scroll to the end for the next, the skeleton while nothing is shown, and an
-// answer applied only if it belongs to the latest request of the list and to the trading
-// account it was asked for (the kit's paged list). A list names how it asks for a page, what its
-// empty state shows and where its rows are cached.
+// The base of the trade history's lists: a paged live state of the current account's history
+// (AccountHistory) shown 20 rows at a time through the kit's paged live rows: read again each
+// time the list appears or is pulled, one page more at the end of the list, the skeleton
+// while nothing is known yet. A list names its state and what its empty state shows.
 
-#include "foundation/network/OVRINResponseResultzqv.h"
-#include "ui/list/PagedList.h"
+#include "foundation/livestate/LivePagedList.h"
+#include "ui/base/LiveBinding.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
-#include <functional>
+#include <QPointer>
+#include <memory>
 
 class HistoryPagedList : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
-    HistoryPagedList();
+    HistoryPagedList() = default;
 
-    // Asks for the page last asked for again (page 1 at first), once the view is loaded.
+    // Reads the list again (what a pager's settling on it, or a tapped trade result, asks).
     void loadListData();
-    // Page 1 again, once the view is loaded.
-    void loadFirstPage();
-    // What a pull does: page 1 again.
+    void loadFirstPage() { loadListData(); }
+    // What a pull does: the list read again.
     virtual void pullToRefresh();
-    // One section of every row loaded so far.
+    void listDidAppear() override;
+    // One section of the rows held.
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
 
@@ -43,19 +44,37 @@ public:
     }
 
 protected:
-    using PageAnswer = kit::PagedList::Answer;
-
-    // Sends the request for one page; `answer` gets its result.
-    virtual void requestPage(unsigned page, unsigned pageSize, PageAnswer answer) = 0;
     // The overlay an empty list shows.
     virtual OVRINPageLoadConfigzqv::Ptr emptyConfig() = 0;
-    // Writes the rows to the first-screen cache after a page came in.
-    virtual void storeRows() = 0;
+    // The list's marks after each drawing (none by default).
+    virtual void drawn() {}
 
-    // Names the table, gives it the pull-down and load-more handlers and a skeleton of
-    // rows of `rowHeight`.
-    void setUpPagedTable(const QString& name, double rowHeight);
+    // Names the table, gives it a skeleton of rows of `rowHeight`, and binds it to the state.
+    template <class Model>
+    void setUpPagedTable(const QString& name, double rowHeight, LivePagedList<Model>& state) {
+        prepareTable(name, rowHeight);
+        m_live = new LiveBinding(*this);
+        if (!state.isKnown())
+            showSkeleton();
+        auto rows = std::make_shared<kit::LivePagedRows<Model>>(
+            *this, *m_live, state,
+            typename kit::LivePagedRows<Model>::Options{
+                .emptyConfig = [this] { return raisedEmptyConfig(); },
+                .failedConfig = [](std::function<void()> retry) { return OVRINPageLoadConfigzqv::netErrorConfig(retry); },
+                .drawn = [this] { drawn(); },
+                .pulled = [this] { pullToRefresh(); },
+            });
+        m_pull = [rows] { rows->pull(); };
+        m_keep = rows;
+        // A page of the history's pager is loaded as it comes in sight.
+        state.refresh(RefreshCause::Shown);
+    }
 
 private:
-    kit::PagedList m_paging;
+    void prepareTable(const QString& name, double rowHeight);
+    OVRINPageLoadConfigzqv::Ptr raisedEmptyConfig();
+
+    QPointer<LiveBinding> m_live;
+    std::function<void()> m_pull;
+    std::shared_ptr<void> m_keep;
 };

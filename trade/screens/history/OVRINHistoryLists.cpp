@@ -1,15 +1,12 @@
 #include "trade/screens/history/OVRINHistoryLists.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "trade/core/account/TradeCaches.h"
+#include "trade/core/deals/AccountHistory.h"
 #include "trade/core/records/OVRINClosePositionUnreadManager.h"
 #include "config/OVRINBundleExzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/screens/dealdetail/OVRINClosePositionDetailViewControllerzqv.h"
 #include "trade/screens/history/OVRINCapitalListTableViewCellzqv.h"
 #include "trade/screens/history/OVRINClosePositionTableViewCellzqv.h"
@@ -35,15 +32,10 @@ OVRINClosePositionViewControllerzqv::OVRINClosePositionViewControllerzqv() {
 
 OVRINClosePositionViewControllerzqv::~OVRINClosePositionViewControllerzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
 }
 
 void OVRINClosePositionViewControllerzqv::viewDidLoad() {
     HistoryPagedList::viewDidLoad();
-    for (const OVRINTradeClosePositionModelzqv& deal :
-         OVRINCacheManager::sharedManager().get(kTradePositionHistoryCache))
-        dataSourceArray().append(deal);
-    setUpPagedTable(QStringLiteral("closedDealList"), style::kDealRowHeight);
     platform::TableView* table = tableView();
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
     ovrin_registeCellWithClass<OVRINClosePositionTableViewCellzqv>(table);
@@ -51,36 +43,7 @@ void OVRINClosePositionViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINClosePositionProtectionTableViewCellzqv>(table);
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kClosePositionChangedNotification, [this](const platform::Notification&) { ovrin_handClosePositionChanged(); });
-    table->reloadData();
-    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-    for (const OVRINTradePositionModelPtr& position : manager.positionArray())
-        if (position)
-            m_heldOrders.insert(position->orderId);
-    manager.addDelegate(this);
-}
-
-void OVRINClosePositionViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
-    const QList<OVRINTradePositionModelPtr>& positions) {
-    QSet<qint64> held;
-    for (const OVRINTradePositionModelPtr& position : positions)
-        if (position)
-            held.insert(position->orderId);
-    const bool closed = !(m_heldOrders - held).isEmpty();
-    m_heldOrders = held;
-    if (closed && isViewLoaded()) {
-        loadFirstPage();
-    }
-}
-
-void OVRINClosePositionViewControllerzqv::viewDidAppear(bool animated) {
-    HistoryPagedList::viewDidAppear(animated);
-    loadFirstPage();
-}
-
-void OVRINClosePositionViewControllerzqv::listDidAppear() {
-    if (!isViewLoaded())
-        return;
-    loadFirstPage();
+    setUpPagedTable(QStringLiteral("closedDealList"), style::kDealRowHeight, AccountHistory::shared().deals());
 }
 
 void OVRINClosePositionViewControllerzqv::pullToRefresh() {
@@ -97,20 +60,11 @@ void OVRINClosePositionViewControllerzqv::ovrin_handClosePositionChanged() {
         table->reloadData();
 }
 
-void OVRINClosePositionViewControllerzqv::requestPage(unsigned page, unsigned pageSize, PageAnswer answer) {
-    OVRINTradeQueryNetServicezqv::getClosePositionListFrom<OVRINTradeClosePositionModelzqv>(0, page, pageSize, 0,
-                                                                                          std::move(answer));
-}
-
 OVRINPageLoadConfigzqv::Ptr OVRINClosePositionViewControllerzqv::emptyConfig() {
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig(
         platform::guarded(this, [this] { ovrin_selectRootTabBarWithItemTag(kHistoryMarketsTabTag); }));
     empty->buttonTitle = NSLocalizedString(QStringLiteral("Empty_Btn_OpenPosition"));
     return empty;
-}
-
-void OVRINClosePositionViewControllerzqv::storeRows() {
-    OVRINCacheManager::sharedManager().set(kTradePositionHistoryCache, deals());
 }
 
 QList<OVRINTradeClosePositionModelzqv> OVRINClosePositionViewControllerzqv::deals() {
@@ -166,62 +120,17 @@ void OVRINClosePositionViewControllerzqv::didSelectRow(platform::TableView& tabl
 
 OVRINCapitalFlowViewControllerzqv::OVRINCapitalFlowViewControllerzqv() { setRowModel<OVRINCapitalFlowModelzqv>(); }
 
-OVRINCapitalFlowViewControllerzqv::~OVRINCapitalFlowViewControllerzqv() {
-    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
-}
-
 void OVRINCapitalFlowViewControllerzqv::viewDidLoad() {
     HistoryPagedList::viewDidLoad();
-    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().get(kTradeCapitalFlowCache))
-        dataSourceArray().append(flow);
-    setUpPagedTable(QStringLiteral("fundFlowList"), style::kFlowRowHeight);
     platform::TableView* table = tableView();
     table->setRowHeight(style::kFlowRowHeight);
     ovrin_registeCellWithClass<OVRINCapitalListTableViewCellzqv>(table);
-    table->reloadData();
-    loadListData();
-    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-    for (const OVRINTradePositionModelPtr& position : manager.positionArray())
-        if (position)
-            m_heldOrders.insert(position->orderId);
-    manager.addDelegate(this);
-}
-
-void OVRINCapitalFlowViewControllerzqv::viewDidAppear(bool animated) {
-    HistoryPagedList::viewDidAppear(animated);
-    reloadFirstPage();
-}
-
-void OVRINCapitalFlowViewControllerzqv::reloadFirstPage() {
-    loadFirstPage();
-}
-
-void OVRINCapitalFlowViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
-    const QList<OVRINTradePositionModelPtr>& positions) {
-    QSet<qint64> held;
-    for (const OVRINTradePositionModelPtr& position : positions)
-        if (position)
-            held.insert(position->orderId);
-    const bool closed = !(m_heldOrders - held).isEmpty();
-    m_heldOrders = held;
-    if (closed && isViewLoaded())
-        reloadFirstPage();
-}
-
-void OVRINCapitalFlowViewControllerzqv::ovrin_onMTAccountManagerFundsChanged() {
-    if (isViewLoaded())
-        reloadFirstPage();
-}
-
-void OVRINCapitalFlowViewControllerzqv::requestPage(unsigned page, unsigned pageSize, PageAnswer answer) {
-    OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, page, pageSize, 0, std::move(answer));
+    setUpPagedTable(QStringLiteral("fundFlowList"), style::kFlowRowHeight, AccountHistory::shared().flows());
 }
 
 OVRINPageLoadConfigzqv::Ptr OVRINCapitalFlowViewControllerzqv::emptyConfig() {
     return OVRINPageLoadConfigzqv::ovrin_noPositionConfig();
 }
-
-void OVRINCapitalFlowViewControllerzqv::storeRows() { OVRINCacheManager::sharedManager().set(kTradeCapitalFlowCache, flows()); }
 
 QList<OVRINCapitalFlowModelzqv> OVRINCapitalFlowViewControllerzqv::flows() {
     return rowsAs<OVRINCapitalFlowModelzqv>();

@@ -41,8 +41,9 @@ bool ovrin_checkAndHandleEnableClose(OVRINTradeAccountManagerzqv& manager, platf
 // gets the answer after the manager's own handling; the manager shows no message for a
 // refusal. Answers whether the request was sent: false when the pre-check refused or a
 // close of the position still waits for its answer, in which case the completion is not
-// called. The request carries the key of the confirmation (OVRINIdempotencyKeyzqv); the
-// same close sent again after it got no answer carries the same key.
+// called. The request carries the key of the confirmation (OVRINIdempotencyKeyzqv), kept
+// until the server has told what became of the close: a close sent again meanwhile is the
+// first one, as it was sent.
 bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPtr& position, const QString& lots,
            platform::ViewController* controller, std::function<void(const OVRINResponseResultzqv& result)> completion);
 

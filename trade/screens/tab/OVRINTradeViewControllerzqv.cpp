@@ -12,6 +12,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/TradeAccounts.h"
 #include "trade/core/book/TradeBook.h"
 #include "trade/screens/tab/OVRINDemoLiveToggleAccountView.h"
 #include "trade/screens/tab/OVRINDemoLiveToggleView.h"
@@ -92,9 +93,13 @@ void OVRINTradeViewControllerzqv::ovrin_setupViews() {
         bar->setMinimumTitleScale(kTitleMinimumScale);
         bar->setIndicators({});
         bar->reloadData();
-        // Under the title bar while the prices or the book's pending orders are not live;
-        // the card and the pages redraw their own figures.
-        live_prices::addSign(*view(), {}, bar, {kit::NotLiveSign::stateSource(TradeBook::shared().pending())});
+        // Under the title bar while the prices, the capital, the positions or the pending
+        // orders are not live; the card and the pages redraw their own figures.
+        TradeBook& book = TradeBook::shared();
+        live_prices::addSign(*view(), {}, bar,
+                             {kit::NotLiveSign::stateSource(TradeAccounts::shared().capital()),
+                              kit::NotLiveSign::stateSource(book.positions()),
+                              kit::NotLiveSign::stateSource(book.pending())});
     }
     const int w = int(qj_shorterSide());
     const int l = int(std::max(qj_width(), qj_height()));

@@ -256,15 +256,8 @@ void OVRINCustomeServiceListViewControllerzqv::openChannel(const OVRINServiceMod
     case kSkype:
     case kZalo:
     case kOfficialGroup:
-        if (!service_links::openAppOrWeb(channel)) {
-            // Nothing on the device takes the channel's links: the user is told so.
-            const QString name = channel.u_type == kOfficialGroup ? NSLocalizedString(QStringLiteral("Official_Group_Chat"))
-                                                                  : channel.contactTypeName;
-            auto* alert = OVRINAlertViewzqv::viewWithTitle(
-                QString(), QString(NSLocalizedString(QStringLiteral("Service_App_Missing"))).replace(QStringLiteral("%@"), name),
-                {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
-            alert->showAlertViewStyleOnParentController(this);
-        }
+        // Nothing on the device takes the channel's links: the user is told so.
+        service_links::openAppOrWeb(channel, this);
         break;
     default:
         break;

@@ -19,6 +19,7 @@ public:
 
     const OVRINServiceModelzqv& serviceModel() const { return m_serviceModel; }
     void setServiceModel(const OVRINServiceModelzqv& model);
+    platform::ImageView* iconImageView() const { return m_iconImageView; }
     platform::Label* nameLabel() const { return m_nameLabel; }
     platform::Label* infoLabel() const { return m_infoLabel; }
     OVRINLabelzqv* rewardView() const { return m_rewardView; }

@@ -4,7 +4,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "platform/core/ExternalApps.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/BarButtonItem.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
+#include "ui/base/UIViewController+Jump.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
@@ -52,13 +52,10 @@ platform::View* hairline() {
 
 using namespace agent_page;
 
-bool service_links::openAppOrWeb(const OVRINServiceModelzqv& channel) {
-    auto& apps = platform::ExternalApps::shared();
-    const QUrl app(channel.appLink);
-    if (!channel.appLink.isEmpty() && apps.canOpenURL(app) && apps.openURL(app))
-        return true;
-    const QUrl web(channel.webLink);
-    return !channel.webLink.isEmpty() && apps.canOpenURL(web) && apps.openURL(web);
+bool service_links::openAppOrWeb(const OVRINServiceModelzqv& channel, platform::ViewController* from) {
+    const QString name = channel.u_type == kGroupType ? NSLocalizedString(QStringLiteral("Official_Group_Chat"))
+                                                      : channel.contactTypeName;
+    return kit::openAppOrWebLink(channel.appLink, channel.webLink, name, from);
 }
 
 std::optional<OVRINServiceModelzqv> service_links::firstOfType(const QList<OVRINServiceModelzqv>& channels, qint64 type) {
@@ -345,7 +342,7 @@ void OVRINUserAgentViewControllerzqv::ovrin_onChatAction() {
     const auto& all = m_userAgentInfo ? m_userAgentInfo->u_contactInfo() : std::nullopt;
     if (all) {
         if (const auto agent = service_links::firstOfType(*all, kAgentType)) {
-            service_links::openAppOrWeb(*agent);
+            service_links::openAppOrWeb(*agent, this);
             return;
         }
     }
@@ -371,5 +368,5 @@ platform::TableViewCell* OVRINUserAgentViewControllerzqv::cellForRow(platform::T
 
 void OVRINUserAgentViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.row < m_channels.size())
-        service_links::openAppOrWeb(m_channels.at(path.row));
+        service_links::openAppOrWeb(m_channels.at(path.row), this);
 }

@@ -12,8 +12,9 @@
 
 namespace service_links {
 // Opens the channel's app link when an app takes it, else its web link where something
-// takes that; false when neither could be opened.
-bool openAppOrWeb(const OVRINServiceModelzqv& channel);
+// takes that; when neither could be opened, tells the user over the screen that the
+// channel's app is missing, and answers false.
+bool openAppOrWeb(const OVRINServiceModelzqv& channel, platform::ViewController* from);
 // The first channel of the type in the list; the manager's own channel and the group count
 // only with an app link (a later one of the same type is not considered).
 std::optional<OVRINServiceModelzqv> firstOfType(const QList<OVRINServiceModelzqv>& channels, qint64 type);

@@ -1,10 +1,10 @@
 #include "market/screens/quotes/rows/OVRINSymbolListPositionViewzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/DecimalOperations.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/rows/OVRINSymbolListPositionViewCellzqv.h"
 #include "market/screens/quotes/rows/QuoteRowMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

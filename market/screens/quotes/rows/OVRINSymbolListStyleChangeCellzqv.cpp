@@ -1,9 +1,9 @@
 #include "market/screens/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/screens/quotes/rows/QuoteRows.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
@@ -13,7 +13,6 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
-
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "market/screens/quotes/rows/OVRINSymbolListStyleGridViewzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/screens/quotes/rows/QuoteRow.h"
 #include "market/screens/quotes/rows/QuoteRowMetrics.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"

@@ -1,11 +1,11 @@
 #include "market/screens/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/model/DecimalCompare.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
@@ -14,7 +14,6 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
-
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 
-#include "market/bases/widgets/LivePrices.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/bases/widgets/LivePrices.h"
 #include "market/core/quotesettings/OVRINQuotationSettingManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/bases/widgets/OVRINQuotationLineViewzqv.h"

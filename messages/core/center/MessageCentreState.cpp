@@ -1,8 +1,8 @@
-#include "messages/core/center/MessageCentre.h"
+#include "messages/core/center/MessageCentreState.h"
 
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
-#include "market/core/warnings/PriceAlertsState.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "messages/core/center/MessageUnread.h"
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "platform/core/Guarded.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-std::unique_ptr<MessageCentre>& centreSlot() {
-    static std::unique_ptr<MessageCentre> centre;
+std::unique_ptr<MessageCentreState>& centreSlot() {
+    static std::unique_ptr<MessageCentreState> centre;
     return centre;
 }
 
@@ -28,68 +28,100 @@ struct TypeAnswers {
 
 } // namespace
 
-MessageCentre& MessageCentre::shared() {
+MessageCentreState& MessageCentreState::shared() {
     auto& slot = centreSlot();
     if (!slot)
-        slot.reset(new MessageCentre);
+        slot.reset(new MessageCentreState);
     return *slot;
 }
 
-void MessageCentre::resetShared() { centreSlot().reset(); }
+void MessageCentreState::resetShared() { centreSlot().reset(); }
 
-MessageCentre::MessageCentre() : m_types([this](LiveRead read) { readTypes(std::move(read)); }, this) {
+MessageCentreState::MessageCentreState() : m_types([this](LiveRead read) { readTypes(std::move(read)); }, this) {
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, platform::guarded(this, [this](const platform::Notification&) { clear(); }));
-    // A fired price alert leaves a message of its own on the server.
-    connect(&PriceAlertsState::shared(), &PriceAlertsState::changed, this,
-            [this] { serverChanged(OVRINMessageTypeModelzqv::kCodeQuotation); });
+    followTopic(m_types);
 }
 
-std::optional<OVRINMessageTypeModelzqv> MessageCentre::typeRow(const QString& code) const {
+void MessageCentreState::followTopic(LiveState& state) { state.followLink(UserTopic::shared().link()); }
+
+std::optional<OVRINMessageTypeModelzqv> MessageCentreState::typeRow(const QString& code) const {
     for (const OVRINMessageTypeModelzqv& row : m_types.value())
         if (row.typeCode == code)
             return row;
     return std::nullopt;
 }
 
-MessageCentreList& MessageCentre::list(const QString& type) {
+MessageCentreState::Messages& MessageCentreState::list(const QString& type) {
     const QString key = type.isNull() ? QStringLiteral("") : type;
-    if (MessageCentreList* made = m_lists.value(key))
+    if (Messages* made = m_lists.value(key))
         return *made;
-    auto* made = new MessageCentreList(key, [this] { readHere(); }, this);
+    auto* made = new Messages(
+        &MessageCentreState::key, [](const OVRINMessageListModelzqv& message) { return message.idField; }, kPageSize,
+        [this, key](const Messages::PageAsk& ask, Messages::PageAnswer answer) { readMessages(key, ask, std::move(answer)); },
+        this);
     m_lists.insert(key, made);
+    followTopic(*made);
     return *made;
 }
 
-void MessageCentre::follow(const QString& type) { ++m_followers[list(type).type()]; }
+void MessageCentreState::readMessages(const QString& type, const Messages::PageAsk& ask, Messages::PageAnswer answer) {
+    auto answered = platform::guarded(this, [this, answer = std::move(answer)](const OVRINResponseResultzqv& result) {
+        const std::optional<QList<OVRINMessageListModelzqv>> page = result.responseListOf<OVRINMessageListModelzqv>();
+        // The server took what it listed as read: the counts are read again.
+        if (page && !page->isEmpty())
+            readHere();
+        answer(page.has_value(), page.value_or(QList<OVRINMessageListModelzqv>{}), result.haveNext);
+    });
+    const bool notices = type == OVRINMessageTypeModelzqv::kCodeNotice;
+    if (ask.after > 0) {
+        if (notices)
+            OVRINMessageNetServicezqv::getNoticeListAfterId(ask.after, ask.size, std::move(answered));
+        else
+            OVRINMessageNetServicezqv::getMessageListAfterId(type, ask.after, ask.size, std::move(answered));
+    } else if (ask.before > 0) {
+        if (notices)
+            OVRINMessageNetServicezqv::getNoticeListBeforeId(ask.before, ask.size, std::move(answered));
+        else
+            OVRINMessageNetServicezqv::getMessageListBeforeId(type, ask.before, ask.size, std::move(answered));
+    } else {
+        const OVRINModelClass rows = OVRINModelClass::of<OVRINMessageListModelzqv>();
+        if (notices)
+            OVRINMessageNetServicezqv::getNoticeListWithPageNo(1, ask.size, rows, std::move(answered));
+        else
+            OVRINMessageNetServicezqv::getMessageListWithType(type, 1, ask.size, rows, std::move(answered));
+    }
+}
 
-void MessageCentre::release(const QString& type) {
-    const QString key = list(type).type();
+void MessageCentreState::follow(const QString& type) { ++m_followers[type.isNull() ? QStringLiteral("") : type]; }
+
+void MessageCentreState::release(const QString& type) {
+    const QString key = type.isNull() ? QStringLiteral("") : type;
     if (--m_followers[key] > 0)
         return;
     m_followers.remove(key);
     list(key).clear();
 }
 
-void MessageCentre::serverChanged(const QString& type) {
+void MessageCentreState::serverChanged(const QString& type) {
     m_types.serverChanged();
-    for (MessageCentreList* list : std::as_const(m_lists))
-        if (type.isEmpty() || list->type().isEmpty() || list->type() == type)
-            list->serverChanged();
+    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it)
+        if (type.isEmpty() || it.key().isEmpty() || it.key() == type)
+            (*it)->serverChanged();
 }
 
-void MessageCentre::readHere() {
+void MessageCentreState::readHere() {
     m_types.refresh(RefreshCause::OwnAction);
     message_unread::tellRead();
 }
 
-void MessageCentre::clear() {
+void MessageCentreState::clear() {
     m_types.clear();
-    for (MessageCentreList* list : std::as_const(m_lists))
+    for (Messages* list : std::as_const(m_lists))
         list->clear();
 }
 
-void MessageCentre::readTypes(LiveRead read) {
+void MessageCentreState::readTypes(LiveRead read) {
     if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
         m_types.set({});
         read.finish(true);
@@ -144,4 +176,15 @@ void MessageCentre::readTypes(LiveRead read) {
             }
             answered();
         }));
+}
+
+void ovrin_installMessageCentreHooks() {
+    UserTopic::shared().handlers().messagesChanged = [](const user_topic::MessagesChanged& changed) {
+        // The counts the session keeps for the tabs' dots follow at once, whoever shows them.
+        OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+        if (session.isLogin())
+            session.ovrin_checkHasUnReadMessageAndNotice();
+        if (centreSlot())
+            MessageCentreState::shared().serverChanged(changed.messageType);
+    };
 }
