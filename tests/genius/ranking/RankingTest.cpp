@@ -665,6 +665,17 @@ TEST_F(Rankings, TheStatisticsPageShowsTheAccountsRecord) {
     const QString today = OVRINDateFormatterzqv::stringFromTimeInteval(double(QDateTime::currentMSecsSinceEpoch()),
                                                                        QStringLiteral("dd MMM"), true);
     EXPECT_EQ(view->profitTitle()->text(), NSLocalizedString(QStringLiteral("Home_Profit_Rank")) + " " + today);
+    // The header stands on the theme's main colour, its figures in the theme's text colour,
+    // the first profit's date under its own title.
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    ASSERT_TRUE(view->headerView());
+    EXPECT_EQ(view->headerView()->backgroundColor(), theme.themeMainColor);
+    for (platform::Label* figure : {view->daysLabel(), view->registerLabel(), view->firstProfitLabel()})
+        EXPECT_EQ(figure->textColor(), theme.themeTextColor) << figure->text().toStdString();
+    EXPECT_EQ(view->welcomeLabel()->textColor(), theme.lightTitleColor);
+    ASSERT_TRUE(view->firstProfitTitle());
+    EXPECT_EQ(view->firstProfitTitle()->text(), NSLocalizedString(QStringLiteral("Statistics_First_Profit")));
+    EXPECT_NE(view->firstProfitTitle()->text(), QStringLiteral("Statistics_First_Profit")) << "a text of the tables";
     render(QStringLiteral("statistics-page.png"));
 
     // The card's button opens the daily profit ranking.
