@@ -1,5 +1,8 @@
 #include "trade/screens/tab/OVRINDemoLiveToggleAccountView.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -50,13 +53,17 @@ struct OVRINDemoLiveToggleAccountView::Row {
 OVRINDemoLiveToggleAccountView::OVRINDemoLiveToggleAccountView(const QRect& frame, QWidget* parent)
     : platform::View(parent) {
     setFrame(frame);
-    toggleManager().addDelegate(this);
+    // The accounts as they stand, read again as the list shows.
+    (new LiveBinding(static_cast<QWidget&>(*this)))->show(TradeAccounts::shared().accounts(), [this] {
+        if (m_table)
+            m_table->reloadData();
+    });
     setupViews();
     m_demoAccountManager = std::make_unique<OVRINTradeDemoAccountManager>();
     m_demoAccountManager->setDelegate(this);
 }
 
-OVRINDemoLiveToggleAccountView::~OVRINDemoLiveToggleAccountView() { toggleManager().removeDelegate(this); }
+OVRINDemoLiveToggleAccountView::~OVRINDemoLiveToggleAccountView() = default;
 
 void OVRINDemoLiveToggleAccountView::setupViews() {
     using namespace trade_tab_metrics;
