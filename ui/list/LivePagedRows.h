@@ -35,6 +35,23 @@ void readPageBelow(LivePagedList<T>& state, OVRINBaseTableViewControllerzqv& lis
     }));
 }
 
+// Draws a paged live state into a list that shows no overlays of its own over it (a page
+// with a header of its own): its rows, and the pull-down and the load-more footer as the
+// state stands. A failed read leaves the rows held as they were.
+template <class T>
+void drawPagedRows(OVRINBaseTableViewControllerzqv& list, const LivePagedList<T>& state) {
+    platform::TableView* table = list.tableView();
+    list.dataSourceArray().clear();
+    for (const T& row : state.items())
+        list.dataSourceArray().append(row);
+    table->reloadData();
+    if (!state.isReading())
+        ovrin_stopPullDownRefresh(table);
+    if (!state.isReadingMore())
+        ovrin_stopInfiniteScrolling(table);
+    ovrin_enableInfiniteScrollinginging(table, state.hasMore());
+}
+
 // A list screen that shows a paged live state (LivePagedList): the rows are the state's,
 // drawn on every change through the page's binding (read again each time the page appears);
 // a pull reads it again as the user's own action, the end of the list holds one page more;

@@ -31,6 +31,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/list/OVRINEmptyTableViewCellzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
@@ -476,9 +477,7 @@ void OVRINInviteFriendsCashViewControllerzqv::viewDidLoad() {
         Referrals::shared().month().refresh(RefreshCause::OwnAction);
         friendsState().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawFriends(); }));
     }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-        friendsState().readMore(platform::guarded(this, [this](bool) { drawFriends(); }));
-    }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { kit::readPageBelow(friendsState(), *this); }));
     // The month's cash and its friends as the server keeps them: read each time the page
     // appears, changed by whatever changes them (a friend's lots, cash received on any device).
     m_monthLive = new LiveBinding(*this);
@@ -494,17 +493,7 @@ void OVRINInviteFriendsCashViewControllerzqv::showFriends() {
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::drawFriends() {
-    Referrals::MonthFriends& shown = friendsState();
-    // A failed read leaves the friends held as they were.
-    dataSourceArray().clear();
-    for (const OVRINInviterDataMonthModelzqv& friendCash : shown.items())
-        dataSourceArray().append(friendCash);
-    tableView()->reloadData();
-    if (!shown.isReading())
-        ovrin_stopPullDownRefresh(tableView());
-    if (!shown.isReadingMore())
-        ovrin_stopInfiniteScrolling(tableView());
-    ovrin_enableInfiniteScrollinginging(tableView(), shown.hasMore());
+    kit::drawPagedRows(*this, friendsState());
 }
 
 void OVRINInviteFriendsCashViewControllerzqv::ovrin_request() {

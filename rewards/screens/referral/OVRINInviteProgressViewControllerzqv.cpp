@@ -24,6 +24,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/list/OVRINEmptyTableViewCellzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
@@ -429,7 +430,7 @@ void OVRINInviteProgressViewControllerzqv::viewDidLoad() {
     // next page.
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_requestProgressList(); }));
     ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-        Referrals::shared().invitees(m_inviteProgressType).readMore(platform::guarded(this, [this](bool) { drawInvitees(); }));
+        kit::readPageBelow(Referrals::shared().invitees(m_inviteProgressType), *this);
     }));
     // The figures and the friends as the server keeps them: read each time the page appears,
     // changed by whatever changes them (a friend's step, a reward claimed on any device).
@@ -455,17 +456,7 @@ void OVRINInviteProgressViewControllerzqv::drawSummary() {
 }
 
 void OVRINInviteProgressViewControllerzqv::drawInvitees() {
-    const Referrals::Invitees& shown = Referrals::shared().invitees(m_inviteProgressType);
-    // A failed read leaves the friends held as they were.
-    dataSourceArray().clear();
-    for (const OVRINInviteeListModelzqv& invitee : shown.items())
-        dataSourceArray().append(invitee);
-    tableView()->reloadData();
-    if (!shown.isReading())
-        ovrin_stopPullDownRefresh(tableView());
-    if (!shown.isReadingMore())
-        ovrin_stopInfiniteScrolling(tableView());
-    ovrin_enableInfiniteScrollinginging(tableView(), shown.hasMore());
+    kit::drawPagedRows(*this, Referrals::shared().invitees(m_inviteProgressType));
 }
 
 void OVRINInviteProgressViewControllerzqv::ovrin_request() {
