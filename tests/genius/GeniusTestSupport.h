@@ -24,6 +24,8 @@ protected:
         OrderScreenSuite::SetUp();
         // Each test starts from no published orders held (the states live as long as the app).
         GeniusOrders::resetShared();
+        // As the app's start-up does, after the trade hooks.
+        ovrin_installGeniusOrderHooks();
         ovrin_registerGeniusClasses();
         platform::UserDefaults::standard().set(OVRINGeniusManagerzqv::kGeniusFollowAlertKey, QVariant());
         sandbox().control("POST", "genius/activity", {{"intervalMs", 0}});

@@ -11,6 +11,7 @@
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/screens/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
+#include "market/core/publictopic/PublicTopics.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Button.h"
@@ -312,4 +313,41 @@ TEST_F(GeniusFeed, AFirstPageHandedOverEndsThePlaceholdersUntilTheFeedsOwnRead) 
         nav->popViewController(false);
         settleScreens();
     }
+}
+
+// With the feed open, what the geniuses do shows with no tap, as the back end tells it on
+// the public topic of published orders: a new order joins the rows, and an order the genius
+// closed loses its Copy the moment the word comes (the feed's read again held back meanwhile),
+// then leaves the open orders.
+TEST_F(GeniusFeed, TheOpenFeedFollowsTheGeniusesNewAndClosedOrders) {
+    const auto feed = showFeed();
+    feed->ovrin_sortBy(QStringLiteral("TIME"));
+    const GeniusOrders::Orders& newest = GeniusOrders::shared().feed(QString(), QStringLiteral("TIME"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return newest.isKnown() && !newest.isReading(); }, 10000));
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] { return PublicTopics::shared().link(PublicTopics::Topic::FollowOrders).isUp(); }, 10000))
+        << "the feed follows the public topic while it is open";
+
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.01");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->orderAt(0) && feed->orderAt(0)->followOrderId == published; }, 3000))
+        << "the new order joins the open feed";
+    settleScreens();
+    OVRINHomeGeniusFollowTableViewCellzqv* row = rowsOf(*feed).value(0);
+    ASSERT_TRUE(row && row->model()->followOrderId == published);
+    EXPECT_TRUE(row->copyButton()->isEnabled());
+
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/follow/order/orderList"}, {"delayMs", 3000}, {"count", 1}}));
+    geniustest::GeniusScreenSuite::closeAsGenius(published);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        const QList<OVRINHomeGeniusFollowTableViewCellzqv*> shown = rowsOf(*feed);
+        return !shown.isEmpty() && shown.first()->model()->followOrderId == published && !shown.first()->copyButton()->isEnabled();
+    }, 2000)) << "the closed order's Copy goes before the feed is read again";
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        for (int at = 0; at < feed->dataSourceArray().size(); ++at)
+            if (feed->orderAt(at)->followOrderId == published)
+                return false;
+        return true;
+    }, 10000)) << "the closed order leaves the open feed";
 }
