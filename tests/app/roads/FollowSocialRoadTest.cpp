@@ -10,18 +10,24 @@
 //   price alert           | added on another device, the app back in front | all alerts | its row, on
 //   fired-alert message   | an alert of another device fires | Messages' price alerts  | its card
 //   fired-alert message   | an alert of another device fires | Messages page's price alerts row | its summary
-//   coupon                | claimed on another device, the app back in front | Available | gone
-//   coupon                | claimed on another device, the app back in front | Archive   | listed
-//   coupon                | claimed on another device, the app back in front | its page  | "Claimed on" day
-//   friend's identity reward | the back office approves the friend, the app back in front | invite progress | Claim
+//   coupon                | given by the back office        | Available | its card
+//   coupon                | claimed on the user's other device (a second app) | Available | gone
+//   coupon                | claimed on the user's other device | Archive   | listed
+//   coupon                | claimed on the user's other device | its page  | "Claimed on" day
+//   referral friend       | a friend registers with the invitation | invite progress | the row, Friends invited 1
+//   friend's identity reward | the back office approves the friend | invite progress | Claim
 //   friend's identity reward | the user claims it | invite progress | "Received", Total Cashback 5.00
 //   referral cash         | the reward claimed on the progress page | invite page | Total cash 5.00
 //   preview record        | the teacher goes on air, the app back in front | live page: Upcoming | gone
 //   viewer's microphone   | the teacher mutes, unmutes, mutes (CLOSE_MIC, OPEN_MIC, CLOSE_MIC) | co-host sheet |
 //                           "The host muted your microphone" and no moving sound / "You are on the mic"
 //   co-host turn          | the teacher ends it (END) | co-host sheet | "The host ended your co-host turn"
-//   published order       | the genius closes it, the app back in front | copy-trading feed | not open to copy
-//   published order       | the genius closes it, the user's copy refused | copy-trading feed | not open to copy
+//   published order       | a genius publishes it           | copy-trading feed | its row, open to copy
+//   published order       | the genius closes it            | copy-trading feed | not open to copy
+//   published order       | the genius closes it while the copy sheet is open, the copy refused |
+//                           copy-trading feed | not open to copy
+//   user's copy           | made on the user's other device | My copy trades | its row
+//   user's copy           | the genius closes the order     | My copy trades | "Closed" on its row
 //   genius's fans         | the user watches / stops watching him | his profile | Fans count +1 / back
 //   ranking of the week   | the genius closes a deal, the app back in front | Community podium (week) |
 //                           the genius first with his new figure
@@ -39,6 +45,7 @@
 #include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoViewControllerzqv.h"
+#include "genius/screens/orders/OVRINGeniusMyFollowedViewControllerzqv.h"
 #include "genius/screens/ranking/OVRINCommunityRankHeaderViewzqv.h"
 #include "genius/screens/ranking/OVRINCommunityRankViewzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankHeaderInfoViewzqv.h"
@@ -62,6 +69,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"
 #include "tests/app/roads/FollowSteps.h"
+#include "tests/app/roads/OtherDevice.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
@@ -175,13 +183,9 @@ QString giveACoupon(Context& c, const QString& name) {
     return id;
 }
 
-// The user's other device claims the coupon; then the app comes back to the front.
-void claimElsewhere(Context& c, const QString& name) {
-    const QJsonValue claimed =
-        c.sandbox.control("POST", QStringLiteral("bonus/claim"), {{"userId", c.userId}, {"id", roads::readNote(name)}});
-    ASSERT_FALSE(claimed.isUndefined()) << name.toStdString() << " was not claimed";
-    returnToTheFront();
-}
+// The user's other device (a second app signed in as the user) claims the coupon; this app
+// stays in front.
+void claimElsewhere(const QString& name) { roads::onTheOtherDevice({{"do", "claimCoupon"}, {"id", roads::readNote(name)}}); }
 
 void openTheCouponCentre(Context& c, const QString& tab) {
     openLink(c.app, QStringLiteral("ovrin://qvx/account/redpackage"));
@@ -390,22 +394,53 @@ void openTheNewestInTheFeed(RoadApp& app) {
     ASSERT_TRUE(app.tap(QStringLiteral("Time")));
 }
 
-// The row's Copy, the one-time explanation if it shows, and the sheet's buy button.
-void copyFromTheFeed(RoadApp& app, const QString& followOrderId) {
+// The row's Copy and the one-time explanation if it shows: the copy sheet, its buy button
+// in reach.
+OVRINGeniusFollowViewzqv* openTheCopySheet(RoadApp& app, const QString& followOrderId) {
     OVRINHomeGeniusFollowTableViewCellzqv* row = feedRow(app, followOrderId);
-    ASSERT_TRUE(row && row->copyButton()) << "the feed does not list the order";
+    EXPECT_TRUE(row && row->copyButton()) << "the feed does not list the order";
+    if (!row || !row->copyButton())
+        return nullptr;
     app.tap(row->copyButton());
-    ASSERT_TRUE(RoadApp::waitFor([&] {
+    EXPECT_TRUE(RoadApp::waitFor([&] {
         return shownCopySheet(app) != nullptr || app.showsText(QStringLiteral("Copying a genius's order"));
     })) << "no copy sheet";
     if (app.showsText(QStringLiteral("Copying a genius's order")))
-        ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+        EXPECT_TRUE(app.tap(QStringLiteral("Got it")));
     OVRINGeniusFollowViewzqv* sheet = nullptr;
-    ASSERT_TRUE(RoadApp::waitFor([&] {
+    EXPECT_TRUE(RoadApp::waitFor([&] {
         sheet = shownCopySheet(app);
         return sheet && sheet->actionB()->isEnabled() && app.reachable(sheet->actionB());
     })) << "the copy sheet's button is out of reach";
-    app.tap(sheet->actionB());
+    return sheet && app.reachable(sheet->actionB()) ? sheet : nullptr;
+}
+
+// The user's live account on the back end.
+QString liveAccountOf(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
+            return entry.toObject().value(QStringLiteral("accountId")).toVariant().toString();
+    return {};
+}
+
+// A genius of the desk publishes an EURUSD buy; its id is noted under `note`. What was
+// published ({followOrderId, userId}).
+QJsonObject geniusPublishes(const RoadSandbox& sandbox, const QString& volume, const QString& note) {
+    const QJsonObject published = sandbox
+                                      .control("POST", QStringLiteral("genius/publish"),
+                                               {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", volume}})
+                                      .toObject();
+    const QString id = published.value(QStringLiteral("followOrderId")).toString();
+    EXPECT_FALSE(id.isEmpty()) << "nothing published";
+    roads::writeNote(note, id);
+    return published;
+}
+
+// The row of the user's copy of the order says the genius closed it.
+bool copyRowSaysClosed(RoadApp& app, const QString& followOrderId) {
+    OVRINHomeGeniusFollowTableViewCellzqv* row = feedRow(app, followOrderId);
+    const QWidget* closed = row ? row->findChild<QWidget*>(QStringLiteral("closedTag")) : nullptr;
+    return closed && closed->isVisible();
 }
 
 OVRINGeniusInfoViewControllerzqv* profilePage(RoadApp& app) {
@@ -618,20 +653,33 @@ QList<roads::FollowCase> followCases(Context& c) {
     });
     table.append(FollowCase{
         .object = QStringLiteral("coupon"),
-        .cause = QStringLiteral("claimed on the user's other device, the app back in front"),
+        .cause = QStringLiteral("given by the back office (bonus/coupon)"),
+        .screen = QStringLiteral("coupon centre: Available"),
+        .shows = QStringLiteral("its card"),
+        .open = [&c](RoadApp&, const RoadSandbox&) { openTheCouponCentre(c, QStringLiteral("Available")); },
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Available")) && !app.showsText(QStringLiteral("Follow coupon A"));
+        },
+        .change = [&c](const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon A")); },
+        .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Follow coupon A")); },
+        // Claimed by the next case.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("coupon"),
+        .cause = QStringLiteral("claimed on the user's other device"),
         .screen = QStringLiteral("coupon centre: Available"),
         .shows = QStringLiteral("the coupon gone"),
-        .setUp = [&c](RoadApp&, const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon A")); },
         .open = [&c](RoadApp&, const RoadSandbox&) { openTheCouponCentre(c, QStringLiteral("Available")); },
         .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Follow coupon A")); },
-        .change = [&c](const RoadSandbox&) { claimElsewhere(c, QStringLiteral("Follow coupon A")); },
+        .change = [](const RoadSandbox&) { claimElsewhere(QStringLiteral("Follow coupon A")); },
         .after = [](RoadApp& app) {
             return app.showsText(QStringLiteral("Available")) && !app.showsText(QStringLiteral("Follow coupon A"));
         },
     });
     table.append(FollowCase{
         .object = QStringLiteral("coupon"),
-        .cause = QStringLiteral("claimed on the user's other device, the app back in front"),
+        .cause = QStringLiteral("claimed on the user's other device"),
         .screen = QStringLiteral("coupon centre: Archive"),
         .shows = QStringLiteral("the coupon listed"),
         .setUp = [&c](RoadApp&, const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon B")); },
@@ -640,12 +688,12 @@ QList<roads::FollowCase> followCases(Context& c) {
         .before = [](RoadApp& app) {
             return app.showsText(QStringLiteral("Follow coupon A")) && !app.showsText(QStringLiteral("Follow coupon B"));
         },
-        .change = [&c](const RoadSandbox&) { claimElsewhere(c, QStringLiteral("Follow coupon B")); },
+        .change = [](const RoadSandbox&) { claimElsewhere(QStringLiteral("Follow coupon B")); },
         .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Follow coupon B")); },
     });
     table.append(FollowCase{
         .object = QStringLiteral("coupon"),
-        .cause = QStringLiteral("claimed on the user's other device, the app back in front"),
+        .cause = QStringLiteral("claimed on the user's other device"),
         .screen = QStringLiteral("the coupon's page"),
         .shows = QStringLiteral("\"Claimed on\" its day"),
         .setUp = [&c](RoadApp&, const RoadSandbox&) { giveACoupon(c, QStringLiteral("Follow coupon C")); },
@@ -654,26 +702,41 @@ QList<roads::FollowCase> followCases(Context& c) {
             ASSERT_TRUE(app.tap(QStringLiteral("Follow coupon C")));
         },
         .before = [](RoadApp& app) { return couponPage(app) && app.showsText(QStringLiteral("Claimed on")); },
-        .change = [&c](const RoadSandbox&) { claimElsewhere(c, QStringLiteral("Follow coupon C")); },
+        .change = [](const RoadSandbox&) { claimElsewhere(QStringLiteral("Follow coupon C")); },
         .after = [](RoadApp& app) { return showsClaimDay(app); },
         .relaunch = false,
     });
     table.append(FollowCase{
-        .object = QStringLiteral("friend's identity reward"),
-        .cause = QStringLiteral("the back office approves the friend's identity, the app back in front"),
+        .object = QStringLiteral("referral friend"),
+        .cause = QStringLiteral("a friend registers with the user's invitation (invite/friend)"),
         .screen = QStringLiteral("invite progress"),
-        .shows = QStringLiteral("Claim"),
-        .setUp = [&c](RoadApp&, const RoadSandbox&) {
-            openTheLiveAccount(c);
-            if (::testing::Test::HasFatalFailure())
-                return;
+        .shows = QStringLiteral("the friend's row, Friends invited 1"),
+        .setUp = [&c](RoadApp&, const RoadSandbox&) { openTheLiveAccount(c); },
+        .open = [&c](RoadApp&, const RoadSandbox&) { openTheInviteProgress(c); },
+        .before = [](RoadApp& app) {
+            return progressPage(app) && progressPage(app)->invitees().isEmpty() && labelText(app, QStringLiteral("progressNumber")) == "0";
+        },
+        .change = [&c](const RoadSandbox& sandbox) {
             const QJsonValue made =
-                c.sandbox.control("POST", QStringLiteral("invite/friend"), {{"inviterId", c.userId}, {"nickname", "Nora"}});
+                sandbox.control("POST", QStringLiteral("invite/friend"), {{"inviterId", c.userId}, {"nickname", "Nora"}});
             const QString friendId = made.toObject().value(QStringLiteral("userId")).toString();
             ASSERT_FALSE(friendId.isEmpty()) << "no friend";
             roads::writeNote(QStringLiteral("friendId"), friendId);
         },
-        .open = [&c](RoadApp&, const RoadSandbox&) { openTheInviteProgress(c); },
+        .after = [](RoadApp& app) {
+            return friendsPacket(app) == QStringLiteral("INIT") && labelText(app, QStringLiteral("progressNumber")) == "1";
+        },
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("friend's identity reward"),
+        .cause = QStringLiteral("the back office approves the friend's identity"),
+        .screen = QStringLiteral("invite progress"),
+        .shows = QStringLiteral("Claim"),
+        .open = [&c](RoadApp&, const RoadSandbox&) {
+            if (c.relaunched)
+                openTheInviteProgress(c);
+        },
         .before = [](RoadApp& app) { return friendsPacket(app) == QStringLiteral("INIT"); },
         .change = [](const RoadSandbox& sandbox) {
             ASSERT_FALSE(sandbox
@@ -682,7 +745,6 @@ QList<roads::FollowCase> followCases(Context& c) {
                                        {"status", "APPROVED"},
                                        {"name", "Nora Finch"}})
                              .isUndefined());
-            returnToTheFront();
         },
         .after = [](RoadApp& app) {
             return friendsPacket(app) == QStringLiteral("CAN_RECEIVE") && app.shown(QStringLiteral("Claim"));
@@ -753,65 +815,119 @@ QList<roads::FollowCase> followCases(Context& c) {
     });
     table.append(FollowCase{
         .object = QStringLiteral("published order"),
-        .cause = QStringLiteral("the genius closes it, the app back in front"),
-        .screen = QStringLiteral("copy-trading feed"),
-        .shows = QStringLiteral("the order not open to copy"),
-        .setUp = [&c](RoadApp&, const RoadSandbox& sandbox) {
+        .cause = QStringLiteral("a genius publishes it (genius/publish)"),
+        .screen = QStringLiteral("copy-trading feed, newest first"),
+        .shows = QStringLiteral("its row, open to copy"),
+        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
             // The desk's geniuses trade only when told to.
             ASSERT_FALSE(sandbox.control("POST", QStringLiteral("genius/activity"), {{"intervalMs", 0}}).isUndefined());
-            const QJsonObject published = sandbox
-                                              .control("POST", QStringLiteral("genius/publish"),
-                                                       {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.05"}})
-                                              .toObject();
-            c.followOrderId = published.value(QStringLiteral("followOrderId")).toString();
-            c.geniusId = published.value(QStringLiteral("userId")).toString();
-            ASSERT_FALSE(c.followOrderId.isEmpty()) << "nothing published";
-            roads::writeNote(QStringLiteral("followOrderId"), c.followOrderId);
-            roads::writeNote(QStringLiteral("geniusId"), c.geniusId);
         },
         .open = [](RoadApp& app, const RoadSandbox&) { openTheNewestInTheFeed(app); },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Copiers")); },
+        .change = [&c](const RoadSandbox& sandbox) {
+            const QJsonObject published = geniusPublishes(sandbox, QStringLiteral("0.05"), QStringLiteral("followOrderId"));
+            c.followOrderId = published.value(QStringLiteral("followOrderId")).toString();
+            c.geniusId = published.value(QStringLiteral("userId")).toString();
+            roads::writeNote(QStringLiteral("geniusId"), c.geniusId);
+        },
+        .after = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("followOrderId"))); },
+        // Closed by the next case.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("published order"),
+        .cause = QStringLiteral("the genius closes it (genius/close)"),
+        .screen = QStringLiteral("copy-trading feed"),
+        .shows = QStringLiteral("the order not open to copy"),
+        .open = [&c](RoadApp& app, const RoadSandbox&) {
+            if (c.relaunched)
+                openTheNewestInTheFeed(app);
+        },
         .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("followOrderId"))); },
         .change = [](const RoadSandbox& sandbox) {
             ASSERT_FALSE(sandbox
                              .control("POST", QStringLiteral("genius/close"),
                                       {{"followOrderId", roads::readNote(QStringLiteral("followOrderId"))}})
                              .isUndefined());
-            returnToTheFront();
         },
         .after = [](RoadApp& app) { return !feedOffersToCopy(app, roads::readNote(QStringLiteral("followOrderId"))); },
     });
     table.append(FollowCase{
         .object = QStringLiteral("published order"),
-        .cause = QStringLiteral("the genius closes it, the user's copy of it refused"),
+        .cause = QStringLiteral("the genius closes it while the user's copy sheet is open, the copy refused"),
         .screen = QStringLiteral("copy-trading feed"),
         .shows = QStringLiteral("the order not open to copy"),
         .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
-            const QJsonObject published = sandbox
-                                              .control("POST", QStringLiteral("genius/publish"),
-                                                       {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.06"}})
-                                              .toObject();
-            const QString id = published.value(QStringLiteral("followOrderId")).toString();
-            ASSERT_FALSE(id.isEmpty()) << "nothing published";
-            roads::writeNote(QStringLiteral("refusedOrderId"), id);
+            geniusPublishes(sandbox, QStringLiteral("0.06"), QStringLiteral("refusedOrderId"));
         },
         .open = [](RoadApp& app, const RoadSandbox&) { openTheNewestInTheFeed(app); },
         .before = [](RoadApp& app) { return feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
-        // The genius closes the order while the user, who has not seen it close, copies it.
+        // The user opens the copy sheet; the genius closes the order; the user buys.
         .change = [&c](const RoadSandbox& sandbox) {
             const QString id = roads::readNote(QStringLiteral("refusedOrderId"));
+            OVRINGeniusFollowViewzqv* sheet = openTheCopySheet(c.app, id);
+            ASSERT_TRUE(sheet);
             ASSERT_FALSE(sandbox.control("POST", QStringLiteral("genius/close"), {{"followOrderId", id}}).isUndefined());
-            copyFromTheFeed(c.app, id);
+            c.app.tap(sheet->actionB());
             // Refused: the sheet stays with what was set, telling why, and the user closes it.
             ASSERT_TRUE(c.app.waitForText(QStringLiteral("The genius has closed this order; it can no longer be copied")));
-            OVRINGeniusFollowViewzqv* sheet = shownCopySheet(c.app);
-            ASSERT_TRUE(sheet) << "the refused copy's sheet closed";
+            ASSERT_TRUE(shownCopySheet(c.app)) << "the refused copy's sheet closed";
             ASSERT_TRUE(RoadApp::waitFor([&] {
                 return !c.app.showsText(QStringLiteral("The genius has closed this order; it can no longer be copied"));
             }));
-            c.app.tap(sheet->closeB());
+            c.app.tap(shownCopySheet(c.app)->closeB());
             ASSERT_TRUE(RoadApp::waitFor([&] { return shownCopySheet(c.app) == nullptr; }));
         },
         .after = [](RoadApp& app) { return !feedOffersToCopy(app, roads::readNote(QStringLiteral("refusedOrderId"))); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("user's copy"),
+        .cause = QStringLiteral("made on the user's other device"),
+        .screen = QStringLiteral("My copy trades: Copied"),
+        .shows = QStringLiteral("its row"),
+        .setUp = [&c](RoadApp&, const RoadSandbox& sandbox) {
+            const QString accountId = liveAccountOf(sandbox, c.userId);
+            ASSERT_FALSE(accountId.isEmpty()) << "no live account";
+            ASSERT_FALSE(sandbox.control("POST", QStringLiteral("trade/funds"), {{"accountId", accountId}, {"amount", "5000"}, {"type", "DEPOSIT"}})
+                             .isUndefined());
+            roads::holdEurUsdAt(sandbox, QStringLiteral("1.10000"));
+            geniusPublishes(sandbox, QStringLiteral("0.07"), QStringLiteral("copiedOrderId"));
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) { pushPage(app, std::make_shared<OVRINGeniusMyFollowedViewControllerzqv>()); },
+        .before = [](RoadApp& app) {
+            return qobject_cast<OVRINGeniusMyFollowedViewControllerzqv*>(app.pageOnTop())
+                   && !feedRow(app, roads::readNote(QStringLiteral("copiedOrderId")));
+        },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "copyOrder"},
+                                     {"followOrderId", roads::readNote(QStringLiteral("copiedOrderId"))},
+                                     {"lots", "0.01"},
+                                     {"price", "1.10012"}});
+        },
+        .after = [](RoadApp& app) { return feedRow(app, roads::readNote(QStringLiteral("copiedOrderId"))) != nullptr; },
+        // Closed by the next case.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("user's copy"),
+        .cause = QStringLiteral("the genius closes the copied order (genius/close)"),
+        .screen = QStringLiteral("My copy trades: Copied"),
+        .shows = QStringLiteral("its row says Closed"),
+        .open = [&c](RoadApp& app, const RoadSandbox&) {
+            if (c.relaunched)
+                pushPage(app, std::make_shared<OVRINGeniusMyFollowedViewControllerzqv>());
+        },
+        .before = [](RoadApp& app) {
+            const QString id = roads::readNote(QStringLiteral("copiedOrderId"));
+            return feedRow(app, id) && !copyRowSaysClosed(app, id);
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            ASSERT_FALSE(sandbox
+                             .control("POST", QStringLiteral("genius/close"),
+                                      {{"followOrderId", roads::readNote(QStringLiteral("copiedOrderId"))}})
+                             .isUndefined());
+        },
+        .after = [](RoadApp& app) { return copyRowSaysClosed(app, roads::readNote(QStringLiteral("copiedOrderId"))); },
     });
     table.append(FollowCase{
         .object = QStringLiteral("genius's fans"),

@@ -3,6 +3,7 @@
 #include "foundation/util/OrderSide.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 #include "platform/core/AppPaths.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
@@ -62,6 +63,15 @@ QJsonObject otherDeviceMakes(const QJsonObject& act) {
     } else if (what == QLatin1String("openDemo")) {
         answer = testing_support::awaitAnswer([&](auto done) {
             OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(QStringLiteral("DEMO"), QString(), OVRINModelClass{}, done);
+        });
+    } else if (what == QLatin1String("claimCoupon")) {
+        answer = testing_support::awaitAnswer(
+            [&](auto done) { OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(text("id"), done); });
+    } else if (what == QLatin1String("copyOrder")) {
+        answer = testing_support::awaitAnswer([&](auto done) {
+            OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, text("lots"), text("price"),
+                                                             QString(), QString(), text("followOrderId"), QString(),
+                                                             OVRINModelClass{}, done);
         });
     } else if (what == QLatin1String("cancelRemit")) {
         answer = testing_support::awaitAnswer(
@@ -125,9 +135,12 @@ ROAD_LAUNCH(OtherDevice_makesTheChange) {
         if (::testing::Test::HasFatalFailure())
             return;
     }
-    // The trade services act on the current account: the session's accounts in first.
-    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-    ASSERT_TRUE(roads::RoadApp::waitFor([&] { return manager.hasAccount(); }, 20000)) << "no usable account on the other device";
+    // The trade services act on the current account: the session's accounts in first (a
+    // coupon is the user's, whatever the account).
+    if (act.value(QStringLiteral("do")).toString() != QLatin1String("claimCoupon")) {
+        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+        ASSERT_TRUE(roads::RoadApp::waitFor([&] { return manager.hasAccount(); }, 20000)) << "no usable account on the other device";
+    }
     const QJsonObject answered = roads::otherDeviceMakes(act);
     std::printf("%s%s\n", roads::kOtherDeviceAnswer.constData(), QJsonDocument(answered).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);

@@ -22,6 +22,8 @@ namespace roads {
 //   undoWithdrawal {withdrawNo}
 //   cancelRemit   {remitId}              a bank-transfer deposit order cancelled
 //   openDemo      {}                     the user's demo account opened
+//   claimCoupon   {id}                   a coupon of the user's claimed
+//   copyOrder     {followOrderId, lots, price}  a genius's EURUSD buy copied at the market
 // The user is the one the road registered (its noted "email"). Fails the test (and answers
 // nothing) when the other device could not make the change.
 QJsonObject onTheOtherDevice(QJsonObject act);
