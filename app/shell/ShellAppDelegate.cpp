@@ -50,6 +50,7 @@
 #include "funding/core/payment/OVRINDepositArrivedPushes.h"
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 #include "genius/core/service/GeniusOrders.h"
+#include "genius/core/service/RankingsByPeriod.h"
 #include "genius/screens/route/OVRINGeniusRegistration.h"
 #include "genius/screens/ranking/OVRINRankingRegistration.h"
 #include "market/screens/alerts/OVRINAlertsRegistration.h"
@@ -188,6 +189,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installGeniusOrderHooks();
+    ovrin_installRankingHooks();
     ovrin_installFundingOrderHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();

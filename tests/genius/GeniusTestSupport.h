@@ -7,6 +7,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "genius/screens/route/OVRINGeniusRegistration.h"
 #include "genius/core/service/GeniusOrders.h"
+#include "genius/core/service/RankingsByPeriod.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/screens/views/OVRINMarketRegistration.h"
@@ -24,8 +25,10 @@ protected:
         OrderScreenSuite::SetUp();
         // Each test starts from no published orders held (the states live as long as the app).
         GeniusOrders::resetShared();
+        RankingsByPeriod::resetShared();
         // As the app's start-up does, after the trade hooks.
         ovrin_installGeniusOrderHooks();
+        ovrin_installRankingHooks();
         ovrin_registerGeniusClasses();
         platform::UserDefaults::standard().set(OVRINGeniusManagerzqv::kGeniusFollowAlertKey, QVariant());
         sandbox().control("POST", "genius/activity", {{"intervalMs", 0}});

@@ -1,16 +1,16 @@
 #include "genius/screens/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
-#include "platform/core/AppState.h"
-#include "platform/core/NotificationCenter.h"
+#include "platform/core/Guarded.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/core/rankdata/RankingCaches.h"
 #include "genius/screens/ranking/OVRINCommunityRankHeaderViewzqv.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/RankingsByPeriod.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/view/Font.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -30,21 +30,48 @@ void OVRINCommunityFollowPagerViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     if (CategoryTitleView* bar = categoryView())
         bar->setHidden(true);
-    ovrin_requestRanking(true);
-    // Back at the front, the strip asks again what the ranking is now.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) {
-            if (isVisible())
-                ovrin_requestRanking(false);
-        });
+    // The first ranking under the loading overlay.
+    if (!RankingsByPeriod::shared().geniuses(false).isKnown())
+        ovrin_displayLoadingView(view());
+    showRanking();
 }
 
-void OVRINCommunityFollowPagerViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINNestPagerListRefreshViewControllerzqv::viewWillAppear(animated);
-    // The first sight comes with the load of viewDidLoad; every later one asks again.
-    if (m_appeared)
-        ovrin_requestRanking(false);
-    m_appeared = true;
+void OVRINCommunityFollowPagerViewControllerzqv::showRanking() {
+    if (!m_rankHeader)
+        return;
+    RankingsByPeriod::Ranking& shown = RankingsByPeriod::shared().geniuses(m_rankHeader->isMonth());
+    // The strip shows the chosen period's ranking from now on: read each time the page
+    // appears and on the return to the front, changed as the server tells (a ranked
+    // genius's deal, a new period).
+    delete m_live;
+    m_live = new LiveBinding(*this);
+    m_live->show(shown, [this] { drawRanking(); });
+    // A page a pager shows may come in sight with no appearance of its own.
+    shown.refresh(RefreshCause::Shown);
+}
+
+void OVRINCommunityFollowPagerViewControllerzqv::drawRanking() {
+    if (!m_rankHeader)
+        return;
+    const bool month = m_rankHeader->isMonth();
+    const RankingsByPeriod::Ranking& shown = RankingsByPeriod::shared().geniuses(month);
+    if (!shown.value()) {
+        // Nothing to show yet (never read, nothing kept): once the read failed, the
+        // network-error overlay, whose retry reads again; a ranking shown stays as it is.
+        if (shown.status() == LiveStatus::Failed && !shown.isReading() && !m_rankHeader->model())
+            ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(this, [this] {
+                                         ovrin_requestRanking(true);
+                                     })));
+        else if (shown.status() == LiveStatus::Failed)
+            ovrin_dismissLoadingView(view());
+        return;
+    }
+    // The loading overlay, or an error overlay of an earlier failed read, goes with the ranking.
+    ovrin_dismissLoadingView(view());
+    // Only the weekly ranking is kept for the next start, never a monthly one.
+    if (!month)
+        OVRINCacheManager::sharedManager().set(kDiscoverGeniusRankingCache, std::make_shared<OVRINGeniusRankModelzqv>(*shown.value()));
+    m_rankHeader->setModel(*shown.value());
 }
 
 void OVRINCommunityFollowPagerViewControllerzqv::handlePagerDatas() {
@@ -62,7 +89,7 @@ void OVRINCommunityFollowPagerViewControllerzqv::setupHeader() {
     QPointer<OVRINCommunityFollowPagerViewControllerzqv> self(this);
     m_rankHeader->periodBlock = [self](bool) {
         if (self)
-            self->ovrin_requestRanking(false);
+            self->showRanking();
     };
     setHeader(m_rankHeader);
 }
@@ -88,42 +115,12 @@ double OVRINCommunityFollowPagerViewControllerzqv::heightForPinSectionHeaderInPa
 }
 
 void OVRINCommunityFollowPagerViewControllerzqv::ovrin_requestRanking(bool overlay) {
+    if (!m_rankHeader)
+        return;
     if (overlay)
         ovrin_displayLoadingView(view());
-    const platform::LatestRequest::Ticket ticket = m_latest.next();
-    const bool month = m_rankHeader && m_rankHeader->isMonth();
-    QPointer<OVRINCommunityFollowPagerViewControllerzqv> self(this);
-    OVRINGeniusNetServicezqv::ovrin_geniusRankingList(
-        OVRINModelClass::of<OVRINGeniusRankModelzqv>(), month ? QStringLiteral("MONTH") : QStringLiteral("WEEK"),
-        [self, ticket, overlay, month](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            if (overlay)
-                ovrin_dismissLoadingView(self->view());
-            // An older period's late answer leaves the strip as it is.
-            if (!ticket.isCurrent() || !self->m_rankHeader)
-                return;
-            const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
-            if (!result.isSuccess()) {
-                // Nothing to show yet (no earlier answer, nothing kept): the network-error
-                // overlay, whose retry asks again; a ranking shown stays as it is.
-                if (!self->m_rankHeader->model())
-                    ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig([self, overlay] {
-                                                 if (self)
-                                                     self->ovrin_requestRanking(overlay);
-                                             }));
-                return;
-            }
-            if (!ranking)
-                return;
-            // An error overlay of an earlier failed load goes with the ranking.
-            ovrin_dismissLoadingView(self->view());
-            // Only the weekly ranking is kept for the next start, never a monthly one.
-            if (!month)
-                OVRINCacheManager::sharedManager().set(kDiscoverGeniusRankingCache,
-                                                       std::make_shared<OVRINGeniusRankModelzqv>(*ranking));
-            self->m_rankHeader->setModel(*ranking);
-        });
+    RankingsByPeriod::shared().geniuses(m_rankHeader->isMonth()).refresh(RefreshCause::OwnAction,
+                                                                        platform::guarded(this, [this](bool) { drawRanking(); }));
 }
 
 QWidget* OVRINCommunityFollowPagerViewControllerzqv::listView() { return view(); }

@@ -1,19 +1,20 @@
 #pragma once
 
 // The copy-trading page of the Community tab: the top-three strip of the genius ranking
-// above the feed of published orders. The strip's ranking loads at start with the loading
-// overlay, and again without it when its period changes, each time the page comes into
-// sight again and when the app returns to the front while it is in sight; only the newest
-// answer is shown.
+// above the feed of published orders. The strip shows the chosen period's live ranking
+// (RankingsByPeriod), the first one under the loading overlay: read each time the page comes
+// into sight and when the app returns to the front, and changed as the server tells while
+// the page is open (a ranked genius's closed deal, a new period).
 
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
-#include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINNestPagerListRefreshViewControllerzqv.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 
 #include <QPointer>
 
 #include "genius/screens/ranking/OVRINCommunityRankHeaderViewzqv.h"
+
+class LiveBinding;
 
 class OVRINCommunityFollowPagerViewControllerzqv : public OVRINNestPagerListRefreshViewControllerzqv,
                                                    public PagerViewListViewDelegate {
@@ -22,6 +23,7 @@ public:
     OVRINCommunityFollowPagerViewControllerzqv();
 
     OVRINCommunityRankHeaderViewzqv* rankHeader() const { return m_rankHeader; }
+    // Reads the chosen period's ranking again (with the loading overlay over the page).
     void ovrin_requestRanking(bool overlay);
 
     // As a page of the Community tab.
@@ -36,13 +38,15 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void handlePagerDatas() override;
     void setupHeader() override;
 
 private:
+    // The chosen period's ranking from now on.
+    void showRanking();
+    void drawRanking();
+
     QPointer<OVRINCommunityRankHeaderViewzqv> m_rankHeader;
     ScrollCallback m_scrollCallback;
-    platform::LatestRequest m_latest;
-    bool m_appeared = false;
+    LiveBinding* m_live = nullptr;
 };

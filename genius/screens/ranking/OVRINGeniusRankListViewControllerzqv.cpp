@@ -8,19 +8,19 @@
 #include "genius/screens/ranking/OVRINGeniusRankHeaderViewzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankTableViewCellzqv.h"
 #include "genius/screens/ranking/RankingParts.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/RankingsByPeriod.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataViewControllerzqv.h"
-#include "platform/core/AppState.h"
-#include "platform/core/NotificationCenter.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/controls/UIButton+Init.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -68,7 +68,7 @@ void OVRINGeniusRankListViewControllerzqv::viewDidLoad() {
         if (!self)
             return;
         self->isMonth = !week;
-        self->ovrin_request();
+        self->showRanking();
     };
     // Kept for a compact period line; not shown on this page.
     m_dateHeader = new OVRINGeniusRankHeaderDateViewzqv;
@@ -79,20 +79,42 @@ void OVRINGeniusRankListViewControllerzqv::viewDidLoad() {
             self->ovrin_request();
     });
     ovrin_setupBottom();
-    ovrin_request();
-    // Back at the front, the ranking in sight asks again what it is now.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, platform::kAppDidBecomeActiveNotification, [this](const platform::Notification&) {
-            if (isVisible())
-                ovrin_request();
-        });
+    showRanking();
 }
 
-void OVRINGeniusRankListViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINCommonPagerChildViewControllerzqv::viewWillAppear(animated);
-    // The first sight comes with the load of viewDidLoad; every later one asks again.
-    if (std::exchange(m_appeared, true))
-        ovrin_request();
+const std::optional<OVRINGeniusRankModelzqv>& OVRINGeniusRankListViewControllerzqv::ranking() const {
+    return RankingsByPeriod::shared().geniuses(isMonth).value();
+}
+
+void OVRINGeniusRankListViewControllerzqv::showRanking() {
+    RankingsByPeriod::Ranking& shown = RankingsByPeriod::shared().geniuses(isMonth);
+    // Placeholder rows until the first ranking is known.
+    if (!shown.isKnown() && !m_header->model())
+        SkeletonPlaceholder::show(tableView());
+    // The page shows the chosen period's ranking from now on: read each time the page
+    // appears and on the return to the front, changed as the server tells (a ranked
+    // genius's deal, a new period).
+    delete m_live;
+    m_live = new LiveBinding(*this);
+    m_live->show(shown, [this] { drawRanking(); });
+    // A tab a pager shows may come in sight with no appearance of its own.
+    shown.refresh(RefreshCause::Shown);
+}
+
+void OVRINGeniusRankListViewControllerzqv::drawRanking() {
+    const RankingsByPeriod::Ranking& shown = RankingsByPeriod::shared().geniuses(isMonth);
+    if (!shown.isReading())
+        ovrin_stopPullDownRefresh(tableView());
+    // Its first read still out: the placeholders stay.
+    if (!shown.isKnown() && shown.status() != LiveStatus::Failed)
+        return;
+    SkeletonPlaceholder::hide(tableView());
+    // A failed read keeps what is shown.
+    if (!shown.value())
+        return;
+    m_header->setModel(*shown.value());
+    tableView()->setTableHeaderView(m_header);
+    tableView()->reloadData();
 }
 
 void OVRINGeniusRankListViewControllerzqv::ovrin_setupBottom() {
@@ -155,37 +177,15 @@ void OVRINGeniusRankListViewControllerzqv::bottomTapped() {
 }
 
 void OVRINGeniusRankListViewControllerzqv::ovrin_request() {
-    if (!m_ranking)
-        SkeletonPlaceholder::show(tableView());
-    const bool month = isMonth;
-    const platform::LatestRequest::Ticket ticket = m_latest.next();
-    QPointer<OVRINGeniusRankListViewControllerzqv> self(this);
-    OVRINGeniusNetServicezqv::ovrin_geniusRankingList(
-        OVRINModelClass::of<OVRINGeniusRankModelzqv>(), month ? QStringLiteral("MONTH") : QStringLiteral("WEEK"),
-        [self, ticket, month](const OVRINResponseResultzqv& result) {
-            // A newer request (another period, or the same again) answers for the page.
-            if (self && ticket.isCurrent())
-                self->take(result, month);
-        });
-}
-
-void OVRINGeniusRankListViewControllerzqv::take(const OVRINResponseResultzqv& result, bool month) {
-    SkeletonPlaceholder::hide(tableView());
-    ovrin_stopPullDownRefresh(tableView());
-    const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
-    if (!result.isSuccess() || !ranking)
-        return; // the ranking keeps what it shows; asked again on appear
-    m_ranking = *ranking;
-    m_rankingIsMonth = month;
-    m_header->setModel(m_ranking);
-    tableView()->setTableHeaderView(m_header);
-    tableView()->reloadData();
+    RankingsByPeriod::shared().geniuses(isMonth).refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) {
+        drawRanking();
+    }));
 }
 
 int OVRINGeniusRankListViewControllerzqv::numberOfRows(platform::TableView&, int) {
-    if (!m_ranking)
+    if (!ranking())
         return 0;
-    return std::max(0, int(m_ranking->rankingModelList().size()) - kRankPodiumPlaces);
+    return std::max(0, int(ranking()->rankingModelList().size()) - kRankPodiumPlaces);
 }
 
 double OVRINGeniusRankListViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
@@ -196,7 +196,7 @@ platform::TableViewCell* OVRINGeniusRankListViewControllerzqv::cellForRow(platfo
                                                                          const platform::IndexPath& path) {
     auto* cell = static_cast<OVRINGeniusRankTableViewCellzqv*>(
         table.dequeueReusableCell(cellID<OVRINGeniusRankTableViewCellzqv>(), path));
-    const QList<OVRINGeniusRankInfoModelzqv>& entries = m_ranking->rankingModelList();
+    const QList<OVRINGeniusRankInfoModelzqv>& entries = ranking()->rankingModelList();
     const int index = path.row + kRankPodiumPlaces;
     if (index < entries.size())
         cell->setModel(entries.at(index));
@@ -205,9 +205,9 @@ platform::TableViewCell* OVRINGeniusRankListViewControllerzqv::cellForRow(platfo
 
 void OVRINGeniusRankListViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    if (!m_ranking)
+    if (!ranking())
         return;
-    const QList<OVRINGeniusRankInfoModelzqv>& entries = m_ranking->rankingModelList();
+    const QList<OVRINGeniusRankInfoModelzqv>& entries = ranking()->rankingModelList();
     const int index = path.row + kRankPodiumPlaces;
     if (index < entries.size())
         ranking_parts::openGeniusProfile(genius_navigation::navigationOf(weakSuperVC, this), entries.at(index).userId);

@@ -1,17 +1,16 @@
 #pragma once
 
 // The genius ranking tab of the rankings page: the ranking header (period switch, podium)
-// as the table header and one row per genius from the fourth place on. The week loads
-// first; the header's switch loads the other period, and pull-down loads the chosen one
-// again. Only the answer to the newest request is shown, so a late answer for the period
-// left behind never replaces the chosen one. The chosen period is asked again each time the
-// page comes into sight again and when the app returns to the front while it is in sight,
-// so that a genius's closed deal shows without a tap. A row opens the genius's profile. A bar at the
+// as the table header and one row per genius from the fourth place on. The week shows
+// first; the header's switch shows the other period, and pull-down reads the chosen one
+// again. The rows are the chosen period's live ranking (RankingsByPeriod): read each time
+// the page comes into sight and when the app returns to the front, and changed as the server
+// tells while the page is open (a ranked genius's closed deal, a new period), so a late
+// answer for the period left behind never replaces the chosen one. A row opens the genius's profile. A bar at the
 // bottom (the user's avatar, "my copy-trading data" and a button) opens the user's own
 // copy-trading data, or the sign-in for a user signed out.
 
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
-#include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "genius/screens/ranking/OVRINGeniusRankHeaderViewzqv.h"
+class LiveBinding;
 class OVRINGeniusRankHeaderDateViewzqv;
 namespace platform {
 class Button;
@@ -36,10 +36,11 @@ public:
     QPointer<platform::ViewController> weakSuperVC;
     OVRINGeniusRankHeaderViewzqv* header() const { return m_header; }
     OVRINGeniusRankHeaderDateViewzqv* dateHeader() const { return m_dateHeader; }
-    // The ranking shown, with the period it was asked for.
-    const std::optional<OVRINGeniusRankModelzqv>& ranking() const { return m_ranking; }
-    bool rankingIsMonth() const { return m_rankingIsMonth; }
+    // The ranking shown (the chosen period's), and whether it is the month's.
+    const std::optional<OVRINGeniusRankModelzqv>& ranking() const;
+    bool rankingIsMonth() const { return isMonth && ranking().has_value(); }
 
+    // Reads the chosen period's ranking again (a pull).
     void ovrin_request();
 
     int numberOfSections(platform::TableView&) override { return 1; }
@@ -55,11 +56,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
-    void take(const OVRINResponseResultzqv& result, bool month);
+    // The chosen period's ranking from now on.
+    void showRanking();
+    void drawRanking();
     void ovrin_setupBottom();
     void bottomTapped();
 
@@ -69,8 +71,5 @@ private:
     platform::Label* m_bottomLabel = nullptr;
     platform::Button* m_bottomButton = nullptr;
     OVRINGeniusRankHeaderDateViewzqv* m_dateHeader = nullptr;
-    std::optional<OVRINGeniusRankModelzqv> m_ranking;
-    bool m_rankingIsMonth = false;
-    platform::LatestRequest m_latest;
-    bool m_appeared = false;
+    LiveBinding* m_live = nullptr;
 };

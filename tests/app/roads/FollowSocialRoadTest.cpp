@@ -29,9 +29,9 @@
 //   user's copy           | made on the user's other device | My copy trades | its row
 //   user's copy           | the genius closes the order     | My copy trades | "Closed" on its row
 //   genius's fans         | the user watches / stops watching him | his profile | Fans count +1 / back
-//   ranking of the week   | the genius closes a deal, the app back in front | Community podium (week) |
+//   ranking of the week   | the genius closes a deal        | Community podium (week) |
 //                           the genius first with his new figure
-//   ranking of the week   | the genius closes another, the app back in front | Genius ranking: Week | the same
+//   ranking of the week   | the genius closes another       | Genius ranking: Week | the same
 //   ranking of the week   | back from the ranking | Community podium (week) | the ranking's first place and figure
 // and, on the microphone, the sheet is put away by a tap above it: the room's controls are in reach.
 
@@ -544,7 +544,7 @@ void openTheWeekRanking(RoadApp& app) {
 }
 
 // The genius of the community cases buys half a lot of EURUSD at 1.10000 and sells it at
-// the bid given (below the user's alert at 1.10950), then the app comes back to the front.
+// the bid given (below the user's alert at 1.10950); the app stays in front.
 // He must then lead the week as the back end ranks it; his figure is noted under `note`.
 void geniusClosesADeal(const RoadSandbox& sandbox, const QString& closeBid, const QString& note) {
     const QString geniusId = roads::readNote(QStringLiteral("geniusId"));
@@ -569,7 +569,6 @@ void geniusClosesADeal(const RoadSandbox& sandbox, const QString& closeBid, cons
     const QJsonObject first = ranked.first().toObject();
     ASSERT_EQ(first.value(QStringLiteral("userId")).toVariant().toString(), geniusId) << "the genius does not lead the week";
     roads::writeNote(note, first.value(QStringLiteral("profitPercent")).toString());
-    returnToTheFront();
 }
 
 // ---- the table --------------------------------------------------------------------------
@@ -956,7 +955,7 @@ QList<roads::FollowCase> followCases(Context& c) {
     });
     table.append(FollowCase{
         .object = QStringLiteral("ranking of the week"),
-        .cause = QStringLiteral("a genius closes a deal, the app back in front"),
+        .cause = QStringLiteral("a genius closes a deal"),
         .screen = QStringLiteral("Community: podium (week)"),
         .shows = QStringLiteral("the genius first, with his new figure"),
         .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
@@ -981,7 +980,7 @@ QList<roads::FollowCase> followCases(Context& c) {
     });
     table.append(FollowCase{
         .object = QStringLiteral("ranking of the week"),
-        .cause = QStringLiteral("the genius closes another deal, the app back in front"),
+        .cause = QStringLiteral("the genius closes another deal"),
         .screen = QStringLiteral("Genius ranking: Week"),
         .shows = QStringLiteral("the genius first, with his new figure"),
         .open = [](RoadApp& app, const RoadSandbox&) { openTheWeekRanking(app); },

@@ -27,6 +27,8 @@
 #include "genius/screens/ranking/OVRINGeniusRankHeaderInfoViewzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankHeaderViewzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankListViewControllerzqv.h"
+#include "market/core/publictopic/PublicTopics.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "genius/screens/ranking/OVRINGeniusRankTableViewCellzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankCellzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankCurrentViewzqv.h"
@@ -929,4 +931,33 @@ TEST_F(Rankings, TheCopyTradingPageHandsItsScrollsToTheCommunityTabsPager) {
     settleScreens();
     ASSERT_FALSE(handed.isEmpty()) << "the outer pager hears of the scroll";
     EXPECT_EQ(handed.last(), page->listScrollView());
+}
+
+// With the genius ranking open, a genius's closed deal moves the week as the back end tells
+// on the public topic of rankings: the page shows the new first place and its figure with no
+// tap and no return to the front.
+TEST_F(Rankings, TheOpenGeniusRankingFollowsAGeniussClosedDeal) {
+    signInWithDemoAccount();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking?type=master"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusRankListViewControllerzqv* list = pager->geniusRank();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->ranking().has_value(); }, 10000));
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    ASSERT_TRUE(testing_support::spinUntil([] { return PublicTopics::shared().link(PublicTopics::Topic::Rankings).isUp(); }, 10000))
+        << "the ranking follows the public topic while it is open";
+    settleScreens();
+    OVRINGeniusRankHeaderViewzqv* header = list->header();
+    const QString before = header->goldInfoView()->rateLabel()->text();
+
+    geniusClosesWith(QStringLiteral("1.10000"), QStringLiteral("1.16000"));
+    const OVRINGeniusRankModelzqv week = serverRanking(QStringLiteral("WEEK"));
+    ASSERT_FALSE(week.rankingModelList().isEmpty());
+    const QString lead = week.rankingModelList().at(0).profitPercent + "%";
+    ASSERT_NE(lead, before) << "the deal moved the first place's figure";
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return header->goldInfoView()->nameLabel()->text() == week.rankingModelList().at(0).nickname
+               && header->goldInfoView()->rateLabel()->text() == lead;
+    }, 3000)) << header->goldInfoView()->rateLabel()->text().toStdString() << " shown, " << lead.toStdString() << " ranked";
 }
