@@ -7,10 +7,13 @@
 #include "genius/screens/ranking/OVRINProfitRankDateViewzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankHeaderViewzqv.h"
 #include "genius/screens/ranking/RankingParts.h"
-#include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/core/service/RankingsByPeriod.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/view/Button.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/LivePagedRows.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/state/UIView+PageLoad.h"
 
@@ -19,22 +22,10 @@ namespace {
 constexpr int kProfitTopHeight = 126;
 constexpr int kProfitOwnTop = 16;
 constexpr int kProfitHeaderHeight = 40;
-constexpr int kProfitSignInCode = 402;
 
 } // namespace
 
-OVRINGeniusProfitRankViewControllerzqv::OVRINGeniusProfitRankViewControllerzqv()
-    // Only the newest request's answer counts (another day may have been chosen since).
-    : m_paging(*this, kit::PagedList::Options{
-                          .requestPage =
-                              [this](unsigned page, kit::PagedList::Answer answer) {
-                                  OVRINGeniusNetServicezqv::profitRankingList(
-                                      OVRINModelClass::of<OVRINProfitRankModelzqv>(), m_daysAgo, page, kPageSize,
-                                      std::move(answer));
-                              },
-                          .waiting = kit::PagedList::Waiting::Nothing,
-                          .show = [this](unsigned page, const OVRINResponseResultzqv& result) { takePage(result, page); },
-                      }) {
+OVRINGeniusProfitRankViewControllerzqv::OVRINGeniusProfitRankViewControllerzqv() {
     setRowModel<OVRINProfitRankListModelzqv>();
 }
 
@@ -42,7 +33,50 @@ void OVRINGeniusProfitRankViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     m_daysAgo = 0;
     ovrin_setupViews();
-    ovrin_requestDate();
+    // The server asks for a sign-in first: the sign-in page.
+    connect(&RankingsByPeriod::shared(), &RankingsByPeriod::signInAsked, this, [] {
+        OVRINRouterzqv::openURLString(
+            OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")), nullptr);
+    });
+    // The days and the chosen day's ranking as the server keeps them: read each time the page
+    // appears and on the return to the front, changed as the server tells (a deal booked, a
+    // new day).
+    RankingsByPeriod::ProfitDays& days = RankingsByPeriod::shared().profitDays();
+    if (!days.isKnown())
+        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+    (new LiveBinding(*this))->show(days, [this] { drawDays(); });
+    // A tab a pager shows may come in sight with no appearance of its own.
+    days.refresh(RefreshCause::Shown);
+}
+
+void OVRINGeniusProfitRankViewControllerzqv::drawDays() {
+    const RankingsByPeriod::ProfitDays& days = RankingsByPeriod::shared().profitDays();
+    if (days.value().isEmpty()) {
+        // No days: once the read failed, the loading ends under the network-error overlay,
+        // whose button reads the days again.
+        if (days.status() == LiveStatus::Failed && !days.isReading()) {
+            ovrin_dismissLoadingView(tableView());
+            ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(this, [this] {
+                                         ovrin_requestDate();
+                                     })));
+        }
+        return;
+    }
+    m_dateView->setDatas(days.value());
+    // The first day until the user chooses another.
+    if (!m_day) {
+        m_header->setDaysAgo(days.value().first());
+        showDay(days.value().first().daysAgo);
+    }
+}
+
+void OVRINGeniusProfitRankViewControllerzqv::showDay(qint64 daysAgo) {
+    m_daysAgo = daysAgo;
+    delete m_day;
+    m_day = new LiveBinding(*this);
+    RankingsByPeriod::DailyProfit& day = RankingsByPeriod::shared().dailyProfit(daysAgo);
+    m_day->show(day, [this] { drawDay(); });
+    day.refresh(RefreshCause::Shown);
 }
 
 void OVRINGeniusProfitRankViewControllerzqv::ovrin_setupViews() {
@@ -79,12 +113,16 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_setupViews() {
 
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("profitRankList"));
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
+        RankingsByPeriod::shared().dailyProfit(m_daysAgo).refresh(RefreshCause::OwnAction,
+                                                                  platform::guarded(this, [this](bool) { drawDay(); }));
+    }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { ovrin_requestProfit(); }));
     table->setBackgroundColor(theme.backgroundColor);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->registerCell<OVRINProfitRankCellzqv>(OVRINProfitRankCellzqv::cellID());
     table->setTableFooterView(new platform::View);
     table->setContentInset(QMarginsF(0, 0, 0, m_currentView->height()));
-    m_paging.installRefreshHandlers();
 
     m_cover = new platform::View;
     m_cover->setObjectName(QStringLiteral("profitCover"));
@@ -101,11 +139,10 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_setupViews() {
     m_dateView->block = [self](const OVRINProfitTimeModelzqv& day) {
         if (!self)
             return;
-        self->m_daysAgo = day.daysAgo;
         self->m_header->setDaysAgo(day);
         self->m_header->arrowButton()->setSelected(false);
         self->showChooser(false);
-        self->m_paging.reload();
+        self->showDay(day.daysAgo);
     };
 }
 
@@ -128,53 +165,36 @@ void OVRINGeniusProfitRankViewControllerzqv::showChooser(bool open) {
 
 void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestDate() {
     ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINGeniusProfitRankViewControllerzqv> self(this);
-    OVRINGeniusNetServicezqv::ovrin_getProfitTimeWithModelClass(
-        OVRINModelClass::of<OVRINProfitTimeModelzqv>(), [self](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            const auto* days = result.responseDataAs<QList<OVRINProfitTimeModelzqv>>();
-            if (days && !days->isEmpty()) {
-                self->m_header->setDaysAgo(days->first());
-                self->m_dateView->setDatas(*days);
-                self->m_daysAgo = days->first().daysAgo;
-                self->m_paging.reload();
-                return;
-            }
-            // No days: the loading ends under the network-error overlay, whose button asks
-            // for the days again.
-            ovrin_dismissLoadingView(self->tableView());
-            ovrin_displayPageLoading(self->tableView(), OVRINPageLoadConfigzqv::netErrorConfig([self] {
-                                         if (self)
-                                             self->ovrin_requestDate();
-                                     }));
-        });
+    RankingsByPeriod::shared().profitDays().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) { drawDays(); }));
 }
 
-void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestProfit() { m_paging.load(pageNo()); }
+void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestProfit() {
+    kit::readPageBelow(RankingsByPeriod::shared().dailyProfit(m_daysAgo), *this);
+}
 
-void OVRINGeniusProfitRankViewControllerzqv::takePage(const OVRINResponseResultzqv& result, unsigned page) {
+std::optional<OVRINProfitRankListModelzqv> OVRINGeniusProfitRankViewControllerzqv::current() const {
+    return RankingsByPeriod::shared().ownProfit(m_daysAgo);
+}
+
+void OVRINGeniusProfitRankViewControllerzqv::drawDay() {
+    const RankingsByPeriod::DailyProfit& day = RankingsByPeriod::shared().dailyProfit(m_daysAgo);
     platform::TableView* table = tableView();
-    ovrin_dismissLoadingView(table);
-    ovrin_stopRefreshAndInfiniteScrolling(table);
-    if (result.responseCode == kProfitSignInCode) {
-        OVRINRouterzqv::openURLString(
-            OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")),
-            nullptr);
+    // Its first read still out: the loading stays.
+    if (!day.isKnown() && day.status() != LiveStatus::Failed)
         return;
-    }
-    const auto* data = result.responseDataAs<OVRINProfitRankModelzqv>();
-    if (!result.isSuccess() || !data)
-        return; // the ranking keeps what it shows; asked again on appear
-    m_current = data->u_currentUserProfitInfo;
-    m_currentView->setModel(m_current);
-    ovrin_enableInfiniteScrollinginging(table, result.haveNext);
-    if (page == 1)
-        dataSourceArray().clear();
-    for (const OVRINProfitRankListModelzqv& entry : data->u_profitRankingList)
+    ovrin_dismissLoadingView(table);
+    if (!day.isReading())
+        ovrin_stopPullDownRefresh(table);
+    if (!day.isReadingMore())
+        ovrin_stopInfiniteScrolling(table);
+    m_currentView->setModel(current());
+    ovrin_enableInfiniteScrollinginging(table, day.hasMore());
+    dataSourceArray().clear();
+    for (const OVRINProfitRankListModelzqv& entry : day.items())
         dataSourceArray().append(entry);
     table->reloadData();
-    if (dataSourceArray().isEmpty())
+    // A failed read keeps what is shown.
+    if (dataSourceArray().isEmpty() && day.isKnown())
         showEmptyState();
 }
 

@@ -3,16 +3,18 @@
 // The daily profit ranking tab of the rankings page: the signed-in user's own result above
 // a column header with the chosen day, and the day's ranking 20 at a time (pull down for
 // the first page again, scroll on for the next). The day chooser opens from the header's
-// day button over a dimmed page; choosing a day loads its first page. When the day list
-// cannot be loaded, the network-error overlay's button asks for it again.
+// day button over a dimmed page; choosing a day shows its ranking. The days and each day's
+// ranking are live states (RankingsByPeriod): read when the page appears and on the return
+// to the front, changed as the server tells while the page is open (a deal booked, a new
+// day). When the day list cannot be read, the network-error overlay's button asks again.
 
 #include "genius/core/rankdata/OVRINProfitRankModelzqv.h"
-#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
 #include <optional>
 
+class LiveBinding;
 class OVRINProfitRankHeaderViewzqv;
 class OVRINProfitRankCurrentViewzqv;
 class OVRINProfitRankDateViewzqv;
@@ -29,10 +31,12 @@ public:
     OVRINProfitRankDateViewzqv* dateView() const { return m_dateView; }
     platform::View* cover() const { return m_cover; }
     qint64 daysAgo() const { return m_daysAgo; }
-    const std::optional<OVRINProfitRankListModelzqv>& current() const { return m_current; }
+    // The user's own result on the chosen day.
+    std::optional<OVRINProfitRankListModelzqv> current() const;
 
+    // Reads the days again, under the loading overlay.
     void ovrin_requestDate();
-    // Asks for the page last asked for again (page 1 at first) of the chosen day.
+    // Adds the next page of the chosen day.
     void ovrin_requestProfit();
 
     platform::TableView::Style tableViewStyle() const override { return platform::TableView::Style::Plain; }
@@ -48,7 +52,10 @@ protected:
 private:
     void ovrin_setupViews();
     void showChooser(bool open);
-    void takePage(const OVRINResponseResultzqv& result, unsigned page);
+    void drawDays();
+    // The day's ranking from now on.
+    void showDay(qint64 daysAgo);
+    void drawDay();
     void showEmptyState();
 
     platform::View* m_top = nullptr;
@@ -57,6 +64,5 @@ private:
     OVRINProfitRankDateViewzqv* m_dateView = nullptr;
     platform::View* m_cover = nullptr;
     qint64 m_daysAgo = 0;
-    std::optional<OVRINProfitRankListModelzqv> m_current;
-    kit::PagedList m_paging;
+    LiveBinding* m_day = nullptr;
 };

@@ -961,3 +961,26 @@ TEST_F(Rankings, TheOpenGeniusRankingFollowsAGeniussClosedDeal) {
                && header->goldInfoView()->rateLabel()->text() == lead;
     }, 3000)) << header->goldInfoView()->rateLabel()->text().toStdString() << " shown, " << lead.toStdString() << " ranked";
 }
+
+// With the daily profit ranking open, the user's own deal booked on the live account moves
+// the day as the back end tells on the public topic of rankings: the user's own result shows
+// the new profit with no tap.
+TEST_F(Rankings, TheOpenDailyProfitRankingFollowsADealBooked) {
+    signInWithLiveAccount();
+    closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10500"));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->current().has_value(); }, 10000));
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    ASSERT_TRUE(testing_support::spinUntil([] { return PublicTopics::shared().link(PublicTopics::Topic::Rankings).isUp(); }, 10000));
+    const QString before = page->current()->profit;
+
+    closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10800"));
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return page->current() && page->current()->profit.toDouble() > before.toDouble()
+               && page->currentView()->profitValue()->text() == OVRINQuotationUtilzqv::currencyString(page->current()->profit);
+    }, 3000)) << "the own result stays " << before.toStdString();
+}
