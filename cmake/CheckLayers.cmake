@@ -233,8 +233,10 @@ endwhile()
 # Colours come from the theme's colour groups and font sizes from the folder's metrics
 # header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb"), a
 # bare hex colour text, a colour written in decimal (QColor(0, 0, 0, 26),
-# QColor::fromRgbF(0.1f, 0.4f, 0.8f), a member's QColor m_line{125, 125, 125}) or calls a
-# font helper with a number. A bare hex colour text is a quoted text of six or eight hex
+# QColor::fromRgbF(0.1f, 0.4f, 0.8f), a member's QColor m_line{125, 125, 125}), a named
+# colour (Qt::red, QColor(Qt::gray): every one of Qt's but white, black and transparent,
+# the two ends of the scale and no colour at all) or calls a font helper with a number. The
+# kit's files (ui/) hold no colour of their own either: the kit's colours are the theme's. A bare hex colour text is a quoted text of six or eight hex
 # digits ("EEF1FA", "80FF3CBB"): one holding a letter A to F is a colour wherever it
 # stands (a colour argument, a colour constant, a table of colours); one of digits only
 # ("333333") is a colour where it is used as one: the argument of a colour helper
@@ -251,6 +253,8 @@ set(hex_data_files
     live/core/animation/SVGAVideoEntity.cpp        # the bits of a protobuf varint
     live/core/animation/SVGAZipArchive.cpp         # zip signatures, flags and limits
     app/bases/web/WebBridgeTrust.cpp               # U+2028 and U+2029, escaped in a script literal
+    ui/input/NSString+Emoji.cpp                    # the ASCII bound and emoji code points
+    ui/input/NSString+Extension.cpp                # surrogates and emoji code points
     market/core/socket/MarketMessageReader.cpp     # the ASCII bound of a frame's bytes
     charts/core/engine/IndexBarSeries.cpp)         # the ASCII bound of an indicator's name
 # The files whose decimal colours are data, not colours (none now: a colour a file reads,
@@ -263,6 +267,7 @@ set(digits_colour_use
     "((colorWithHexString|QColor|[A-Za-z_]*(Hex|Colou?r))[ \t\r\n]*\\([ \t\r\n]*((QStringLiteral|QLatin1String|QString::fromLatin1|QString)[ \t\r\n]*\\([ \t\r\n]*)?|k[A-Za-z0-9_]*(Hex|Colou?r)[ \t\r\n]*(\\[\\])?[ \t\r\n]*=[ \t\r\n]*)${six_digits}")
 set(decimal_part "[ \t\r\n]*[0-9.]+f?[ \t\r\n]*")
 set(decimal_colour "QColor([ \t]+[A-Za-z_][A-Za-z_0-9]*|::fromRgbF?)?[ \t]*[({]${decimal_part},${decimal_part},")
+set(named_colour "Qt::(red|darkRed|green|darkGreen|blue|darkBlue|cyan|darkCyan|magenta|darkMagenta|yellow|darkYellow|gray|darkGray|lightGray|color0|color1)([^A-Za-z0-9_]|$)")
 set(number "[ \t\r\n]*[0-9]+(\\.[0-9]+)?[ \t\r\n]*[,)]")
 set(font_call "(Fonts::[A-Za-z]+|[A-Za-z_]*Font[A-Za-z_]*|QFont|set(Pixel|Point)SizeF?)\\(")
 # The number is the first argument, or the second after a name such as QStringLiteral("...").
@@ -304,11 +309,16 @@ foreach(theme_file config/ThemeColourGroups.h config/OVRINThemeManagerzqv.h conf
     endif()
   endif()
 endforeach()
-foreach(top IN LISTS tops)
+foreach(top IN LISTS tops ITEMS ui)
   file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${ROOT} ${file})
     file(READ ${file} text)
+    string(REGEX MATCH "${named_colour}" named "${text}")
+    if(named)
+      string(REGEX REPLACE "[^A-Za-z:]+$" "" named "${named}")
+      string(APPEND failures "\n  ${relative}: a named colour (${named}); it belongs in the theme")
+    endif()
     if(NOT relative IN_LIST hex_data_files)
       string(REGEX MATCH "0[xX][0-9A-Fa-f]+|\"#[0-9A-Fa-f]+\"" hex "${text}")
       if(hex)
