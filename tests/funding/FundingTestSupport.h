@@ -7,7 +7,7 @@
 // markets) that keep what their route passed them, and a finger that types amounts on
 // the app's number keypad.
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/screens/activity/OVRINActivityRegistration.h"
 #include "funding/screens/deposit/OVRINDepositRegistration.h"
 #include "funding/core/payment/OVRINDepositArrivedPushes.h"

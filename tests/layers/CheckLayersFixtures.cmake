@@ -2,7 +2,8 @@
 # symbol screen including a trading screen, a market core header including a trading core
 # header and a market screen, a trading core header including the kit's toast and a user
 # core header the kit's HUD, a back-end storage header including a desk and a desk
-# including the app, a folder whose path names no layer and an area name that means two
+# including the app, the app services including a core and the kit including the services,
+# a folder whose path names no layer and an area name that means two
 # layers, a trading screen holding a hex colour and a font size of its own (a packed
 # colour and a font helper's first argument; a "#rrggbb" text and a named font's size on
 # the next line) and three colours written in decimal (a QColor of four numbers, a member's
@@ -43,6 +44,8 @@ set(expected
     "user/core/session/Session.h: #include \"ui/state/Hud.h\" (a core shows nothing)"
     "sandbox/storage/Database.h: #include \"sandbox/desks/trade/Ledger.h\" (a higher layer)"
     "sandbox/desks/trade/Ledger.h: #include \"market/core/model/Symbol.h\" (the app and the back end share only the kit)"
+    "services/router/Router.h: #include \"user/core/session/Session.h\" (a higher layer)"
+    "ui/base/Banner.h: #include \"services/router/Router.h\" (a higher layer)"
     "market/views/: the path names no layer"
     "market/views/Loose.h: its path names no layer"
     "the name account means screens in user/"
@@ -74,8 +77,8 @@ endforeach()
 # Nothing else: the includes the clean tree also holds pass.
 string(REGEX MATCHALL ": #include \"[^\"]+\" \\(" named "${planted_output}")
 list(LENGTH named count)
-if(NOT count EQUAL 7)
-  message(FATAL_ERROR "The check named ${count} includes, not 7:\n${planted_output}")
+if(NOT count EQUAL 9)
+  message(FATAL_ERROR "The check named ${count} includes, not 9:\n${planted_output}")
 endif()
 string(REGEX MATCHALL ": (a hex literal|a bare hex colour|a colour written in decimal|a named colour|an inline font size) " literals "${planted_output}")
 list(LENGTH literals count)

@@ -4,7 +4,7 @@
 // trading side's hooks, a fresh trading-account manager and first-screen caches per
 // test, and calls that set up accounts, funds, identity and prices on the back end.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/Clock.h"

@@ -2,7 +2,7 @@
 // count once the server took them, subscriptions that every list follows with their alert,
 // reloads after a change of trading account and the first-screen caches.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeSubscribeAlertzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeTableViewCellzqv.h"

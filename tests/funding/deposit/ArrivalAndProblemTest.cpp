@@ -4,7 +4,7 @@
 
 #include "funding/screens/deposit/OVRINArriveDepositAlertzqv.h"
 #include "funding/screens/deposit/OVRINPaymentProblemViewController.h"
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "foundation/network/OVRINNetworkConfig.h"

@@ -5,7 +5,7 @@
 // page of the app's web domain may name and whose question is asked once.
 
 #include "market/core/util/OVRINQuotationUtilzqv.h"
-#include "app/bases/web/OVRINWebViewControllerzqv.h"
+#include "surfaces/bases/web/OVRINWebViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"

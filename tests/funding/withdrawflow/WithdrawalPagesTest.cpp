@@ -3,7 +3,7 @@
 // summary and the confirmation, the status page with its undo; the money held, returned
 // once and paid out in the broker's ledger. Renders go to OVRIN_RENDER_DIR.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"

@@ -2,9 +2,9 @@
 // caches, the start at the first reachable network, the rows' data and taps, the hot
 // symbols' live prices, the profit-post ticker and the recent deals page.
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/menu/MenuCaches.h"
-#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/menu/MenuCaches.h"
+#include "services/menu/OVRINCommonMenuManagerzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"

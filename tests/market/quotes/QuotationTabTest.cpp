@@ -4,8 +4,8 @@
 
 #include "QuotesTestSupport.h"
 
-#include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellRegistration.h"
+#include "shell/OVRINRootViewControllerzqv.h"
+#include "shell/OVRINShellRegistration.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
 #include "market/screens/quotes/OVRINQuotationGuideViewzqv.h"

@@ -1,5 +1,5 @@
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "market/core/socket/MarketTopics.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"

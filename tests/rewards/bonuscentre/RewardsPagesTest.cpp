@@ -3,8 +3,8 @@
 // strip and the Me page's bonus row, driven offscreen against the local back end, with renders.
 
 #include "config/OVRINLocalizedzqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINWebRegistration.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINWebRegistration.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"

@@ -2,7 +2,7 @@
 // keychain only, the refresh of the user information, the unread counters, and a session
 // the server ends.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/ConfigNotifications.h"
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "foundation/util/KeyChainManager.h"
