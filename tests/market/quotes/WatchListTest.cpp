@@ -56,7 +56,7 @@ protected:
         const QRectF source = table->rectForRow(platform::IndexPath(0, from));
         const QPointF start = table->mapTo(window.get(), (source.center() - table->contentOffset()).toPoint());
         driver->press(start);
-        spinFor(650);
+        spinFor(650); // held past the long-press delay: the time is the subject
         const double by = (to - from) * source.height();
         for (int i = 1; i <= 10; ++i)
             driver->moveTo(start + QPointF(0, by * i / 10.0), 20);
@@ -133,7 +133,7 @@ TEST_F(WatchListPage, ALongPressInEditModeLiftsTheRowAsAPictureAndEveryReleaseSa
     // Outside edit mode: nothing lifts, nothing is saved.
     forgetRequests();
     driver->press(rowPoint(1));
-    spinFor(650);
+    spinFor(650); // held past the long-press delay: the time is the subject
     EXPECT_EQ(page->dragSnapshot(), nullptr);
     driver->release();
     quotestest::settle();

@@ -368,7 +368,7 @@ TEST_F(SymbolPageOverSandbox, TheBundleCarriesTheUsersPositionsAndDropsThemAtSig
     ASSERT_TRUE(testing_support::spinUntil([&reloaded] { return reloaded; }, 10000));
     // The sign-out itself reloads the page too; whichever load answers last, none keeps them.
     EXPECT_TRUE(testing_support::spinUntil([this] { return chart()->symbolDetailNewModel()->u_data_count() == 0; }, 10000));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(chart()->symbolDetailNewModel()->u_data_count(), 0);
 }
 
