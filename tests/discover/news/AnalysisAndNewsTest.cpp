@@ -268,7 +268,8 @@ TEST_F(NewsPages, NewsFollowTheCategoriesWithABigFirstRowAndALikeThatCounts) {
     EXPECT_EQ(big->pictureAddress(), first->bannerImg) << "the wide picture";
     for (int i = 1; i < news->articles().size(); ++i)
         EXPECT_DOUBLE_EQ(news->heightForRow(*news->tableView(), {0, i}), 112);
-    testing_support::spinFor(300);
+    ASSERT_TRUE(testing_support::answersIn()); // the rows' pictures
+    settle();
     render("news-list.png");
 
     auto* row = cellAt<OVRINNewsTableViewCellzqv>(news.get(), 1);

@@ -34,7 +34,7 @@ TEST(ChatDeveloperPages, MenuOpensTheSampleContactsWhoseLastSectionIsTheHashOne)
     auto navigation = std::make_shared<platform::NavigationController>(menu);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
-    testing_support::spinFor(5);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return menu->isViewLoaded(); }));
     EXPECT_EQ(menu->titles(), QStringList({"通讯录", "群设置", "消息页面"}));
     EXPECT_EQ(menu->tableView()->numberOfRows(0), 3);
     menu->openRow(0);

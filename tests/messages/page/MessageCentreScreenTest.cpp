@@ -387,7 +387,7 @@ TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndPlacesALateOlderPage) {
             return !list->messages().isEmpty() && list->messages().first().title == QStringLiteral("%1 newest").arg(c.type);
         })) << name;
         ASSERT_TRUE(spinUntil([&] { return list->messages().size() == total + 1; })) << name << ": " << list->messages().size();
-        testing_support::spinFor(200);
+        ASSERT_TRUE(testing_support::answersIn()) << name;
         const QList<OVRINMessageListModelzqv> shown = list->messages();
         ASSERT_EQ(shown.size(), total + 1) << name;
         for (qsizetype i = 1; i < shown.size(); ++i)

@@ -260,7 +260,7 @@ TEST_F(Session, ATokenRefreshAnsweredAfterASignOutDoesNotSignBackIn) {
                 return true;
         return false;
     }));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(session().isLogin());
     EXPECT_EQ(login.count, 1);
     EXPECT_FALSE(storedToken().isValid());
