@@ -368,6 +368,7 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     render(QStringLiteral("rewards-group-app-missing.png"));
     tap(finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Btn_IKnow"))));
     waitFor([&] { return !showsText(told); }, "the alert closed");
+    // Past the cell's join delay, which is the subject: the time is waited for itself.
     testing_support::spinFor(int(OVRINGroupCellzqv::kJoinDelay.count()) + 300);
     EXPECT_TRUE(requestsTo(QStringLiteral("/association/join")).isEmpty());
     EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().isEmpty());
