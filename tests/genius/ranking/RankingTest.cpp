@@ -382,7 +382,7 @@ TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeri
     tap(header->weekButton());
     tap(header->monthButton());
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->rankingIsMonth() && header->monthButton()->isSelected(); }, 10000));
-    testing_support::spinFor(kLateWeekMs + 500); // the week's late answer arrives meanwhile
+    ASSERT_TRUE(testing_support::answersIn()); // the week's late answer
     settleScreens();
     EXPECT_TRUE(list->rankingIsMonth()) << "the late week answer was dropped";
     EXPECT_TRUE(header->monthButton()->isSelected());
