@@ -135,6 +135,86 @@ QString followEquity(const RoadSandbox& sandbox, const QString& accountId) {
     return {};
 }
 
+// A deposit case: a deposit waiting on the provider (by bank transfer, or in USDT), its
+// status page open from the records, and the provider's `status` for it: the page shows
+// `shown` in place of "Processing". The order's number is noted as `note` for the relaunch.
+FollowCase followDepositStatusCase(const QString& object, bool usdt, const QString& status, const QString& amount,
+                                   const QString& cause, const QString& shown, const QString& note) {
+    return FollowCase{
+        .object = object,
+        .cause = cause,
+        .screen = QStringLiteral("deposit status page"),
+        .shows = shown,
+        .setUp = [usdt, amount, note](RoadApp&, const RoadSandbox& sandbox) {
+            roads::writeNote(note, followWaitingDeposit(sandbox, usdt, amount));
+        },
+        .open = [note](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/recharge/result?isFromRecorder=1&orderNO=") + roads::readNote(note));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Processing")); },
+        .change = [status, note](const RoadSandbox& sandbox) {
+            followControl(sandbox, QStringLiteral("pay/status"), {{"orderNo", roads::readNote(note)}, {"status", status}});
+        },
+        .after = [shown](RoadApp& app) { return app.showsText(shown) && !app.showsText(QStringLiteral("Processing")); },
+        .close = [](RoadApp& app) { app.goBack(); },
+    };
+}
+
+// The status page of the withdrawal noted as `note`, opened by its link.
+std::function<void(RoadApp&, const RoadSandbox&)> followOpenWithdrawalStatus(const QString& note) {
+    return [note](RoadApp&, const RoadSandbox&) {
+        followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=") + roads::readNote(note));
+    };
+}
+
+// The back office's review of the withdrawal noted as `note`: its new status, and what else
+// the review says (a reason).
+std::function<void(const RoadSandbox&)> followReviewWithdrawal(const QString& note, const QString& status,
+                                                             const QJsonObject& more = {}) {
+    return [note, status, more](const RoadSandbox& sandbox) {
+        QJsonObject review = more;
+        review.insert(QStringLiteral("withdrawNo"), roads::readNote(note));
+        review.insert(QStringLiteral("status"), status);
+        followControl(sandbox, QStringLiteral("withdraw/review"), review);
+    };
+}
+
+// A remittance order of the user for `amount` through the app's own service; its id is noted
+// as `idNote` and, where given, its number as `numberNote`.
+void followRemitOrder(const QString& amount, const QString& idNote, const QString& numberNote = {}) {
+    const OVRINResponseResultzqv made = testing_support::awaitAnswer(
+        [&](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, amount, done); });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    const QJsonObject order = made.responseJson().toObject();
+    roads::writeNote(idNote, order.value(QStringLiteral("id")).toVariant().toString());
+    if (!numberNote.isEmpty())
+        roads::writeNote(numberNote, order.value(QStringLiteral("orderNo")).toString());
+}
+
+// The page of the remittance order noted as `idNote`, opened from the records.
+std::function<void(RoadApp&, const RoadSandbox&)> followOpenRemitOrder(const QString& idNote) {
+    return [idNote](RoadApp&, const RoadSandbox&) {
+        followOpenLink(QStringLiteral("ovrin://qvx/account/remit/info?isFromRecord=1&remitId=") + roads::readNote(idNote));
+    };
+}
+
+// EURUSD held at 1.08500 and a buy of `lots` opened at it, its stop loss at `stopLoss`.
+void followPositionWithStop(const RoadSandbox& sandbox, const QString& lots, const QString& stopLoss) {
+    roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+    const OVRINResponseResultzqv opened = testing_support::awaitAnswer([&](auto done) {
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, lots, QStringLiteral("1.08512"),
+                                                         stopLoss, QString(), QString(), QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+}
+
+// The market moves EURUSD's bid to `bid`.
+std::function<void(const RoadSandbox&)> followEurUsdBid(const QString& bid) {
+    return [bid](const RoadSandbox& sandbox) {
+        followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", bid}});
+    };
+}
+
 // The table: what the server owns, what changes it, the screen, and what must show.
 QList<FollowCase> followTradeAndFundingTable() {
     QList<FollowCase> table;
@@ -185,67 +265,21 @@ QList<FollowCase> followTradeAndFundingTable() {
         },
         .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Positions")) && app.showsText(QStringLiteral("Pending")); },
     });
-    table.append(FollowCase{
-        .object = QStringLiteral("bank-transfer deposit"),
-        .cause = QStringLiteral("the provider credits it (pay/status SUCCESS)"),
-        .screen = QStringLiteral("deposit status page"),
-        .shows = QStringLiteral("Deposit credited"),
-        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
-            roads::writeNote(QStringLiteral("creditedDeposit"), followWaitingDeposit(sandbox, false, QStringLiteral("300")));
-        },
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/recharge/result?isFromRecorder=1&orderNO=")
-                           + roads::readNote(QStringLiteral("creditedDeposit")));
-        },
-        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Processing")); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("pay/status"),
-                          {{"orderNo", roads::readNote(QStringLiteral("creditedDeposit"))}, {"status", "SUCCESS"}});
-        },
-        .after = [](RoadApp& app) {
-            return app.showsText(QStringLiteral("Deposit credited")) && !app.showsText(QStringLiteral("Processing"));
-        },
-        .close = [](RoadApp& app) { app.goBack(); },
-    });
-    table.append(FollowCase{
-        .object = QStringLiteral("USDT deposit"),
-        .cause = QStringLiteral("the back office fails it (pay/status FAIL)"),
-        .screen = QStringLiteral("deposit status page"),
-        .shows = QStringLiteral("Deposit failed"),
-        .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
-            roads::writeNote(QStringLiteral("failedDeposit"), followWaitingDeposit(sandbox, true, QStringLiteral("100")));
-        },
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/recharge/result?isFromRecorder=1&orderNO=")
-                           + roads::readNote(QStringLiteral("failedDeposit")));
-        },
-        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Processing")); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("pay/status"),
-                          {{"orderNo", roads::readNote(QStringLiteral("failedDeposit"))}, {"status", "FAIL"}});
-        },
-        .after = [](RoadApp& app) {
-            return app.showsText(QStringLiteral("Deposit failed")) && !app.showsText(QStringLiteral("Processing"));
-        },
-        .close = [](RoadApp& app) { app.goBack(); },
-    });
+    table.append(followDepositStatusCase(QStringLiteral("bank-transfer deposit"), false, QStringLiteral("SUCCESS"),
+                                         QStringLiteral("300"), QStringLiteral("the provider credits it (pay/status SUCCESS)"),
+                                         QStringLiteral("Deposit credited"), QStringLiteral("creditedDeposit")));
+    table.append(followDepositStatusCase(QStringLiteral("USDT deposit"), true, QStringLiteral("FAIL"), QStringLiteral("100"),
+                                         QStringLiteral("the back office fails it (pay/status FAIL)"),
+                                         QStringLiteral("Deposit failed"), QStringLiteral("failedDeposit")));
     table.append(FollowCase{
         .object = QStringLiteral("remittance order"),
         .cause = QStringLiteral("the user reports the transfer on another device (pay/status WAIT)"),
         .screen = QStringLiteral("remittance order page"),
         .shows = QStringLiteral("the proof button in place of Cancel and Confirm"),
         .setUp = [](RoadApp&, const RoadSandbox&) {
-            const OVRINResponseResultzqv made = testing_support::awaitAnswer(
-                [](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, QStringLiteral("100"), done); });
-            ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-            const QJsonObject order = made.responseJson().toObject();
-            roads::writeNote(QStringLiteral("remitId"), order.value(QStringLiteral("id")).toVariant().toString());
-            roads::writeNote(QStringLiteral("remitNo"), order.value(QStringLiteral("orderNo")).toString());
+            followRemitOrder(QStringLiteral("100"), QStringLiteral("remitId"), QStringLiteral("remitNo"));
         },
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/remit/info?isFromRecord=1&remitId=")
-                           + roads::readNote(QStringLiteral("remitId")));
-        },
+        .open = followOpenRemitOrder(QStringLiteral("remitId")),
         .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Confirm")) && app.showsText(QStringLiteral("Cancel")); },
         .change = [](const RoadSandbox& sandbox) {
             followControl(sandbox, QStringLiteral("pay/status"), {{"orderNo", roads::readNote(QStringLiteral("remitNo"))}, {"status", "WAIT"}});
@@ -266,15 +300,9 @@ QList<FollowCase> followTradeAndFundingTable() {
                 return;
             roads::writeNote(QStringLiteral("paidWithdrawal"), followWithdrawal(QStringLiteral("100")));
         },
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=")
-                           + roads::readNote(QStringLiteral("paidWithdrawal")));
-        },
+        .open = followOpenWithdrawalStatus(QStringLiteral("paidWithdrawal")),
         .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Under review")) && app.showsText(QStringLiteral("Undo")); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("withdraw/review"),
-                          {{"withdrawNo", roads::readNote(QStringLiteral("paidWithdrawal"))}, {"status", "PROCESSING"}});
-        },
+        .change = followReviewWithdrawal(QStringLiteral("paidWithdrawal"), QStringLiteral("PROCESSING")),
         .after = [](RoadApp& app) {
             return app.showsText(roads::readNote(QStringLiteral("paidWithdrawal"))) && !app.showsText(QStringLiteral("Undo"));
         },
@@ -285,18 +313,12 @@ QList<FollowCase> followTradeAndFundingTable() {
         .cause = QStringLiteral("the provider pays it out (withdraw/review SUCCESS)"),
         .screen = QStringLiteral("withdrawal status page"),
         .shows = QStringLiteral("Paid out"),
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=")
-                           + roads::readNote(QStringLiteral("paidWithdrawal")));
-        },
+        .open = followOpenWithdrawalStatus(QStringLiteral("paidWithdrawal")),
         // Paying out: the step's tip gives the time it takes.
         .before = [](RoadApp& app) {
             return app.showsText(roads::readNote(QStringLiteral("paidWithdrawal"))) && app.showsText(kPayingOutTip, true);
         },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("withdraw/review"),
-                          {{"withdrawNo", roads::readNote(QStringLiteral("paidWithdrawal"))}, {"status", "SUCCESS"}});
-        },
+        .change = followReviewWithdrawal(QStringLiteral("paidWithdrawal"), QStringLiteral("SUCCESS")),
         .after = [](RoadApp& app) { return app.showsText(QStringLiteral("Paid out")) && !app.showsText(kPayingOutTip, true); },
         .close = [](RoadApp& app) { app.goBack(); },
     });
@@ -312,12 +334,8 @@ QList<FollowCase> followTradeAndFundingTable() {
         .before = [](RoadApp& app) {
             return app.showsText(roads::readNote(QStringLiteral("refundedWithdrawal"))) && app.showsText(QStringLiteral("Undo"));
         },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("withdraw/review"),
-                          {{"withdrawNo", roads::readNote(QStringLiteral("refundedWithdrawal"))},
-                           {"status", "REFUNDED"},
-                           {"reason", "Account closed"}});
-        },
+        .change = followReviewWithdrawal(QStringLiteral("refundedWithdrawal"), QStringLiteral("REFUNDED"),
+                                         {{"reason", "Account closed"}}),
         .after = [](RoadApp& app) {
             return app.showsText(roads::readNote(QStringLiteral("refundedWithdrawal"))) && !app.showsText(QStringLiteral("Undo"))
                    && app.showsText(QStringLiteral("Refunded"));
@@ -330,19 +348,11 @@ QList<FollowCase> followTradeAndFundingTable() {
         .screen = QStringLiteral("Trade, Positions"),
         .shows = QStringLiteral("the position gone"),
         .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
-            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
-                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.01"),
-                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08400"), QString(),
-                                                                 QString(), QString(), OVRINModelClass{}, done);
-            });
-            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+            followPositionWithStop(sandbox, QStringLiteral("0.01"), QStringLiteral("1.08400"));
         },
         .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
         .before = [](RoadApp& app) { return app.showsText(kStoppedLots); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08390"}});
-        },
+        .change = followEurUsdBid(QStringLiteral("1.08390")),
         // The list in sight without the card: empty, or (after the relaunch) with the later
         // cases' position.
         .after = [](RoadApp& app) {
@@ -355,22 +365,14 @@ QList<FollowCase> followTradeAndFundingTable() {
         .screen = QStringLiteral("Trade, History, Closed"),
         .shows = QStringLiteral("the deal listed"),
         .setUp = [](RoadApp&, const RoadSandbox& sandbox) {
-            roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
-            const OVRINResponseResultzqv opened = testing_support::awaitAnswer([](auto done) {
-                OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.04"),
-                                                                 QStringLiteral("1.08512"), QStringLiteral("1.08450"), QString(),
-                                                                 QString(), QString(), OVRINModelClass{}, done);
-            });
-            ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+            followPositionWithStop(sandbox, QStringLiteral("0.04"), QStringLiteral("1.08450"));
         },
         .open = [](RoadApp& app, const RoadSandbox&) {
             followTradePage(app, QStringLiteral("History"));
             ASSERT_TRUE(app.tap(QStringLiteral("Closed")));
         },
         .before = [](RoadApp& app) { return app.showsText(kStoppedLots) && !app.showsText(kTakenLots); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08440"}});
-        },
+        .change = followEurUsdBid(QStringLiteral("1.08440")),
         .after = [](RoadApp& app) { return app.showsText(kTakenLots); },
     });
     table.append(FollowCase{
@@ -405,9 +407,7 @@ QList<FollowCase> followTradeAndFundingTable() {
         },
         .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Pending")); },
         .before = [](RoadApp& app) { return app.showsText(kFilledLots); },
-        .change = [](const RoadSandbox& sandbox) {
-            followControl(sandbox, QStringLiteral("market/price"), {{"code", "EURUSD"}, {"bid", "1.08280"}});
-        },
+        .change = followEurUsdBid(QStringLiteral("1.08280")),
         .after = [](RoadApp& app) { return !app.showsText(kFilledLots); },
     });
     table.append(FollowCase{
@@ -668,9 +668,7 @@ QList<FollowCase> followOtherDeviceTable() {
         .setUp = [](RoadApp&, const RoadSandbox&) {
             roads::writeNote(QStringLiteral("otherUndone"), followWithdrawal(QStringLiteral("30")));
         },
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=") + roads::readNote(QStringLiteral("otherUndone")));
-        },
+        .open = followOpenWithdrawalStatus(QStringLiteral("otherUndone")),
         .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Under review")) && app.showsText(QStringLiteral("Undo")); },
         .change = [](const RoadSandbox&) {
             roads::onTheOtherDevice({{"do", "undoWithdrawal"}, {"withdrawNo", roads::readNote(QStringLiteral("otherUndone"))}});
@@ -686,15 +684,8 @@ QList<FollowCase> followOtherDeviceTable() {
         .cause = QStringLiteral("cancelled on the user's other device"),
         .screen = QStringLiteral("remittance order page"),
         .shows = QStringLiteral("no Cancel and Confirm"),
-        .setUp = [](RoadApp&, const RoadSandbox&) {
-            const OVRINResponseResultzqv made = testing_support::awaitAnswer(
-                [](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, QStringLiteral("120"), done); });
-            ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-            roads::writeNote(QStringLiteral("otherRemitId"), made.responseJson().toObject().value(QStringLiteral("id")).toVariant().toString());
-        },
-        .open = [](RoadApp&, const RoadSandbox&) {
-            followOpenLink(QStringLiteral("ovrin://qvx/account/remit/info?isFromRecord=1&remitId=") + roads::readNote(QStringLiteral("otherRemitId")));
-        },
+        .setUp = [](RoadApp&, const RoadSandbox&) { followRemitOrder(QStringLiteral("120"), QStringLiteral("otherRemitId")); },
+        .open = followOpenRemitOrder(QStringLiteral("otherRemitId")),
         .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Confirm")) && app.showsText(QStringLiteral("Cancel")); },
         .change = [](const RoadSandbox&) {
             roads::onTheOtherDevice({{"do", "cancelRemit"}, {"remitId", roads::readNote(QStringLiteral("otherRemitId"))}});
