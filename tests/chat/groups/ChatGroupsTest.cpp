@@ -133,6 +133,26 @@ protected:
         settle();
         return page;
     }
+    // The group's settings and, over them, the add-members page it opens.
+    struct AddMembersPages {
+        std::shared_ptr<OVRINChatGroupSettingViewControllerzqv> settings;
+        std::shared_ptr<OVRINChatStartGroupChatViewControllerzqv> invite;
+    };
+    AddMembersPages openAddMembers(const TestGroup& group) {
+        AddMembersPages pages;
+        pages.settings = openGroupSettings(group);
+        pages.settings->openAddMembers();
+        settle();
+        pages.invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+        return pages;
+    }
+    // The add-members page's row of that person; -1 when it lists no such row.
+    static int rowOf(const OVRINChatStartGroupChatViewControllerzqv& invite, qint64 imUserId) {
+        for (int i = 0; i < invite.rows().size(); ++i)
+            if (invite.rows().at(i)->imUserId == imUserId)
+                return i;
+        return -1;
+    }
     static QStringList titlesOf(const QList<OVRINChatSettingCellModelzqv>& section) {
         QStringList titles;
         for (const auto& row : section)
@@ -666,18 +686,10 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
     const ChatPeer second = newPeer();
     peerSends(first, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hi"}});
     peerSends(group.member, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hey"}});
-    auto settings = openGroupSettings(group);
-    settings->openAddMembers();
-    settle();
-    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+    const auto [settings, invite] = openAddMembers(group);
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
-    const auto rowOf = [&](qint64 imUserId) {
-        for (int i = 0; i < invite->rows().size(); ++i)
-            if (invite->rows().at(i)->imUserId == imUserId)
-                return i;
-        return -1;
-    };
+    const auto rowOf = [&](qint64 imUserId) { return ChatGroups::rowOf(*invite, imUserId); };
     ASSERT_GE(rowOf(first.imUserId), 0);
     ASSERT_GE(rowOf(group.member.imUserId), 0);
     EXPECT_EQ(invite->rows().at(rowOf(group.member.imUserId))->u_type, 2); // already in the group
@@ -808,18 +820,10 @@ TEST_F(ChatGroups, AGroupNameFieldStopsAtFortyCharactersAndSaysWhy) {
 TEST_F(ChatGroups, AddingFindsByImIdSaysNoResultsAndConfirmGoesBack) {
     const TestGroup group = makeGroup(false);
     const ChatPeer newcomer = newPeer();
-    auto settings = openGroupSettings(group);
-    settings->openAddMembers();
-    settle();
-    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+    const auto [settings, invite] = openAddMembers(group);
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
-    const auto rowOf = [&](qint64 imUserId) {
-        for (int i = 0; i < invite->rows().size(); ++i)
-            if (invite->rows().at(i)->imUserId == imUserId)
-                return i;
-        return -1;
-    };
+    const auto rowOf = [&](qint64 imUserId) { return ChatGroups::rowOf(*invite, imUserId); };
 
     // A search overtaken by the next one: its late answer (the newcomer found) is not shown
     // over the newer search's.
