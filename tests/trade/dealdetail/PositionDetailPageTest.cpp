@@ -94,6 +94,30 @@ protected:
                 return cell->contentLabel()->text();
         return QStringLiteral("<no row>");
     }
+    // A position's stop sheet open over its page, one of its stops switched on.
+    struct StopSheet {
+        std::shared_ptr<OVRINPositionDetailViewControllerzqv> page;
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        bool takeProfit = false;
+        // The row of the stop switched on: the take profit's or the stop loss's.
+        auto* row() const { return takeProfit ? sheet->tpCell() : sheet->slCell(); }
+    };
+    // A position of one lot (side 0 a buy, 1 a sell) opened and held, its page pushed, its
+    // stop sheet open and its take profit (or stop loss) switched on, its price field shown.
+    void openStopSwitchedOn(qint64 side, bool takeProfit, StopSheet& stop) {
+        orderId = openPosition(kDetailEurUsd, side, QStringLiteral("1"));
+        refreshPositionsAndCapital();
+        const OVRINTradePositionModelPtr held = heldNow();
+        ASSERT_TRUE(held);
+        stop.page = pushDetail(*held);
+        stop.takeProfit = takeProfit;
+        tap(stop.page->settingButton());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return (stop.sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return stop.row() != nullptr; }));
+        tap(stop.row()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return stop.row() && stop.row()->priceField(); }));
+        settleScreens();
+    }
     QList<double> serverVolumes() {
         QList<double> volumes;
         const OVRINResponseResultzqv answer = await([](auto done) {
@@ -366,22 +390,11 @@ TEST_F(PositionDetailPage, AStopAtTheLimitItsRowNamesIsTakenByTheServer) {
     } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << (c.takeProfit ? " take profit" : " stop loss"));
-        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
-        refreshPositionsAndCapital();
-        OVRINTradePositionModelPtr held;
-        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
-            if (position->orderId == orderId)
-                held = position;
-        ASSERT_TRUE(held);
-        auto page = pushDetail(*held);
-        tap(page->settingButton());
-        OVRINPositionSettingViewzqv* sheet = nullptr;
-        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
-        tap(row()->mySwitch());
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
-        settleScreens();
+        StopSheet stop;
+        ASSERT_NO_FATAL_FAILURE(openStopSwitchedOn(c.side, c.takeProfit, stop));
+        const auto& page = stop.page;
+        OVRINPositionSettingViewzqv* sheet = stop.sheet;
+        const auto row = [&] { return stop.row(); };
         // The row names its limit ("Stop loss <= 1.09990"); a stop right at it is one the
         // server takes.
         const QString title = row()->nameLabel()->text();
@@ -607,22 +620,11 @@ TEST_F(PositionDetailPage, AStopBeyondItsLimitIsRefusedAtItsRowNamingTheLimitAnd
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox().control("DELETE", "api/requests");
-        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
-        refreshPositionsAndCapital();
-        OVRINTradePositionModelPtr held;
-        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
-            if (position->orderId == orderId)
-                held = position;
-        ASSERT_TRUE(held);
-        auto page = pushDetail(*held);
-        tap(page->settingButton());
-        OVRINPositionSettingViewzqv* sheet = nullptr;
-        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
-        tap(row()->mySwitch());
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
-        settleScreens();
+        StopSheet stop;
+        ASSERT_NO_FATAL_FAILURE(openStopSwitchedOn(c.side, c.takeProfit, stop));
+        const auto& page = stop.page;
+        OVRINPositionSettingViewzqv* sheet = stop.sheet;
+        const auto row = [&] { return stop.row(); };
         const QString limit = row()->nameLabel()->text().section(QLatin1Char(' '), -1);
         EXPECT_TRUE(row()->refusal().isEmpty()) << "the stop proposed on switching on is one the server takes";
         auto* field = row()->priceField()->field();
