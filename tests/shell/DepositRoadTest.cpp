@@ -502,6 +502,6 @@ TEST_F(DepositRoadTest, ADeclinedWebPaymentCreditsNothingAndNoLinkShowsAnArrival
     // A deep link with made-up amounts opens nothing.
     OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/deposit/arrived?orderNo=%1&cashBonus=999").arg(orderNo),
                                   nullptr);
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn()); // the order the link names, read
     EXPECT_EQ(shownPopup<OVRINArriveDepositAlertzqv>(), nullptr);
 }

@@ -262,7 +262,7 @@ TEST_F(TabBarTest, RebuildsLandOnMarketsOrOnTheSettingsPageOverMe) {
         else
             OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(c.fromMarkets);
         // The old tab bar stays while the loading overlay shows.
-        testing_support::spinFor(300);
+        testing_support::spinFor(300); // a while into the overlay: the time is the subject
         EXPECT_EQ(window->rootViewController().get(), old) << c.what;
         ASSERT_TRUE(testing_support::spinUntil([&] { return window->rootViewController().get() != old; }, 3000)) << c.what;
         auto* fresh = dynamic_cast<Root*>(window->rootViewController().get());
