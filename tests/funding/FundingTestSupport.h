@@ -167,10 +167,6 @@ protected:
         ASSERT_TRUE(field->resignFirstResponder());
         settleScreens();
     }
-    void spinScreens(int ms) {
-        testing_support::spinFor(ms);
-        settleScreens();
-    }
 
     QString userId;
     QString liveId;
