@@ -94,6 +94,17 @@ protected:
                 return cell->contentLabel()->text();
         return QStringLiteral("<no row>");
     }
+    // The page's stop sheet opened by its button, its stop-loss row in place; null when it did
+    // not come.
+    OVRINPositionSettingViewzqv* openStopSheet(OVRINPositionDetailViewControllerzqv& page) {
+        tap(page.settingButton());
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        if (!sheet)
+            return nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+        return sheet->slCell() ? sheet : nullptr;
+    }
     // A position's stop sheet open over its page, one of its stops switched on.
     struct StopSheet {
         std::shared_ptr<OVRINPositionDetailViewControllerzqv> page;
@@ -415,10 +426,8 @@ TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) 
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* sheet = openStopSheet(*page);
+    ASSERT_TRUE(sheet);
     tap(sheet->slCell()->mySwitch());
     settleScreens();
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->slCell()->priceField(); }));
@@ -506,10 +515,8 @@ TEST_F(PositionDetailPage, TheCloseAndStopSheetsRiseAboveTheKeypadSoConfirmStays
     ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionCloseViewzqv>() == nullptr; }));
     ASSERT_TRUE(testing_support::spinUntil([&] { return !keyboard.isShown(); }));
 
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* stops = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (stops = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return stops->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* stops = openStopSheet(*page);
+    ASSERT_TRUE(stops);
     tap(stops->slCell()->mySwitch());
     settleScreens();
     ASSERT_TRUE(testing_support::spinUntil([&] { return stops->slCell() && stops->slCell()->priceField(); }));
@@ -661,10 +668,8 @@ TEST_F(PositionDetailPage, TheProposedStopFollowsTheMarketAndOneTheUserSetIsRefu
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* sheet = openStopSheet(*page);
+    ASSERT_TRUE(sheet);
     tap(sheet->slCell()->mySwitch());
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->slCell()->priceField(); }));
     const QString proposed = sheet->sl();
@@ -709,10 +714,8 @@ TEST_F(PositionDetailPage, ASecondTapOnAStopOrCloseConfirmationWhileItIsOutSends
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
     // The stops.
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* sheet = openStopSheet(*page);
+    ASSERT_TRUE(sheet);
     tap(sheet->slCell()->mySwitch());
     const QString sl = sheet->sl();
     ASSERT_TRUE(sandbox().addHttpFault(
