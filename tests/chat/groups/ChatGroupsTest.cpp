@@ -133,17 +133,18 @@ protected:
         settle();
         return page;
     }
-    // The group's settings and, over them, the add-members page it opens.
-    struct AddMembersPages {
+    // The group's settings and, over them, a page they open (null when another came).
+    template <class Page>
+    struct OverSettings {
         std::shared_ptr<OVRINChatGroupSettingViewControllerzqv> settings;
-        std::shared_ptr<OVRINChatStartGroupChatViewControllerzqv> invite;
+        std::shared_ptr<Page> page;
     };
-    AddMembersPages openAddMembers(const TestGroup& group) {
-        AddMembersPages pages;
-        pages.settings = openGroupSettings(group);
-        pages.settings->openAddMembers();
+    template <class Page>
+    OverSettings<Page> openOverSettings(const TestGroup& group, void (OVRINChatGroupSettingViewControllerzqv::*open)()) {
+        OverSettings<Page> pages{openGroupSettings(group), nullptr};
+        (pages.settings.get()->*open)();
         settle();
-        pages.invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+        pages.page = std::dynamic_pointer_cast<Page>(nav->viewControllers().last());
         return pages;
     }
     // The add-members page's row of that person; -1 when it lists no such row.
@@ -311,10 +312,8 @@ TEST_F(ChatGroups, ARefusedSwitchGoesBackAndSays) {
 
 TEST_F(ChatGroups, TheMembersListSplitsRolesAndFollowsChanges) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openMembers();
-    settle();
-    auto members = std::dynamic_pointer_cast<OVRINChatGroupMembersViewControllerzqv>(nav->viewControllers().last());
+    const auto members =
+        openOverSettings<OVRINChatGroupMembersViewControllerzqv>(group, &OVRINChatGroupSettingViewControllerzqv::openMembers).page;
     ASSERT_NE(members, nullptr);
     EXPECT_EQ(members->title(), QStringLiteral("Traders(3)"));
     ASSERT_EQ(members->adminAndOwners().size(), 2);
@@ -546,10 +545,8 @@ TEST_F(ChatGroups, AMemberActionTheServerRefusesSaysWhyEvenWithoutTheServersWord
 
 TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openDeleteMembers();
-    settle();
-    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(nav->viewControllers().last());
+    const auto remove =
+        openOverSettings<OVRINChatGroupDeleteMemberViewControllerzqv>(group, &OVRINChatGroupSettingViewControllerzqv::openDeleteMembers).page;
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
     // Nobody spoke: both non-owners are silent, none is listed twice, the owner not at all.
@@ -577,10 +574,8 @@ TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
 // A tap anywhere on a section's header unfolds it, its title included, not only the arrow.
 TEST_F(ChatGroups, TheWholeSectionHeaderUnfoldsItsSection) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openDeleteMembers();
-    settle();
-    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(nav->viewControllers().last());
+    const auto remove =
+        openOverSettings<OVRINChatGroupDeleteMemberViewControllerzqv>(group, &OVRINChatGroupSettingViewControllerzqv::openDeleteMembers).page;
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
     using Section = OVRINChatGroupDeleteMemberViewControllerzqv::Section;
@@ -648,10 +643,8 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
 
 TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openIntroduction();
-    settle();
-    auto editor = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(nav->viewControllers().last());
+    const auto [settings, editor] = openOverSettings<OVRINChatGroupIntroduceViewControllerzqv>(
+        group, &OVRINChatGroupSettingViewControllerzqv::openIntroduction);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->owner);
     ASSERT_NE(editor->completeButton, nullptr);
@@ -686,7 +679,8 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
     const ChatPeer second = newPeer();
     peerSends(first, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hi"}});
     peerSends(group.member, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hey"}});
-    const auto [settings, invite] = openAddMembers(group);
+    const auto [settings, invite] = openOverSettings<OVRINChatStartGroupChatViewControllerzqv>(
+        group, &OVRINChatGroupSettingViewControllerzqv::openAddMembers);
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
     const auto rowOf = [&](qint64 imUserId) { return ChatGroups::rowOf(*invite, imUserId); };
@@ -820,7 +814,8 @@ TEST_F(ChatGroups, AGroupNameFieldStopsAtFortyCharactersAndSaysWhy) {
 TEST_F(ChatGroups, AddingFindsByImIdSaysNoResultsAndConfirmGoesBack) {
     const TestGroup group = makeGroup(false);
     const ChatPeer newcomer = newPeer();
-    const auto [settings, invite] = openAddMembers(group);
+    const auto [settings, invite] = openOverSettings<OVRINChatStartGroupChatViewControllerzqv>(
+        group, &OVRINChatGroupSettingViewControllerzqv::openAddMembers);
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
     const auto rowOf = [&](qint64 imUserId) { return ChatGroups::rowOf(*invite, imUserId); };
