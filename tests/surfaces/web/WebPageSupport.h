@@ -106,6 +106,13 @@ protected:
         evaluate(page, body.isEmpty() ? QStringLiteral("send('%1'); 1").arg(name)
                                       : QStringLiteral("send('%1', %2); 1").arg(name, body));
     }
+    // Every message the page sent so far has been taken: the bridge takes them in order, and
+    // one it answers at once, sent after them, has had its answer.
+    static bool bridgeCaughtUp(OVRINWebViewControllerzqv* page) {
+        const qsizetype before = answers(page, "getTheme").size();
+        send(page, "getTheme");
+        return testing_support::spinUntil([&] { return answers(page, "getTheme").size() > before; }, 10000);
+    }
     static QJsonArray pageCalls(OVRINWebViewControllerzqv* page) { return evaluateJson(page, "pageCalls").toArray(); }
 
     // Renders the window once the engine has painted the page (its picture is no longer

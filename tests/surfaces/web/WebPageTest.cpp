@@ -192,7 +192,7 @@ TEST_F(WebPageTest, TheBridgeAnswersPagesOnTheWebDomain) {
     EXPECT_FALSE(encrypted.value("stamp").toString().isEmpty());
     // Parameters that are no object get no answer.
     send(page, "encryptParams", "{params: '{\"a\":1}', callback: 'cb_encryptParams'}");
-    spinFor(300);
+    ASSERT_TRUE(bridgeCaughtUp(page));
     EXPECT_TRUE(answers(page, "encryptParams").isEmpty());
     evaluate(page, "window.scrollTo(0, 0); 1");
     renderWeb(page, "web_page_bridge_test.png");
@@ -208,7 +208,7 @@ TEST_F(WebPageTest, SignedOutTokenAnswersWithNoArgumentAndUnusableAddressesOpenN
 
     send(page, "openPage", "{url: 'null', callback: 'cb_openPage'}");
     send(page, "buy", "{callback: 'x'}");
-    spinFor(300);
+    ASSERT_TRUE(bridgeCaughtUp(page));
     EXPECT_TRUE(answers(page, "openPage").isEmpty());
     EXPECT_EQ(nav->viewControllers().size(), 2);
     EXPECT_TRUE(orders.isEmpty());
@@ -261,7 +261,7 @@ TEST_F(WebPageTest, DialogsLoadingToastShareMenuAndOrders) {
     send(page, "showShareMenu");
     ASSERT_TRUE(spinUntil([&] { return page->navigationItem()->rightBarButtonItem() != nullptr; }));
     send(page, "showShareMenu", "{isShow: false}");
-    spinFor(200);
+    ASSERT_TRUE(bridgeCaughtUp(page));
     EXPECT_NE(page->navigationItem()->rightBarButtonItem(), nullptr) << "hiding is not a thing: the button stays";
 
     send(page, "pending");
@@ -269,7 +269,7 @@ TEST_F(WebPageTest, DialogsLoadingToastShareMenuAndOrders) {
     send(page, "sell", "{symbolCode: 42}");
     send(page, "sell");
     ASSERT_TRUE(spinUntil([&] { return orders.size() == 3; }));
-    spinFor(100);
+    ASSERT_TRUE(bridgeCaughtUp(page));
     ASSERT_EQ(orders.size(), 3) << "a code that is no text is absent";
     EXPECT_EQ(orders[0].symbolCode, "EURUSD");
     EXPECT_EQ(orders[0].side, 1) << "a pending order from a page is on the sell side";
