@@ -9,8 +9,8 @@
 // genius's new order appears and one the genius closed stops and loses its Copy as the
 // server tells it on the public topic, followed while the feed is open.
 
-#include "app/bases/floating/OVRINFloatingWindowTargetPage.h"
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "market/bases/floating/OVRINFloatingWindowTargetPage.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
 #include "genius/core/service/GeniusOrders.h"

@@ -1,6 +1,6 @@
 #include "genius/screens/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "platform/core/Guarded.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -6,7 +6,7 @@
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/usertopic/UserTopic.h"
 #include "rewards/core/invite/Referrals.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/screens/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
