@@ -24,6 +24,10 @@ namespace roads {
 //   openDemo      {}                     the user's demo account opened
 //   claimCoupon   {id}                   a coupon of the user's claimed
 //   copyOrder     {followOrderId, lots, price}  a genius's EURUSD buy copied at the market
+//   addAlert      {price}                a price alert: once, when EURUSD's bid rises to the price; answers {alertId}
+//   changeAlert   {alertId, price}       the alert watches the new price (once, EURUSD's bid rising), switched on
+//   switchAlert   {alertId, on}          the alert switched on or off
+//   deleteAlert   {alertId}
 // The user is the one the road registered (its noted "email"). Fails the test (and answers
 // nothing) when the other device could not make the change.
 QJsonObject onTheOtherDevice(QJsonObject act);
