@@ -1,5 +1,8 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/services/router/OVRINRouterzqv.h"
@@ -105,6 +108,11 @@ OVRINRootViewControllerzqv::OVRINRootViewControllerzqv() {
         return static_cast<platform::View*>(panel);
     };
     ovrin_onInitRootControllers();
+    // The Trade tab's page (trading, or the page that opens an account) follows the accounts
+    // and the identity check as they stand.
+    auto* live = new LiveBinding(*this);
+    live->show(TradeAccounts::shared().accounts(), [this] { ovrin_handleAccountStatusChanged(); });
+    live->show(TradeAccounts::shared().identity(), [this] { ovrin_handleAccountStatusChanged(); });
     TabBarFirstPaintNote::watch(tabBar());
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, kClosePositionChangedNotification, [this](const platform::Notification& n) {

@@ -74,11 +74,16 @@ public:
 
     // Adds the page below (the user came to the end of the list; asked for also when the
     // server said none follows, as the list may have grown since); `done` runs once, with
-    // whether it was added. Nothing is asked for while a read is out.
+    // whether it was added. Asked while a read is out, it follows that read; while a page is
+    // being added, nothing more is asked for.
     void readMore(LiveState::Done done = {}) {
-        if (this->isReading() || m_readingMore) {
+        if (m_readingMore) {
             if (done)
                 done(false);
+            return;
+        }
+        if (this->isReading()) {
+            m_moreAfterRead.append(std::move(done));
             return;
         }
         m_readingMore = true;
@@ -114,6 +119,9 @@ protected:
         LiveList<T>::dropHeld();
         ++m_generation;
         m_readingMore = false;
+        for (const LiveState::Done& done : std::exchange(m_moreAfterRead, {}))
+            if (done)
+                done(false);
         m_pages = 1;
         m_hasMore = false;
         m_since = 0;
@@ -146,6 +154,15 @@ private:
                 this->replace(first);
             }
             read.finish(ok);
+            // The next page asked for meanwhile, after the first one it follows.
+            if (!this->isReading() && !m_moreAfterRead.isEmpty()) {
+                const QList<LiveState::Done> waiting = std::exchange(m_moreAfterRead, {});
+                readMore([waiting](bool added) {
+                    for (const LiveState::Done& done : waiting)
+                        if (done)
+                            done(added);
+                });
+            }
         });
     }
 
@@ -234,6 +251,7 @@ private:
     unsigned m_pages = 1;
     bool m_hasMore = false;
     bool m_readingMore = false;
+    QList<LiveState::Done> m_moreAfterRead;
     quint64 m_generation = 0;
     int m_answered = 0;
     // The highest sequence of the rows read from the top (the newest page and the

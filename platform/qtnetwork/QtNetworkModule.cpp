@@ -4,6 +4,7 @@
 
 #include "platform/core/NetworkModule.h"
 
+#include <QEvent>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
@@ -23,12 +24,32 @@ QNetworkRequest qtRequest(const QUrl& url, const NetworkHeaders& headers) {
     return request;
 }
 
+// Takes no queued call any more: set on a reply as it is aborted.
+class AbortedReply : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MetaCall; }
+};
+
+// Ends a reply on its way; finished() comes before it returns, unless the reply has failed
+// already, whose finished() is queued and comes by itself. Qt's HTTP thread tells a reply
+// of a cut connection by two queued calls (the error, then the end): an abort between
+// them, or one after the thread has queued them, would be a second error of the reply
+// (Qt warns "must only be called once"), so a failed reply is left to finish, and an
+// aborted one takes none of the calls still queued for it.
+void abortReply(QNetworkReply* reply) {
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    reply->installEventFilter(new AbortedReply(reply));
+    reply->abort();
+}
+
 // Aborts a reply without a word to its transfer's callbacks.
 void abortQuietly(QNetworkReply* reply) {
     QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
     QObject::disconnect(reply, &QNetworkReply::uploadProgress, nullptr, nullptr);
     QObject::disconnect(reply, &QNetworkReply::downloadProgress, nullptr, nullptr);
-    reply->abort();
+    abortReply(reply);
 }
 
 class QtTransfer : public NetworkTransfer {
@@ -45,7 +66,7 @@ public:
     // The transfer may be let go in finished(), before abort() returns.
     void abort() override {
         if (QNetworkReply* reply = m_reply)
-            reply->abort();
+            abortReply(reply);
     }
 
 private:

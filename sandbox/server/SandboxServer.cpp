@@ -195,8 +195,12 @@ void SandboxServer::openDatabase() {
     m_market->attachStore(m_marketHistory.get());
     // Connections name their user by the session token of their CONNECT; the push service
     // puts its own, stricter, rule on its path.
-    for (StompBroker* broker : std::as_const(m_brokers))
+    for (StompBroker* broker : std::as_const(m_brokers)) {
         broker->setAuthenticator(sessionAuthenticator(*m_sessions, true));
+        // A message tells of what the database keeps: it goes once the change it tells of
+        // is kept, never for one undone (a request's booking and its key undone together).
+        broker->setRelease([this](std::function<void()> send) { m_database->afterCommit(std::move(send)); });
+    }
     // Ending a session ends the sockets opened with it.
     m_sessions->setEndedListener([this] {
         for (StompBroker* broker : std::as_const(m_brokers))

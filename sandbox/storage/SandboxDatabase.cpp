@@ -205,12 +205,15 @@ void SandboxDatabase::afterCommit(const QString& key, std::function<void()> work
         return;
     }
     QList<AfterCommit>& level = m_afterCommit.last();
-    for (const QList<AfterCommit>& open : std::as_const(m_afterCommit))
-        for (const AfterCommit& waiting : open)
-            if (waiting.key == key)
-                return;
+    if (!key.isNull())
+        for (const QList<AfterCommit>& open : std::as_const(m_afterCommit))
+            for (const AfterCommit& waiting : open)
+                if (waiting.key == key)
+                    return;
     level.append({key, std::move(work)});
 }
+
+void SandboxDatabase::afterCommit(std::function<void()> work) { afterCommit(QString(), std::move(work)); }
 
 int SandboxDatabase::version(const QString& area) {
     SqlStatement read = query(QStringLiteral("SELECT version FROM schema_versions WHERE area = ?"), area);

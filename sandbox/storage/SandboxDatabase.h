@@ -116,6 +116,8 @@ public:
     // once outside a transaction; dropped with a transaction, or a nested step, undone. Works
     // of one key run once per commit (the first one given), in the order given.
     void afterCommit(const QString& key, std::function<void()> work);
+    // The same for a work that runs each time it is given (a message that tells of a change).
+    void afterCommit(std::function<void()> work);
 
     SqlStatement prepare(const QString& sql);
     // A statement with its values bound in order.

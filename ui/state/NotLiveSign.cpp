@@ -76,6 +76,9 @@ LiveSource NotLiveSign::stateSource(LiveState& state) {
             staleSince->start();
         auto* grace = new QTimer(&context);
         grace->setSingleShot(true);
+        // A coarse timer may fire up to 5 % early, before the grace has passed by the clock
+        // live() reads, and nothing would ask again.
+        grace->setTimerType(Qt::PreciseTimer);
         QObject::connect(grace, &QTimer::timeout, &context, changed);
         QObject::connect(held.data(), &LiveState::statusChanged, &context, [staleSince, grace, changed](LiveStatus status) {
             if (status == LiveStatus::Live) {

@@ -62,12 +62,26 @@ void OVRINMessageFramezqv::setModel(const OVRINChatMessageModelzqv& model) {
     m_model = model;
     m_headImageViewF = m_bubbleViewF = m_chatLabelF = m_picViewF = QRectF();
     m_voiceIconF = m_gifViewF = m_durationLabelF = m_redViewF = QRectF();
-    m_activityF = m_retryButtonF = m_timeLabelF = QRectF();
+    m_activityF = m_retryButtonF = m_timeLabelF = m_senderNameF = QRectF();
     m_cellHight = 0;
-    if (isSystemRowKind(m_model.message.type))
+    if (isSystemRowKind(m_model.message.type)) {
         layoutSystemRow();
-    else
-        layoutBubble();
+        return;
+    }
+    layoutBubble();
+    if (!m_model.isSender && !m_model.senderName.isEmpty())
+        layoutSenderName();
+}
+
+void OVRINMessageFramezqv::layoutSenderName() {
+    const double dy = kSenderNameHeight;
+    for (QRectF* frame : {&m_bubbleViewF, &m_chatLabelF, &m_picViewF, &m_voiceIconF, &m_gifViewF, &m_durationLabelF,
+                          &m_redViewF, &m_activityF, &m_retryButtonF, &m_timeLabelF})
+        if (!frame->isNull())
+            frame->translate(0, dy);
+    const double x = kOuterMargin + kHeadWidth + kHeadGap;
+    m_senderNameF = QRectF(x, kBubbleTop - kTimeGap, m_chatLabelMax + 2 * kBubblePadding, kSenderNameHeight);
+    m_cellHight = qMax(m_timeLabelF.bottom(), m_headImageViewF.bottom()) + kRowBottom;
 }
 
 void OVRINMessageFramezqv::layoutBubble() {

@@ -34,6 +34,9 @@ public:
     QRectF activityF() const { return m_activityF; }
     QRectF retryButtonF() const { return m_retryButtonF; }
     QRectF timeLabelF() const { return m_timeLabelF; }
+    // The writer's name over the bubble (the model's senderName); the zero rectangle when
+    // none is shown.
+    QRectF senderNameF() const { return m_senderNameF; }
     double cellHight() const { return m_cellHight; }
 
     void setVoiceIconF(const QRectF& frame) { m_voiceIconF = frame; }
@@ -52,6 +55,8 @@ public:
 
 private:
     void layoutBubble();
+    // Moves the bubble and all below it down by the name's room and puts the name there.
+    void layoutSenderName();
     void layoutSystemRow();
 
     double m_headWidth;
@@ -69,5 +74,6 @@ private:
     QRectF m_activityF;
     QRectF m_retryButtonF;
     QRectF m_timeLabelF;
+    QRectF m_senderNameF;
     double m_cellHight = 0;
 };

@@ -119,6 +119,9 @@ OVRINChatMessageModelzqv OVRINChatMessageDataModelzqv::messageModel() const {
     model.imageWidth = imageWidth;
     model.imageHeight = imageHeight;
     model.isSender = u_isSender();
+    // In a group the rows of the other members say who wrote them.
+    if (groupId != 0 && !model.isSender)
+        model.senderName = imUserFromNickname;
     return model;
 }
 

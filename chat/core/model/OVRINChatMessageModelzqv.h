@@ -11,4 +11,7 @@ struct OVRINChatMessageModelzqv {
     QString mediaPath;       // address or path of the message's file
     double imageWidth = 0;
     double imageHeight = 0;
+    // The writer's name over the bubble: a group member's message to the user; empty for
+    // the user's own and in a private chat.
+    QString senderName;
 };

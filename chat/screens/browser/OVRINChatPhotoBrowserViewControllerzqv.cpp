@@ -1,5 +1,7 @@
 #include "chat/screens/browser/OVRINChatPhotoBrowserViewControllerzqv.h"
 
+#include "config/OVRINThemeManagerzqv.h"
+
 #include "chat/screens/browser/OVRINChatPhotoBrowserHeaderzqv.h"
 #include "chat/screens/browser/OVRINChatPhotoBrowserQuoteViewzqv.h"
 #include "chat/screens/browser/PhotoBrowserMetrics.h"
@@ -48,7 +50,9 @@ void OVRINChatPhotoBrowserViewControllerzqv::viewDidLoad() {
 
 void OVRINChatPhotoBrowserViewControllerzqv::setupUI() {
     platform::View* root = view();
-    root->setBackgroundColor(Qt::transparent);
+    // Opaque: the conversation beneath does not show through the backdrop (the blur is
+    // drawn over the page's own colour).
+    root->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     const double s = qj_shorterSide();
     const double l = qj_longerSide();
     const double top = ZQHDeviceInfo::safeAreaTopAdapter(kTopBase);

@@ -7,6 +7,7 @@ namespace chat_cell_metrics {
 constexpr int kLongPressMs = 500;
 constexpr double kTextFont = 16;
 constexpr double kTimeFont = 12;
+constexpr double kSenderNameFont = 12; // a group member's name over the bubble
 constexpr double kSystemFont = 14;
 constexpr double kSystemSideInset = 20;
 constexpr double kReadMarkWidth = 20;

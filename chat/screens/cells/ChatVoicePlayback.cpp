@@ -4,6 +4,7 @@
 #include "chat/core/media/OVRINVoiceConverterzqv.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -34,18 +35,30 @@ QString ChatVoicePlayback::keyOf(const QString& id, const QString& fileUrl, doub
 }
 
 void ChatVoicePlayback::play(const QString& key, const QString& fileUrl, QObject* owner, std::function<void()> started,
-                             std::function<void()> stopped) {
+                             std::function<void()> stopped, std::function<void()> failed) {
     const quint64 request = ++m_request;
     QPointer<QObject> alive(owner);
+    // A voice still being fetched gives way to this one: its row goes back to rest.
+    if (auto waiting = std::exchange(m_waitingStopped, nullptr); waiting && m_waitingOwner && m_waitingOwner != owner)
+        waiting();
+    m_waitingOwner = alive;
+    m_waitingStopped = stopped;
     OVRINRecordManagerzqv::shareManager().ovrin_getAuidoPathWithFileUrl(
-        fileUrl, [this, request, key, alive, started = std::move(started), stopped = std::move(stopped)](const QString& path) mutable {
-            if (path.isEmpty() || request != m_request)
+        fileUrl, [this, request, key, alive, started = std::move(started), stopped = std::move(stopped),
+                  failed = std::move(failed)](const QString& path) mutable {
+            if (request != m_request)
                 return;
+            m_waitingStopped = nullptr;
+            m_waitingOwner.clear();
             const QFileInfo info(path);
             const QString wav = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".wav");
-            if (info.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0 &&
-                !OVRINVoiceConverterzqv::ConvertAmrToWav(path, wav))
+            if (path.isEmpty()
+                || (info.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0
+                    && !OVRINVoiceConverterzqv::ConvertAmrToWav(path, wav))) {
+                if (failed && alive)
+                    failed();
                 return;
+            }
             // The row that showed the earlier voice goes back to rest.
             auto earlierStopped = std::move(m_stopped);
             const bool earlierAlive = bool(m_owner);

@@ -87,6 +87,13 @@ OVRINICChatMessageBaseCellzqv::OVRINICChatMessageBaseCellzqv(const QString& reus
     m_timeLabel->setTextAlignment(Qt::AlignCenter);
     contentView()->addSubview(m_timeLabel);
 
+    m_senderNameLabel = new platform::Label;
+    m_senderNameLabel->setFont(platform::Fonts::system(kSenderNameFont));
+    m_senderNameLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().lightTitleColor);
+    m_senderNameLabel->setLineBreakMode(platform::LineBreakMode::TruncateTail);
+    m_senderNameLabel->hide();
+    contentView()->addSubview(m_senderNameLabel);
+
     m_longPress = new platform::LongPressGestureRecognizer(this);
     m_longPress->setMinimumPressDurationMs(kLongPressMs);
     connect(m_longPress, &platform::GestureRecognizer::action, this, [this] {
@@ -109,6 +116,10 @@ void OVRINICChatMessageBaseCellzqv::setDataModel(const OVRINChatMessageDataModel
     const bool own = frame.model().isSender;
     m_headImageView->setGeometry(chatCellRect(frame.headImageViewF()));
     m_bubbleView->setGeometry(chatCellRect(frame.bubbleViewF()));
+    const QString senderName = frame.model().senderName;
+    m_senderNameLabel->setVisible(!frame.senderNameF().isEmpty());
+    m_senderNameLabel->setText(senderName);
+    m_senderNameLabel->setGeometry(chatCellRect(frame.senderNameF()));
 
     const QString time = frame.model().message.dateString();
     if (own && m_dataModel.u_hasRead()) {

@@ -52,6 +52,8 @@ public:
     platform::ActivityIndicator* activityView() const { return m_activityView; }
     platform::Button* retryButton() const { return m_retryButton; }
     platform::Label* timeLabel() const { return m_timeLabel; }
+    // The writer's name over the bubble of a group member's message; hidden otherwise.
+    platform::Label* senderNameLabel() const { return m_senderNameLabel; }
     platform::LongPressGestureRecognizer* longPressRecognizer() const { return m_longPress; }
 
     void headClicked();
@@ -74,6 +76,7 @@ private:
     platform::ActivityIndicator* m_activityView = nullptr;
     platform::Button* m_retryButton = nullptr;
     platform::Label* m_timeLabel = nullptr;
+    platform::Label* m_senderNameLabel = nullptr;
     platform::LongPressGestureRecognizer* m_longPress = nullptr;
     QPointer<QObject> m_delegateObject;
     BaseCellDelegate* m_delegate = nullptr;

@@ -2,11 +2,13 @@
 
 #include "chat/screens/cells/ChatCellMetrics.h"
 #include "chat/screens/cells/ChatVoicePlayback.h"
+#include "config/OVRINBundleExzqv.h"
 #include "chat/core/layout/OVRINMessageFramezqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/image/AnimatedImage.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
+#include "ui/state/UIView+Hud.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -94,10 +96,23 @@ void OVRINICChatMessageVoiceCellzqv::showPlaying(bool playing) {
 
 void OVRINICChatMessageVoiceCellzqv::voiceButtonClicked() {
     const QString key = voiceKey();
+    ChatVoicePlayback& playback = ChatVoicePlayback::shared();
+    // The pause sign of a voice playing stops it.
+    if (playback.isPlaying(key)) {
+        playback.stop();
+        return;
+    }
+    // The tap shows at once, while the voice is fetched and decoded.
+    showPlaying(true);
     QPointer<OVRINICChatMessageVoiceCellzqv> self(this);
     const auto refresh = [self] {
         if (self)
             self->showPlaying(ChatVoicePlayback::shared().isPlaying(self->voiceKey()));
     };
-    ChatVoicePlayback::shared().play(key, m_dataModel.fileUrl, this, refresh, refresh);
+    const auto failed = [self] {
+        if (self)
+            self->showPlaying(false);
+        UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Chat_Voice_Play_Failed")));
+    };
+    playback.play(key, m_dataModel.fileUrl, this, refresh, refresh, failed);
 }

@@ -3,8 +3,9 @@
 #include "chat/screens/cells/OVRINICChatMessageBaseCellzqv.h"
 
 // A voice message: play icon, wave and duration in the bubble of its side; a tap plays the
-// voice (from the start, also while it plays). One voice plays at a time: the row whose
-// voice another one replaced goes back to rest.
+// voice, showing the pause sign and the moving wave at once, and a tap on the pause sign
+// stops it. A voice that cannot be fetched says so. One voice plays at a time: the row
+// whose voice another one replaced goes back to rest.
 class OVRINICChatMessageVoiceCellzqv : public OVRINICChatMessageBaseCellzqv {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "chat/screens/groups/ChatGroupPages.h"
 #include "chat/screens/groups/GroupMetrics.h"
 #include "chat/screens/groups/OVRINChatGroupDeleteMemberViewControllerzqv.h"
+#include "chat/screens/groups/OVRINChatGroupSettingInfoCellzqv.h"
 #include "chat/screens/groups/OVRINChatGroupMemberInfoViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatStartGroupChatViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -231,9 +232,13 @@ void OVRINChatGroupMembersViewControllerzqv::showMenu() {
         items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(NSLocalizedString(QStringLiteral("Chat_Group_Member_Invite")),
                                                                  platform::Images::named(QStringLiteral("ovrin_image_chat_member_invite")),
                                                                  platform::guarded(this, [this] { openInvite(); })));
-        items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(NSLocalizedString(QStringLiteral("Chat_Group_Member_Delete")),
-                                                                 platform::Images::named(QStringLiteral("ovrin_image_chat_member_delete")),
-                                                                 platform::guarded(this, [this] { openDelete(); })));
+        // Removing members is offered to those who may remove them, the owner and the
+        // administrators, as on the settings page.
+        if (OVRINChatGroupSettingInfoCellzqv::mayRemoveMembers(infoModel))
+            items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+                NSLocalizedString(QStringLiteral("Chat_Group_Member_Delete")),
+                platform::Images::named(QStringLiteral("ovrin_image_chat_member_delete")),
+                platform::guarded(this, [this] { openDelete(); })));
         m_menuView = new OVRINCommonMenuViewzqv(items);
         m_menuView->setObjectName(QStringLiteral("membersMenu"));
         platform::TableView* table = m_menuView->table();

@@ -59,7 +59,7 @@ public:
     const QList<OVRINChatGroupMemberInfoModelzqv>& adminAndOwners() const { return m_adminAndOwners; }
     const QList<OVRINChatGroupMemberInfoModelzqv>& normalMembers() const { return m_normalMembers; }
     void ovrin_requestMembers();
-    // The menu's two items.
+    // The menu's items: inviting, and removing for the owner and the administrators.
     void openInvite();
     void openDelete();
     void showMenu();

@@ -78,12 +78,12 @@ OVRINChatBoxMoreViewzqv* OVRINChatBoxViewControllerzqv::chatBoxMoreView() {
     if (!m_moreView) {
         m_moreView = new OVRINChatBoxMoreViewzqv(QRect(0, int(kBoxPopupHeight), int(qj_shorterSide()), int(panelHeight())));
         m_moreView->setDelegate(this);
-        // The titles are the panel's own words, not texts of the language tables.
+        // The panel's own words, in the app's language.
         m_moreView->setItems({
-            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("照片"), QStringLiteral("sharemore_pic")),
-            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("拍摄"), QStringLiteral("sharemore_video")),
-            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("小视频"), QStringLiteral("sharemore_sight")),
-            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("文件"), QStringLiteral("sharemore_wallet")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(NSLocalizedString(QStringLiteral("照片")), QStringLiteral("sharemore_pic")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(NSLocalizedString(QStringLiteral("拍摄")), QStringLiteral("sharemore_video")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(NSLocalizedString(QStringLiteral("小视频")), QStringLiteral("sharemore_sight")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(NSLocalizedString(QStringLiteral("文件")), QStringLiteral("sharemore_wallet")),
         });
         m_moreView->hide();
         view()->addSubview(m_moreView);
@@ -290,7 +290,7 @@ void OVRINChatBoxViewControllerzqv::chatBoxMoreView_didSelectItem(OVRINChatBoxMo
     case ChatMoreItem::Camera:
         // A still from the camera, sent as a picture; a machine without a camera does nothing.
         if (!OVRINChatToolszqv::ovrin_hasPermissionToGetCamera())
-            presentPermissionAlert(QStringLiteral("请在手机的“设置-隐私-相机”中允许访问相机"));
+            presentPermissionAlert(NSLocalizedString(QStringLiteral("请在手机的“设置-隐私-相机”中允许访问相机")));
         else if (OVRINVideoManagerzqv::hasCamera())
             takePhoto();
         break;
@@ -337,13 +337,14 @@ void OVRINChatBoxViewControllerzqv::pickPhoto() {
 
 void OVRINChatBoxViewControllerzqv::presentPermissionAlert(const QString& message) {
     auto* alert = new platform::AlertView(QString(), message);
-    alert->addAction(QStringLiteral("确定"), platform::AlertView::ActionStyle::Default);
+    alert->addAction(NSLocalizedString(QStringLiteral("确定")), platform::AlertView::ActionStyle::Default);
     presentViewController(std::make_shared<platform::AlertPresentationController>(alert), true);
 }
 
 void OVRINChatBoxViewControllerzqv::openShortVideo() {
     if (!OVRINVideoManagerzqv::canRecordViedo()) {
-        presentPermissionAlert(QStringLiteral("请在手机的“设置-隐私-相机”和“设置-隐私-麦克风”中允许访问相机和麦克风"));
+        presentPermissionAlert(
+            NSLocalizedString(QStringLiteral("请在手机的“设置-隐私-相机”和“设置-隐私-麦克风”中允许访问相机和麦克风")));
         return;
     }
     QPointer<OVRINChatBoxViewControllerzqv> self(this);

@@ -37,7 +37,7 @@ void OVRINChatVideoViewzqv::setupUIwithFrame(const QRect& frame) {
     m_recordBtn = ring;
 
     m_cancelButton = new platform::Button;
-    m_cancelButton->setTitle(QStringLiteral("取消"));
+    m_cancelButton->setTitle(NSLocalizedString(QStringLiteral("取消")));
     m_cancelButton->setTitleColor(Qt::white);
     m_cancelButton->setFont(platform::Fonts::system(kVideoCancelFont));
     m_cancelButton->setGeometry(QRectF(frame.width() - kVideoCancelRight - kVideoCancelSide,
@@ -54,7 +54,7 @@ void OVRINChatVideoViewzqv::setupUIwithFrame(const QRect& frame) {
     addSubview(m_videoLayerView);
 
     auto* loading = new platform::Label;
-    loading->setText(QStringLiteral("正在加载..."));
+    loading->setText(NSLocalizedString(QStringLiteral("正在加载...")));
     loading->setTextColor(Qt::white);
     loading->setTextAlignment(Qt::AlignCenter);
     loading->setGeometry(m_videoLayerView->rect());
@@ -149,7 +149,7 @@ void OVRINChatVideoViewzqv::recordVideoStarted() {
 }
 
 void OVRINChatVideoViewzqv::setTimeLineAndPromptView() {
-    m_promptLabel->setText(QStringLiteral("↑上移取消"));
+    m_promptLabel->setText(NSLocalizedString(QStringLiteral("↑上移取消")));
     m_promptLabel->sizeToFit();
     m_promptLabel->move(width() / 2 - m_promptLabel->width() / 2, m_timeLine->y() + 1 - int(kVideoPromptLift) - m_promptLabel->height());
     m_promptLabel->setTextColor(Qt::green);
@@ -159,7 +159,7 @@ void OVRINChatVideoViewzqv::setTimeLineAndPromptView() {
 void OVRINChatVideoViewzqv::promptStatuesChanged(bool inRing) {
     if (!m_promptLabel)
         return;
-    m_promptLabel->setText(inRing ? QStringLiteral("↑上移取消") : QStringLiteral("松开取消录制"));
+    m_promptLabel->setText(inRing ? NSLocalizedString(QStringLiteral("↑上移取消")) : NSLocalizedString(QStringLiteral("松开取消录制")));
     m_promptLabel->setTextColor(inRing ? Qt::green : Qt::red);
     const int centre = m_promptLabel->geometry().center().x();
     m_promptLabel->sizeToFit();

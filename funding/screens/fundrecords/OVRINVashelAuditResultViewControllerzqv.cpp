@@ -5,7 +5,6 @@
 #include "funding/bases/auditresult/AuditResultMetrics.h"
 #include "funding/bases/auditresult/AuditResultRows.h"
 #include "funding/core/payment/DepositText.h"
-#include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINAuditInfoTableViewCellzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"

@@ -17,10 +17,6 @@ namespace {
 
 namespace parts = ranking_parts;
 
-constexpr int kProfitRankColumn = 48;
-constexpr int kProfitRankAvatar = 36;
-constexpr int kProfitRankInset = 15;
-constexpr double kProfitRankProfitShare = 0.62;
 // The colour each of the first three places' band starts from.
 const QColor kProfitRankBands[] = {GeniusColours().profitFirstBand, GeniusColours().profitSecondBand, GeniusColours().profitThirdBand};
 
@@ -30,58 +26,72 @@ OVRINProfitRankCellzqv::OVRINProfitRankCellzqv(Style style, const QString& reuse
     : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
 
 void OVRINProfitRankCellzqv::ovrin_onInitViews() {
+    using namespace genius_ranking_metrics;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
-    const double width = parts::portraitWidth();
 
-    m_rank = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRankFont), theme.subTitleColor, Qt::AlignHCenter);
-    m_rank->setObjectName(QStringLiteral("profitPlace"));
-    ovrin_add(content, m_rank);
-    ovrin_makeLayouts(m_rank, [content](platform::ConstraintMaker& make) {
-        make.left().top().bottom().equalTo(content);
-        make.width().equalTo(kProfitRankColumn);
-    });
+    // The place: its picture for the first three, else its number centred on the picture's place.
     m_medal = new platform::ImageView;
     m_medal->setObjectName(QStringLiteral("profitMedal"));
     ovrin_add(content, m_medal);
-    ovrin_makeLayouts(m_medal, [this](platform::ConstraintMaker& make) {
-        make.center().equalTo(m_rank);
-        make.size().equalTo(QSize(24, 28));
+    ovrin_makeLayouts(m_medal, [content](platform::ConstraintMaker& make) {
+        make.left().equalTo(content).offset(kProfitRankCellPlaceLeft);
+        make.centerY().equalTo(content);
+        make.size().equalTo(QSize(kProfitRankCellPlace, kProfitRankCellPlace));
+    });
+    m_rank = parts::label(QString(), parts::numberFont(parts::kNumberRegular, kProfitRankCellRankFont), theme.titleColor,
+                          Qt::AlignHCenter);
+    m_rank->setObjectName(QStringLiteral("profitPlace"));
+    m_rank->setAdjustsFontSizeToFitWidth(true);
+    m_rank->setMinimumScaleFactor(kProfitRankCellMinimumScale);
+    ovrin_add(content, m_rank);
+    ovrin_makeLayouts(m_rank, [this, content](platform::ConstraintMaker& make) {
+        make.centerX().equalTo(m_medal);
+        make.centerY().equalTo(content);
+        make.width().equalTo(kProfitRankCellNumberWidth);
     });
 
     m_avatar = new platform::ImageView(platform::Images::named(QLatin1String(parts::kAvatarPlaceholder)));
     m_avatar->setContentMode(platform::ContentMode::ScaleAspectFill);
-    m_avatar->setCornerRadius(kProfitRankAvatar / 2.0);
+    m_avatar->setCornerRadius(kProfitRankCellAvatar / 2.0);
     m_avatar->setClipsToBounds(true);
     ovrin_add(content, m_avatar);
-    ovrin_makeLayouts(m_avatar, [content](platform::ConstraintMaker& make) {
-        make.left().equalTo(content).offset(kProfitRankColumn);
+    ovrin_makeLayouts(m_avatar, [this, content](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(m_medal).right).offset(kProfitRankCellGap);
         make.centerY().equalTo(content);
-        make.size().equalTo(QSize(kProfitRankAvatar, kProfitRankAvatar));
+        make.size().equalTo(QSize(kProfitRankCellAvatar, kProfitRankCellAvatar));
     });
 
-    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRewardFont), theme.increasePriceColor, Qt::AlignRight);
+    // The bonus in its column at the right, the profit just before it.
+    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, kProfitRankCellRewardFont),
+                            theme.increasePriceColor, Qt::AlignRight);
     m_reward->setObjectName(QStringLiteral("profitReward"));
+    m_reward->setAdjustsFontSizeToFitWidth(true);
+    m_reward->setMinimumScaleFactor(kProfitRankCellMinimumScale);
     ovrin_add(content, m_reward);
     ovrin_makeLayouts(m_reward, [content](platform::ConstraintMaker& make) {
-        make.right().equalTo(content).offset(-kProfitRankInset);
+        make.right().equalTo(content).offset(-kProfitRankCellBonusRight);
         make.centerY().equalTo(content);
+        make.width().equalTo(kProfitRankCellBonusWidth);
     });
-    m_profit = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellProfitFont), theme.titleColor, Qt::AlignRight);
+    m_profit = parts::label(QString(), parts::numberFont(parts::kNumberMedium, kProfitRankCellProfitFont), theme.titleColor,
+                            Qt::AlignRight);
     m_profit->setObjectName(QStringLiteral("profitValue"));
+    compressionHigh(m_profit);
     ovrin_add(content, m_profit);
-    ovrin_makeLayouts(m_profit, [content, width](platform::ConstraintMaker& make) {
-        make.right().equalTo(content).offset(-int(width * (1 - kProfitRankProfitShare)));
+    ovrin_makeLayouts(m_profit, [this, content](platform::ConstraintMaker& make) {
+        make.right().equalTo(platform::anchors(m_reward).left).offset(-kProfitRankCellProfitGap);
         make.centerY().equalTo(content);
     });
-    m_name = parts::label(QString(), platform::Fonts::system(genius_ranking_metrics::kProfitRankCellNameFont, platform::FontWeight::Medium), theme.titleColor,
-                          Qt::AlignLeft);
+    // The name takes what is left and is cut first.
+    m_name = parts::label(QString(), platform::Fonts::system(kProfitRankCellNameFont), theme.titleColor, Qt::AlignLeft);
     m_name->setObjectName(QStringLiteral("profitName"));
+    compressionLow(m_name);
     ovrin_add(content, m_name);
     ovrin_makeLayouts(m_name, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_avatar).right).offset(10);
+        make.left().equalTo(platform::anchors(m_avatar).right).offset(kProfitRankCellGap);
         make.centerY().equalTo(m_avatar);
-        make.right().lessThanOrEqualTo(platform::anchors(m_profit).left).offset(-8);
+        make.right().lessThanOrEqualTo(platform::anchors(m_profit).left).offset(-kProfitRankCellProfitGap);
     });
 }
 

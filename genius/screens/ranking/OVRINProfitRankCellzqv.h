@@ -26,6 +26,7 @@ public:
 
     platform::Label* rankLabel() const { return m_rank; }
     platform::ImageView* medal() const { return m_medal; }
+    platform::ImageView* avatarView() const { return m_avatar; }
     platform::Label* nameLabel() const { return m_name; }
     platform::Label* profitLabel() const { return m_profit; }
     platform::Label* rewardLabel() const { return m_reward; }

@@ -16,7 +16,6 @@
 namespace {
 constexpr int kProfitHeaderInset = 15;
 constexpr int kProfitHeaderArrow = 16;
-constexpr double kProfitColumnShare = 0.62;
 } // namespace
 
 OVRINProfitRankHeaderViewzqv::OVRINProfitRankHeaderViewzqv(const QRect& frame) {
@@ -56,20 +55,28 @@ OVRINProfitRankHeaderViewzqv::OVRINProfitRankHeaderViewzqv(const QRect& frame) {
         make.size().equalTo(QSize(kProfitHeaderArrow, kProfitHeaderArrow));
     });
 
-    const int width = frame.width();
-    m_profitTextLabel = ranking_parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")), captionFont,
-                                             theme.lightTitleColor, Qt::AlignRight);
-    ovrin_add(this, m_profitTextLabel);
-    ovrin_makeLayouts(m_profitTextLabel, [this, width](platform::ConstraintMaker& make) {
-        make.right().equalTo(this).offset(-int(width * (1 - kProfitColumnShare)));
-        make.centerY().equalTo(this);
-    });
+    // Over the rows' columns: the bonus's 60 points 20 from the right, the profit's ending 4
+    // before it.
+    using namespace genius_ranking_metrics;
     m_bonusTextLabel = ranking_parts::label(NSLocalizedString(QStringLiteral("Ranking_Bonus")), captionFont,
                                             theme.lightTitleColor, Qt::AlignRight);
+    m_bonusTextLabel->setAdjustsFontSizeToFitWidth(true);
+    m_bonusTextLabel->setMinimumScaleFactor(kProfitRankCellMinimumScale);
     ovrin_add(this, m_bonusTextLabel);
     ovrin_makeLayouts(m_bonusTextLabel, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(this).offset(-kProfitHeaderInset);
+        make.right().equalTo(this).offset(-kProfitRankCellBonusRight);
         make.centerY().equalTo(this);
+        make.width().equalTo(kProfitRankCellBonusWidth);
+    });
+    m_profitTextLabel = ranking_parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")), captionFont,
+                                             theme.lightTitleColor, Qt::AlignRight);
+    m_profitTextLabel->setAdjustsFontSizeToFitWidth(true);
+    m_profitTextLabel->setMinimumScaleFactor(kProfitRankCellMinimumScale);
+    ovrin_add(this, m_profitTextLabel);
+    ovrin_makeLayouts(m_profitTextLabel, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(platform::anchors(m_bonusTextLabel).left).offset(-kProfitRankCellProfitGap);
+        make.centerY().equalTo(this);
+        make.width().equalTo(kProfitRankCellBonusWidth);
     });
 
     QPointer<OVRINProfitRankHeaderViewzqv> self(this);

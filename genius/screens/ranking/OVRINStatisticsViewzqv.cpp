@@ -47,10 +47,15 @@ QString statDate(double ms, const QString& format) {
 }
 
 // A pair of caption and value stacked in a cell of a grid.
-platform::Label* statPair(platform::View* host, const QString& caption, QWidget* anchorTop, int left, int width, int top) {
+// A title over its value; the value in the given colour (the title colour on the white cards,
+// the theme's text colour on the header).
+platform::Label* statPair(platform::View* host, const QString& caption, QWidget* anchorTop, int left, int width, int top,
+                          const QColor& valueColour, platform::Label** titleLabel = nullptr) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* value = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kStatisticsViewValueFont), theme.titleColor, Qt::AlignLeft);
+    auto* value = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kStatisticsViewValueFont), valueColour, Qt::AlignLeft);
     auto* title = parts::label(caption, platform::Fonts::system(genius_ranking_metrics::kStatisticsViewTitleFont), theme.lightTitleColor, Qt::AlignLeft);
+    if (titleLabel)
+        *titleLabel = title;
     ovrin_add(host, value);
     ovrin_add(host, title);
     ovrin_makeLayouts(title, [host, anchorTop, left, width, top](platform::ConstraintMaker& make) {
@@ -132,9 +137,10 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     const int width = int(parts::portraitWidth());
     setBackgroundColor(theme.lightBackgroundColor);
 
-    // The registration band.
+    // The registration band, on the theme's main colour.
     auto* band = new platform::View;
-    band->setBackgroundColor(theme.backgroundColor);
+    band->setBackgroundColor(theme.themeMainColor);
+    m_header = band;
     ovrin_add(this, band);
     ovrin_makeLayouts(band, [this](platform::ConstraintMaker& make) {
         make.left().right().top().equalTo(this);
@@ -152,7 +158,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
         make.top().equalTo(band).offset(12);
         make.height().equalTo(kStatGreetingHeight);
     });
-    m_days = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberBold, genius_ranking_metrics::kStatisticsViewDaysFont), theme.titleColor, Qt::AlignLeft);
+    m_days = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberBold, genius_ranking_metrics::kStatisticsViewDaysFont), theme.themeTextColor, Qt::AlignLeft);
     m_days->setObjectName(QStringLiteral("statDays"));
     ovrin_add(band, m_days);
     ovrin_makeLayouts(m_days, [this, band](platform::ConstraintMaker& make) {
@@ -161,9 +167,10 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
         make.height().equalTo(32);
     });
     const int half = (width - 3 * kStatInset) / 2;
-    m_register = statPair(band, NSLocalizedString(QStringLiteral("Statistics_Register_Time")), m_days, kStatInset, half, 4);
-    m_firstProfit = statPair(band, NSLocalizedString(QStringLiteral("Statistics_First_Profit_Time")), m_days,
-                             2 * kStatInset + half, half, 4);
+    m_register = statPair(band, NSLocalizedString(QStringLiteral("Statistics_Register_Time")), m_days, kStatInset, half, 4,
+                          theme.themeTextColor);
+    m_firstProfit = statPair(band, NSLocalizedString(QStringLiteral("Statistics_First_Profit")), m_days,
+                             2 * kStatInset + half, half, 4, theme.themeTextColor, &m_firstProfitTitle);
     m_register->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewRegisterFont));
     m_firstProfit->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewFirstProfitFont));
 
@@ -185,7 +192,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     for (int i = 0; i < figureKeys.size(); ++i) {
         platform::Label* value = statPair(figures, NSLocalizedString(figureKeys.at(i)), nullptr,
                                           kStatInset + (i % 2) * (column + kStatInset), column,
-                                          kStatInset + (i / 2) * kStatFigureHeight);
+                                          kStatInset + (i / 2) * kStatFigureHeight, theme.titleColor);
         value->setObjectName(QStringLiteral("statFigure%1").arg(i));
         m_figures.append(value);
     }
@@ -211,7 +218,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     const int third = (width - 2 * kStatInset - 2 * kStatInset) / 3;
     for (int i = 0; i < rankingKeys.size(); ++i) {
         platform::Label* value = statPair(ranking, NSLocalizedString(rankingKeys.at(i)), nullptr,
-                                          kStatInset + i * third, third, kStatCardTitle);
+                                          kStatInset + i * third, third, kStatCardTitle, theme.titleColor);
         value->setObjectName(QStringLiteral("statRanking%1").arg(i));
         m_ranking.append(value);
     }

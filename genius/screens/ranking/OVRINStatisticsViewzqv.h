@@ -32,6 +32,9 @@ public:
     static QString winRateText(const QString& profitTradeCount, const QString& tradeCount);
     static QString tradeCycleText(double seconds);
 
+    // The header: the greeting, the days and the two dates, on the theme's main colour.
+    platform::View* headerView() const { return m_header; }
+    platform::Label* firstProfitTitle() const { return m_firstProfitTitle; }
     platform::Label* daysLabel() const { return m_days; }
     platform::Label* registerLabel() const { return m_register; }
     platform::Label* firstProfitLabel() const { return m_firstProfit; }
@@ -58,6 +61,8 @@ private:
     void showGenius(bool month);
 
     QList<QVariantMap> m_records;
+    platform::View* m_header = nullptr;
+    platform::Label* m_firstProfitTitle = nullptr;
     platform::Label* m_days = nullptr;
     platform::Label* m_register = nullptr;
     platform::Label* m_firstProfit = nullptr;

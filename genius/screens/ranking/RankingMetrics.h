@@ -35,11 +35,21 @@ inline constexpr int kGeniusRankCellRankLFont = 13;
 inline constexpr int kGeniusRankCellRateLFont = 15;
 inline constexpr int kGeniusRankCellNickNameLFont = 13;
 inline constexpr int kGeniusRankCellDaysLFont = 11;
-// ProfitRankCell
-inline constexpr int kProfitRankCellRankFont = 15;
-inline constexpr int kProfitRankCellRewardFont = 14;
-inline constexpr int kProfitRankCellProfitFont = 14;
+// ProfitRankCell: the place picture, its number's column, the gaps after them, the bonus
+// column and its distance from the right edge, the gap between profit and bonus.
+inline constexpr int kProfitRankCellRankFont = 13;
+inline constexpr int kProfitRankCellRewardFont = 13;
+inline constexpr int kProfitRankCellProfitFont = 13;
 inline constexpr int kProfitRankCellNameFont = 13;
+inline constexpr int kProfitRankCellPlace = 23;
+inline constexpr int kProfitRankCellPlaceLeft = 14;
+inline constexpr int kProfitRankCellNumberWidth = 31;
+inline constexpr int kProfitRankCellAvatar = 36;
+inline constexpr int kProfitRankCellGap = 8;
+inline constexpr int kProfitRankCellBonusWidth = 60;
+inline constexpr int kProfitRankCellBonusRight = 20;
+inline constexpr int kProfitRankCellProfitGap = 4;
+inline constexpr double kProfitRankCellMinimumScale = 0.5; // the bonus and the place shrink to fit, down to half
 // ProfitRankCurrentView
 inline constexpr int kProfitRankCurrentViewValueFont = 16;
 inline constexpr int kProfitRankCurrentViewCaptionFont = 12;

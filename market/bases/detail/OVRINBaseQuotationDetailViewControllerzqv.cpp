@@ -9,6 +9,8 @@
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "trade/core/book/TradeBook.h"
+#include "ui/base/LiveBinding.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -85,6 +87,17 @@ void OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
     setupView();
+    // The user's positions and pending orders in the symbol, as the book holds them.
+    auto* live = new LiveBinding(*this);
+    const auto follow = [this] {
+        // Before the first bundle is shown the lists come with it.
+        if (!m_symbolDetailNewModel || !m_bundleShown)
+            return;
+        fillTradingLists();
+        ovrin_onTradingListsChanged();
+    };
+    live->show(TradeBook::shared().positions(), follow);
+    live->show(TradeBook::shared().pending(), follow);
     ovrin_getMTLatestPriceOnCompletionBlock();
     auto& center = platform::NotificationCenter::defaultCenter();
     // Back in front or on the network: the chart, and a detail that never came, are read again.
@@ -151,13 +164,13 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
     if (loading)
         ovrin_startPageLoading();
     const platform::LatestRequest::Ticket ticket = m_latestDetail.next();
-    const bool signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
-    if (!signedIn)
-        m_holdingAndPendingModel.reset();
+    // The user's positions and pending orders in the symbol: the book's, read again with the page.
+    if (OVRINUserManagerzqv::sharedManager().isLogin()) {
+        TradeBook::shared().positions().refresh(RefreshCause::Shown);
+        TradeBook::shared().pending().refresh(RefreshCause::Shown);
+    }
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
     OVRINDispatchGroupzqv group;
-    // Whether this round's holdings answered; a failed answer leaves the lists out.
-    auto holdingsAnswered = std::make_shared<bool>(false);
     auto detailAnswered = std::make_shared<bool>(false);
 
     group.enter();
@@ -173,47 +186,56 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
             }
             group.leave();
         });
-    if (signedIn) {
-        group.enter();
-        OVRINQuotationNetService::getHoldingAndPendingListWithModelClass<OVRINSymbolHoldingAndPendingModelzqv>(
-            code, [self, group, ticket, holdingsAnswered](const OVRINResponseResultzqv& result) mutable {
-                if (self && ticket.isCurrent() && result.isSuccess()) {
-                    if (const auto* holdings = result.responseDataAs<OVRINSymbolHoldingAndPendingModelzqv>()) {
-                        self->m_holdingAndPendingModel = *holdings;
-                        *holdingsAnswered = true;
-                    }
-                }
-                group.leave();
-            });
-    }
-    group.notify([self, ticket, signedIn, holdingsAnswered, detailAnswered, completion] {
+    group.notify([self, ticket, detailAnswered, completion] {
         // A newer load has taken over: its own hooks will redraw; the caller still hears back.
         if (!self || !ticket.isCurrent()) {
             if (completion)
                 completion();
             return;
         }
-        if (const auto& bundle = self->m_symbolDetailNewModel) {
-            if (!signedIn) {
-                bundle->u_tradingHoldPositionList.clear();
-                bundle->u_tradingPendingList.clear();
-            } else if (*holdingsAnswered && self->m_holdingAndPendingModel) {
-                bundle->u_tradingHoldPositionList.clear();
-                for (const OVRINTradePositionModelzqv& position : self->m_holdingAndPendingModel->holding)
-                    bundle->u_tradingHoldPositionList.append(std::make_shared<OVRINTradePositionModelzqv>(position));
-                bundle->u_tradingPendingList.clear();
-                for (const OVRINSymbolPendingOrderzqv& order : self->m_holdingAndPendingModel->pending)
-                    bundle->u_tradingPendingList.append(std::make_shared<OVRINSymbolPendingOrderzqv>(order));
-            }
-            // A new bundle whose holdings failed keeps empty lists: never the old ones.
-            Q_UNUSED(detailAnswered);
-        }
+        // The user's positions and pending orders in the symbol are the book's.
+        self->fillTradingLists();
+        Q_UNUSED(detailAnswered);
         self->stopPageLoading();
         self->ovrin_onSymbolInfoChanged();
         self->ovrin_onSymbolDetailChanged();
+        self->m_bundleShown = true;
         if (completion)
             completion();
     });
+}
+
+void OVRINBaseQuotationDetailViewControllerzqv::fillTradingLists() {
+    if (!m_symbolDetailNewModel)
+        return;
+    // A new bundle each time: the panels tell a change by the bundle they were given.
+    auto bundle = std::make_shared<SymbolDetailBundle>(*m_symbolDetailNewModel);
+    m_symbolDetailNewModel = bundle;
+    bundle->u_tradingHoldPositionList.clear();
+    bundle->u_tradingPendingList.clear();
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return;
+    const QString code = m_symbolModel ? m_symbolModel->symbolCode : QString();
+    // The panel reprices its rows with the page's ticks: rows of the book's objects, made
+    // again on each change of the book.
+    for (const OVRINTradePositionModelPtr& position : TradeBook::shared().positions().items())
+        if (position && position->symbol == code)
+            bundle->u_tradingHoldPositionList.append(std::make_shared<OVRINTradePositionModelzqv>(*position));
+    for (const OVRINTradePendingModelPtr& held : TradeBook::shared().pending().items()) {
+        if (!held || held->symbol != code)
+            continue;
+        auto order = std::make_shared<OVRINSymbolPendingOrderzqv>();
+        order->orderId = held->orderId;
+        order->symbol = held->symbol;
+        order->direction = held->direction;
+        order->volume = held->volume;
+        order->pendingPrice = held->pendingPrice;
+        order->currentPrice = held->currentPrice;
+        order->profitCurrency = held->profitCurrency;
+        order->profitAskExchangeRate = held->profitAskExchangeRate;
+        order->profitBidExchangeRate = held->profitBidExchangeRate;
+        bundle->u_tradingPendingList.append(order);
+    }
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::reloadSelectedPeriod() {

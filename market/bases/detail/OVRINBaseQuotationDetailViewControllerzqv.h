@@ -2,8 +2,9 @@
 
 // The base of the pages that show one symbol with its chart (the symbol page's chart tab,
 // the landscape chart, the position and pending-order pages): it owns the page's symbol,
-// fetches its latest price and its detail bundle (day data, trading terms and, signed in,
-// the user's positions and pending orders in the symbol), loads K-line pages and the
+// fetches its latest price and its detail bundle (day data, trading terms), holds in it the
+// user's positions and pending orders in the symbol as the book has them (TradeBook, bound:
+// they follow the server's every change), loads K-line pages and the
 // day's minute points into the page's chart container, hands every tick of the symbol to
 // the symbol, the chart and the day's high and low, reloads the chart when the app
 // becomes active or the network changes, and switches the page to another symbol in place.
@@ -28,15 +29,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// The answer of "/trade/query/holdingAndPending": the user's positions and pending orders
-// in one symbol.
-struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
-    QList<OVRINTradePositionModelzqv> holding;
-    QList<OVRINSymbolPendingOrderzqv> pending;
-
-    OVRIN_MODEL(OVRINSymbolHoldingAndPendingModelzqv, OVRIN_FIELD(holding), OVRIN_FIELD(pending))
-};
 
 class OVRINBaseQuotationDetailViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
                                                   public OVRINQuotationWebSocketDelegate {
@@ -85,9 +77,6 @@ public:
     std::shared_ptr<SymbolDetailBundle> symbolDetailNewModel() const { return m_symbolDetailNewModel; }
     OVRINSymbolDetailModelzqv* symbolDetailModel() const;
     const OVRINTradeSymbolInfoModelzqv* symbolInfo() const;
-    const std::optional<OVRINSymbolHoldingAndPendingModelzqv>& holdingAndPendingModel() const {
-        return m_holdingAndPendingModel;
-    }
     // Symbols carrying trading coupons, handed to the trade bar; nothing fills it here.
     QStringList voucherSymbols() const { return m_voucherSymbols; }
     // Runs once at the page's next appearance.
@@ -150,6 +139,8 @@ protected:
     virtual void ovrin_onSymbolInfoChanged() {}
     // The day data changed: a bundle load ended or a tick moved the day's low or high.
     virtual void ovrin_onSymbolDetailChanged() {}
+    // The user's positions or pending orders in the symbol changed on the server (the book).
+    virtual void ovrin_onTradingListsChanged() {}
     // A tick of the page's symbol, after the symbol and the chart took it.
     virtual void ovrin_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) { Q_UNUSED(quotation); }
     virtual void ovrin_startPageLoading() {}
@@ -157,6 +148,10 @@ protected:
 
 private:
     void reloadSelectedPeriod();
+    // The bundle's positions and pending orders of the symbol, from the book (TradeBook).
+    void fillTradingLists();
+    // A bundle was shown: the lists follow the book from then on.
+    bool m_bundleShown = false;
     void loadTimeSharing();
     void applyBars(const OVRINResponseResultzqv& result, double timeCursor);
 
@@ -164,7 +159,6 @@ private:
     QPointer<OVRINChartContentViewzqv> m_chartContentView;
     QPointer<platform::ActivityIndicator> m_indicatorView;
     std::shared_ptr<SymbolDetailBundle> m_symbolDetailNewModel;
-    std::optional<OVRINSymbolHoldingAndPendingModelzqv> m_holdingAndPendingModel;
     QStringList m_voucherSymbols;
     Completion m_reAppearBlock;
     bool m_analyzeOn = false;

@@ -8,8 +8,8 @@
 #include <QString>
 
 // The detail bundle as a page showing the symbol holds it: with the signed-in user's open
-// positions and pending orders in the symbol, copied in from "/trade/query/holdingAndPending"
-// by the page that loaded the bundle.
+// positions and pending orders in the symbol, made from the book (TradeBook) by the page
+// that loaded the bundle; the panel reprices these rows with the page's ticks.
 struct SymbolDetailBundle : OVRINSymbolDetailNewModelzqv {
     SymbolDetailBundle() = default;
     explicit SymbolDetailBundle(const OVRINSymbolDetailNewModelzqv& detail) : OVRINSymbolDetailNewModelzqv(detail) {}

@@ -16,7 +16,6 @@
 //   GET /market/symbol/price            prices of the given codes
 //   GET /market/symbol/industry         the stock industries
 //   GET /market/symbol/newDetail        a symbol's detail bundle
-//   GET /trade/query/holdingAndPending  the user's positions and orders in a symbol
 //   GET /market/kLine                   bars of a period, newest page or those before a time
 //   GET /market/timeSharingDiagram      the day's minute points
 //   GET /market/symbol/riseFallList     price ranges of 5 and 60 minutes and today
@@ -65,12 +64,6 @@ public:
     static ZQHTask getMarketSymbolNewDetailWithModelClass(const QString& symbolCode, Completion onCompletionBlock) {
         return get(QStringLiteral("/market/symbol/newDetail"),
                    assembleAccountWithParms({{QStringLiteral("symbolCode"), symbolCode}}), OVRINModelClass::of<Model>(),
-                   std::move(onCompletionBlock));
-    }
-    template <class Model>
-    static ZQHTask getHoldingAndPendingListWithModelClass(const QString& symbol, Completion onCompletionBlock) {
-        return get(QStringLiteral("/trade/query/holdingAndPending"),
-                   assembleAccountWithParms({{QStringLiteral("symbol"), symbol}}), OVRINModelClass::of<Model>(),
                    std::move(onCompletionBlock));
     }
     // `type` is a period code ("MINUTE1" ... "MONTH"); a cursor other than 0 (ms since

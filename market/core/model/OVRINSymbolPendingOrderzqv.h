@@ -6,8 +6,7 @@
 #include <QString>
 #include <memory>
 
-// A pending order of the user in the symbol a page shows, as "/trade/query/holdingAndPending"
-// sends it. Ticks write the opening-side price into it (the ask for a buy, the bid for a
+// A pending order of the user in the symbol a page shows, a row made from the book's order. Ticks write the opening-side price into it (the ask for a buy, the bid for a
 // sell), and it remembers which way that price last moved.
 struct OVRINSymbolPendingOrderzqv : OVRINBaseModelzqv {
     qint64 orderId = 0;

@@ -14,7 +14,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/book/TradeBook.h"
 #include "trade/core/desk/OrderDesk.h"
 #include "trade/core/records/PositionCloser.h"
 #include "trade/core/records/OrderDetailPages.h"
@@ -378,29 +378,10 @@ void OVRINQuotationDetailPositionViewzqv::didSelectRow(platform::TableView& tabl
         if (const OVRINTradePositionModelPtr position = m_model->u_tradingHoldPositionList.value(path.row))
             page = order_detail_pages::positionPage(*position);
     } else if (const OVRINSymbolPendingOrderPtr order = m_model->u_tradingPendingList.value(path.row)) {
-        // The detail page takes the trading lists' record of the order; the panel's fields are its own.
-        auto record = std::make_shared<OVRINTradePendingModelzqv>();
-        platform::readModel(*record, platform::writeModel(*order));
-        QPointer<OVRINQuotationDetailPositionViewzqv> self(this);
-        const qint64 orderId = order->orderId;
-        page = order_detail_pages::pendingPage(
-            record,
-            [self, orderId] {
-                if (!self || !self->m_model)
-                    return;
-                // Cancelled there: its row goes at once; the totals follow the next bundle.
-                QList<OVRINSymbolPendingOrderPtr>& pending = self->m_model->u_tradingPendingList;
-                pending.removeIf([orderId](const OVRINSymbolPendingOrderPtr& o) { return o && o->orderId == orderId; });
-                self->m_table->reloadData();
-            },
-            [self, order, record] {
-                if (!self)
-                    return;
-                // Changed there: the row shows the new price.
-                order->pendingPrice = record->pendingPrice;
-                order->volume = record->volume;
-                self->m_table->reloadData();
-            });
+        // The detail page takes the book's record of the order; a cancel or a change there
+        // comes back to the panel through the book.
+        if (const OVRINTradePendingModelPtr record = TradeBook::shared().pending().find(TradeBook::key(order->orderId)))
+            page = order_detail_pages::pendingPage(record);
     }
     if (!page)
         return;

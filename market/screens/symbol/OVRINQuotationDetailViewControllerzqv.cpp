@@ -14,7 +14,6 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "rewards/core/invite/OVRINInviteNetServicezqv.h"
-#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
@@ -24,15 +23,12 @@
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 
-OVRINQuotationDetailViewControllerzqv::~OVRINQuotationDetailViewControllerzqv() {
-    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
-}
+OVRINQuotationDetailViewControllerzqv::~OVRINQuotationDetailViewControllerzqv() = default;
 
 void OVRINQuotationDetailViewControllerzqv::viewDidLoad() {
     OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad();
     ovrin_setupChartContentView();
     ovrin_getMTSymbolInfoOnCompletionBlock();
-    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
@@ -151,6 +147,11 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {
     }
 }
 
+void OVRINQuotationDetailViewControllerzqv::ovrin_onTradingListsChanged() {
+    if (m_weakSuperVC)
+        m_weakSuperVC->updatePosition();
+}
+
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolDetailChanged() {
     if (m_weakSuperVC)
         m_weakSuperVC->handleHeader();
@@ -171,11 +172,6 @@ void OVRINQuotationDetailViewControllerzqv::resetSymbolCode(const QString& symbo
         m_weakSuperVC->watchButton()->setSelected(
             OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(symbolModel()->symbolCode));
     ovrin_getMTSymbolInfoOnCompletionBlock();
-}
-
-void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
-    const QList<OVRINTradePositionModelPtr>&) {
-    ovrin_getMTSymbolInfoWithLoading(false);
 }
 
 void OVRINQuotationDetailViewControllerzqv::shareAction() {

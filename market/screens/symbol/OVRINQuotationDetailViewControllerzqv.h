@@ -3,11 +3,10 @@
 // The chart tab of the symbol page: a list whose header is the chart container (time line
 // first, then the nine K-line periods). All data comes from the base; this page sends it
 // where it belongs: the chart, the page's price header, trade bar, bottom panels and tabs.
-// It follows the account's position list, and opens the indicator settings.
+// It follows the account's positions (through the base), and opens the indicator settings.
 
 #include "market/bases/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationDetailEmotionPriceViewzqv.h"
-#include "trade/core/account/OVRINAccountManagerProtocol.h"
 
 #include <QPointer>
 #include <chrono>
@@ -19,8 +18,7 @@ constexpr int kChartHeight = 478;
 constexpr double kBottomRoom = 116; // room for the trade bar
 } // namespace detail_chart_tab_metrics
 
-class OVRINQuotationDetailViewControllerzqv : public OVRINBaseQuotationDetailViewControllerzqv,
-                                              public OVRINAccountManagerProtocol {
+class OVRINQuotationDetailViewControllerzqv : public OVRINBaseQuotationDetailViewControllerzqv {
     Q_OBJECT
 public:
     using OVRINBaseQuotationDetailViewControllerzqv::OVRINBaseQuotationDetailViewControllerzqv;
@@ -35,8 +33,6 @@ public:
     // Opens the landscape chart; on its close this page adopts its symbol and period.
     void ovrin_onHorizonAction();
 
-    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
-
     // The more sheet's share: fetches the user's invite link, then shares the page's top
     // (price header, tabs, chart and sentiment) as a card with it.
     bool offersShare() const override { return true; }
@@ -50,6 +46,7 @@ protected:
     void ovrin_onSymbolAskBidDidChanged() override;
     void ovrin_onSymbolInfoChanged() override;
     void ovrin_onSymbolDetailChanged() override;
+    void ovrin_onTradingListsChanged() override;
     void ovrin_startPageLoading() override;
     platform::NavigationController* detailNavigation() const override { return pagerNavigation(); }
     void stopPageLoading() override;

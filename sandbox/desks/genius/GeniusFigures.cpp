@@ -252,8 +252,11 @@ QJsonArray GeniusFigures::progress(const QString& userId) {
 
 QJsonArray GeniusFigures::history(const QString& userId, bool month, int periods) {
     QJsonArray list;
+    // Only the periods the account lived in: none ended before it was opened.
+    const std::optional<UserStore::User> user = m_desk.users().findById(userId);
+    const qint64 opened = user ? user->createdMs : m_now;
     qint64 end = month ? figuresMonthStart(m_now) : figuresWeekStart(m_now);
-    for (int i = 0; i < periods; ++i) {
+    for (int i = 0; i < periods && end > opened; ++i) {
         const qint64 start = month ? figuresMonthBefore(end) : end - kFiguresWeekDays * kFiguresDayMs;
         QJsonObject period = record(userId, start, end - 1, month ? kMonthRequirement : kWeekRequirement);
         // No place for a period without a close of the user's.

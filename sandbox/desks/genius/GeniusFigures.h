@@ -38,7 +38,8 @@ public:
     QJsonArray dailyTradeData(const QString& userId, const QString& masterType);
     // The running week (from Monday 00:00 UTC) and month (from the 1st), in that order.
     QJsonArray progress(const QString& userId);
-    // The weeks (or months) before the running one, newest first, with the final place.
+    // The weeks (or months) before the running one that the user's account lived in (none
+    // that ended before it was opened), newest first, with the final place.
     QJsonArray history(const QString& userId, bool month, int periods);
 
     // The published orders of the genius, newest first: its open ones ("NEW") or those

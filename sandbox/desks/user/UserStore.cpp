@@ -368,6 +368,11 @@ bool UserStore::setVip(const QString& userId, bool vip, bool trial, qint64 trial
         .run();
 }
 
+bool UserStore::setCreated(const QString& userId, qint64 createdMs) {
+    return m_db.query(QStringLiteral("UPDATE users SET created_ms = ? WHERE id = ?"), createdMs, userId.toLongLong()).run()
+           && m_db.changes() > 0;
+}
+
 bool UserStore::close(const QString& userId) {
     const qint64 id = userId.toLongLong();
     return m_db.transaction([&] {

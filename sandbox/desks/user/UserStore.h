@@ -109,6 +109,8 @@ public:
     [[nodiscard]] bool setProfile(const QString& userId, const QJsonObject& changes);
     [[nodiscard]] bool setRegion(const QString& userId, const QString& regionCode);
     [[nodiscard]] bool setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs);
+    // When the user registered (a user with a past, for the control side).
+    [[nodiscard]] bool setCreated(const QString& userId, qint64 createdMs);
 
     // Closes the account: its phone, address and password are released and its outside
     // sign-in links removed, so nobody signs in to it again. Sessions are the caller's.

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
+#include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/user/ApiSessions.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
 #include "sandbox/storage/SandboxDatabase.h"
@@ -644,6 +645,17 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
     control.post(prefix + QStringLiteral("revoke"), [state](HttpRequest& request) {
         state->sessions.revokeUser(userControlArgs(request).value(QStringLiteral("userId")).toVariant().toString());
         return HttpResponse::envelope(QJsonValue::Null);
+    });
+    control.post(prefix + QStringLiteral("registered"), [state](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const qint64 daysAgo = args.number(QStringLiteral("daysAgo"), 0, 0, 36500);
+        if (!args.ok() || userId.isEmpty())
+            return HttpResponse::failure(400, args.ok() ? QStringLiteral("userId is required") : args.error());
+        const qint64 created = QDateTime::currentMSecsSinceEpoch() - daysAgo * 24 * 3600 * 1000;
+        if (!state->store.setCreated(userId, created))
+            return HttpResponse::failure(404, QStringLiteral("There is no such user"));
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("createdMs"), double(created)}});
     });
     control.post(prefix + QStringLiteral("vip"), [state](HttpRequest& request) {
         const QJsonObject args = userControlArgs(request);

@@ -3,6 +3,7 @@
 #include "sandbox/transport/stomp/StompSession.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 #include <QWebSocket>
 #include <algorithm>
 
@@ -54,19 +55,36 @@ bool StompBroker::watchesFrames() const {
 
 int StompBroker::publish(const QString& destination, const QByteArray& body,
                          const QList<platform::StompHeader>& headers) {
-    int sent = 0;
+    const int reached = subscriptionsOf(destination);
+    if (!m_release) {
+        send(destination, body, headers);
+        return reached;
+    }
+    m_release([broker = QPointer<StompBroker>(this), destination, body, headers] {
+        if (broker)
+            broker->send(destination, body, headers);
+    });
+    return reached;
+}
+
+int StompBroker::subscriptionsOf(const QString& destination) const {
+    int count = 0;
+    for (const StompSession* session : m_sessions)
+        if (session->isConnected())
+            for (const StompSession::Subscription& sub : session->subscriptions())
+                count += sub.pattern.matches(destination) ? 1 : 0;
+    return count;
+}
+
+void StompBroker::send(const QString& destination, const QByteArray& body, const QList<platform::StompHeader>& headers) {
     const QSet<StompSession*> sessions = m_sessions; // a session may close while we write
     for (StompSession* session : sessions) {
         if (!session->isConnected())
             continue;
-        for (const StompSession::Subscription& sub : session->subscriptions()) {
-            if (!sub.pattern.matches(destination))
-                continue;
-            session->deliver(sub, destination, body, headers, m_scratch);
-            ++sent;
-        }
+        for (const StompSession::Subscription& sub : session->subscriptions())
+            if (sub.pattern.matches(destination))
+                session->deliver(sub, destination, body, headers, m_scratch);
     }
-    return sent;
 }
 
 bool StompBroker::hasSubscriber(const QString& destination) const {

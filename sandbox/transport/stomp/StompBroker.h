@@ -57,10 +57,15 @@ public:
     // Takes over a connected WebSocket.
     void accept(QWebSocket* socket);
 
-    // Sends a MESSAGE to every subscription whose pattern matches the destination; returns
-    // how many were sent.
+    // Sends a MESSAGE to every subscription whose pattern matches the destination, when the
+    // release lets it go (see setRelease); returns how many subscriptions it goes to.
     int publish(const QString& destination, const QByteArray& body,
                 const QList<platform::StompHeader>& headers = {});
+    // When a message goes: the release is handed the sending and runs it now, later, or
+    // never (the server's runs it once the database keeps what the message tells of, and
+    // drops it with a change undone). Without one a message goes at once.
+    using Release = std::function<void(std::function<void()> send)>;
+    void setRelease(Release release) { m_release = std::move(release); }
     bool hasSubscriber(const QString& destination) const;
 
     // What the broker offers in CONNECTED: how often it can send and wants to receive.
@@ -126,6 +131,9 @@ signals:
 private:
     friend class StompSession;
     void remove(StompSession* session);
+    // The subscriptions the destination reaches now.
+    int subscriptionsOf(const QString& destination) const;
+    void send(const QString& destination, const QByteArray& body, const QList<platform::StompHeader>& headers);
     bool watchesFrames() const;
 
     QString m_path;
@@ -142,6 +150,7 @@ private:
     quint64 m_messageCounter = 0;
     quint64 m_sessionCounter = 0;
     QByteArray m_scratch;
+    Release m_release;
 };
 
 } // namespace sandbox

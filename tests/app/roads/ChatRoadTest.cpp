@@ -431,8 +431,8 @@ TEST(ChatRoad, DISABLED_TheChatListShowsFacesNotTheirCodes) {
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_facesInTheChatList")));
 }
 
-// Known defect being mended: group messages carry no sender name, only grey avatars.
-TEST(ChatRoad, DISABLED_GroupMessagesNameTheirSenders) {
+// Group messages name their senders over the bubbles.
+TEST(ChatRoad, GroupMessagesNameTheirSenders) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_groupSendersNamed")));

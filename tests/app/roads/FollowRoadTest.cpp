@@ -3,7 +3,8 @@
 // provider, the market), and the screen showing the new state within a second with no
 // tap; then the app started again, each screen opened again and the server's state still
 // on it. A second user, with a demo account beside a live account under review, has the
-// Trade tab follow the identity check.
+// Trade tab follow the identity check. A third has each kind follow a change that the same
+// user, signed in on a second app (the user's other device, OtherDevice.h), made there.
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "foundation/util/OrderSide.h"
@@ -13,6 +14,7 @@
 #include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "tests/app/roads/FollowSteps.h"
+#include "tests/app/roads/OtherDevice.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
@@ -20,6 +22,8 @@
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/list/TableViewCell.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QJsonObject>
@@ -501,6 +505,228 @@ QList<FollowCase> followDemoBesideReviewTable() {
     return table;
 }
 
+// The lots of the other device's cases.
+const QString kOtherPendingLots = QStringLiteral("EURUSD 0.05 Lots");
+const QString kOtherCancelledLots = QStringLiteral("EURUSD 0.06 Lots");
+const QString kOtherOpenedLots = QStringLiteral("EURUSD 0.07 Lots");
+const QString kOtherClosedLots = QStringLiteral("EURUSD 0.08 Lots");
+const QString kOtherDealLots = QStringLiteral("EURUSD 0.09 Lots");
+
+// Whether the button showing the text is in sight and takes taps.
+bool followButtonEnabled(RoadApp& app, const QString& text) {
+    QWidget* button = app.shown(text);
+    return button && button->isEnabled();
+}
+
+// Opens the detail page of the card showing the lots as a finger would: a tap on the card
+// away from its title (which opens the symbol's page).
+void followOpenCardOf(RoadApp& app, const QString& lots) {
+    ASSERT_TRUE(app.waitForText(lots));
+    QWidget* cell = app.shown(lots);
+    while (cell && !qobject_cast<platform::TableViewCell*>(cell))
+        cell = cell->parentWidget();
+    ASSERT_TRUE(cell) << "no card shows " << lots.toStdString();
+    app.tap(cell);
+}
+
+// A position of the user opened through the app's own service (this device), its id noted.
+void followOpenPosition(const QString& lots, const QString& note) {
+    const OVRINResponseResultzqv opened = testing_support::awaitAnswer([&](auto done) {
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, lots, QStringLiteral("1.08512"),
+                                                         QString(), QString(), QString(), QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+    roads::writeNote(note, opened.responseJson().toObject().value(QStringLiteral("orderId")).toVariant().toString());
+}
+
+// The table of the user's other device: the same user signed in on a second app makes the
+// change, and the screen of this one follows from the server's word alone.
+QList<FollowCase> followOtherDeviceTable() {
+    QList<FollowCase> table;
+    table.append(FollowCase{
+        .object = QStringLiteral("pending order"),
+        .cause = QStringLiteral("placed on the user's other device"),
+        .screen = QStringLiteral("Trade, Pending"),
+        .shows = QStringLiteral("its row"),
+        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Pending")); },
+        .before = [](RoadApp& app) { return app.shown(QStringLiteral("Pending"), false) && !app.showsText(kOtherPendingLots); },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "placePending"}, {"lots", "0.05"}, {"price", "1.08300"}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(kOtherPendingLots); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("pending order"),
+        .cause = QStringLiteral("cancelled on the user's other device"),
+        .screen = QStringLiteral("pending order page"),
+        .shows = QStringLiteral("Update and Cancel off"),
+        .setUp = [](RoadApp&, const RoadSandbox&) {
+            const OVRINResponseResultzqv placed = testing_support::awaitAnswer([](auto done) {
+                OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.06"),
+                                                                        QStringLiteral("1.08200"), QString(), QString(), OVRINModelClass{},
+                                                                        done);
+            });
+            ASSERT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();
+            roads::writeNote(QStringLiteral("otherCancelled"),
+                             placed.responseJson().toObject().value(QStringLiteral("orderId")).toVariant().toString());
+        },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("Pending"));
+            followOpenCardOf(app, kOtherCancelledLots);
+        },
+        .before = [](RoadApp& app) {
+            return followButtonEnabled(app, QStringLiteral("Update")) && followButtonEnabled(app, QStringLiteral("Cancel"));
+        },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "cancelPending"}, {"orderId", roads::readNote(QStringLiteral("otherCancelled"))}});
+        },
+        .after = [](RoadApp& app) {
+            return app.shown(QStringLiteral("Update")) && !followButtonEnabled(app, QStringLiteral("Update"))
+                   && !followButtonEnabled(app, QStringLiteral("Cancel"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+        // Its page is opened from the list, where the order is gone.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("position"),
+        .cause = QStringLiteral("opened on the user's other device"),
+        .screen = QStringLiteral("Trade, Positions"),
+        .shows = QStringLiteral("its card"),
+        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Total equity")) && !app.showsText(kOtherOpenedLots); },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "openPosition"}, {"lots", "0.07"}, {"price", "1.08512"}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(kOtherOpenedLots); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("position"),
+        .cause = QStringLiteral("closed on the user's other device"),
+        .screen = QStringLiteral("position page"),
+        .shows = QStringLiteral("the page gone, the card gone"),
+        .setUp = [](RoadApp&, const RoadSandbox&) { followOpenPosition(QStringLiteral("0.08"), QStringLiteral("otherClosed")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("Positions"));
+            followOpenCardOf(app, kOtherClosedLots);
+        },
+        .before = [](RoadApp& app) {
+            return app.pageOnTopName() == QLatin1String("OVRINPositionDetailViewControllerzqv") && app.showsText(QStringLiteral("Order No."));
+        },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "closePosition"}, {"orderId", roads::readNote(QStringLiteral("otherClosed"))}});
+        },
+        .after = [](RoadApp& app) {
+            // The list in sight again (the other cases' card on it), the closed one gone.
+            return app.pageOnTopName() != QLatin1String("OVRINPositionDetailViewControllerzqv") && app.showsText(kOtherOpenedLots)
+                   && !app.showsText(kOtherClosedLots);
+        },
+        // Its page is opened from its card, which is gone.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("closed deal"),
+        .cause = QStringLiteral("the position closed on the user's other device"),
+        .screen = QStringLiteral("Trade, History, Closed"),
+        .shows = QStringLiteral("the deal listed"),
+        .setUp = [](RoadApp&, const RoadSandbox&) { followOpenPosition(QStringLiteral("0.09"), QStringLiteral("otherDeal")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("History"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Closed")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(kOtherClosedLots) && !app.showsText(kOtherDealLots); },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "closePosition"}, {"orderId", roads::readNote(QStringLiteral("otherDeal"))}});
+        },
+        .after = [](RoadApp& app) { return app.showsText(kOtherDealLots); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("fund flow"),
+        .cause = QStringLiteral("a withdrawal asked on the user's other device"),
+        .screen = QStringLiteral("Trade, History, Fund flow"),
+        .shows = QStringLiteral("its booking"),
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            followTradePage(app, QStringLiteral("History"));
+            ASSERT_TRUE(app.tap(QStringLiteral("Fund flow")));
+        },
+        .before = [](RoadApp& app) { return app.shown(QStringLiteral("Deposit"), true) && !app.showsText(QStringLiteral("Withdrawal "), true); },
+        .change = [](const RoadSandbox&) {
+            roads::writeNote(QStringLiteral("otherWithdrawal"),
+                             roads::onTheOtherDevice({{"do", "withdraw"}, {"money", "25"}}).value(QStringLiteral("withdrawNo")).toString());
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Withdrawal ") + roads::readNote(QStringLiteral("otherWithdrawal")));
+        },
+        // The later cases' bookings come above it, out of sight after the relaunch.
+        .relaunch = false,
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("withdrawal"),
+        .cause = QStringLiteral("undone on the user's other device"),
+        .screen = QStringLiteral("withdrawal status page"),
+        .shows = QStringLiteral("Cancelled, no Undo"),
+        .setUp = [](RoadApp&, const RoadSandbox&) {
+            roads::writeNote(QStringLiteral("otherUndone"), followWithdrawal(QStringLiteral("30")));
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/withdrawal/result?orderNo=") + roads::readNote(QStringLiteral("otherUndone")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Under review")) && app.showsText(QStringLiteral("Undo")); },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "undoWithdrawal"}, {"withdrawNo", roads::readNote(QStringLiteral("otherUndone"))}});
+        },
+        .after = [](RoadApp& app) {
+            return app.showsText(roads::readNote(QStringLiteral("otherUndone"))) && !app.showsText(QStringLiteral("Undo"))
+                   && app.showsText(QStringLiteral("Cancelled"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("remittance order"),
+        .cause = QStringLiteral("cancelled on the user's other device"),
+        .screen = QStringLiteral("remittance order page"),
+        .shows = QStringLiteral("no Cancel and Confirm"),
+        .setUp = [](RoadApp&, const RoadSandbox&) {
+            const OVRINResponseResultzqv made = testing_support::awaitAnswer(
+                [](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, QStringLiteral("120"), done); });
+            ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+            roads::writeNote(QStringLiteral("otherRemitId"), made.responseJson().toObject().value(QStringLiteral("id")).toVariant().toString());
+        },
+        .open = [](RoadApp&, const RoadSandbox&) {
+            followOpenLink(QStringLiteral("ovrin://qvx/account/remit/info?isFromRecord=1&remitId=") + roads::readNote(QStringLiteral("otherRemitId")));
+        },
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Confirm")) && app.showsText(QStringLiteral("Cancel")); },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "cancelRemit"}, {"remitId", roads::readNote(QStringLiteral("otherRemitId"))}});
+        },
+        .after = [](RoadApp& app) { return !app.showsText(QStringLiteral("Confirm")) && !app.showsText(QStringLiteral("Cancel")); },
+        .close = [](RoadApp& app) { app.goBack(); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("capital"),
+        .cause = QStringLiteral("money withdrawn on the user's other device"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("the new equity"),
+        .open = [](RoadApp& app, const RoadSandbox& sandbox) {
+            // After the relaunch: the equity the back end holds now.
+            if (!roads::readNote(QStringLiteral("relaunched")).isEmpty())
+                roads::writeNote(QStringLiteral("otherEquity"), followEquity(sandbox, roads::readNote(QStringLiteral("accountId"))));
+            followTradePage(app, QStringLiteral("Positions"));
+        },
+        .before = [](RoadApp& app) {
+            return app.showsText(QStringLiteral("Total equity"))
+                   && (!roads::readNote(QStringLiteral("relaunched")).isEmpty()
+                       || !app.showsText(OVRINQuotationUtilzqv::currencyString(roads::readNote(QStringLiteral("otherEquity")))));
+        },
+        .change = [](const RoadSandbox& sandbox) {
+            roads::onTheOtherDevice({{"do", "withdraw"}, {"money", "35"}});
+            roads::writeNote(QStringLiteral("otherEquity"), followEquity(sandbox, roads::readNote(QStringLiteral("accountId"))));
+        },
+        .after = [](RoadApp& app) { return app.showsText(OVRINQuotationUtilzqv::currencyString(roads::readNote(QStringLiteral("otherEquity")))); },
+    });
+    return table;
+}
+
 // The live account of the user on the back end.
 QString followLiveAccountId(const RoadSandbox& sandbox, const QString& userId) {
     for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
@@ -574,6 +800,53 @@ ROAD_LAUNCH(FollowRoad_demoBesideReviewRelaunch) {
     if (::testing::Test::HasFatalFailure())
         return;
     roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("demo-beside-review"), followDemoBesideReviewTable());
+}
+
+// A user with a live account, approved and funded, a beneficiary named: the cases of the
+// user's other device.
+ROAD_LAUNCH(FollowRoad_otherDevice) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    roads::openALiveAccount(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::approveTheIdentity(sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString accountId = followLiveAccountId(sandbox, userId);
+    ASSERT_FALSE(accountId.isEmpty());
+    roads::writeNote(QStringLiteral("accountId"), accountId);
+    followControl(sandbox, QStringLiteral("trade/funds"), {{"accountId", accountId}, {"amount", "5000"}, {"type", "DEPOSIT"}});
+    followBeneficiary(sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    bool synced = false;
+    manager.ovrin_syncOpenInfoAndAccountList([&] { synced = true; });
+    ASSERT_TRUE(RoadApp::waitFor([&] { return synced && manager.hasAccount(); }));
+    roads::runFollowTable(app, sandbox, QStringLiteral("other-device"), followOtherDeviceTable());
+}
+
+ROAD_LAUNCH(FollowRoad_otherDeviceRelaunch) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::skipTheLaunchAdvertisementIfShown(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::writeNote(QStringLiteral("relaunched"), QStringLiteral("1"));
+    roads::checkFollowTableAfterRelaunch(app, sandbox, QStringLiteral("other-device"), followOtherDeviceTable());
+}
+
+TEST(FollowRoad, EachKindFollowsAChangeTheUsersOtherDeviceMadeAtOnceAndAfterARelaunch) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_otherDevice"), 240000));
+    ASSERT_TRUE(story.run(QStringLiteral("FollowRoad_otherDeviceRelaunch")));
 }
 
 TEST(FollowRoad, TradingAndFundingScreensShowTheServersChangesAtOnceAndAfterARelaunch) {

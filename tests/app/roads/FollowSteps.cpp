@@ -79,7 +79,15 @@ QString followTableText(const QList<FollowSeen>& seen) {
 QList<FollowSeen> runFollowTable(RoadApp& app, const RoadSandbox& sandbox, const QString& name,
                                  const QList<FollowCase>& table, int limitMs) {
     QList<FollowSeen> seen;
-    for (const FollowCase& c : table) {
+    // OVRIN_FOLLOW_ONLY names the cases to run (their numbers from 0, comma-separated), to
+    // look into some of them alone.
+    QList<int> only;
+    for (const QString& number : qEnvironmentVariable("OVRIN_FOLLOW_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        only.append(number.toInt());
+    for (int i = 0; i < table.size(); ++i) {
+        if (!only.isEmpty() && !only.contains(i))
+            continue;
+        const FollowCase& c = table.at(i);
         seen.append(runFollowCase(app, sandbox, c, limitMs));
         if (::testing::Test::HasFatalFailure())
             break;

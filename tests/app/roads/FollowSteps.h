@@ -64,8 +64,9 @@ struct FollowSeen {
 FollowSeen runFollowCase(RoadApp& app, const RoadSandbox& sandbox, const FollowCase& followCase,
                          int limitMs = kFollowLimitMs);
 
-// Every case in order; the table of what was seen goes to the output and, as Markdown, to
-// "follow-<name>.md" in OVRIN_RENDER_DIR (else the road's data folder).
+// Every case in order (OVRIN_FOLLOW_ONLY, case numbers from 0 comma-separated: those only);
+// the table of what was seen goes to the output and, as Markdown, to "follow-<name>.md" in
+// OVRIN_RENDER_DIR (else the road's data folder).
 QList<FollowSeen> runFollowTable(RoadApp& app, const RoadSandbox& sandbox, const QString& name,
                                  const QList<FollowCase>& table, int limitMs = kFollowLimitMs);
 

@@ -1,15 +1,24 @@
 // The road of a new user through Home, the calendar, the news and Me, in the running app as a
-// user drives it: registration, the bonus centre from Home's function menu, a coming release
-// of the calendar with a reminder set on its bell, the release published by the back end
-// and seen after a pull on the list and on its detail page, a new market analysis and a
-// new article seen after a pull on their lists, the "All" chip of the analysis strip, the
-// feedback form, the invite page before and after a live account (its poster), and German
+// user drives it: registration, the bonus centre from Home's function menu (its month sheet and
+// history), the recent deals page, the customer service, a coming release of the calendar with
+// a reminder set on its bell, the release published by the back end and seen after a pull on
+// the list and on its detail page, a reminder set before a sign-out and a sign-in that fires at
+// its time, the coupons (a double tap, a claim, the archive), the account manager's and the
+// community groups' links with no app on the device, the statement, a new market analysis and
+// a new article seen after a pull on their lists, the "All" chip of the analysis strip, the
+// feedback form, the invite page before and after a live account (a double tap, its poster
+// closed with Escape, the progress), the symbol page's first tip closed with Escape, and German
 // chosen in the settings: every one of the five tabs speaks German, also after the app is
 // started again. Then the account is deleted the way the back end decides for it.
 
 #include "discover/screens/calendar/OVRINFinancialCalendarListCellzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
+#include "platform/core/ExternalApps.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/ViewController.h"
+#include "platform/ui/overlay/NotificationBanner.h"
+#include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
@@ -30,6 +39,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -116,6 +126,26 @@ void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QList<
                                     << problems.join(QStringLiteral("\n")).toStdString();
 }
 
+
+// Escape: the phone's back key.
+void homeRoadEscape(RoadApp& app) {
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    RoadApp::settle();
+}
+
+// How many pages the stack of the page on top holds.
+qsizetype homeRoadStackDepth(RoadApp& app) {
+    platform::ViewController* top = app.pageOnTop();
+    platform::NavigationController* stack = top ? top->navigationController() : nullptr;
+    return stack ? stack->viewControllers().size() : 0;
+}
+
+// Me's tool list, dragged up into view.
+void homeRoadMeTools(RoadApp& app) {
+    app.tapTab(4);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
+    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+}
 
 // ---- the calendar -------------------------------------------------------------------------
 
@@ -269,6 +299,55 @@ void calendarReminderAndRelease(RoadApp& app, const RoadSandbox& sandbox, const 
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Economic data")); }));
 }
 
+// A reminder set on a release half a minute ahead, the user signed out and in again: the
+// banner comes at the release's time, and the back end still lists the reminder on, as the
+// row's bell shows it.
+void calendarReminderAfterASignOutAndIn(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    const QDateTime at = QDateTime::currentDateTime().addSecs(40);
+    const QJsonObject release =
+        sandbox.control("POST", QStringLiteral("calendar/event"),
+                        {{QStringLiteral("indicator"), QStringLiteral("US_NFP")},
+                         {QStringLiteral("eventTime"), QString::number(at.toMSecsSinceEpoch())},
+                         {QStringLiteral("forecast"), QStringLiteral("175")}})
+            .toObject();
+    const QString id = release.value(QStringLiteral("id")).toString();
+    ASSERT_FALSE(id.isEmpty());
+    homeRoadCommunityPage(app, QStringLiteral("Financial calendar"), [&] { return app.showsText(QStringLiteral("Filter")); });
+    if (::testing::Test::HasFatalFailure())
+        return;
+    OVRINFinancialCalendarListCellzqv* row = homeRoadRowOf(app, id);
+    if (!row) {
+        homeRoadPullDown(app, app.shown(QStringLiteral("Filter")), 1);
+        row = homeRoadRowOf(app, id);
+    }
+    ASSERT_TRUE(row) << "the calendar does not list the release half a minute ahead";
+    app.tap(row->actualView()->titleLabel());
+    ASSERT_TRUE(app.tap(QStringLiteral("Add reminder")));
+    const auto remindStatus = [&] {
+        for (const QJsonValue& reminder : homeRoadRemindersOf(sandbox, userId))
+            if (reminder.toObject().value(QStringLiteral("id")).toVariant().toString() == id)
+                return reminder.toObject().value(QStringLiteral("remindStatus")).toString();
+        return QString();
+    };
+    ASSERT_TRUE(RoadApp::waitFor([&] { return remindStatus() == QLatin1String("ENABLE"); }));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Choose when to be reminded")); }));
+    roads::signOut(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::signIn(app, roads::readNote(QStringLiteral("email")));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_TRUE(RoadApp::waitFor(
+        [&] {
+            platform::NotificationBanner* banner = platform::NotificationBanner::current();
+            return banner && banner->title().contains(QStringLiteral("Non-Farm Payrolls"));
+        },
+        90000))
+        << "no banner at the release's time after the sign-in";
+    app.screenshot(QStringLiteral("road-home-reminder-after-sign-in.png"));
+    EXPECT_EQ(remindStatus(), QStringLiteral("ENABLE")) << "the back end lists the reminder as the bell shows it";
+}
+
 // ---- news ---------------------------------------------------------------------------------
 
 // Community, Market analysis: an analysis published meanwhile shows after a pull on the
@@ -357,8 +436,145 @@ void theBonusCentre(RoadApp& app) {
     EXPECT_TRUE(app.waitForText(QStringLiteral("+$30")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("0.00 USD")));
     app.screenshot(QStringLiteral("road-home-bonus-centre.png"));
+    // The month card's sheet: nothing exchanged yet, and the lots apart from their word.
+    ASSERT_TRUE(app.tap(QStringLiteral("Bonus earned")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Your bonus has been exchanged into 0.00 USD of equity so far")));
+    EXPECT_TRUE(app.showsText(QStringLiteral("0.00 lots")));
+    app.screenshot(QStringLiteral("road-home-bonus-sheet.png"));
+    homeRoadEscape(app);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("0.00 lots")); }));
+    // The history: the bonus records without another table's column titles.
+    QWidget* history = roads::reachableNamed(app, QStringLiteral("bonusHistoryButton"));
+    ASSERT_TRUE(history);
+    app.tap(history);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("History")));
+    RoadApp::waitFor([] { return false; }, 800);
+    EXPECT_FALSE(app.showsText(QStringLiteral("Time gained")));
+    app.screenshot(QStringLiteral("road-home-bonus-history.png"));
+    app.goBack();
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
+}
+
+// Home's profit ticker: the recent deals page, its title and back arrow over its header.
+void profitPlaza(RoadApp& app) {
+    app.tapTab(0);
+    QWidget* ticker = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (const QString& text : app.visibleTexts())
+            if (text.contains(QStringLiteral(" lots")) && (ticker = app.shown(text)))
+                return true;
+        return false;
+    })) << "Home shows no profit ticker";
+    app.tap(ticker);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Profit plaza")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Recent deals")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Open price: "), true)) << "the deals under the header";
+    QWidget* back = roads::reachableNamed(app, QStringLiteral("dealsBack"));
+    ASSERT_TRUE(back) << "the deals page shows no back arrow";
+    app.screenshot(QStringLiteral("road-home-profit-plaza.png"));
+    app.tap(back);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
+}
+
+// The first symbol page's tip ("Got it") closes with Escape; the symbol page stays.
+void theSymbolPagesTipClosesWithEscape(RoadApp& app) {
+    app.tapTab(1);
+    // The Markets tab's own first-visit guide, when it shows, first.
+    if (RoadApp::waitFor([&] { return app.showsText(QStringLiteral("New quote list styles")); }, 3000))
+        roads::closeTheMarketsGuide(app);
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Got it")));
+    app.screenshot(QStringLiteral("road-home-symbol-tip.png"));
+    homeRoadEscape(app);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Got it")); })) << "Escape left the tip open";
+    EXPECT_EQ(app.pageOnTopName(), QStringLiteral("OVRINQuotationDetailPagerControllerzqv")) << "the symbol page stays";
+    app.goBack();
+}
+
+// Me's "My coupons", tapped twice quickly: one page. The welcome cashback claimed, the archive
+// says when it was claimed and counts nothing down; the names show whole.
+void couponsOnceAndTheArchive(RoadApp& app) {
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QWidget* row = app.shown(QStringLiteral("My coupons"));
+    ASSERT_TRUE(row);
+    const qsizetype depth = homeRoadStackDepth(app);
+    // (At the row's place: the list may lay its rows out again between the taps.)
+    const QPointF at = app.finger().centerOf(row);
+    app.finger().tap(at);
+    app.finger().tap(at);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Welcome cashback")));
+    RoadApp::waitFor([] { return false; }, 600);
+    EXPECT_EQ(homeRoadStackDepth(app), depth + 1) << "a double tap opened more than one page";
+    ASSERT_TRUE(app.tap(QStringLiteral("Claim")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Archive")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Claimed on"), true)) << "the claimed coupon's line";
+    EXPECT_FALSE(app.showsText(QStringLiteral("Expires in"), true)) << "a claimed coupon counts nothing down";
+    EXPECT_TRUE(app.showsText(QStringLiteral("Welcome cashback")));
+    app.screenshot(QStringLiteral("road-home-coupon-archive.png"));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+}
+
+// The account manager's page, with no app on the device for its links: its WhatsApp row and
+// its chat button say the app is missing. Then the community groups' "+ Join" does too.
+void contactsSayWhyTheyCannotOpen(RoadApp& app) {
+    platform::ExternalApps::shared().simulate({});
+    const QString missing = QStringLiteral(" cannot be opened: its app is not installed on this device.");
+    app.tapTab(4);
+    QWidget* manager = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (manager = roads::reachableNamed(app, QStringLiteral("agentButton"))) != nullptr; }));
+    app.tap(manager);
+    ASSERT_TRUE(app.tap(QStringLiteral("WhatsApp: "), true));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("WhatsApp") + missing));
+    app.screenshot(QStringLiteral("road-home-manager-app-missing.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Chat with my manager")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("WhatsApp") + missing));
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    app.goBack();
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.tap(QStringLiteral("Community groups")));
+    ASSERT_TRUE(app.tap(QStringLiteral("+ Join")));
+    ASSERT_TRUE(app.waitForText(missing, true)) << "a Join that cannot open its group says nothing";
+    app.screenshot(QStringLiteral("road-home-group-app-missing.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    platform::ExternalApps::shared().clearSimulation();
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+}
+
+// Home's "Customer service": each channel with its own icon.
+void customerService(RoadApp& app) {
+    app.tapTab(0);
+    ASSERT_TRUE(app.tap(QStringLiteral("Customer service")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("WhatsApp")));
+    RoadApp::waitFor([] { return false; }, 800);
+    app.screenshot(QStringLiteral("road-home-customer-service.png"));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
+}
+
+// Me, Settings, About, "Statement": the statement's own title, not the engine's.
+void theStatement(RoadApp& app) {
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.tap(QStringLiteral("Settings")));
+    ASSERT_TRUE(app.tap(QStringLiteral("About Ovrin")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Statement")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINWebViewControllerzqv"); }));
+    RoadApp::waitFor([] { return false; }, 1500);
+    EXPECT_TRUE(app.showsText(QStringLiteral("Statement")));
+    EXPECT_EQ(app.pageOnTop()->title(), QStringLiteral("Statement")) << "the statement's title, not the engine's";
+    app.screenshot(QStringLiteral("road-home-statement.png"));
+    for (int i = 0; i < 3; ++i)
+        app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
 }
 
 // Me's "Feedback": the form, a text typed, Submit; the back end holds it as the user's.
@@ -394,11 +610,19 @@ void feedback(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
 // account (leverage, agreements); once the identity is approved the invite page is the
 // sharing one, and its share button shows the posters with the real new-user bonus.
 void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
-    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
-    ASSERT_TRUE(app.tap(QStringLiteral("Invite friends")));
+    homeRoadMeTools(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // Tapped twice quickly: one page.
+    QWidget* inviteRow = app.shown(QStringLiteral("Invite friends"));
+    ASSERT_TRUE(inviteRow);
+    const qsizetype depth = homeRoadStackDepth(app);
+    const QPointF at = app.finger().centerOf(inviteRow);
+    app.finger().tap(at);
+    app.finger().tap(at);
     ASSERT_TRUE(app.waitForText(QStringLiteral("Open a live account first")));
+    RoadApp::waitFor([] { return false; }, 600);
+    EXPECT_EQ(homeRoadStackDepth(app), depth + 1) << "a double tap opened more than one page";
     app.screenshot(QStringLiteral("road-home-invite-restricted.png"));
     ASSERT_TRUE(app.tap(QStringLiteral("Open a live account first")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Choose your leverage")));
@@ -439,9 +663,20 @@ void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, 
     const QString posterBonus = QString::number(bonus.toDouble(), 'f', 2) + QStringLiteral(" USD New user bonus");
     EXPECT_TRUE(RoadApp::waitFor([&] { return app.visibleTexts().contains(posterBonus); }))
         << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(roads::reachableNamed(app, QStringLiteral("posterBand"))) << "the band under the index and Save";
     app.screenshot(QStringLiteral("road-home-poster.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Cancel")));
+    // Escape, the phone's back, is the share panel's Cancel.
+    homeRoadEscape(app);
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Poster 1/3")); }));
+    EXPECT_TRUE(app.showsText(QStringLiteral("Share and earn")));
+    // The invite progress, further down the page: no friend yet, and the count says so.
+    for (int drags = 0; drags < 4 && !app.shown(QStringLiteral("Invite progress")); ++drags)
+        app.drag(app.shown(QStringLiteral("How it works")) ? app.shown(QStringLiteral("How it works")) : app.shown(QStringLiteral("Rules")), 0, -300);
+    ASSERT_TRUE(app.tap(QStringLiteral("Invite progress")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Friends invited")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("0")));
+    app.screenshot(QStringLiteral("road-home-invite-progress.png"));
+    app.goBack();
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
 }
@@ -592,7 +827,25 @@ ROAD_LAUNCH(HomeRoad_firstLaunch) {
     theBonusCentre(app);
     if (::testing::Test::HasFatalFailure())
         return;
+    profitPlaza(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    customerService(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     calendarReminderAndRelease(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    calendarReminderAfterASignOutAndIn(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    couponsOnceAndTheArchive(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    contactsSayWhyTheyCannotOpen(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    theStatement(app);
     if (::testing::Test::HasFatalFailure())
         return;
     newsAfterAPull(app, sandbox);
@@ -603,6 +856,9 @@ ROAD_LAUNCH(HomeRoad_firstLaunch) {
     if (::testing::Test::HasFatalFailure())
         return;
     inviteBeforeAndAfterALiveAccount(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    theSymbolPagesTipClosesWithEscape(app);
     if (::testing::Test::HasFatalFailure())
         return;
 

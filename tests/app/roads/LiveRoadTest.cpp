@@ -14,7 +14,9 @@
 #include "live/screens/playback/OVRINLivingChatroomInputViewzqv.h"
 #include "live/screens/playback/OVRINLivingInfoViewzqv.h"
 #include "live/screens/playback/OVRINLivingViewControllerzqv.h"
+#include "live/screens/chatlist/OVRINZegoLiveChatView.h"
 #include "live/screens/room/OVRINLiveViewController.h"
+#include "live/screens/room/OVRINZegoLiveNavigationView.h"
 #include "live/screens/room/OVRINZegoLiveInputBarView.h"
 #include "live/screens/room/OVRINZegoLiveToolBarView.h"
 #include "platform/media/PictureInPictureController.h"
@@ -29,6 +31,8 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/Slider.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
@@ -62,13 +66,14 @@ void useGeneratedMedia() {
 }
 
 // A record of the teacher's on the back end, with a title no other record has.
-qint64 newRecord(const RoadSandbox& sandbox, const QString& status, const QString& title) {
+qint64 newRecord(const RoadSandbox& sandbox, const QString& status, const QString& title, qint64 likes = 0) {
     const qint64 id = 8000 + QRandomGenerator::global()->bounded(1000) * 10 + 3;
     const QJsonObject made = sandbox
                                  .control("POST", QStringLiteral("live/record"),
                                           {{"id", id}, {"status", status}, {"teacherId", 70001}, {"liveTeacher", kTeacher},
                                            {"title", title}, {"subheading", "Recorded after the close: what moved gold today."},
-                                           {"liveTime", double(QDateTime::currentMSecsSinceEpoch())}})
+                                           {"liveTime", double(QDateTime::currentMSecsSinceEpoch())},
+                                           {"repeatableSupportCount", likes}})
                                  .toObject();
     EXPECT_EQ(made.value(QStringLiteral("id")).toInteger(), id);
     return id;
@@ -129,6 +134,10 @@ OVRINLiveViewController* enterTheRoom(RoadApp& app, const QString& title) {
         << "the card opened " << app.pageOnTopName().toStdString();
     if (!room)
         return nullptr;
+    // The room of the card tapped, not the one the banner turned to meanwhile.
+    EXPECT_TRUE(RoadApp::waitFor([&] { return room->detailModel() != nullptr; }));
+    if (room->detailModel())
+        EXPECT_EQ(room->detailModel()->title, title) << "the banner opened another room";
     EXPECT_TRUE(RoadApp::waitFor([&] { return room->playerLayer() && room->playerLayer()->enqueuedCount() >= 10; }, 20000))
         << "no pictures of the teacher arrive";
     EXPECT_TRUE(RoadApp::waitFor([&] { return barColours(app.picture(), 300) >= 4; }, 10000))
@@ -146,6 +155,34 @@ void theTeacherWrites(RoadApp& app, const RoadSandbox& sandbox, qint64 id) {
                                {"content", kTeacherSays}, {"messageType", "TEXT"}})
                      .isUndefined());
     EXPECT_TRUE(app.waitForText(kTeacherSays, true));
+    // A message of several lines shows whole at the chat's bottom, above the bars.
+    const QString longer = QStringLiteral("Gold holds the support at 2,380; a close below it opens the way to 2,350, "
+                                          "and the payrolls tomorrow decide which way the week ends.");
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("live/chat"),
+                              {{"roomId", QString::number(id)}, {"userId", "70001"}, {"nickname", kTeacher},
+                               {"content", longer}, {"messageType", "TEXT"}})
+                     .isUndefined());
+    EXPECT_TRUE(app.waitForText(longer, true));
+    OVRINLiveViewController* room = roomOnTop(app);
+    ASSERT_TRUE(room && room->chatView());
+    platform::TableView* chat = room->chatView()->table();
+    const platform::IndexPath newest(0, chat->numberOfRows(0) - 1);
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        const QRectF row = chat->rectForRow(newest).translated(0, -chat->contentOffset().y());
+        return !chat->isScrollAnimating() && row.bottom() <= chat->height() + 0.5;
+    }))
+        << "the newest message runs under the bars";
+    app.screenshot(QStringLiteral("road-live-room-chat.png"));
+}
+
+// A double tap on the video likes: the host bar's count shows the like, in full.
+void aLikeShowsInTheCount(RoadApp& app, OVRINLiveViewController* room) {
+    platform::Label* count = room->navigationView()->likeNumTextLabel();
+    EXPECT_EQ(count->text(), QStringLiteral("1,234"));
+    platform::ScreenDriver driver(app.window());
+    driver.doubleTap(QPointF(room->view()->width() / 2.0, room->view()->height() / 3.0));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return count->text() == QLatin1String("1,235"); })) << count->text().toStdString();
 }
 
 // The tool bar's "Say something...": the input bar comes up. Letters typed by a viewer are
@@ -347,6 +384,20 @@ OVRINLivingViewControllerzqv* openTheRecording(RoadApp& app, const QString& titl
     return room;
 }
 
+// The recording's bar, under the finger: the knob, dragged, leaves the recording where it is
+// let go.
+void theBarSeeks(RoadApp& app, OVRINLivingViewControllerzqv* room) {
+    platform::VideoPlayerView* player = room->infoView()->player();
+    platform::Slider* bar = player->slider();
+    // A touch on the middle of the bar takes the knob there; dragged a quarter on, it is
+    // let go three quarters through.
+    app.drag(bar, bar->width() / 4.0, 0);
+    const qint64 aim = qint64(bar->valueForX(bar->width() * 0.75) * double(player->duration()));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return std::abs(player->position() - aim) < 1500; }, 10000))
+        << player->position() << " for " << aim;
+    app.screenshot(QStringLiteral("road-live-recording-seek.png"));
+}
+
 // The chat field of the recording: an ordinary viewer's keyboard is the expression
 // keyboard, on which the bar rides with the page left in place (the keyboard slides in as
 // on the phone). A tap on the title puts the keyboard away.
@@ -446,13 +497,16 @@ ROAD_LAUNCH(LiveRoad_onAir) {
                              .isUndefined());
 
     const QString title = QStringLiteral("Silver into the Fed minutes");
-    const qint64 id = live_road::newRecord(sandbox, QStringLiteral("NOTICE"), title);
+    const qint64 id = live_road::newRecord(sandbox, QStringLiteral("NOTICE"), title, 1234);
     ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/start"), {{"recordId", id}}).isUndefined());
     OVRINLiveViewController* room = live_road::enterTheRoom(app, title);
     ASSERT_TRUE(room);
     if (::testing::Test::HasFatalFailure())
         return;
     live_road::theTeacherWrites(app, sandbox, id);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    live_road::aLikeShowsInTheCount(app, room);
     live_road::aViewerWritesEmojiOnly(app, sandbox, room, id);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -488,6 +542,14 @@ ROAD_LAUNCH(LiveRoad_recording) {
                                {"videoDuration", 30 * 60},
                                {"answerTime", QDateTime::currentMSecsSinceEpoch() - 3600 * 1000}})
                      .isUndefined());
+    // And a broadcast that left none, listed among the replays.
+    const QString bare = QStringLiteral("Silver, not recorded");
+    const qint64 none = live_road::newRecord(sandbox, QStringLiteral("END"), bare);
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("live/record"),
+                              {{"id", none}, {"status", "END"}, {"title", bare}, {"liveTeacher", live_road::kTeacher},
+                               {"startTime", QDateTime::currentMSecsSinceEpoch()}})
+                     .isUndefined());
     // The viewer watched five minutes of it before.
     ASSERT_FALSE(sandbox.control("POST", QStringLiteral("live/watch"), {{"userId", userId}, {"recordId", id}, {"seconds", 300}})
                      .isUndefined());
@@ -496,6 +558,7 @@ ROAD_LAUNCH(LiveRoad_recording) {
     if (::testing::Test::HasFatalFailure())
         return;
 
+    live_road::theBarSeeks(app, room);
     live_road::theRecordingsChatBarRidesOnTheKeyboard(app, room);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -521,6 +584,7 @@ ROAD_LAUNCH(LiveRoad_recording) {
     live_road::tapTheQuizButton(app, room);
     ASSERT_TRUE(app.waitForText(QStringLiteral("Submit")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("1.What does a stop-loss order do?")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Answer all questions correctly to win 10 USD"), true)) << "the note heads the page";
     platform::VideoPlayerView* player = room->infoView()->player();
     EXPECT_TRUE(RoadApp::waitFor([&] { return player->isSmallStyle() && platform::WidgetFinder::isShown(player); }))
         << "the video does not float over the quiz";
@@ -552,6 +616,15 @@ ROAD_LAUNCH(LiveRoad_recording) {
     EXPECT_TRUE(RoadApp::waitFor([&] { return !player->isSmallStyle() && player->parentWidget() == room->infoView(); }))
         << "the video is not back in the room";
     app.screenshot(QStringLiteral("road-live-recording-again.png"));
+    app.goBack();
+
+    // A broadcast that left no recording says so in its header, where a recording says Replay.
+    ASSERT_TRUE(app.tap(bare));
+    OVRINLivingViewControllerzqv* bareRoom = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (bareRoom = live_road::playbackOnTop(app)) && bareRoom->infoView(); }));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("This broadcast has no recording")));
+    EXPECT_EQ(bareRoom->infoView()->timeLabel()->text(), QStringLiteral("This broadcast has no recording"));
+    app.screenshot(QStringLiteral("road-live-no-recording.png"));
 }
 
 TEST(LiveRoad, OnAirChatGiftMicrophonePictureInPictureOffAirThenARecordingAndItsQuiz) {

@@ -433,5 +433,19 @@ TEST_F(ChatConversation, AGroupShowsItsMembersItsNoticeAndItsMessages) {
     EXPECT_EQ(serverMessages(chatId).last().toObject().value("content").toString(), "morning");
     EXPECT_TRUE(requestPaths().contains("/chat/group/getBannedStatus"));
     EXPECT_FALSE(requestPaths().contains("/chat/readAck")) << "no read receipts in a group";
+    // Each member's message is headed by the member's name over the bubble; the user's own
+    // carries none.
+    const OVRINChatMessageDataModelzqv peerRow = screen->dataSource()[rowOf(*screen, "morning all")];
+    ASSERT_FALSE(peerRow.imUserFromNickname.isEmpty());
+    auto* peerCell = cellOfRow<OVRINICChatMessageBaseCellzqv>(*screen, rowOf(*screen, "morning all"));
+    ASSERT_NE(peerCell, nullptr);
+    ASSERT_NE(peerCell->senderNameLabel(), nullptr);
+    EXPECT_TRUE(peerCell->senderNameLabel()->isVisibleTo(peerCell));
+    EXPECT_EQ(peerCell->senderNameLabel()->text(), peerRow.imUserFromNickname);
+    EXPECT_LE(peerCell->senderNameLabel()->geometry().bottom(), peerCell->bubbleView()->y()) << "the name stands over the bubble";
+    EXPECT_FALSE(peerCell->senderNameLabel()->isTruncated());
+    auto* ownCell = cellOfRow<OVRINICChatMessageBaseCellzqv>(*screen, rowOf(*screen, "morning"));
+    ASSERT_NE(ownCell, nullptr);
+    EXPECT_FALSE(ownCell->senderNameLabel()->isVisibleTo(ownCell));
     render("chat_conversation_group.png");
 }

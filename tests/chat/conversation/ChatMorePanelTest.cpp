@@ -105,7 +105,7 @@ TEST_F(ChatMorePanel, TheMorePanelOffersItsFourItemsAndTheFileItemOpensTheDocume
         EXPECT_FALSE(item->button()->currentImage().isNull()) << item->imageName().toStdString();
         EXPECT_EQ(item->button()->size(), QSize(59, 59));
     }
-    EXPECT_EQ(titles, QStringList({"照片", "拍摄", "小视频", "文件"}));
+    EXPECT_EQ(titles, QStringList({"Photos", "Camera", "Short video", "File"}));
     EXPECT_EQ(images, QStringList({"sharemore_pic", "sharemore_video", "sharemore_sight", "sharemore_wallet"}));
     EXPECT_EQ(panel->y(), 62);
     EXPECT_EQ(panel->height(), int(OVRINChatBoxViewControllerzqv::panelHeight()));

@@ -3,6 +3,7 @@
 #include "chat/screens/browser/OVRINChatPhotoBrowserViewControllerzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/ScrollView.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/chat/ChatScreenSupport.h"
@@ -74,6 +75,22 @@ TEST_F(ChatPhotoBrowser, FitsZoomsAndHandsTheReplyBack) {
     second->header()->shareButton()->sendActions(platform::ControlEvent::TouchUpInside);
     ASSERT_TRUE(spinUntil([&] { return shared; }, 5000));
     EXPECT_EQ(home->presentedViewController(), nullptr);
+}
+
+// The browser covers the conversation whole: nothing of the page beneath shows through
+// its backdrop.
+TEST_F(ChatPhotoBrowser, TheBackdropIsOpaque) {
+    home->view()->setBackgroundColor(QColor(0, 200, 0));
+    QImage picture(300, 100, QImage::Format_RGB32);
+    picture.fill(QColor(200, 80, 40));
+    auto browser = present(picture);
+    const QImage shot = platform::ScreenRender::render(window.get(), 1.0);
+    // Below the picture and above the reply bar, where only the backdrop lies.
+    const QPoint at(20, browser->view()->height() - 200);
+    const QColor seen = shot.pixelColor(at);
+    EXPECT_FALSE(seen.green() > seen.red() + 40 && seen.green() > seen.blue() + 40)
+        << "the page beneath shows through: " << seen.name().toStdString();
+    render("chat_photo_browser_backdrop.png");
 }
 
 // The phone's back closes the browser as its close button does, and the conversation

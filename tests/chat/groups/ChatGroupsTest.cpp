@@ -26,6 +26,7 @@
 #include "platform/ui/view/Label.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "ui/list/OVRINSwitchzqv.h"
+#include "ui/popup/OVRINCommonMenuViewzqv.h"
 #include "ui/popup/OVRINTextFieldAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
@@ -884,6 +885,25 @@ TEST_F(ChatGroups, APlainMemberIsNotOfferedToRemoveMembers) {
         EXPECT_EQ(header->gridItemStyle(3), OVRINChatGroupMemberCellzqv::Style::Add);
         if (!c.mayRemove)
             render(QStringLiteral("chat-group-settings-member.png"));
+        // The members list's menu offers the removal on the same terms.
+        page->openMembers();
+        settle();
+        auto members = std::dynamic_pointer_cast<OVRINChatGroupMembersViewControllerzqv>(nav->viewControllers().last());
+        ASSERT_NE(members, nullptr);
+        members->showMenu();
+        settle();
+        auto* menu = window->findChild<OVRINCommonMenuViewzqv*>(QStringLiteral("membersMenu"));
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        for (const auto& item : menu->models())
+            items.append(item->title);
+        const QStringList menuItems = c.mayRemove ? QStringList{tr("Chat_Group_Member_Invite"), tr("Chat_Group_Member_Delete")}
+                                                : QStringList{tr("Chat_Group_Member_Invite")};
+        EXPECT_EQ(items, menuItems);
+        if (!c.mayRemove)
+            render(QStringLiteral("chat-group-members-menu-member.png"));
+        menu->dismissMenu();
+        nav->popViewController(false);
         nav->popViewController(false);
         settle();
     }

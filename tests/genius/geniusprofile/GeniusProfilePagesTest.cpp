@@ -430,6 +430,9 @@ TEST_F(GeniusProfilePages, WatchingAGeniusIsKeptAndOnlyTheNewestProfileIsShown) 
 
 TEST_F(GeniusProfilePages, MyCopyTradingDataShowsMyCardAndTheRunningPeriods) {
     makeTradingGenius();
+    // An account opened a year ago: its records reach back the whole twelve weeks and six
+    // months the page asks for.
+    ASSERT_FALSE(sandbox().control("POST", QStringLiteral("user/registered"), {{"userId", userId}, {"daysAgo", 365}}).isUndefined());
     ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/data"), home.get()));
     auto* page = waitForTop<OVRINGeniusTranscationDataViewControllerzqv>();
     ASSERT_TRUE(page);
@@ -458,6 +461,29 @@ TEST_F(GeniusProfilePages, MyCopyTradingDataShowsMyCardAndTheRunningPeriods) {
     auto* months = dynamic_cast<OVRINGeniusRecordListViewControllerzqv*>(records->childArray.value(1).get());
     ASSERT_TRUE(testing_support::spinUntil([&] { return months->isViewLoaded() && months->dataSourceArray().size() == 6; }, 10000));
     EXPECT_EQ(requestsTo("/follow/master/beMasterHistory").last().value("masterType").toString(), "MONTH");
+}
+
+// A new account's records list no week or month before it was opened: no "Final rank NO.0"
+// of weeks it never lived.
+TEST_F(GeniusProfilePages, ANewAccountsRecordsListNoPeriodBeforeIt) {
+    signInWithLiveAccount();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/data"), home.get()));
+    auto* page = waitForTop<OVRINGeniusTranscationDataViewControllerzqv>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->dataSourceArray().size() == 2 && page->header()->model(); }, 10000));
+    tap(page->header()->historyB());
+    auto* records = waitForTop<OVRINGeniusRecordViewControllerzqv>();
+    ASSERT_TRUE(records);
+    auto* weeks = dynamic_cast<OVRINGeniusRecordListViewControllerzqv*>(records->childArray.value(0).get());
+    ASSERT_TRUE(weeks);
+    // The answer came and was shown: the list's empty page, or rows.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return weeks->isViewLoaded() && (showsText(NSLocalizedString("Load_Tip_Empty")) || !weeks->dataSourceArray().isEmpty());
+    }, 10000));
+    settleScreens();
+    EXPECT_TRUE(weeks->dataSourceArray().isEmpty());
+    EXPECT_FALSE(showsTextContaining(NSLocalizedString("Genius_Final_Rank") + " NO."));
+    render(QStringLiteral("genius-records-new-account.png"));
 }
 
 TEST_F(GeniusProfilePages, MyDataKeepsItsErrorStateWhenTheProfileCannotBeHad) {

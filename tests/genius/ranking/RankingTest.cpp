@@ -260,6 +260,54 @@ TEST(RankingRows, TheProfitRowShowsThePlaceItsBandAndTheRewardInTheRiseColour) {
     }
 }
 
+// The profit row's geometry: a 23 x 23 place picture 14 from the left with the place number
+// centred on it, a round 36-point avatar 8 after it, the name 8 after the avatar, the bonus
+// in a 60-point column 20 from the right edge and the profit ending 4 to its left, the
+// numbers and the name in fonts of 13.
+TEST(RankingRows, TheProfitRowLaysOutItsColumns) {
+    auto* row = OVRINBaseTableViewCellzqv::make<OVRINProfitRankCellzqv>();
+    std::unique_ptr<OVRINProfitRankCellzqv> owned(row);
+    const int width = 390;
+    row->resize(width, int(OVRINProfitRankCellzqv::rowHeight()));
+    for (const char* place : {"1", "7"}) {
+        OVRINProfitRankListModelzqv entry;
+        entry.ranking = QString::fromLatin1(place);
+        entry.nickname = QStringLiteral("Annabelle Whitcombe-Fairfax");
+        entry.profit = QStringLiteral("1234.5");
+        entry.reward = QStringLiteral("100");
+        row->setModel(entry);
+        row->layoutIfNeeded();
+        row->contentView()->layoutIfNeeded();
+        ASSERT_EQ(row->contentView()->size(), QSize(width, int(OVRINProfitRankCellzqv::rowHeight())));
+        const int middle = int(OVRINProfitRankCellzqv::rowHeight()) / 2;
+        const QRect medal = row->medal()->geometry();
+        EXPECT_EQ(medal, QRect(14, middle - 23 / 2, 23, 23)) << place;
+        EXPECT_EQ(row->rankLabel()->geometry().center().x(), medal.center().x()) << place;
+        EXPECT_EQ(row->rankLabel()->width(), 31);
+        const QRect avatar = row->avatarView()->geometry();
+        EXPECT_EQ(avatar.size(), QSize(36, 36));
+        EXPECT_EQ(avatar.left(), medal.right() + 1 + 8);
+        EXPECT_EQ(row->nameLabel()->x(), avatar.right() + 1 + 8);
+        const QRect bonus = row->rewardLabel()->geometry();
+        EXPECT_EQ(bonus.width(), 60);
+        EXPECT_EQ(bonus.right() + 1, width - 20);
+        EXPECT_EQ(row->profitLabel()->geometry().right() + 1, bonus.left() - 4);
+        EXPECT_LE(row->nameLabel()->geometry().right() + 1, row->profitLabel()->x() - 4) << "the name gives way to the profit";
+        for (platform::Label* label : {row->rankLabel(), row->nameLabel(), row->profitLabel(), row->rewardLabel()})
+            EXPECT_EQ(label->font().pixelSize() > 0 ? label->font().pixelSize() : int(label->font().pointSizeF()), 13)
+                << label->objectName().toStdString();
+        EXPECT_EQ(row->profitLabel()->text(), QStringLiteral("1,234.50 USD"));
+        EXPECT_FALSE(row->rewardLabel()->isTruncated()) << "the bonus shrinks to fit its column";
+    }
+    // The column heads stand over the rows' columns.
+    OVRINProfitRankHeaderViewzqv header(QRect(0, 0, width, 40));
+    header.layoutIfNeeded();
+    EXPECT_EQ(header.bonusTextLabel()->geometry().right(), row->rewardLabel()->geometry().right());
+    EXPECT_EQ(header.bonusTextLabel()->width(), 60);
+    EXPECT_EQ(header.profitTextLabel()->geometry().right(), row->profitLabel()->geometry().right());
+    EXPECT_FALSE(header.bonusTextLabel()->isTruncated());
+}
+
 TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeriodOnly) {
     geniusClosesWith(QStringLiteral("1.10000"), QStringLiteral("1.12000"));
     signInWithDemoAccount();
@@ -665,6 +713,17 @@ TEST_F(Rankings, TheStatisticsPageShowsTheAccountsRecord) {
     const QString today = OVRINDateFormatterzqv::stringFromTimeInteval(double(QDateTime::currentMSecsSinceEpoch()),
                                                                        QStringLiteral("dd MMM"), true);
     EXPECT_EQ(view->profitTitle()->text(), NSLocalizedString(QStringLiteral("Home_Profit_Rank")) + " " + today);
+    // The header stands on the theme's main colour, its figures in the theme's text colour,
+    // the first profit's date under its own title.
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    ASSERT_TRUE(view->headerView());
+    EXPECT_EQ(view->headerView()->backgroundColor(), theme.themeMainColor);
+    for (platform::Label* figure : {view->daysLabel(), view->registerLabel(), view->firstProfitLabel()})
+        EXPECT_EQ(figure->textColor(), theme.themeTextColor) << figure->text().toStdString();
+    EXPECT_EQ(view->welcomeLabel()->textColor(), theme.lightTitleColor);
+    ASSERT_TRUE(view->firstProfitTitle());
+    EXPECT_EQ(view->firstProfitTitle()->text(), NSLocalizedString(QStringLiteral("Statistics_First_Profit")));
+    EXPECT_NE(view->firstProfitTitle()->text(), QStringLiteral("Statistics_First_Profit")) << "a text of the tables";
     render(QStringLiteral("statistics-page.png"));
 
     // The card's button opens the daily profit ranking.

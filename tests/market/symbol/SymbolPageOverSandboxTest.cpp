@@ -26,6 +26,7 @@
 #include "market/screens/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
 #include "trade/screens/dealdetail/OVRINPendingDetailViewControllerzqv.h"
 #include "trade/screens/dealdetail/OVRINPositionDetailViewControllerzqv.h"
+#include "trade/screens/pending/OVRINPendingCancelViewzqv.h"
 #include "market/bases/detail/OVRINSymbolInfoViewControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationDetailPriceChgViewzqv.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
@@ -537,13 +538,21 @@ TEST_F(SymbolPageOverSandbox, ATappedRowOfThePanelOpensItsPositionsOrPendingOrde
     ASSERT_TRUE(pendingPage);
     ASSERT_TRUE(pendingPage->positionModel());
     EXPECT_EQ(pendingPage->positionModel()->orderId, pending);
-    // Cancelled on its page: back on the symbol page its row is gone at once.
-    ASSERT_TRUE(pendingPage->onClosePendingBlock);
-    pendingPage->onClosePendingBlock();
-    nav->popViewController(false);
+    // Cancelled on its page: the page leaves, and on the symbol page its row is gone.
+    tap(pendingPage->closeButton());
+    OVRINPendingCancelViewzqv* cancel = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        for (OVRINPendingCancelViewzqv* shown : window->findChildren<OVRINPendingCancelViewzqv*>())
+            if (platform::WidgetFinder::isShown(shown))
+                cancel = shown;
+        return cancel != nullptr;
+    }));
+    tap(cancel->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() == page.get(); }, 10000));
     settleScreens();
-    EXPECT_TRUE(page->positionView()->model()->u_tradingPendingList.isEmpty());
-    EXPECT_EQ(table->numberOfRows(0), 0);
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return page->positionView() && page->positionView()->model()->u_tradingPendingList.isEmpty();
+    }, 10000));
 }
 
 TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefusedChangeGoesBack) {

@@ -1,4 +1,5 @@
 #include "HttpTestServer.h"
+#include "QtWarnings.h"
 #include "platform/core/AppState.h"
 #include "platform/network/HttpClient.h"
 #include "support/TestSupport.h"
@@ -228,30 +229,6 @@ TEST_F(HttpClientTest, PartNamesCannotBreakOutOfTheirHeader) {
     EXPECT_TRUE(body.contains("name=\"fi%22le\"; filename=\"a%22%0D%0AX-Evil: 1.png\""));
     EXPECT_FALSE(body.contains("\r\nX-Evil"));
 }
-
-namespace {
-
-// Qt's own warnings while it lives (what the app's log would show).
-class QtWarnings {
-public:
-    QtWarnings() { m_previous = qInstallMessageHandler(&QtWarnings::collect); }
-    ~QtWarnings() { qInstallMessageHandler(m_previous); }
-    // What came since the last ask, a line each.
-    std::string taken() { return std::exchange(seen(), {}).join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    static QStringList& seen() {
-        static QStringList texts;
-        return texts;
-    }
-    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            seen().append(text);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
-
-} // namespace
 
 TEST_F(HttpClientTest, TimeoutNetworkErrorAndDroppedConnection) {
     QtWarnings warnings;

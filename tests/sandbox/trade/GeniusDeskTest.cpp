@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -430,12 +431,39 @@ TEST_F(GeniusDeskTest, AUserWhoIsNoGeniusHasNoGeniusDaysAndNoPlaceInWeeksWithout
                                              {{"masterType", type}, {"pageNum", 1}, {"pageSize", 20}}, c.user.token))
                                        .value("list")
                                        .toArray();
-        ASSERT_FALSE(periods.isEmpty()) << type;
+        EXPECT_TRUE(periods.isEmpty()) << type << ": no week or month before the account was opened";
         for (const QJsonValue& period : periods) {
             EXPECT_EQ(period.toObject().value("closeCount").toInt(), 0);
             EXPECT_EQ(period.toObject().value("finalRanking").toInt(), 0) << type << " " << period.toObject().value("startTime").toString().toStdString();
         }
     }
+}
+
+// The records list the periods the account lived in: an account opened five weeks and two
+// days ago has five past weeks and the months that ended since, none earlier.
+TEST_F(GeniusDeskTest, TheRecordsStartWithTheWeekTheAccountWasOpened) {
+    const User user = makeUser();
+    const Copier c{user, openAccount(user, sandbox::AccountType::Live)};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 day = 24LL * 3600 * 1000;
+    const qint64 opened = now - (5 * 7 + 2) * day;
+    ASSERT_TRUE(server().database().query(QStringLiteral("UPDATE users SET created_ms = ? WHERE id = ?"), opened, user.id).run());
+    const auto periodsOf = [&](const char* type) {
+        return data(call("GET", "/follow/master/beMasterHistory", {{"masterType", type}, {"pageNum", 1}, {"pageSize", 20}},
+                         c.user.token))
+            .value("list")
+            .toArray();
+    };
+    const QJsonArray weeks = periodsOf("WEEK");
+    ASSERT_FALSE(weeks.isEmpty());
+    EXPECT_GE(weeks.size(), 5);
+    EXPECT_LE(weeks.size(), 6);
+    for (const QJsonValue& week : weeks)
+        EXPECT_GT(week.toObject().value("endTime").toString().toLongLong(), opened) << "a week that ended before";
+    const qint64 oldestStart = weeks.last().toObject().value("startTime").toString().toLongLong();
+    EXPECT_LE(oldestStart, opened) << "the week it was opened in is listed";
+    for (const QJsonValue& month : periodsOf("MONTH"))
+        EXPECT_GT(month.toObject().value("endTime").toString().toLongLong(), opened);
 }
 
 namespace {

@@ -5,7 +5,9 @@
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/push/PushGateway.h"
 #include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 #include "sandbox/desks/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
@@ -96,6 +98,58 @@ TEST_F(KeyedRequestsTest, ABookingAndItsKeyAreKeptTogetherOrNotAtAll) {
     EXPECT_EQ(pay(key), paid);
     EXPECT_EQ(balance(), start + ExactDecimal(100));
     EXPECT_EQ(depositOrders(), orders + 1);
+}
+
+// What the server tells of a keyed request (its messages on the user's topic, its pushes)
+// goes out once the booking and its key are kept: a request undone with its key, the key
+// not kept, tells nothing; its resend, kept, tells once. Each request is one case: the
+// card payment's funding message and its push, the order's trade result.
+TEST_F(KeyedRequestsTest, WhatAKeyedRequestTellsGoesOutOnlyOnceItIsKept) {
+    const QString userTopic = QStringLiteral("/topic/login_") + user.id;
+    const QString pushQueue = sandbox::PushGateway::destinationFor(user.id);
+    trade_test::TopicListener topic(server().port(), sandbox::SandboxServer::kMarketPath, user.token, userTopic);
+    trade_test::TopicListener pushes(server().port(), sandbox::SandboxServer::kPushPath, user.token, pushQueue);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return server().marketBroker()->hasSubscriber(userTopic) &&
+               server().broker(sandbox::SandboxServer::kPushPath)->hasSubscriber(pushQueue);
+    }));
+    setBid("EURUSD", "1.10000");
+    struct Case {
+        const char* what;
+        QString path;
+        QVariantMap params;
+        QByteArray key;
+        // The messages that tell of it: on the topic (a field and its value), and pushes.
+        QString field;
+        QString value;
+        int pushed;
+    };
+    const QList<Case> cases{
+        {"a card payment", "/pay/creditcard/pay", cardPayment("100"), "2c4e6a80-7777-4b1d-9f3e-5a7c9e1b3d50",
+         "type", "FUNDING", 1},
+        {"an order", "/trade/order/open",
+         {{"accountId", live.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.01"}},
+         "4e6a8c02-8888-4d3f-a1b5-7c9e1b3d5f72", "title", "Position opened", 0},
+    };
+    for (const Case& c : cases) {
+        const int toldBefore = topic.count(c.field, c.value);
+        const int pushedBefore = int(pushes.messages().size());
+        ASSERT_TRUE(server().database().execute(
+            QStringLiteral("CREATE TRIGGER refuse_keys BEFORE INSERT ON repeated_requests"
+                           " BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        const QJsonObject undone = keyed("POST", c.path, c.params, c.key, user);
+        EXPECT_EQ(code(undone), 500) << c.what;
+        ASSERT_TRUE(server().database().execute(QStringLiteral("DROP TRIGGER refuse_keys")));
+        const QJsonObject kept = keyed("POST", c.path, c.params, c.key, user);
+        ASSERT_EQ(code(kept), 200) << c.what << ": " << kept.value("msg").toString().toStdString();
+        // The kept request's messages arrive; the undone one's never went before them.
+        EXPECT_TRUE(testing_support::spinUntil([&] {
+            return topic.count(c.field, c.value) > toldBefore && pushes.messages().size() >= pushedBefore + c.pushed;
+        })) << c.what;
+        testing_support::spinFor(100);
+        EXPECT_EQ(topic.count(c.field, c.value), toldBefore + 1) << c.what << ": told of a booking undone";
+        EXPECT_EQ(pushes.messages().size(), pushedBefore + c.pushed) << c.what << ": pushed of a booking undone";
+    }
 }
 
 // A server error of the handler keeps nothing of what it did (the payment's order made

@@ -189,4 +189,28 @@ QJsonObject TradeFixture::control(const QByteArray& method, const QString& path,
     return answer;
 }
 
+TopicListener::TopicListener(quint16 port, const QString& socketPath, const QString& token, const QString& destination)
+    : m_client(std::make_unique<platform::StompClient>(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(socketPath)),
+                                                       platform::StompHeaders{}, false)) {
+    bool answered = false;
+    m_client->connectWithHeaders({{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token}},
+                                 [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+                                     answered = true;
+                                     m_connected = frame.has_value() && error.isNull();
+                                 });
+    EXPECT_TRUE(testing_support::spinUntil([&] { return answered; }));
+    EXPECT_TRUE(m_connected) << socketPath.toStdString();
+    m_subscription = m_client->subscribe(destination, [this](const platform::StompFrame& message) {
+        m_messages.append(QJsonDocument::fromJson(message.body).object());
+    });
+    EXPECT_TRUE(m_subscription.isValid());
+}
+
+TopicListener::~TopicListener() = default;
+
+int TopicListener::count(const QString& field, const QString& value) const {
+    return int(std::count_if(m_messages.cbegin(), m_messages.cend(),
+                             [&](const QJsonObject& message) { return message.value(field).toString() == value; }));
+}
+
 } // namespace trade_test

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
+#include "platform/network/StompClient.h"
 #include "sandbox/desks/trade/TradeRecords.h"
 
 #include <QJsonObject>
@@ -34,6 +35,25 @@ QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& 
 QNetworkReply* startAppCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope,
                             const QByteArray& method, QUrl url, const QVariantMap& params, const QString& token,
                             const QList<QPair<QByteArray, QByteArray>>& headers = {});
+
+// What a signed-in user's socket receives on one destination, as the app's STOMP client
+// reads it: each message's JSON body, oldest first.
+class TopicListener {
+public:
+    // Connects to the socket path of the sandbox's port with the user's token and
+    // subscribes (the broker's hasSubscriber() tells when it holds the subscription).
+    TopicListener(quint16 port, const QString& socketPath, const QString& token, const QString& destination);
+    ~TopicListener();
+    const QList<QJsonObject>& messages() const { return m_messages; }
+    // The messages whose field holds the value.
+    int count(const QString& field, const QString& value) const;
+
+private:
+    std::unique_ptr<platform::StompClient> m_client;
+    platform::StompSubscription m_subscription;
+    bool m_connected = false;
+    QList<QJsonObject> m_messages;
+};
 
 // A sandbox in this process with its market standing still, so prices move only where a
 // test puts them, and users made straight in its store.

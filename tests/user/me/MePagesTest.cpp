@@ -603,6 +603,54 @@ TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSign
     EXPECT_FALSE(sandbox().control("GET", QStringLiteral("user/find?type=PHONE&dest=") + phone).toObject().contains(QStringLiteral("id")));
 }
 
+// Without a trading account, Continue on the confirmation goes on to the code page as the
+// alert fades out, a code on its way (or the server's word why none was sent); and once the
+// account is deleted the user is told so, not only signed out.
+TEST_F(MePages, ADeletionWithoutMoneyGoesOnToTheCodeAndSaysTheAccountWasDeleted) {
+    const QString phone = newPhone();
+    signInNewUser(AccountKind::Phone, phone);
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    tapRow(about, 4);
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Setting_Write_Off_Continue")) != nullptr; }));
+    platform::Animations::setEnabled(true);
+    driver->tap(button(QStringLiteral("Setting_Write_Off_Continue")));
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINCommonCodeControllerzqv>() != nullptr && !nav->isTransitioning(); }))
+        << "the code page after Continue; shown: " << shownTexts().join(" | ").toStdString();
+    platform::Animations::setEnabled(false);
+    // Back, and Continue again within the minute: the page of the code on its way comes
+    // again, its resend still waiting (the server would refuse another code as too soon).
+    nav->popViewController(false);
+    settle();
+    ASSERT_EQ(topPage<OVRINAboutUsViewControllerzqv>(), about);
+    const QString code = lastCode(phone);
+    // (The word that the code was sent holds the page's touches while it shows.)
+    ASSERT_TRUE(waitFor([&] { return !hudShown(); }));
+    tapRow(about, 4);
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Setting_Write_Off_Continue")) != nullptr; }))
+        << "after a tap on the row again: " << shownTexts().join(" | ").toStdString();
+    tap(button(QStringLiteral("Setting_Write_Off_Continue")));
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINCommonCodeControllerzqv>() != nullptr; }))
+        << "Continue again shows: " << shownTexts().join(" | ").toStdString();
+    auto* codePage = topPage<OVRINCommonCodeControllerzqv>();
+    EXPECT_FALSE(codePage->resendButton()->isEnabled());
+    EXPECT_EQ(lastCode(phone), code) << "no second code";
+    render(QStringLiteral("me_deletion_code_again.png"));
+    driver->type(codePage->codeBoxes()->field(), code);
+    settle();
+    tap(codePage->submitButton());
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
+    tap(button(QStringLiteral("Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return !session().isLogin(); }));
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Login_Account_Closed_Desc"))); }))
+        << "signed out without a word: " << shownTexts().join(" | ").toStdString();
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Login_Account_Closed_Title"))));
+    render(QStringLiteral("me_deleted_told.png"));
+    tap(button(QStringLiteral("Btn_Confirm")));
+    EXPECT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("Login_Account_Closed_Desc"))); }));
+}
+
 TEST_F(MePages, ADeletionUnderReviewShowsTheReviewSheetWhichOnlyCloses) {
     const QString phone = newPhone();
     signInNewUser(AccountKind::Phone, phone);

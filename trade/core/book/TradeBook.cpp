@@ -1,11 +1,13 @@
 #include "trade/core/book/TradeBook.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "platform/core/Guarded.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/core/account/TradeAccounts.h"
 #include "trade/core/account/TradeCaches.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace {
@@ -49,6 +51,43 @@ TradeBook::TradeBook()
         if (!m_positions.items().isEmpty() && TradeAccounts::shared().capital().value())
             trade_capital::applyFloatingProfit(*TradeAccounts::shared().capital().value(), m_positions.items());
     });
+}
+
+LiveValue<OVRINTradePositionDetailModelPtr>& TradeBook::positionDetail(const QString& orderIdOrVoucherNo, bool voucher) {
+    const QString held = (voucher ? QStringLiteral("voucher/") : QStringLiteral("order/")) + orderIdOrVoucherNo;
+    std::shared_ptr<LiveValue<OVRINTradePositionDetailModelPtr>>& detail = m_details[held];
+    if (!detail) {
+        detail = std::make_shared<LiveValue<OVRINTradePositionDetailModelPtr>>(
+            [this, orderIdOrVoucherNo, voucher, heldKey = held](LiveRead read) {
+                if (const auto found = m_details.value(heldKey))
+                    readDetail(*found, orderIdOrVoucherNo, voucher, std::move(read));
+                else
+                    read.finish(false);
+            });
+        detail->followLink(UserTopic::shared().link());
+    }
+    return *detail;
+}
+
+void TradeBook::readDetail(LiveValue<OVRINTradePositionDetailModelPtr>& detail, const QString& key, bool voucher,
+                           LiveRead read) {
+    const QString accountId = usableAccountId();
+    if (accountId.isEmpty()) {
+        read.finish(false);
+        return;
+    }
+    QPointer<LiveValue<OVRINTradePositionDetailModelPtr>> held(&detail);
+    auto answered = platform::guarded(this, [held, read, accountId](const OVRINResponseResultzqv& result) {
+        const OVRINTradePositionDetailModelPtr* model = result.responseDataAs<OVRINTradePositionDetailModelPtr>();
+        const bool ok = result.isSuccess() && model && *model;
+        if (ok && held && read.wanted() && accountId == usableAccountId())
+            held->set(*model);
+        read.finish(ok);
+    });
+    if (voucher)
+        OVRINTradeQueryNetServicezqv::getVoucherHoldPositionDetail<OVRINTradePositionDetailModelPtr>(key, std::move(answered));
+    else
+        OVRINTradeQueryNetServicezqv::getHoldPositionDetail<OVRINTradePositionDetailModelPtr>(key, std::move(answered));
 }
 
 // ---- the user's own changes ---------------------------------------------------------------
@@ -117,6 +156,8 @@ void TradeBook::followAccount(const QString& accountId) {
     if (accountId == m_accountId)
         return;
     m_accountId = accountId;
+    for (const auto& detail : std::as_const(m_details))
+        detail->clear();
     for (LiveState* state : {static_cast<LiveState*>(&m_positions), static_cast<LiveState*>(&m_pending)}) {
         const bool followed = state->isAsked();
         state->clear();
@@ -127,6 +168,8 @@ void TradeBook::followAccount(const QString& accountId) {
 
 void TradeBook::clear() {
     m_accountId.clear();
+    for (const auto& detail : std::as_const(m_details))
+        detail->clear();
     m_positions.clear();
     m_pending.clear();
 }

@@ -2,9 +2,12 @@
 
 #include "foundation/livestate/LiveList.h"
 #include "trade/core/account/OVRINTradeCapitalMath.h"
+#include "foundation/livestate/LiveValue.h"
 #include "trade/core/records/OVRINTradePendingModelzqv.h"
+#include "trade/core/records/OVRINTradePositionDetailModelzqv.h"
 #include "trade/core/records/OVRINTradePositionModelzqv.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -36,6 +39,9 @@ public:
     LiveList<OVRINTradePositionModelPtr>& positions() { return m_positions; }
     LiveList<OVRINTradePendingModelPtr>& pending() { return m_pending; }
     static QString key(qint64 orderId) { return QString::number(orderId); }
+    // The detail of one open position (its figures beyond the list's), under its order id (a
+    // coupon position's: its voucher number); made on the first ask, read like the others.
+    LiveValue<OVRINTradePositionDetailModelPtr>& positionDetail(const QString& orderIdOrVoucherNo, bool voucher);
 
     // ---- the user's own changes (the order desk) -------------------------------------------
     // A full close: the position leaves the book.
@@ -67,9 +73,11 @@ private:
     TradeBook();
     void readPositions(LiveRead read);
     void readPending(LiveRead read);
+    void readDetail(LiveValue<OVRINTradePositionDetailModelPtr>& detail, const QString& key, bool voucher, LiveRead read);
 
     LiveList<OVRINTradePositionModelPtr> m_positions;
     LiveList<OVRINTradePendingModelPtr> m_pending;
+    QHash<QString, std::shared_ptr<LiveValue<OVRINTradePositionDetailModelPtr>>> m_details;
     // The account the book holds.
     QString m_accountId;
 };

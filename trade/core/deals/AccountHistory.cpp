@@ -1,6 +1,7 @@
 #include "trade/core/deals/AccountHistory.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "market/core/usertopic/UserTopic.h"
 #include "platform/core/Guarded.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/core/account/TradeAccounts.h"
@@ -94,6 +95,31 @@ AccountHistory::AccountHistory()
     });
 }
 
+LiveValue<std::optional<OVRINTradeClosePositionDetailModelzqv>>& AccountHistory::dealDetail(qint64 dealId) {
+    using Detail = LiveValue<std::optional<OVRINTradeClosePositionDetailModelzqv>>;
+    std::shared_ptr<Detail>& detail = m_details[dealId];
+    if (!detail) {
+        detail = std::make_shared<Detail>([this, dealId](LiveRead read) {
+            const std::shared_ptr<Detail> held = m_details.value(dealId);
+            const QString accountId = historyAccountId();
+            if (!held || accountId.isEmpty()) {
+                read.finish(false);
+                return;
+            }
+            OVRINTradeQueryNetServicezqv::getClosePositionDetail<OVRINTradeClosePositionDetailModelzqv>(
+                dealId, platform::guarded(this, [held, read, accountId](const OVRINResponseResultzqv& result) {
+                    const auto* deal = result.responseDataAs<OVRINTradeClosePositionDetailModelzqv>();
+                    const bool ok = result.isSuccess() && deal;
+                    if (ok && read.wanted() && accountId == historyAccountId())
+                        held->set(*deal);
+                    read.finish(ok);
+                }));
+        });
+        detail->followLink(UserTopic::shared().link());
+    }
+    return *detail;
+}
+
 void AccountHistory::startFrom(const QList<OVRINTradeClosePositionModelzqv>& cachedDeals,
                              const QList<OVRINCapitalFlowModelzqv>& cachedFlows) {
     m_accountId = historyAccountId();
@@ -107,6 +133,8 @@ void AccountHistory::followAccount(const QString& accountId) {
     if (accountId == m_accountId)
         return;
     m_accountId = accountId;
+    for (const auto& detail : std::as_const(m_details))
+        detail->clear();
     for (LiveState* state : {static_cast<LiveState*>(&m_deals), static_cast<LiveState*>(&m_flows)}) {
         const bool followed = state->isAsked();
         state->clear();
@@ -117,6 +145,8 @@ void AccountHistory::followAccount(const QString& accountId) {
 
 void AccountHistory::clear() {
     m_accountId.clear();
+    for (const auto& detail : std::as_const(m_details))
+        detail->clear();
     m_deals.clear();
     m_flows.clear();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "foundation/livestate/LivePagedList.h"
+#include "foundation/livestate/LiveValue.h"
 #include "trade/core/records/OVRINTradeClosePositionModelzqv.h"
 
+#include <QHash>
 #include <QObject>
+#include <memory>
+#include <optional>
 #include <QString>
 
 // The trade history of the current trading account: its closed deals (newest first) and its
@@ -29,6 +33,9 @@ public:
     LivePagedList<OVRINTradeClosePositionModelzqv>& deals() { return m_deals; }
     // The fund flow, each movement under its time, type, amount and text.
     LivePagedList<OVRINCapitalFlowModelzqv>& flows() { return m_flows; }
+    // The detail of one closed deal (its close reason, margin, bound coupon ...); made on the
+    // first ask. Its coupon's claim on any device changes it.
+    LiveValue<std::optional<OVRINTradeClosePositionDetailModelzqv>>& dealDetail(qint64 dealId);
 
     // The first screen's lists of the account (the caches), until the server's are read.
     void startFrom(const QList<OVRINTradeClosePositionModelzqv>& cachedDeals, const QList<OVRINCapitalFlowModelzqv>& cachedFlows);
@@ -43,5 +50,6 @@ private:
 
     LivePagedList<OVRINTradeClosePositionModelzqv> m_deals;
     LivePagedList<OVRINCapitalFlowModelzqv> m_flows;
+    QHash<qint64, std::shared_ptr<LiveValue<std::optional<OVRINTradeClosePositionDetailModelzqv>>>> m_details;
     QString m_accountId;
 };

@@ -98,6 +98,9 @@ bool close(const OVRINTradePositionModelPtr& position, const QString& closedVolu
                     book.updatePosition(position->orderId, decimal::subtract(position->volume, closedVolume), position->sl,
                                         position->tp);
                 followOwnTrade();
+            } else {
+                // Refused: the position may have ended meanwhile; the book reads again.
+                TradeBook::shared().positions().refresh(RefreshCause::OwnAction);
             }
             if (answered)
                 answered(result);
@@ -150,8 +153,11 @@ bool cancelPending(qint64 orderId, Answer answered) {
         QString::number(orderId), OVRINModelClass{},
         [orderId, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
             settle(cancelKeys(), orderId, result);
+            // Refused, the order may have ended meanwhile: the book reads again.
             if (result.isSuccess())
                 TradeBook::shared().removePending(orderId);
+            else
+                TradeBook::shared().pending().refresh(RefreshCause::OwnAction);
             if (answered)
                 answered(result);
         },

@@ -20,9 +20,8 @@ platform::ViewController::Ptr positionPage(const OVRINTradePositionModelzqv& pos
     return makers().position ? makers().position(position) : nullptr;
 }
 
-platform::ViewController::Ptr pendingPage(const OVRINTradePendingModelPtr& order, std::function<void()> cancelled,
-                                          std::function<void()> edited) {
-    return order && makers().pending ? makers().pending(order, std::move(cancelled), std::move(edited)) : nullptr;
+platform::ViewController::Ptr pendingPage(const OVRINTradePendingModelPtr& order) {
+    return order && makers().pending ? makers().pending(order) : nullptr;
 }
 
 } // namespace order_detail_pages

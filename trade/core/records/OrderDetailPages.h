@@ -13,14 +13,13 @@
 namespace order_detail_pages {
 
 using PositionPageMaker = std::function<platform::ViewController::Ptr(const OVRINTradePositionModelzqv& position)>;
-// cancelled runs when the order was cancelled on its page, edited when it was changed there.
-using PendingPageMaker = std::function<platform::ViewController::Ptr(
-    const OVRINTradePendingModelPtr& order, std::function<void()> cancelled, std::function<void()> edited)>;
+// The lists follow the book (TradeBook): a cancel or a change made on the page reaches
+// them through it.
+using PendingPageMaker = std::function<platform::ViewController::Ptr(const OVRINTradePendingModelPtr& order)>;
 
 void setMakers(PositionPageMaker position, PendingPageMaker pending);
 
 platform::ViewController::Ptr positionPage(const OVRINTradePositionModelzqv& position);
-platform::ViewController::Ptr pendingPage(const OVRINTradePendingModelPtr& order, std::function<void()> cancelled,
-                                          std::function<void()> edited);
+platform::ViewController::Ptr pendingPage(const OVRINTradePendingModelPtr& order);
 
 } // namespace order_detail_pages

@@ -1,5 +1,8 @@
 #include "trade/screens/accountcards/OVRINTradeAccountViewzqv.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -24,11 +27,10 @@ OVRINTradeAccountViewzqv::OVRINTradeAccountViewzqv(platform::NavigationControlle
     m_openInfoStyle = hostManager().openInfoStatus();
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.accountCard);
     setupView();
-    hostManager().addDelegate(this);
+    followAccounts();
 }
 
 OVRINTradeAccountViewzqv::~OVRINTradeAccountViewzqv() {
-    hostManager().removeDelegate(this);
     // Cards and the notice swapped out are kept outside the host until shown again.
     for (QWidget* kept : {static_cast<QWidget*>(m_demoCard.data()), static_cast<QWidget*>(m_liveCard.data()),
                           static_cast<QWidget*>(m_normalLabel.data())}) {
@@ -45,12 +47,12 @@ void OVRINTradeAccountViewzqv::setStyle(OVRINTradeAccountStatus style, OVRINOpen
     setupView();
 }
 
-void OVRINTradeAccountViewzqv::ovrin_onMTAccountManagerOpenUserInfoChanged() {
-    setStyle(hostManager().status(), hostManager().openInfoStatus());
-}
-
-void OVRINTradeAccountViewzqv::ovrin_onMTAccountManagerOpenAccountStatusChanged() {
-    setStyle(hostManager().status(), hostManager().openInfoStatus());
+void OVRINTradeAccountViewzqv::followAccounts() {
+    // The cards show the accounts and the identity check as they stand, read again as they show.
+    auto* live = new LiveBinding(static_cast<QWidget&>(*this));
+    const auto restyle = [this] { setStyle(hostManager().status(), hostManager().openInfoStatus()); };
+    live->show(TradeAccounts::shared().accounts(), restyle);
+    live->show(TradeAccounts::shared().identity(), restyle);
 }
 
 OVRINTradeNoneAccountCardzqv* OVRINTradeAccountViewzqv::noneCard() {

@@ -42,8 +42,6 @@ public:
         m_onStatusStyleChangeBlock = std::move(block);
     }
 
-    void ovrin_onMTAccountManagerOpenUserInfoChanged() override;
-    void ovrin_onMTAccountManagerOpenAccountStatusChanged() override;
 
     // A new no-account card opening live and demo accounts through the manager.
     OVRINTradeNoneAccountCardzqv* noneCard();
@@ -57,6 +55,8 @@ public:
 
 private:
     void setupView();
+    // Binds the view to the accounts and the identity check.
+    void followAccounts();
     static QString noticeText();
 
     QPointer<platform::NavigationController> m_navController;

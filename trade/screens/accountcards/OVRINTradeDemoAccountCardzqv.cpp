@@ -1,5 +1,8 @@
 #include "trade/screens/accountcards/OVRINTradeDemoAccountCardzqv.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "trade/core/account/OVRINTradeCapitalMath.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
@@ -46,7 +49,6 @@ void pushDemoAccountManagement() {
 OVRINTradeDemoAccountCardzqv::OVRINTradeDemoAccountCardzqv(QWidget* parent) : OVRINTradeBaseAccountCardzqv(parent) {}
 
 OVRINTradeDemoAccountCardzqv::~OVRINTradeDemoAccountCardzqv() {
-    cardManager().removeDelegate(this);
     platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -132,8 +134,10 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
         ovrin_add(m_container, column);
     }
 
-    cardManager().addDelegate(this);
-    ovrin_onMTAccountManagerCapitalChanged(cardManager().capitalModel());
+    // The card shows the current account's capital as it stands, read again as it shows.
+    m_live = new LiveBinding(static_cast<QWidget&>(*this));
+    m_live->show(TradeAccounts::shared().capital(),
+                 [this] { ovrin_onMTAccountManagerCapitalChanged(TradeAccounts::shared().capital().value()); });
 
     const double columnWidth = (w - 2 * kCardInset - 2 * kColumnLeft - kColumnGap) / 2;
     ovrin_makeLayouts(m_container, [this, w](platform::ConstraintMaker& make) {
@@ -186,7 +190,7 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
         make.width().equalTo(columnWidth);
     });
     ovrin_handleSecurity();
-    ovrin_onMTAccountManagerCurrentAccountChanged();
+    m_live->show(TradeAccounts::shared().accounts(), [this] { ovrin_onMTAccountManagerCurrentAccountChanged(); });
 }
 
 void OVRINTradeDemoAccountCardzqv::ovrin_handleSecurity() {

@@ -13,6 +13,8 @@
 // settings button for the demo account's management, and under the face a wide button
 // that opens a live account (demo only) or switches to it (both accounts). Follows the
 // trading-account manager's capital. The live card builds on it.
+class LiveBinding;
+
 class OVRINTradeDemoAccountCardzqv : public OVRINTradeBaseAccountCardzqv, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
@@ -56,6 +58,8 @@ private:
     OVRINTitleValueNewViewzqv* m_profitView = nullptr;
     OVRINTitleValueNewViewzqv* m_levelView = nullptr;
     platform::Button* m_eyeButton = nullptr;
+    // The capital and the accounts the card shows (a child of the card).
+    LiveBinding* m_live = nullptr;
     platform::Button* m_openLiveButton = nullptr;
     platform::Button* m_settingButton = nullptr;
 };

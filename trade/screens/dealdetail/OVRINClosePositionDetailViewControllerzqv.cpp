@@ -15,7 +15,8 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 #include "rewards/core/invite/OVRINInviteNetServicezqv.h"
-#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/deals/AccountHistory.h"
+#include "ui/base/LiveBinding.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
 #include "trade/screens/dealdetail/DetailStyle.h"
 #include "trade/screens/dealdetail/OVRINPositionDetailCell.h"
@@ -58,31 +59,38 @@ void OVRINClosePositionDetailViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINPositionDetailProfitCellzqv>(table);
     ovrin_registeCellWithClass<OVRINPositionDetailProfitAndProtectionCellzqv>(table);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    ovrin_getPositionDetail(true);
+    LiveValue<std::optional<OVRINTradeClosePositionDetailModelzqv>>& detail = AccountHistory::shared().dealDetail(m_closePosition.dealId);
+    if (!detail.value())
+        ovrin_displayLoadingView(view());
+    (new LiveBinding(*this))->show(detail, [this] { showDetail(); });
+    detail.refresh(RefreshCause::Shown);
 }
 
 void OVRINClosePositionDetailViewControllerzqv::ovrin_getPositionDetail(bool showLoading) {
-    if (showLoading)
+    if (showLoading && !m_positionModel)
         ovrin_displayLoadingView(view());
-    QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
-    OVRINTradeQueryNetServicezqv::getClosePositionDetail<OVRINTradeClosePositionDetailModelzqv>(
-        m_closePosition.dealId, [self, showLoading](const OVRINResponseResultzqv& result) {
-            if (!self || !self->viewIfLoaded())
-                return;
-            const auto* deal = result.responseDataAs<OVRINTradeClosePositionDetailModelzqv>();
-            if (!result.isSuccess() || !deal) {
-                ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::failedConfig([self] {
-                                             if (self)
-                                                 self->ovrin_getPositionDetail(true);
-                                         }));
-                return;
-            }
-            self->m_positionModel = *deal;
-            self->tableView()->reloadData();
-            self->handleBottomButton();
-            if (showLoading)
-                ovrin_dismissLoadingView(self->view());
-        });
+    AccountHistory::shared().dealDetail(m_closePosition.dealId).refresh(RefreshCause::OwnAction);
+}
+
+void OVRINClosePositionDetailViewControllerzqv::showDetail() {
+    if (!viewIfLoaded())
+        return;
+    const LiveValue<std::optional<OVRINTradeClosePositionDetailModelzqv>>& detail =
+        AccountHistory::shared().dealDetail(m_closePosition.dealId);
+    if (!detail.value()) {
+        if (detail.status() != LiveStatus::Failed)
+            return;
+        QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
+        ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::failedConfig([self] {
+                                     if (self)
+                                         self->ovrin_getPositionDetail(true);
+                                 }));
+        return;
+    }
+    m_positionModel = *detail.value();
+    tableView()->reloadData();
+    handleBottomButton();
+    ovrin_dismissLoadingView(view());
 }
 
 void OVRINClosePositionDetailViewControllerzqv::handleBottomButton() {

@@ -25,7 +25,10 @@ public:
     platform::View* footerView() const { return m_footerView; }
 
     // Loads the detail, under the loading overlay when asked.
+    // Has the deal's detail read again; the page shows what comes.
     void ovrin_getPositionDetail(bool showLoading);
+    // The history's detail of the deal, drawn.
+    void showDetail();
     // The foot's action for the loaded deal: the claim of its loss protection, the share
     // of a gain, or none.
     void handleBottomButton();

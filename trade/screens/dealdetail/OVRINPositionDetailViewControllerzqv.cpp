@@ -11,7 +11,6 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/core/book/TradeBook.h"
 #include "trade/screens/dealdetail/DetailPageParts.h"
 #include "trade/screens/dealdetail/DetailStyle.h"
@@ -22,6 +21,7 @@
 #include "trade/screens/position/OVRINPositionSettingViewzqv.h"
 #include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/screens/position/PositionTexts.h"
+#include "ui/base/LiveBinding.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -104,8 +104,12 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
         updateKline(period->code, 0);
     table->reloadData();
     m_detailPriceView->setPositionModel(m_positionModel);
-    ovrin_getPositionDetailWithOrderID(m_orderIdOrVoucherNo);
+    // Ticks and rates reprice the position in place: the manager tells of each.
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    m_live = new LiveBinding(*this);
+    m_live->show(detailState(), [this] { showDetail(); });
+    if (!detailState().isReading())
+        detailState().refresh(RefreshCause::Shown);
     // Under the navigation bar while the prices or the positions are not live; the price
     // and profit redraw.
     live_prices::addSign(
@@ -120,52 +124,55 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
 }
 
 void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(const QString& key) {
-    ovrin_displayLoadingView(view());
-    // The completion keeps the page until it ran: a reply after the user left is still
-    // taken (and logged).
-    auto self = std::static_pointer_cast<OVRINPositionDetailViewControllerzqv>(shared_from_this());
-    auto completion = [self, key](const OVRINResponseResultzqv& result) {
-        const OVRINTradePositionDetailModelPtr* detail = result.responseDataAs<OVRINTradePositionDetailModelPtr>();
-        // The page may have left the screen and lost its views meanwhile.
-        platform::View* root = self->viewIfLoaded();
-        if (!result.isSuccess() || !detail || !*detail) {
-            if (!root)
-                return;
-            QPointer<OVRINPositionDetailViewControllerzqv> weak(self.get());
-            ovrin_displayPageLoading(root, OVRINPageLoadConfigzqv::failedConfig([weak, key] {
-                                         if (weak)
-                                             weak->ovrin_getPositionDetailWithOrderID(key);
-                                     }));
+    Q_UNUSED(key);
+    detailState().refresh(RefreshCause::OwnAction);
+}
+
+LiveValue<OVRINTradePositionDetailModelPtr>& OVRINPositionDetailViewControllerzqv::detailState() {
+    return TradeBook::shared().positionDetail(m_orderIdOrVoucherNo, m_isVoucher);
+}
+
+void OVRINPositionDetailViewControllerzqv::showDetail() {
+    platform::View* root = viewIfLoaded();
+    LiveValue<OVRINTradePositionDetailModelPtr>& detail = detailState();
+    if (!detail.value()) {
+        if (!root)
+            return;
+        if (detail.status() != LiveStatus::Failed) {
+            ovrin_displayLoadingView(root);
             return;
         }
-        const OVRINTradePositionDetailModelPtr position = *detail;
-        self->m_positionModel = position;
-        for (const OVRINTradePositionModelPtr& held : OVRINTradeAccountManagerzqv::shardManager().positionArray())
-            if (held && held->orderId == position->orderId)
-                self->m_heldInList = true;
-        if (OVRINChartContentViewzqv* chart = self->chartContentView()) {
-            chart->setQuotationDecimalPlaces(position->priceScale);
-            chart->setOpenPrice(decimal::add(QStringLiteral("0"), position->openPrice, int(position->priceScale)));
-        }
-        if (self->m_detailPriceView)
-            self->m_detailPriceView->setPositionModel(position);
-        const double alpha = position->tradeOpen ? 1.0 : 0.5;
-        for (platform::Button* button : {self->m_settingButton.data(), self->m_closeButton.data()})
-            if (button)
-                button->setAlpha(alpha);
-        if (root) {
-            self->tableView()->reloadData();
-            ovrin_dismissLoadingView(root);
-        }
-        OVRINAnalyticszqv::logEvent(QStringLiteral("view_order_detail"),
-                                    {{QStringLiteral("symbolId"), position->symbol.isNull() ? QString("") : position->symbol},
-                                     {QStringLiteral("symbolName"),
-                                      position->symbolDesc.isNull() ? QString("") : position->symbolDesc}});
-    };
-    if (m_isVoucher)
-        OVRINTradeQueryNetServicezqv::getVoucherHoldPositionDetail<OVRINTradePositionDetailModelPtr>(key, completion);
-    else
-        OVRINTradeQueryNetServicezqv::getHoldPositionDetail<OVRINTradePositionDetailModelPtr>(key, completion);
+        QPointer<OVRINPositionDetailViewControllerzqv> weak(this);
+        ovrin_displayPageLoading(root, OVRINPageLoadConfigzqv::failedConfig([weak] {
+                                     if (weak)
+                                         weak->detailState().refresh(RefreshCause::OwnAction);
+                                 }));
+        return;
+    }
+    const OVRINTradePositionDetailModelPtr position = detail.value();
+    const bool first = !m_positionModel;
+    m_positionModel = position;
+    if (OVRINChartContentViewzqv* chart = chartContentView()) {
+        chart->setQuotationDecimalPlaces(position->priceScale);
+        chart->setOpenPrice(decimal::add(QStringLiteral("0"), position->openPrice, int(position->priceScale)));
+    }
+    if (m_detailPriceView)
+        m_detailPriceView->setPositionModel(position);
+    const double alpha = position->tradeOpen ? 1.0 : 0.5;
+    for (platform::Button* button : {m_settingButton.data(), m_closeButton.data()})
+        if (button)
+            button->setAlpha(alpha);
+    if (root) {
+        tableView()->reloadData();
+        ovrin_dismissLoadingView(root);
+    }
+    if (!first)
+        return;
+    // Once the server has closed the position (anywhere: a stop, another device), the page goes.
+    m_live->leaveWhenEnded(TradeBook::shared().positions(), TradeBook::key(position->orderId), [this] { leave(); });
+    OVRINAnalyticszqv::logEvent(QStringLiteral("view_order_detail"),
+                                {{QStringLiteral("symbolId"), position->symbol.isNull() ? QString("") : position->symbol},
+                                 {QStringLiteral("symbolName"), position->symbolDesc.isNull() ? QString("") : position->symbolDesc}});
 }
 
 void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionChanged(
@@ -177,23 +184,6 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionChang
         m_detailPriceView->setPositionModel(m_positionModel);
     if (m_profitCell)
         m_profitCell->setPositionModel(m_positionModel);
-}
-
-void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
-    const QList<OVRINTradePositionModelPtr>& positions) {
-    // Before the detail arrived there is nothing shown to take back.
-    if (!m_positionModel)
-        return;
-    const qint64 orderId = m_positionModel->orderId;
-    const bool held = std::any_of(positions.cbegin(), positions.cend(), [orderId](const OVRINTradePositionModelPtr& position) {
-        return position && position->orderId == orderId;
-    });
-    // A list that has not taken up a position just opened yet says nothing of it: only a
-    // list without a position the manager held before means it was closed.
-    if (held)
-        m_heldInList = true;
-    else if (m_heldInList)
-        leave();
 }
 
 void OVRINPositionDetailViewControllerzqv::leave() {

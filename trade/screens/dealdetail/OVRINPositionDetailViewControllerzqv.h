@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/livestate/LiveValue.h"
+
 // One open position of the current account: the open and live current price, the
 // symbol's K-line chart, the profit block and the position's facts, with the stop and
 // close buttons at the foot. The page shows the server's detail record; afterwards only
@@ -15,6 +17,8 @@
 #include "trade/core/records/OVRINTradePositionDetailModelzqv.h"
 
 #include <QPointer>
+
+class LiveBinding;
 
 class OVRINPositionDetailViewControllerzqv : public OVRINBaseQuotationDetailViewControllerzqv,
                                              public OVRINAccountManagerProtocol {
@@ -40,7 +44,6 @@ public:
     void ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) override;
     // A position the list no longer holds was closed elsewhere (by its stop, a stop-out or
     // another device): the page leaves, as after a whole close from its own sheet.
-    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
 
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
 
@@ -62,6 +65,9 @@ private:
     void showMarketClosed();
     // Takes the page off its navigation stack, wherever it lies in it.
     void leave();
+    // The book's detail of the position, and its drawing.
+    LiveValue<OVRINTradePositionDetailModelPtr>& detailState();
+    void showDetail();
 
     OVRINTradePositionDetailModelPtr m_positionModel;
     QString m_orderIdOrVoucherNo;
@@ -71,7 +77,7 @@ private:
     // The page has taken itself off its navigation stack.
     bool m_left = false;
     // The manager's position list has held the position since the page showed it.
-    bool m_heldInList = false;
+    QPointer<LiveBinding> m_live;
     QPointer<OVRINPositionDetailPriceViewzqv> m_detailPriceView;
     QPointer<platform::Button> m_settingButton;
     QPointer<platform::Button> m_closeButton;

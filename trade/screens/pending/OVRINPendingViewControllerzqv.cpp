@@ -165,17 +165,8 @@ void OVRINPendingViewControllerzqv::ovrin_cancelPendingModel(const OVRINTradePen
         OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(qint64(order->nextOpenTime), this);
         return;
     }
-    QPointer<OVRINPendingViewControllerzqv> self(this);
-    OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, [self, order] {
-        if (self)
-            self->removeOrder(order);
-    });
-}
-
-void OVRINPendingViewControllerzqv::removeOrder(const OVRINTradePendingModelPtr& order) {
-    // The user's own cancel: the book drops it, and the list follows.
-    if (order)
-        OVRINTradeAccountManagerzqv::shardManager().removePending(order->orderId);
+    // The cancel drops the order from the book, and the list follows.
+    OVRINPendingCancelViewzqv::ovrin_showCancelPending(order, this, {});
 }
 
 void OVRINPendingViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
@@ -183,14 +174,7 @@ void OVRINPendingViewControllerzqv::didSelectRow(platform::TableView& table, con
     const OVRINTradePendingModelPtr order = orderAt(path.row);
     if (!order)
         return;
-    QPointer<OVRINPendingViewControllerzqv> self(this);
-    platform::ViewController::Ptr page = order_detail_pages::pendingPage(
-        order,
-        [self, order] {
-            if (self)
-                self->removeOrder(order);
-        },
-        {});
+    platform::ViewController::Ptr page = order_detail_pages::pendingPage(order);
     if (!page)
         return;
     page->setHidesBottomBarWhenPushed(true);

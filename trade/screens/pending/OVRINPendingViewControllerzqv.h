@@ -44,7 +44,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void removeOrder(const OVRINTradePendingModelPtr& order);
     // Draws the book's orders with the page's empty and failed states.
     void drawOrders();
 

@@ -1,5 +1,9 @@
 #include "trade/screens/position/OVRINPositionListView.h"
 
+#include "platform/core/Guarded.h"
+#include "trade/core/book/TradeBook.h"
+#include "ui/base/LiveBinding.h"
+
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -80,6 +84,7 @@ OVRINPositionListView::OVRINPositionListView(QWidget* parent) : platform::View(p
 OVRINPositionListView::~OVRINPositionListView() { OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this); }
 
 void OVRINPositionListView::setupViews() {
+    // Ticks and rates reprice the book's positions in place: each repriced one is told.
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
@@ -107,24 +112,28 @@ void OVRINPositionListView::setupViews() {
     platform::NotificationCenter::defaultCenter().addObserver(
         this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification,
         [this](const platform::Notification&) { m_tableView->reloadData(); });
-    loadListData();
+    if (!TradeBook::shared().positions().isKnown())
+        SkeletonPlaceholder::show(m_tableView);
+    // The book's positions, drawn on every change and read again as the view shows.
+    m_live = new LiveBinding(static_cast<QWidget&>(*this));
+    m_live->show(TradeBook::shared().positions(), [this] { showList(TradeBook::shared().positions().items()); });
+}
+
+void OVRINPositionListView::readAgain() {
+    if (m_live)
+        m_live->readAgain();
 }
 
 void OVRINPositionListView::loadListData() {
-    if (m_dataSourceArray.isEmpty())
-        SkeletonPlaceholder::show(m_tableView);
-    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-    if (!manager.hasAccount()) {
+    if (!OVRINTradeAccountManagerzqv::shardManager().hasAccount()) {
         // No account answers no list: end the waiting here.
         ovrin_stopRefreshAndInfiniteScrolling(m_tableView);
         ovrin_onDataSourceCountChanged();
         return;
     }
-    manager.ovrin_asyncPositonListOnCompletionBlock([](const QList<OVRINTradePositionModelPtr>&) {});
-}
-
-void OVRINPositionListView::ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) {
-    showList(positions);
+    TradeBook::shared().positions().refresh(RefreshCause::OwnAction, platform::guarded(this, [this](bool) {
+        showList(TradeBook::shared().positions().items());
+    }));
 }
 
 void OVRINPositionListView::showList(const QList<OVRINTradePositionModelPtr>& positions) {

@@ -2,9 +2,10 @@
 
 // The open positions of the current trading account, one card each, with live price,
 // change and floating profit. The same view sits in the Trade tab's positions page and in
-// the live room's position sheet. It holds the manager's own records: the manager fetches,
-// caches and reprices them and tells the view when the list or one position changed. The
-// view closes positions, edits their stops, publishes them and opens their detail page.
+// the live room's position sheet. It is bound to the book's positions (TradeBook::positions()):
+// drawn on every change, read again each time the view shows or is pulled; the manager tells
+// it of each position a tick repriced in place. The view closes positions, edits their stops,
+// publishes them and opens their detail page.
 
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
@@ -16,6 +17,8 @@
 
 #include <QList>
 #include <QPointer>
+
+class LiveBinding;
 
 class OVRINPositionListView : public platform::View,
                               public platform::TableViewDataSource,
@@ -34,10 +37,11 @@ public:
     OVRINBaseAlertSheetViewzqv* parentSheet() const { return m_parentSheet; }
     void setParentSheet(OVRINBaseAlertSheetViewzqv* sheet) { m_parentSheet = sheet; }
 
-    // Starts the placeholders while the list is empty, then asks the manager; the list
-    // arrives through the list callback. Without a usable account the placeholders and
-    // the refresh end at once.
+    // Has the book read the positions again (a pull); without a usable account the
+    // placeholders and the refresh end at once.
     void loadListData();
+    // The positions read again: the view came in sight.
+    void readAgain();
     // The card's close and publish actions.
     void ovrin_closePosition(const OVRINTradePositionModelPtr& position);
     void ovrin_showFollowAlert(const OVRINTradePositionModelPtr& position);
@@ -45,7 +49,6 @@ public:
     // Ends the placeholders and shows or removes the empty state.
     void ovrin_onDataSourceCountChanged();
 
-    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
     void ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) override;
 
     int numberOfRows(platform::TableView& table, int section) override;
@@ -60,6 +63,7 @@ private:
     void showList(const QList<OVRINTradePositionModelPtr>& positions);
 
     platform::TableView* m_tableView = nullptr;
+    QPointer<LiveBinding> m_live;
     QList<OVRINTradePositionModelPtr> m_dataSourceArray;
     QPointer<OVRINBaseAlertSheetViewzqv> m_parentSheet;
 };

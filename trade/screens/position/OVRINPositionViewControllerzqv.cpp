@@ -17,3 +17,8 @@ void OVRINPositionViewControllerzqv::viewDidLoad() {
     delete tableView();
     setTableView(m_positionListView->tableView());
 }
+
+void OVRINPositionViewControllerzqv::loadListData() {
+    if (m_positionListView)
+        m_positionListView->readAgain();
+}

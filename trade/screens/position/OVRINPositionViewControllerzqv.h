@@ -5,15 +5,15 @@
 
 #include <QPointer>
 
-// The Trade tab's first page: it frames the open-position list, which follows the
-// trading-account manager by itself (account switches reach it through the manager's
-// list callback).
+// The Trade tab's first page: it frames the open-position list, which is bound to the book's
+// positions by itself; the page's coming in sight (the pager settling on it) reads them again.
 class OVRINPositionViewControllerzqv : public OVRINTradeBaseStatusViewControllerzqv {
     Q_OBJECT
 public:
     OVRINPositionViewControllerzqv();
 
     OVRINPositionListView* positionListView() const { return m_positionListView; }
+    void loadListData() override;
 
 protected:
     void viewDidLoad() override;

@@ -1,11 +1,11 @@
 #pragma once
 
-// The one way positions are closed, wholly or in part: the list, the detail page's close
-// sheet, the symbol page's position panel and the symbol lists' position cell all go
-// through close().
+// The one way the screens close positions, wholly or in part: the list, the detail page's
+// close sheet, the symbol page's position panel and the symbol lists' position cell all go
+// through close(), which sends it through the order desk (trade/core/desk/OrderDesk.h).
 //
-// After a close the server accepted, the manager drops the position (whole volume) or
-// keeps it with the rest of its lots and the same stops, logs "close_order" and, for a
+// After a close the server accepted, the book drops the position (whole volume) or keeps it
+// with the rest of its lots and the same stops (the order desk); close() logs "close_order" and, for a
 // profitable close by a user with a live account who has not made the first deposit
 // and did not hide it, shows the trading-profit alert a second later with the closed
 // part's lots and profit. Main thread.
@@ -38,7 +38,7 @@ bool ovrin_checkAndHandleEnableClose(OVRINTradeAccountManagerzqv& manager, platf
 // Closes `lots` of the position (an empty text: the whole volume; lots equal to the
 // volume as a number, "0.50" of "0.5", close the whole position). While the request runs
 // a loading indicator covers the controller's view, when one is given. The completion
-// gets the answer after the manager's own handling; the manager shows no message for a
+// gets the answer after the order desk's own handling; nothing shows a message for a
 // refusal. Answers whether the request was sent: false when the pre-check refused or a
 // close of the position still waits for its answer, in which case the completion is not
 // called. The request carries the key of the confirmation (OVRINIdempotencyKeyzqv), kept

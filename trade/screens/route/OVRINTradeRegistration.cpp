@@ -34,12 +34,7 @@ void ovrin_registerTradeClasses() {
         [](const OVRINTradePositionModelzqv& position) {
             return std::make_shared<OVRINPositionDetailViewControllerzqv>(position);
         },
-        [](const OVRINTradePendingModelPtr& order, std::function<void()> cancelled, std::function<void()> edited) {
-            auto page = std::make_shared<OVRINPendingDetailViewControllerzqv>(order);
-            page->onClosePendingBlock = std::move(cancelled);
-            page->onEditPendingBlock = std::move(edited);
-            return page;
-        });
+        [](const OVRINTradePendingModelPtr& order) { return std::make_shared<OVRINPendingDetailViewControllerzqv>(order); });
     platform::TypeRegistry::shared().add<platform::View, OVRINOpenAccountFlowProtocolViewzqv>(
         kOpeningAgreementsViewClassName);
     // The close the watch list's position rows use, and the lock panel of the AI tracking lists.

@@ -3,7 +3,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/book/TradeBook.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
@@ -43,20 +43,22 @@ void showRefusal(platform::ViewController& page, const OVRINResponseResultzqv& r
 
 void checkNoOpenPositions(platform::ViewController& page, std::function<void()> proceed) {
     QPointer<platform::ViewController> guard(&page);
-    OVRINTradeQueryNetServicezqv::ovrin_getHoldPositionListWithModelClass(
-        [guard, proceed = std::move(proceed)](const OVRINResponseResultzqv& result) {
-            if (!guard)
-                return;
-            dismissHUDLoading(guard->view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, guard->view()))
-                return;
-            const auto* positions = result.responseDataAs<QList<OVRINTradePositionModelPtr>>();
-            if (positions && !positions->isEmpty()) {
-                showOpenPositionsWarning(guard);
-                return;
-            }
-            proceed();
-        });
+    // The book's positions as the server has them now (the user's own action asks).
+    LiveList<OVRINTradePositionModelPtr>& positions = TradeBook::shared().positions();
+    positions.refresh(RefreshCause::OwnAction, [guard, &positions, proceed = std::move(proceed)](bool ok) {
+        if (!guard)
+            return;
+        dismissHUDLoading(guard->view());
+        if (!ok) {
+            showHUDMessage(guard->view(), NSLocalizedString(QStringLiteral("Net_Error")));
+            return;
+        }
+        if (!positions.items().isEmpty()) {
+            showOpenPositionsWarning(guard);
+            return;
+        }
+        proceed();
+    });
 }
 
 } // namespace leverage_change

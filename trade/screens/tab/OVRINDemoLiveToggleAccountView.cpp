@@ -1,5 +1,8 @@
 #include "trade/screens/tab/OVRINDemoLiveToggleAccountView.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -50,13 +53,21 @@ struct OVRINDemoLiveToggleAccountView::Row {
 OVRINDemoLiveToggleAccountView::OVRINDemoLiveToggleAccountView(const QRect& frame, QWidget* parent)
     : platform::View(parent) {
     setFrame(frame);
-    toggleManager().addDelegate(this);
     setupViews();
+    // The accounts and the identity as they stand, read again as the list shows: the rows
+    // and the deposit note follow them.
+    const auto follow = [this] {
+        placeList();
+        m_table->reloadData();
+    };
+    auto* live = new LiveBinding(static_cast<QWidget&>(*this));
+    live->show(TradeAccounts::shared().accounts(), follow);
+    live->show(TradeAccounts::shared().identity(), follow);
     m_demoAccountManager = std::make_unique<OVRINTradeDemoAccountManager>();
     m_demoAccountManager->setDelegate(this);
 }
 
-OVRINDemoLiveToggleAccountView::~OVRINDemoLiveToggleAccountView() { toggleManager().removeDelegate(this); }
+OVRINDemoLiveToggleAccountView::~OVRINDemoLiveToggleAccountView() = default;
 
 void OVRINDemoLiveToggleAccountView::setupViews() {
     using namespace trade_tab_metrics;

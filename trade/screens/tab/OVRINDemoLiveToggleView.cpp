@@ -1,5 +1,8 @@
 #include "trade/screens/tab/OVRINDemoLiveToggleView.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+TintColor.h"
@@ -40,10 +43,13 @@ OVRINDemoLiveToggleView::OVRINDemoLiveToggleView(QWidget* parent) : platform::Vi
         make.right().equalTo(this);
     });
     setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, std::nullopt, std::nullopt)));
-    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    // The accounts as they stand, read again as the tag shows.
+    (new LiveBinding(static_cast<QWidget&>(*this)))->show(TradeAccounts::shared().accounts(), [this] {
+        ovrin_onMTAccountManagerCurrentAccountChanged();
+    });
 }
 
-OVRINDemoLiveToggleView::~OVRINDemoLiveToggleView() { OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this); }
+OVRINDemoLiveToggleView::~OVRINDemoLiveToggleView() = default;
 
 void OVRINDemoLiveToggleView::ovrin_onMTAccountManagerCurrentAccountChanged() {
     const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();

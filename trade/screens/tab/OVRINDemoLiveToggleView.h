@@ -6,7 +6,8 @@
 #include "ui/controls/OVRINLabelzqv.h"
 
 // The small account tag at the right end of the Trade tab's title bar: a green "DEMO"
-// (or "LIVE") label with a down arrow, sized to fit. It follows the current account.
+// (or "LIVE") label with a down arrow, sized to fit. It is bound to the accounts
+// (TradeAccounts) and follows the current account.
 // Its owner makes it react to taps.
 class OVRINDemoLiveToggleView : public platform::View, public OVRINAccountManagerProtocol {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #include "trade/screens/tab/OVRINTradeCapitalCardzqv.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "trade/core/account/OVRINTradeCapitalMath.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
@@ -41,7 +44,6 @@ QImage capitalQuestionImage() { return platform::Images::named(QStringLiteral("o
 OVRINTradeCapitalCardzqv::OVRINTradeCapitalCardzqv(QWidget* parent) : platform::View(parent) { ovrin_setupViews(); }
 
 OVRINTradeCapitalCardzqv::~OVRINTradeCapitalCardzqv() {
-    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
     platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -193,9 +195,10 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
     });
     layoutIfNeeded();
 
-    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-    manager.addDelegate(this);
-    ovrin_updateCard(manager.capitalModel());
+    // The current account's capital as it stands, read again as the card shows.
+    (new LiveBinding(static_cast<QWidget&>(*this)))->show(TradeAccounts::shared().capital(), [this] {
+        ovrin_updateCard(TradeAccounts::shared().capital().value());
+    });
     ovrin_handleSecurity();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, OVRINQuotationSocketzqv::kPricesLiveChangedNotification, [this](const platform::Notification&) {

@@ -1,5 +1,8 @@
 #include "trade/screens/tab/OVRINTradeUnloginViewzqv.h"
 
+#include "trade/core/account/TradeAccounts.h"
+#include "ui/base/LiveBinding.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -32,7 +35,10 @@ OVRINTradeUnloginViewzqv::OVRINTradeUnloginViewzqv(bool hiddenBg, QWidget* paren
     ovrin_setupViews();
     if (m_signedIn) {
         m_shownDemo = OVRINTradeAccountManagerzqv::shardManager().demoAccount() != nullptr;
-        OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+        // The accounts and the identity check as they stand, read again as the page shows.
+        auto* live = new LiveBinding(static_cast<QWidget&>(*this));
+        live->show(TradeAccounts::shared().accounts(), [this] { refreshAccountState(); });
+        live->show(TradeAccounts::shared().identity(), [this] { refreshAccountState(); });
     }
 }
 

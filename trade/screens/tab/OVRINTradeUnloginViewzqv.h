@@ -31,8 +31,6 @@ public:
     AccountState shownState() const { return m_state; }
     std::function<void()> onContentChanged;
 
-    void ovrin_onMTAccountManagerOpenAccountStatusChanged() override { refreshAccountState(); }
-    void ovrin_onMTAccountManagerOpenUserInfoChanged() override { refreshAccountState(); }
 
     bool hiddenBg() const { return m_hiddenBg; }
     platform::View* container() const { return m_container; }

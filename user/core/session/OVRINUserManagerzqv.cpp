@@ -181,14 +181,19 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token, const QStr
         return;
     platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session (%1); signing out")
                                                        .arg(reason.isEmpty() ? QStringLiteral("no reason") : reason));
-    logout();
     if (reason == QLatin1String(kAccountClosedReason)) {
-        notice::showAlert(NSLocalizedString(QStringLiteral("Login_Account_Closed_Title")),
-                          NSLocalizedString(QStringLiteral("Login_Account_Closed_Desc")),
-                          {NoticeAction{NSLocalizedString(QStringLiteral("Btn_Confirm")), true, {}}}, nullptr);
+        ovrin_accountClosed();
         return;
     }
+    logout();
     notice::showToast(ToastStyle::Error, NSLocalizedString(QStringLiteral("Login_Session_Ended")), QString());
+}
+
+void OVRINUserManagerzqv::ovrin_accountClosed() {
+    logout();
+    notice::showAlert(NSLocalizedString(QStringLiteral("Login_Account_Closed_Title")),
+                      NSLocalizedString(QStringLiteral("Login_Account_Closed_Desc")),
+                      {NoticeAction{NSLocalizedString(QStringLiteral("Btn_Confirm")), true, {}}}, nullptr);
 }
 
 void OVRINUserManagerzqv::updateUserInfo(UserPtr user) {

@@ -80,6 +80,8 @@ public:
     // end of the session in a toast.
     static constexpr const char* kAccountClosedReason = "ACCOUNT_CLOSED";
     void ovrin_sessionRejected(const QString& token, const QString& reason = QString());
+    // The user's account was deleted: signs out and tells so ("Account deleted").
+    void ovrin_accountClosed();
 
     // ---- the user ------------------------------------------------------------------------
     // The signed-in user, shared: writers change it and hand it back to updateUserInfo.

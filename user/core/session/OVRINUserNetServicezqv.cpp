@@ -3,6 +3,8 @@
 #include "foundation/network/OVRINCommonNetService.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
+#include <QDateTime>
+
 namespace {
 
 void insertUserServiceParam(QVariantMap& parms, const char* key, const std::optional<QString>& value) {
@@ -124,8 +126,34 @@ QString OVRINUserNetServicezqv::ownCodeDest() {
     return ownCodeKind() == AccountKind::Phone ? user->mobile : user->email;
 }
 
+namespace {
+// The session and the moment sendCode last had the own code sent.
+struct OwnCodeSent {
+    quint64 session = 0;
+    qint64 atMs = 0;
+};
+std::optional<OwnCodeSent>& ownCodeSent() {
+    static std::optional<OwnCodeSent> sent;
+    return sent;
+}
+} // namespace
+
 ZQHTask OVRINUserNetServicezqv::sendCode(Completion completionBlock) {
-    return sendCodeWithdest(ownCodeDest(), ownCodeKind(), {}, std::move(completionBlock));
+    const quint64 session = OVRINUserManagerzqv::sharedManager().sessionNumber();
+    return sendCodeWithdest(ownCodeDest(), ownCodeKind(), {},
+                            [session, completionBlock = std::move(completionBlock)](const OVRINResponseResultzqv& result) {
+                                if (result.isSuccess())
+                                    ownCodeSent() = OwnCodeSent{session, QDateTime::currentMSecsSinceEpoch()};
+                                if (completionBlock)
+                                    completionBlock(result);
+                            });
+}
+
+std::optional<qint64> OVRINUserNetServicezqv::ownCodeSentAtMs() {
+    const std::optional<OwnCodeSent>& sent = ownCodeSent();
+    if (!sent || sent->session != OVRINUserManagerzqv::sharedManager().sessionNumber())
+        return std::nullopt;
+    return sent->atMs;
 }
 
 ZQHTask OVRINUserNetServicezqv::ovrin_getUserInfoWithModelClass(const OVRINModelClass& modelClass,

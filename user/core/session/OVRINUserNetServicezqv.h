@@ -55,6 +55,9 @@ public:
                                     Completion onCompletionBlock);
     // The same to the signed-in user's own phone, else e-mail.
     static ZQHTask sendCode(Completion completionBlock);
+    // When sendCode last had the user's own code sent (ms since 1970), in this session only;
+    // none before.
+    static std::optional<qint64> ownCodeSentAtMs();
     // Where sendCode sends: the user's phone when bound, else the e-mail address.
     static AccountKind ownCodeKind();
     static QString ownCodeDest();

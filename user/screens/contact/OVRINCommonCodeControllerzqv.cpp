@@ -18,6 +18,9 @@
 #include "user/screens/input/VerificationCodeBoxes.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
+#include <QDateTime>
+#include <algorithm>
+
 namespace {
 
 constexpr int kCodePageSide = 20;
@@ -59,7 +62,11 @@ void OVRINCommonCodeControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(type == Form::AccountDeletion ? QStringLiteral("Setting_Write_Off")
                                                              : QStringLiteral("User_Agent_Feedback")));
     buildHeader();
-    startCountdown();
+    // The caller's code went out a moment ago, or earlier when the page comes again for a code
+    // still on its way: the resend waits out what is left of its minute.
+    const std::optional<qint64> sent = OVRINUserNetServicezqv::ownCodeSentAtMs();
+    const qint64 passed = sent ? std::max<qint64>(0, (QDateTime::currentMSecsSinceEpoch() - *sent) / 1000) : 0;
+    startCountdown(int(std::max<qint64>(1, verify_code_metrics::kCountdownSeconds - passed)));
 }
 
 void OVRINCommonCodeControllerzqv::buildHeader() {
@@ -99,8 +106,8 @@ void OVRINCommonCodeControllerzqv::buildHeader() {
     tableView()->setTableHeaderView(header);
 }
 
-void OVRINCommonCodeControllerzqv::startCountdown() {
-    m_secondsLeft = verify_code_metrics::kCountdownSeconds;
+void OVRINCommonCodeControllerzqv::startCountdown(int seconds) {
+    m_secondsLeft = seconds;
     m_resend->setEnabled(false);
     m_resend->setTitle(QStringLiteral("%1 s").arg(m_secondsLeft), platform::ControlState::Disabled);
     m_countdown = platform::Timer::scheduled(verify_code_metrics::kCountdownStep, true, this, [this] { countdownStep(); });
@@ -123,7 +130,7 @@ void OVRINCommonCodeControllerzqv::resend() {
         dismissHUDLoading(view());
         if (result.isSuccess()) {
             showHUDMessage(view(), NSLocalizedString(QStringLiteral("Register_Code_Title")));
-            startCountdown();
+            startCountdown(verify_code_metrics::kCountdownSeconds);
             return;
         }
         m_resend->setEnabled(true);

@@ -40,7 +40,7 @@ protected:
 
 private:
     void buildHeader();
-    void startCountdown();
+    void startCountdown(int seconds);
     void countdownStep();
     void resend();
 

@@ -6,6 +6,7 @@
 
 #include "user/screens/settings/OVRINAboutUsViewControllerzqv.h"
 
+#include "app/bases/verifycode/VerifyCodeMetrics.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
@@ -22,6 +23,7 @@
 #include "user/screens/settings/OVRINSettingRowCellzqv.h"
 #include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <chrono>
 
@@ -185,6 +187,13 @@ void OVRINAboutUsViewControllerzqv::ovrin_continueWriteOffAction() {
         settings_rows::pushRegistered(QStringLiteral("OVRINWriteOffInfoViewControllerzqv"), this);
         return;
     }
+    // A code asked for under a minute ago is still on its way, and the server would refuse
+    // another as too soon: its page comes again.
+    if (const std::optional<qint64> sent = OVRINUserNetServicezqv::ownCodeSentAtMs();
+        sent && QDateTime::currentMSecsSinceEpoch() - *sent < qint64(verify_code_metrics::kCountdownSeconds) * 1000) {
+        ovrin_toCodeController();
+        return;
+    }
     showHUDLoading(view());
     OVRINUserNetServicezqv::sendCode(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
         dismissHUDLoading(view());
@@ -237,8 +246,9 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeOff1(const QString& code, const Q
             return;
         if (!result.responseMessage.isEmpty())
             showHUDMessage(onPage->view(), result.responseMessage);
-        OVRINUserManagerzqv::sharedManager().logout();
-        if (onPage && onPage->navigationController())
+        // Deleted: signed out, back at the root, and told so.
+        if (onPage->navigationController())
             onPage->navigationController()->popToRootViewController(true);
+        OVRINUserManagerzqv::sharedManager().ovrin_accountClosed();
     });
 }
