@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -72,16 +73,10 @@ void BM_ChatHistoryNewestPage(benchmark::State& state) {
     const double bytesPerMessage = (g_stage->databaseBytes() - bytesBefore) / count;
     const QString token = g_stage->session(reader);
     const QUrl page = g_stage->api(QStringLiteral("/chat/getHistoryMessage?chatId=%1&pageNo=1&pageSize=20").arg(chatId));
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        const QJsonValue answer = g_stage->call("GET", page, {}, token);
-        if (answer.isUndefined()) {
-            state.SkipWithError("the back end refused the page");
-            return;
-        }
-        rows = answer.toObject().value(QStringLiteral("list")).toArray().size();
-    }
-    state.counters["rows"] = double(rows);
+    const std::optional<qsizetype> rows = g_stage->timeReads(state, page, token, benchsupport::BackEndCalls::paged);
+    if (!rows)
+        return;
+    state.counters["rows"] = double(*rows);
     state.counters["bytes_per_message"] = bytesPerMessage;
 }
 BENCHMARK(BM_ChatHistoryNewestPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -86,25 +86,18 @@ void timeAnswer(benchmark::State& state, const QString& pathAndQuery, qsizetype 
         return;
     }
     const QUrl url = g_stage->api(pathAndQuery);
-    qsizetype held = 0;
-    for (auto _ : state) {
-        const QJsonValue answer = g_stage->call("GET", url, {}, inbox->token);
-        if (answer.isUndefined()) {
-            state.SkipWithError("the back end refused the read");
-            return;
-        }
-        held = rows(answer);
-    }
-    state.counters["rows"] = double(held);
+    const std::optional<qsizetype> held = g_stage->timeReads(state, url, inbox->token, rows);
+    if (!held)
+        return;
+    state.counters["rows"] = double(*held);
     state.counters["bytes_per_message"] = inbox->bytesPerMessage;
 }
 
-qsizetype listed(const QJsonValue& answer) { return answer.toArray().size(); }
-qsizetype paged(const QJsonValue& answer) { return answer.toObject().value(QStringLiteral("list")).toArray().size(); }
+using benchsupport::BackEndCalls;
 
-void BM_MessageCentreKinds(benchmark::State& state) { timeAnswer(state, QStringLiteral("/front/message/type"), listed); }
+void BM_MessageCentreKinds(benchmark::State& state) { timeAnswer(state, QStringLiteral("/front/message/type"), BackEndCalls::listed); }
 void BM_MessageCentreNewestPage(benchmark::State& state) {
-    timeAnswer(state, QStringLiteral("/front/message/list?type=SYSTEM&pageNo=1&pageSize=20"), paged);
+    timeAnswer(state, QStringLiteral("/front/message/list?type=SYSTEM&pageNo=1&pageSize=20"), BackEndCalls::paged);
 }
 BENCHMARK(BM_MessageCentreKinds)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MessageCentreNewestPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

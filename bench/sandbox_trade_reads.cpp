@@ -148,32 +148,25 @@ void timeAnswer(benchmark::State& state, const QString& pathAndQuery, qsizetype 
         return;
     }
     const QUrl url = g_stage->api(pathAndQuery + h->accountId);
-    qsizetype held = 0;
-    for (auto _ : state) {
-        const QJsonValue answer = g_stage->call("GET", url, {}, h->token);
-        if (answer.isUndefined()) {
-            state.SkipWithError("the back end refused the read");
-            return;
-        }
-        held = rows(answer);
-    }
-    state.counters["rows"] = double(held);
+    const std::optional<qsizetype> held = g_stage->timeReads(state, url, h->token, rows);
+    if (!held)
+        return;
+    state.counters["rows"] = double(*held);
     state.counters["bytes_per_deal"] = h->bytesPerDeal;
 }
 
-qsizetype listed(const QJsonValue& answer) { return answer.toArray().size(); }
-qsizetype paged(const QJsonValue& answer) { return answer.toObject().value(QStringLiteral("list")).toArray().size(); }
+using benchsupport::BackEndCalls;
 qsizetype one(const QJsonValue& answer) { return answer.isObject() ? 1 : 0; }
 
 void BM_TradeCapital(benchmark::State& state) { timeAnswer(state, QStringLiteral("/trade/account/capital?accountId="), one); }
 void BM_TradePositions(benchmark::State& state) {
-    timeAnswer(state, QStringLiteral("/trade/query/holdPositionRealtime/list?accountId="), listed);
+    timeAnswer(state, QStringLiteral("/trade/query/holdPositionRealtime/list?accountId="), BackEndCalls::listed);
 }
 void BM_TradeHistoryPage(benchmark::State& state) {
-    timeAnswer(state, QStringLiteral("/trade/query/closePosition/list?page=1&pageSize=20&accountId="), paged);
+    timeAnswer(state, QStringLiteral("/trade/query/closePosition/list?page=1&pageSize=20&accountId="), BackEndCalls::paged);
 }
 void BM_TradeFundFlowPage(benchmark::State& state) {
-    timeAnswer(state, QStringLiteral("/trade/query/capitalFlow/list?page=1&pageSize=20&accountId="), paged);
+    timeAnswer(state, QStringLiteral("/trade/query/capitalFlow/list?page=1&pageSize=20&accountId="), BackEndCalls::paged);
 }
 BENCHMARK(BM_TradeCapital)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TradePositions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

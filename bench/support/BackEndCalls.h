@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -18,6 +19,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariantMap>
+#include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace benchsupport {
 
@@ -66,6 +70,28 @@ public:
             .toObject()
             .value(QStringLiteral("token"))
             .toString();
+    }
+
+    // The rows of an answer that is a list, and of one that is a page ({list, haveNext}).
+    static qsizetype listed(const QJsonValue& answer) { return answer.toArray().size(); }
+    static qsizetype paged(const QJsonValue& answer) {
+        return answer.toObject().value(QStringLiteral("list")).toArray().size();
+    }
+    // The benchmark's iterations, each one GET of the url in the session of the token: the
+    // rows the last answer held (`rows` counts them), none when one was refused (the
+    // benchmark told so).
+    std::optional<qsizetype> timeReads(benchmark::State& state, const QUrl& url, const QString& token,
+                                       qsizetype (*rows)(const QJsonValue&)) {
+        qsizetype held = 0;
+        for (auto _ : state) {
+            const QJsonValue answer = call("GET", url, {}, token);
+            if (answer.isUndefined()) {
+                state.SkipWithError("the back end refused the read");
+                return std::nullopt;
+            }
+            held = rows(answer);
+        }
+        return held;
     }
 
 private:
