@@ -287,6 +287,59 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
     app.goBack();
 }
 
+// An order booked just before the back end is killed -9, its answer lost and the question
+// about its key going nowhere: the sheet says that it is not known yet whether the order went
+// through and stays, beside the trade result's "Position opened" that came on the socket
+// before the kill. Once the back end is started again on its data, a second tap sends the
+// same request with the same key and gets the first answer: the sheet goes, no second toast,
+// the position booked once.
+void anOrderAsTheBackEndIsKilled(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
+    const double limit = http.timeOutInterval();
+    http.setTimeOutInterval(3);
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/trade/order/open")});
+    const int unasked = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
+                                              .path = QStringLiteral("/front/request/outcome")});
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(lost) >= 1 && demoOrders(sandbox, userId).size() == before + 1; }))
+        << "the back end did not book the order";
+    road.killBackEnd();
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return app.visibleTexts().contains(QStringLiteral(
+            "No answer came, so it is not known yet whether it went through. Try again when you are back online: it will not be done twice."));
+    }, 15000)) << "the order ended without a word: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-fault-order-killed.png"));
+    road.proxy().removeRule(lost);
+    road.proxy().removeRule(unasked);
+    http.setTimeOutInterval(limit);
+    ASSERT_TRUE(road.restartBackEnd());
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "the booking did not outlive the kill";
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(QStringLiteral("Loading...")); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Margin required")); })) << "the sheet stayed";
+    // The first answer, with the figures the back end booked.
+    QString booked;
+    for (const QJsonValue& order : demoOrders(sandbox, userId))
+        booked = std::max(booked, order.toObject().value(QStringLiteral("orderId")).toVariant().toString().rightJustified(20, u'0') +
+                                      u' ' + order.toObject().value(QStringLiteral("openPrice")).toString());
+    QStringList told;
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        told = app.visibleTexts().filter(QStringLiteral("Lots, Price"));
+        return app.showsText(QStringLiteral("Your order was placed")) && !told.isEmpty();
+    })) << "no word of the order placed";
+    EXPECT_TRUE(told.join(u' ').contains(QStringLiteral("Buy 0.1 Lots, Price ") + booked.section(u' ', 1)))
+        << told.join(QStringLiteral(" | ")).toStdString() << " for the booked " << booked.section(u' ', 1).toStdString();
+    RoadApp::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
+    app.screenshot(QStringLiteral("road-fault-order-killed-again.png"));
+    app.goBack();
+}
+
 // The close of a position whose answer is lost once: closed once, the card goes.
 void aCloseWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
@@ -399,6 +452,7 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderSheetWithoutLivePrices(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderTheNetworkSwallows(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderAsTheBackEndIsKilled(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aCloseWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
     // What the proxy did, for a launch that failed.
