@@ -18,6 +18,7 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
+#include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/FaultRoad.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
@@ -428,6 +429,59 @@ void aDepositPageOpenedDuringACut(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_TRUE(sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray().isEmpty());
 }
 
+// How many of the texts shown are the text.
+qsizetype timesShown(const RoadApp& app, const QString& text) { return app.visibleTexts().count(text); }
+
+// Mia's conversation open, its chat socket cut (HTTP still answers): the user sends a message,
+// which goes, and Mia writes meanwhile. Once the socket is back, her message appears once,
+// without a tap, below the user's; the back end holds each once.
+void aChatMessageReceivedWhileTheChatSocketIsCut(RoadApp& app, FaultRoad& road, const QString& userId, qint64 chatId) {
+    const RoadSandbox sandbox = road.sandbox();
+    const QString chatTopic = QStringLiteral("/webSocket/front ") + OVRINChatSocketzqv::kTopicPrefix + userId;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return topicsOnTheBrokers(sandbox).contains(chatTopic); }));
+    const int down = road.proxy().addRule({.action = FaultAction::Cut, .traffic = FaultTraffic::Socket,
+                                           .path = QStringLiteral("/webSocket/front")});
+    road.proxy().closeConnections(FaultTraffic::Socket, QStringLiteral("/webSocket/front"));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !topicsOnTheBrokers(sandbox).contains(chatTopic); }));
+    const QString own = QStringLiteral("Back at my desk in five");
+    roads::typeAndSend(app, own);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own) == 1; }))
+        << "the user's message did not go over HTTP";
+    const QString hers = QStringLiteral("Gold just broke 2400, are you in?");
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("chat/send"),
+                              {{"fromUserId", roads::kMiaUserId}, {"toUserId", userId}, {"content", hers}})
+                     .isUndefined());
+    app.screenshot(QStringLiteral("road-fault-chat-socket-down.png"));
+    road.proxy().removeRule(down);
+    EXPECT_TRUE(RoadApp::waitFor([&] { return timesShown(app, hers) == 1; }, 40000))
+        << "Mia's message never came: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    RoadApp::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(timesShown(app, hers), 1);
+    EXPECT_EQ(timesShown(app, own), 1);
+    EXPECT_FALSE(app.showsText(QStringLiteral("Not sent. Tap to retry.")));
+    EXPECT_EQ(roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", hers), 1);
+    EXPECT_EQ(roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own), 1);
+    app.screenshot(QStringLiteral("road-fault-chat-socket-back.png"));
+}
+
+// The user's message whose answer is lost after the back end kept it: the HTTP client sends
+// it again on its own; it shows once, not as unsent, and the back end holds it once.
+void aChatMessageWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, qint64 chatId) {
+    const RoadSandbox sandbox = road.sandbox();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/chat/sendMsg"), .count = 1});
+    const QString own = QStringLiteral("Not yet, waiting for the close");
+    roads::typeAndSend(app, own);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(lost) == 1; }));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own) >= 1; }));
+    RoadApp::waitFor([] { return false; }, 2000);
+    EXPECT_EQ(roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own), 1) << "kept other than once";
+    EXPECT_EQ(timesShown(app, own), 1);
+    EXPECT_FALSE(app.showsText(QStringLiteral("Not sent. Tap to retry.")));
+    app.screenshot(QStringLiteral("road-fault-chat-lost.png"));
+}
+
 } // namespace fault_road
 
 ROAD_LAUNCH(FaultRoad_prices) {
@@ -475,6 +529,40 @@ ROAD_LAUNCH(FaultRoad_deposit) {
     if (::testing::Test::HasFailure())
         for (const QString& line : road.proxy().events())
             std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
+ROAD_LAUNCH(FaultRoad_chat) {
+    FaultRoad road;
+    ASSERT_TRUE(road.start());
+    RoadApp app;
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_TRUE(app.launch());
+    const QString userId = roads::registerANewUser(app, sandbox);
+    ASSERT_FALSE(userId.isEmpty());
+    const QString asks = QStringLiteral("Hi, are you trading gold today?");
+    const qint64 chatId = qint64(sandbox
+                                     .control("POST", QStringLiteral("chat/send"),
+                                              {{"fromUserId", roads::kMiaUserId}, {"toUserId", userId}, {"content", asks}})
+                                     .toObject()
+                                     .value(QStringLiteral("chatId"))
+                                     .toDouble());
+    ASSERT_GT(chatId, 0);
+    roads::openTheMessagesPage(app);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    roads::openTheChat(app, roads::kMiaName);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(app.waitForText(asks));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aChatMessageReceivedWhileTheChatSocketIsCut(app, road, userId, chatId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aChatMessageWhoseAnswerIsLost(app, road, chatId));
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
+TEST(FaultRoad, ChatMessagesComeAndGoOnce) {
+    roads::RoadStory story(roads::RoadBackEnd::Launch);
+    ASSERT_TRUE(story.start());
+    story.run(QStringLiteral("FaultRoad_chat"));
 }
 
 TEST(FaultRoad, MoneyPagesComeBackWithTheNetwork) {
