@@ -429,6 +429,42 @@ void aDepositPageOpenedDuringACut(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_TRUE(sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray().isEmpty());
 }
 
+// The user's live account as the back end holds it.
+QJsonObject liveAccount(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& account : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (account.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
+            return account.toObject();
+    return {};
+}
+
+// The first deposit's 100 USD paid by a new card from the amount page, the payment's answer
+// cut in the middle (HTTP 200, half its JSON) after the back end booked it: the app asks about
+// the key and shows the order's status, credited; the back end holds one order, paid once.
+void aCardDepositWhoseAnswerIsCut(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_TRUE(app.waitForText(QStringLiteral("102.50USD")));
+    const int cut = road.proxy().addRule({.action = FaultAction::CutAnswer, .traffic = FaultTraffic::Http,
+                                          .path = QStringLiteral("/pay/creditcard/pay"), .count = 1});
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Add a card")));
+    ASSERT_NO_FATAL_FAILURE(roads::payTheFirst100ByANewCard(app, QStringLiteral("road-fault")));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(cut) == 1; }));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Deposit received"), false, 15000))
+        << "the deposit ended without its status";
+    const QJsonArray orders = sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray();
+    ASSERT_EQ(orders.size(), 1) << "booked other than once";
+    const QJsonObject order = orders.first().toObject();
+    EXPECT_EQ(order.value(QStringLiteral("status")).toString(), QStringLiteral("SUCCESS"));
+    EXPECT_EQ(order.value(QStringLiteral("amount")).toString(), QStringLiteral("100.00"));
+    EXPECT_TRUE(app.waitForText(order.value(QStringLiteral("orderNo")).toString()));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Network error, please try again later")));
+    app.screenshot(QStringLiteral("road-fault-card-cut.png"));
+    // The ledger: the deposit and its cashback once.
+    EXPECT_EQ(liveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("150.00"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
+}
+
 // How many of the texts shown are the text.
 qsizetype timesShown(const RoadApp& app, const QString& text) { return app.visibleTexts().count(text); }
 
@@ -526,6 +562,7 @@ ROAD_LAUNCH(FaultRoad_deposit) {
     ASSERT_NO_FATAL_FAILURE(roads::openALiveAccount(app));
     ASSERT_NO_FATAL_FAILURE(roads::approveTheIdentity(sandbox, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aDepositPageOpenedDuringACut(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aCardDepositWhoseAnswerIsCut(app, road, userId));
     if (::testing::Test::HasFailure())
         for (const QString& line : road.proxy().events())
             std::fprintf(stderr, "proxy: %s\n", qPrintable(line));

@@ -6,7 +6,6 @@
 // records listing them. Every figure the user sees is checked against the ledger.
 
 #include "platform/ui/testing/WidgetFinder.h"
-#include "platform/ui/view/TextField.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/IdentityRoadSteps.h"
@@ -14,7 +13,6 @@
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
 
-#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWidget>
@@ -22,6 +20,7 @@
 
 using roads::RoadApp;
 using roads::RoadSandbox;
+using roads::typeIntoTheBox;
 
 namespace {
 
@@ -31,20 +30,6 @@ QJsonObject moneyRoadLiveAccount(const RoadSandbox& sandbox, const QString& user
         if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
             return entry.toObject();
     return {};
-}
-
-// A box whose caption lies over its field until it is typed into: a tap on the caption,
-// the typing.
-void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text) {
-    bool placeholder = false;
-    for (auto* field : app.window()->findChildren<platform::TextField*>())
-        placeholder |= field->placeholder() == caption && app.reachable(field);
-    if (placeholder) {
-        ASSERT_TRUE(app.typeInto(caption, text));
-        return;
-    }
-    ASSERT_TRUE(app.tap(caption));
-    app.type(text);
 }
 
 // The row that opens a picker, its placeholder (or its choice) before the arrow.
@@ -202,28 +187,7 @@ void depositByCard(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     EXPECT_EQ(marked, 6);
     EXPECT_FALSE(app.showsText(QStringLiteral("Confirm your card deposit")));
     app.screenshot(QStringLiteral("road-money-card-empty.png"));
-    typeIntoTheBox(app, QStringLiteral("First name"), QStringLiteral("Ada"));
-    typeIntoTheBox(app, QStringLiteral("Last name"), QStringLiteral("Road"));
-    typeIntoTheBox(app, QStringLiteral("Card number"), QStringLiteral("4111111111111111"));
-    typeIntoTheBox(app, QStringLiteral("Security code (CVV)"), QStringLiteral("123"));
-    // The issuer and the expiry from their wheels, as they open (Visa, this month).
-    ASSERT_TRUE(app.tap(QStringLiteral("Card issuer")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose the card issuer")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Visa")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Expiry date")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))));
-    app.screenshot(QStringLiteral("road-money-card.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
-
-    // The confirmation with the server's figures.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm your card deposit")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("2.50USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("102.50USD")));
-    app.screenshot(QStringLiteral("road-money-card-confirm.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_NO_FATAL_FAILURE(roads::payTheFirst100ByANewCard(app, QStringLiteral("road-money")));
 
     // The order's status: credited, with what the ledger booked.
     ASSERT_TRUE(app.waitForText(QStringLiteral("Deposit received")));

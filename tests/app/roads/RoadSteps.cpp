@@ -3,7 +3,9 @@
 #include "tests/app/roads/ChatRoadSteps.h"
 
 #include "app/services/menu/OVRINBannerModelzqv.h"
+#include "platform/ui/view/TextField.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <memory>
 #include <optional>
@@ -149,6 +151,45 @@ void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
         RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Skip")); }, 2000);
     if (app.showsText(QStringLiteral("Skip")))
         skipTheLaunchAdvertisement(app);
+}
+
+// A box whose caption lies over its field until it is typed into: a tap on the caption,
+// the typing.
+void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text) {
+    bool placeholder = false;
+    for (auto* field : app.window()->findChildren<platform::TextField*>())
+        placeholder |= field->placeholder() == caption && app.reachable(field);
+    if (placeholder) {
+        ASSERT_TRUE(app.typeInto(caption, text));
+        return;
+    }
+    ASSERT_TRUE(app.tap(caption));
+    app.type(text);
+}
+
+void payTheFirst100ByANewCard(RoadApp& app, const QString& shots) {
+    typeIntoTheBox(app, QStringLiteral("First name"), QStringLiteral("Ada"));
+    typeIntoTheBox(app, QStringLiteral("Last name"), QStringLiteral("Road"));
+    typeIntoTheBox(app, QStringLiteral("Card number"), QStringLiteral("4111111111111111"));
+    typeIntoTheBox(app, QStringLiteral("Security code (CVV)"), QStringLiteral("123"));
+    // The issuer and the expiry from their wheels, as they open (Visa, this month).
+    ASSERT_TRUE(app.tap(QStringLiteral("Card issuer")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose the card issuer")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Visa")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Expiry date")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))));
+    app.screenshot(shots + QStringLiteral("-card.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
+
+    // The confirmation with the server's figures.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm your card deposit")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("2.50USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("102.50USD")));
+    app.screenshot(shots + QStringLiteral("-card-confirm.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
 }
 
 } // namespace roads

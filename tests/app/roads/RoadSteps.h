@@ -40,4 +40,12 @@ void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip = QStringLiter
 // The same where the back end may have offered none.
 void skipTheLaunchAdvertisementIfShown(RoadApp& app);
 
+// A box whose caption lies over its field until it is typed into: a tap on the caption,
+// the typing.
+void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text);
+// The card form of the first deposit's 100 USD ("Add a card"): a new Visa card of this month
+// typed in, Submit, the confirmation with the server's figures (100 with the card's 2.5 %),
+// its Confirm. Screenshots named after `shots` ("<shots>-card.png", "<shots>-card-confirm.png").
+void payTheFirst100ByANewCard(RoadApp& app, const QString& shots);
+
 } // namespace roads
