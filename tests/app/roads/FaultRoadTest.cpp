@@ -11,6 +11,8 @@
 #include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
 #include "chat/core/socket/OVRINChatSocketzqv.h"
 #include "foundation/network/ZQHNetWorkManager.h"
+#include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "market/core/socket/MarketTopics.h"
 #include "platform/media/SampleBufferDisplayLayer.h"
@@ -23,7 +25,9 @@
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
+#include "tests/support/SessionSupport.h"
 #include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -465,6 +469,54 @@ void aCardDepositWhoseAnswerIsCut(RoadApp& app, FaultRoad& road, const QString& 
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 }
 
+// A mobile bound to the user's account and an EPAY beneficiary at Barclays saved with a code
+// sent to it, through the app's own services (as the beneficiary form sends them).
+void aBeneficiaryOnFile(const RoadSandbox& sandbox) {
+    const QString mobile = QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
+    const auto codeFor = [&] {
+        sandbox.control("DELETE", QStringLiteral("user/code"), {{QStringLiteral("dest"), mobile}});
+        const OVRINResponseResultzqv sent = testing_support::awaitAnswer(
+            [&](auto done) { OVRINUserNetServicezqv::sendCodeWithdest(mobile, AccountKind::Phone, {}, done); });
+        EXPECT_EQ(sent.responseCode, 200) << sent.responseMessage.toStdString();
+        return sandbox.lastCode(mobile);
+    };
+    const OVRINResponseResultzqv bound = testing_support::awaitAnswer(
+        [&](auto done) { OVRINUserNetServicezqv::ovrin_bindAccount(AccountKind::Phone, mobile, codeFor(), done); });
+    ASSERT_EQ(bound.responseCode, 200) << bound.responseMessage.toStdString();
+    OVRINDrawInfoModelzqv record;
+    record.firstname = QStringLiteral("Ada");
+    record.lastname = QStringLiteral("Road");
+    record.cardBank = QStringLiteral("Barclays");
+    record.bankId = QStringLiteral("1601");
+    record.cardNumber = QStringLiteral("GB33BUKB20201555555555");
+    record.phone = mobile;
+    const OVRINResponseResultzqv saved = testing_support::awaitAnswer(
+        [&](auto done) { OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, codeFor(), false, OVRINModelClass{}, done); });
+    ASSERT_EQ(saved.responseCode, 200) << saved.responseMessage.toStdString();
+}
+
+// A withdrawal of 100 USD whose answer is lost after the back end held the money: the HTTP
+// client sends it again with its key and gets the first answer; the status page shows the
+// withdrawal submitted, and the back end holds one withdrawal, the money taken once.
+void aWithdrawalWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_NO_FATAL_FAILURE(aBeneficiaryOnFile(sandbox));
+    const QString balance =
+        liveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/pay/withdraw/common"), .method = "POST", .count = 1});
+    ASSERT_NO_FATAL_FAILURE(roads::withdraw100ByBankTransfer(app, QStringLiteral("road-fault"), {}));
+    EXPECT_EQ(road.proxy().hits(lost), 1);
+    const QJsonArray withdrawals = sandbox.control("GET", QStringLiteral("withdraw/orders?userId=") + userId).toArray();
+    ASSERT_EQ(withdrawals.size(), 1) << "held other than once";
+    EXPECT_EQ(withdrawals.first().toObject().value(QStringLiteral("withdrawMoney")).toString(), QStringLiteral("100.00"));
+    EXPECT_TRUE(app.waitForText(withdrawals.first().toObject().value(QStringLiteral("withdrawNo")).toString()));
+    EXPECT_EQ(liveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("%1.00").arg(balance.toDouble() - 100, 0, 'f', 0))
+        << "the money was taken other than once (from " << balance.toStdString() << ")";
+    app.screenshot(QStringLiteral("road-fault-withdraw-lost.png"));
+}
+
 // How many of the texts shown are the text.
 qsizetype timesShown(const RoadApp& app, const QString& text) { return app.visibleTexts().count(text); }
 
@@ -563,6 +615,7 @@ ROAD_LAUNCH(FaultRoad_deposit) {
     ASSERT_NO_FATAL_FAILURE(roads::approveTheIdentity(sandbox, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aDepositPageOpenedDuringACut(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aCardDepositWhoseAnswerIsCut(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aWithdrawalWhoseAnswerIsLost(app, road, userId));
     if (::testing::Test::HasFailure())
         for (const QString& line : road.proxy().events())
             std::fprintf(stderr, "proxy: %s\n", qPrintable(line));

@@ -95,52 +95,11 @@ void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
     app.tap(submit);
 }
 
-// Me's Withdraw: the channel list, Bank transfer, the amount page's cash-bonus alert, 100 USD
-// with its fee, the deduction alert, then the beneficiary (a new one through its form, with
-// the code sent to the account's phone), its summary, the confirmation: the status page.
+// Me's Withdraw of 100 USD by bank transfer, a new beneficiary through its form.
 void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Bank transfer")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Your cash bonus cannot be withdrawn")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
-    // The box names the channel's limits until it is typed into.
-    typeIntoTheBox(app, QStringLiteral("Limit 10.00 USD-10,000.00 USD"), QStringLiteral("100"));
-    if (::testing::Test::HasFatalFailure())
-        return;
-    ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
-    // 2 % of 100 and the fixed 1.00 come to 3.00: the channel's minimum is charged, and named.
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00, min. 5.00($)")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00 USD (min.)")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Amount received($)")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
-    app.screenshot(QStringLiteral("road-money-withdraw-amount.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("This withdrawal removes 10 USD of cash bonus")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Continue")));
-    if (newBeneficiary) {
-        fillTheBeneficiary(app, sandbox);
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
-    // The beneficiary on file, as the back end holds it, to be confirmed.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary information")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("GB33BUKB20201555555555")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Barclays")));
-    app.screenshot(QStringLiteral("road-money-beneficiary-summary.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    // The server's preview: the amount, the fee, what is received, the bonus lost.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm the withdrawal")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
-    app.screenshot(QStringLiteral("road-money-withdraw-confirm.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Order status")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Withdrawal submitted")));
-    app.screenshot(QStringLiteral("road-money-withdraw-status.png"));
+    roads::withdraw100ByBankTransfer(app, QStringLiteral("road-money"),
+                                     newBeneficiary ? std::function<void()>([&] { fillTheBeneficiary(app, sandbox); })
+                                                    : std::function<void()>());
 }
 
 // The user's withdrawals on the back end, newest first.

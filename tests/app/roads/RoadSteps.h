@@ -5,6 +5,7 @@
 #include "tests/app/roads/RoadApp.h"
 
 #include <QString>
+#include <functional>
 
 namespace roads {
 
@@ -47,5 +48,11 @@ void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text);
 // typed in, Submit, the confirmation with the server's figures (100 with the card's 2.5 %),
 // its Confirm. Screenshots named after `shots` ("<shots>-card.png", "<shots>-card-confirm.png").
 void payTheFirst100ByANewCard(RoadApp& app, const QString& shots);
+
+// Me's Withdraw: the channel list, Bank transfer, the amount page's cash-bonus alert, 100 USD
+// with its fee, the deduction alert, then the beneficiary (a new one through its form when
+// `fillANewBeneficiary` is given, else the one on file: IBAN GB33BUKB20201555555555 at
+// Barclays), its summary, the confirmation: the status page. Screenshots named after `shots`.
+void withdraw100ByBankTransfer(RoadApp& app, const QString& shots, const std::function<void()>& fillANewBeneficiary);
 
 } // namespace roads
