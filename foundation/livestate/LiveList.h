@@ -6,27 +6,16 @@
 #include <QSet>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <type_traits>
 #include <utility>
 
 // A live state holding a keyed list of server objects (the open positions, the funding
 // orders): the list as the server last told it, in the server's order, each object under its
 // key. An object that leaves the list (a read no longer brings it, or a message or the user's
-// own action removed it) is ended: ended(key) tells the screens that act on it. An object held
-// by a shared pointer that a read brings again stays the object held (it takes the read's
-// values), so that whoever holds it holds the server's object still. `reader` sends a read and
-// replaces the list with the answer (see LiveState).
+// own action removed it) is ended: ended(key) tells the screens that act on it. `reader`
+// sends a read and replaces the list with the answer (see LiveState).
 //
 //   LiveList<OVRINTradePendingModelPtr> pending{[](const auto& order) { return QString::number(order->orderId); },
 //                                               [this](LiveRead read) { ... }};
-namespace live_list {
-template <class T>
-struct IsSharedPointer : std::false_type {};
-template <class T>
-struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
-} // namespace live_list
-
 template <class T>
 class LiveList : public LiveState {
 public:
@@ -54,11 +43,8 @@ public:
     // The whole list as the server sent it; the objects it no longer holds are ended.
     void replace(QList<T> items) {
         QSet<QString> kept;
-        for (T& item : items) {
-            const QString key = m_keyOf(item);
-            kept.insert(key);
-            adopt(key, item);
-        }
+        for (const T& item : items)
+            kept.insert(m_keyOf(item));
         QStringList gone;
         for (const T& item : std::as_const(m_items))
             if (const QString key = m_keyOf(item); !kept.contains(key))
@@ -71,7 +57,6 @@ public:
     // One object as the server now has it: in the place of the one of its key, else last.
     void put(T item) {
         const QString key = m_keyOf(item);
-        adopt(key, item);
         for (T& held : m_items) {
             if (m_keyOf(held) == key) {
                 held = std::move(item);
@@ -96,25 +81,6 @@ public:
 
 protected:
     void read(LiveRead read) override { m_reader(std::move(read)); }
-
-    // An object of the key held already (by a shared pointer) takes the new values and
-    // stands for them.
-    void adopt(const QString& key, T& item) {
-        if constexpr (live_list::IsSharedPointer<T>::value) {
-            if (!item)
-                return;
-            for (const T& held : std::as_const(m_items)) {
-                if (held && held != item && m_keyOf(held) == key) {
-                    *held = *item;
-                    item = held;
-                    return;
-                }
-            }
-        } else {
-            Q_UNUSED(key);
-            Q_UNUSED(item);
-        }
-    }
     void dropHeld() override { m_items.clear(); }
 
 private:

@@ -47,9 +47,10 @@ void calendarRestorePage(quint64 session, const QString& from, const QString& to
         to, from, QString(), QString(), page, kCalendarRestorePageSize,
         [session, from, to, page](const OVRINResponseResultzqv& result) {
             OVRINUserManagerzqv& user = OVRINUserManagerzqv::sharedManager();
-            // Another session's answer, or none: the next list of the calendar schedules them.
-            if (!user.isLogin() || user.sessionNumber() != session || !result.isSuccess())
-                return;
+            if (!user.isLogin() || user.sessionNumber() != session)
+                return; // another session's answer
+            if (!result.isSuccess())
+                return; // in the background: the calendar's next list schedules its own reminders
             if (const auto* events = result.responseDataAs<QList<OVRINFinancialCalendarListModelPtr>>())
                 for (const OVRINFinancialCalendarListModelPtr& event : *events)
                     if (event && event->u_remindStatus())

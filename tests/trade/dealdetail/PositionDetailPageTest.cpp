@@ -63,10 +63,16 @@ protected:
     OVRINTradePositionModelPtr openHeld(const QString& volume, const QString& sl = {}) {
         orderId = openPosition(kDetailEurUsd, 0, volume, sl);
         refreshPositionsAndCapital();
+        if (OVRINTradePositionModelPtr position = heldNow())
+            return position;
+        ADD_FAILURE() << "the opened position is not held";
+        return nullptr;
+    }
+    // The manager's record of the position as it holds it now (a read brings new records).
+    OVRINTradePositionModelPtr heldNow() {
         for (const OVRINTradePositionModelPtr& position : manager().positionArray())
             if (position->orderId == orderId)
                 return position;
-        ADD_FAILURE() << "the opened position is not held";
         return nullptr;
     }
     // The page pushed over a plain home page, its detail arrived.
@@ -132,9 +138,11 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_EQ(page->detailPriceView()->openLabel()->text(), "1.10500");
     EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
     ASSERT_TRUE(page->profitCell());
-    EXPECT_EQ(page->profitCell()->profitLabel()->text(), OVRINQuotationUtilzqv::currencyString(held->profit));
-    EXPECT_EQ(page->positionModel()->profit, held->profit);
-    EXPECT_NE(page->positionModel(), held) << "the page keeps the detail reply, not the manager's record";
+    const OVRINTradePositionModelPtr ticked = heldNow();
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(page->profitCell()->profitLabel()->text(), OVRINQuotationUtilzqv::currencyString(ticked->profit));
+    EXPECT_EQ(page->positionModel()->profit, ticked->profit);
+    EXPECT_NE(page->positionModel(), ticked) << "the page keeps the detail reply, not the manager's record";
     // "Profit" beside "Swap" and "Commission" is the price profit before both, as on a closed
     // deal's page; the headline is what is left after them.
     const OVRINTradePositionDetailModelPtr shown = page->positionModel();

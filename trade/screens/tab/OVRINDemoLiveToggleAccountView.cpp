@@ -53,12 +53,16 @@ struct OVRINDemoLiveToggleAccountView::Row {
 OVRINDemoLiveToggleAccountView::OVRINDemoLiveToggleAccountView(const QRect& frame, QWidget* parent)
     : platform::View(parent) {
     setFrame(frame);
-    // The accounts as they stand, read again as the list shows.
-    (new LiveBinding(static_cast<QWidget&>(*this)))->show(TradeAccounts::shared().accounts(), [this] {
-        if (m_table)
-            m_table->reloadData();
-    });
     setupViews();
+    // The accounts and the identity as they stand, read again as the list shows: the rows
+    // and the deposit note follow them.
+    const auto follow = [this] {
+        placeList();
+        m_table->reloadData();
+    };
+    auto* live = new LiveBinding(static_cast<QWidget&>(*this));
+    live->show(TradeAccounts::shared().accounts(), follow);
+    live->show(TradeAccounts::shared().identity(), follow);
     m_demoAccountManager = std::make_unique<OVRINTradeDemoAccountManager>();
     m_demoAccountManager->setDelegate(this);
 }
