@@ -257,15 +257,29 @@ void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
 }
 
+// The requests' time limit shortened to 3 s for a case, the limit it had given back when
+// the case ends (or at `restore()`).
+class ShortRequestLimit {
+public:
+    ShortRequestLimit() : m_limit(ZQHNetWorkManager::sharedInstance().timeOutInterval()) {
+        ZQHNetWorkManager::sharedInstance().setTimeOutInterval(3);
+    }
+    ~ShortRequestLimit() { restore(); }
+    ShortRequestLimit(const ShortRequestLimit&) = delete;
+    ShortRequestLimit& operator=(const ShortRequestLimit&) = delete;
+    void restore() { ZQHNetWorkManager::sharedInstance().setTimeOutInterval(m_limit); }
+
+private:
+    double m_limit;
+};
+
 // An order whose request the network swallows: the sheet's "Loading..." ends at the
 // request's time limit (shortened for the road to 3 s), the user is told that nothing was
 // sent (the key asked about), and the sheet can be used again. The back end never had the
 // request: nothing booked.
 void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
-    ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
-    const double limit = http.timeOutInterval();
-    http.setTimeOutInterval(3);
+    ShortRequestLimit limit;
     ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
     const qsizetype before = demoOrders(sandbox, userId).size();
     const int swallowed = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
@@ -282,7 +296,7 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
     }, 5000)) << "the order ended without a word";
     app.screenshot(QStringLiteral("road-fault-order-swallowed.png"));
     road.proxy().removeRule(swallowed);
-    http.setTimeOutInterval(limit);
+    limit.restore();
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before) << "the back end booked a request it never had";
     EXPECT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
     auto* sheet = app.window()->findChild<OVRINQuickTranscationViewzqv*>();
@@ -300,9 +314,7 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
 // the position booked once.
 void anOrderAsTheBackEndIsKilled(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
-    ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
-    const double limit = http.timeOutInterval();
-    http.setTimeOutInterval(3);
+    ShortRequestLimit limit;
     ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
     const qsizetype before = demoOrders(sandbox, userId).size();
     const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
@@ -320,7 +332,7 @@ void anOrderAsTheBackEndIsKilled(RoadApp& app, FaultRoad& road, const QString& u
     app.screenshot(QStringLiteral("road-fault-order-killed.png"));
     road.proxy().removeRule(lost);
     road.proxy().removeRule(unasked);
-    http.setTimeOutInterval(limit);
+    limit.restore();
     ASSERT_TRUE(road.restartBackEnd());
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "the booking did not outlive the kill";
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
@@ -433,14 +445,6 @@ void aDepositPageOpenedDuringACut(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_TRUE(sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray().isEmpty());
 }
 
-// The user's live account as the back end holds it.
-QJsonObject liveAccount(const RoadSandbox& sandbox, const QString& userId) {
-    for (const QJsonValue& account : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
-        if (account.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
-            return account.toObject();
-    return {};
-}
-
 // The first deposit's 100 USD paid by a new card from the amount page, the payment's answer
 // cut in the middle (HTTP 200, half its JSON) after the back end booked it: the app asks about
 // the key and shows the order's status, credited; the back end holds one order, paid once.
@@ -464,7 +468,7 @@ void aCardDepositWhoseAnswerIsCut(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_FALSE(app.showsText(QStringLiteral("Network error, please try again later")));
     app.screenshot(QStringLiteral("road-fault-card-cut.png"));
     // The ledger: the deposit and its cashback once.
-    EXPECT_EQ(liveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+    EXPECT_EQ(roads::liveAccountOn(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
               QStringLiteral("150.00"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 }
@@ -501,8 +505,9 @@ void aBeneficiaryOnFile(const RoadSandbox& sandbox) {
 void aWithdrawalWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
     ASSERT_NO_FATAL_FAILURE(aBeneficiaryOnFile(sandbox));
-    const QString balance =
-        liveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString();
+    // The card deposit's 100 and its cashback of 50.
+    ASSERT_EQ(roads::liveAccountOn(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("150.00"));
     const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
                                            .path = QStringLiteral("/pay/withdraw/common"), .method = "POST", .count = 1});
     ASSERT_NO_FATAL_FAILURE(roads::withdraw100ByBankTransfer(app, QStringLiteral("road-fault"), {}));
@@ -511,9 +516,9 @@ void aWithdrawalWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, const QString& 
     ASSERT_EQ(withdrawals.size(), 1) << "held other than once";
     EXPECT_EQ(withdrawals.first().toObject().value(QStringLiteral("withdrawMoney")).toString(), QStringLiteral("100.00"));
     EXPECT_TRUE(app.waitForText(withdrawals.first().toObject().value(QStringLiteral("withdrawNo")).toString()));
-    EXPECT_EQ(liveAccount(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
-              QStringLiteral("%1.00").arg(balance.toDouble() - 100, 0, 'f', 0))
-        << "the money was taken other than once (from " << balance.toStdString() << ")";
+    EXPECT_EQ(roads::liveAccountOn(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("50.00"))
+        << "the money was taken other than once";
     app.screenshot(QStringLiteral("road-fault-withdraw-lost.png"));
 }
 

@@ -24,14 +24,6 @@ using roads::typeIntoTheBox;
 
 namespace {
 
-// The user's live account as the back end holds it; empty when it has none.
-QJsonObject moneyRoadLiveAccount(const RoadSandbox& sandbox, const QString& userId) {
-    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
-        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
-            return entry.toObject();
-    return {};
-}
-
 // The row that opens a picker, its placeholder (or its choice) before the arrow.
 void tapThePicker(RoadApp& app, const QString& text) {
     QWidget* found = nullptr;
@@ -165,7 +157,7 @@ void depositByCard(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     app.screenshot(QStringLiteral("road-money-card-paid.png"));
     // The ledger: the deposit and its cashback in the balance, the cash bonus as credit beside
     // the live account's opening bonus (20) and the identity's (30).
-    const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    const QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("150.00"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("60.00"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -235,7 +227,7 @@ void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& u
     EXPECT_TRUE(app.waitForText(QStringLiteral("142.96USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("+7.04 USD")));
     app.screenshot(QStringLiteral("road-money-web-status.png"));
-    const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    const QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("290.85"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -310,7 +302,7 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     order = moneyRoadDepositOrders(sandbox, userId).first().toObject();
     EXPECT_EQ(order.value(QStringLiteral("status")).toString(), QStringLiteral("SUCCESS"));
     EXPECT_EQ(order.value(QStringLiteral("cashback")).toString(), QStringLiteral("2.40"));
-    const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    const QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("413.25"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -319,7 +311,7 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
 // EURUSD from the watch list, bought at the ask on the live account and closed from the
 // Trade tab at the bid: the ledger's balance moves by the result the History shows.
 void tradeOnce(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
-    const QString before = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString before = capitalOf(roads::liveAccountOn(sandbox, userId), "balance");
     app.tapTab(1);
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
     // The first symbol page of an installation points out its chart switch first.
@@ -340,7 +332,7 @@ void tradeOnce(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) 
     ASSERT_TRUE(app.waitForText(QStringLiteral("No data yet")));
     ASSERT_TRUE(app.tap(QStringLiteral("History")));
     // The deal's result, commission included, is what the ledger took.
-    const QString after = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString after = capitalOf(roads::liveAccountOn(sandbox, userId), "balance");
     const QString result = QString::number(after.toDouble() - before.toDouble(), 'f', 2);
     EXPECT_EQ(result, QStringLiteral("-0.19"));
     ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.01 Lots")));
@@ -361,8 +353,8 @@ ROAD_LAUNCH(MoneyRoad_deposits) {
         return;
     const QString userId = roads::readNote(QStringLiteral("userId"));
     // The live account holds its cash bonuses (opening and identity) and nothing else yet.
-    ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance"), QStringLiteral("0.00"));
-    ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "cashBonusBalance"), QStringLiteral("50.00"));
+    ASSERT_EQ(capitalOf(roads::liveAccountOn(sandbox, userId), "balance"), QStringLiteral("0.00"));
+    ASSERT_EQ(capitalOf(roads::liveAccountOn(sandbox, userId), "cashBonusBalance"), QStringLiteral("50.00"));
     depositByCard(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -387,7 +379,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     if (::testing::Test::HasFatalFailure())
         return;
     // A withdrawal to a new beneficiary, undone.
-    const QString balance = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString balance = capitalOf(roads::liveAccountOn(sandbox, userId), "balance");
     withdraw100(app, sandbox, true);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -400,7 +392,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     EXPECT_TRUE(app.waitForText(held.value(QStringLiteral("withdrawNo")).toString()));
     EXPECT_TRUE(app.waitForText(QStringLiteral("95.00USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
-    QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("57.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Undo")));
@@ -411,7 +403,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     EXPECT_TRUE(app.waitForText(QStringLiteral("0.00USD")));
     EXPECT_FALSE(app.showsText(QStringLiteral("Undo")));
     app.screenshot(QStringLiteral("road-money-undone.png"));
-    live = moneyRoadLiveAccount(sandbox, userId);
+    live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), balance);
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -426,7 +418,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
                               {{QStringLiteral("withdrawNo"), paidNo}, {QStringLiteral("status"), QStringLiteral("SUCCESS")}})
                      .isUndefined());
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
-    live = moneyRoadLiveAccount(sandbox, userId);
+    live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("57.04"));
 

@@ -6,6 +6,7 @@
 #include "platform/ui/view/TextField.h"
 
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <memory>
 #include <optional>
@@ -151,6 +152,13 @@ void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
         RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Skip")); }, 2000);
     if (app.showsText(QStringLiteral("Skip")))
         skipTheLaunchAdvertisement(app);
+}
+
+QJsonObject liveAccountOn(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
+            return entry.toObject();
+    return {};
 }
 
 // A box whose caption lies over its field until it is typed into: a tap on the caption,

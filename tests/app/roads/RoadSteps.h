@@ -4,6 +4,7 @@
 
 #include "tests/app/roads/RoadApp.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 
@@ -41,6 +42,8 @@ void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip = QStringLiter
 // The same where the back end may have offered none.
 void skipTheLaunchAdvertisementIfShown(RoadApp& app);
 
+// The user's live account as the back end holds it; empty when it has none.
+QJsonObject liveAccountOn(const RoadSandbox& sandbox, const QString& userId);
 // A box whose caption lies over its field until it is typed into: a tap on the caption,
 // the typing.
 void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text);
