@@ -575,6 +575,23 @@ void aChatMessageWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, qint64 chatId)
     app.screenshot(QStringLiteral("road-fault-chat-lost.png"));
 }
 
+// The app, made after the road started, launched through it and a new user registered: the
+// user's id; empty, with the failure, when a step did not go through.
+QString launchWithANewUser(FaultRoad& road, RoadApp& app) {
+    if (!app.launch()) {
+        ADD_FAILURE() << "the app did not launch";
+        return {};
+    }
+    return roads::registerANewUser(app, road.sandbox());
+}
+
+// What the proxy did, for a launch that failed.
+void tellWhatTheProxyDidOnFailure(FaultRoad& road) {
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
 } // namespace fault_road
 
 ROAD_LAUNCH(FaultRoad_prices) {
@@ -602,38 +619,31 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderAsTheBackEndIsKilled(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aCloseWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
-    // What the proxy did, for a launch that failed.
-    if (::testing::Test::HasFailure())
-        for (const QString& line : road.proxy().events())
-            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    fault_road::tellWhatTheProxyDidOnFailure(road);
 }
 
 ROAD_LAUNCH(FaultRoad_deposit) {
     FaultRoad road;
     ASSERT_TRUE(road.start());
     RoadApp app;
-    const RoadSandbox sandbox = road.sandbox();
-    ASSERT_TRUE(app.launch());
-    const QString userId = roads::registerANewUser(app, sandbox);
+    const QString userId = fault_road::launchWithANewUser(road, app);
     ASSERT_FALSE(userId.isEmpty());
+    const RoadSandbox sandbox = road.sandbox();
     ASSERT_NO_FATAL_FAILURE(roads::openALiveAccount(app));
     ASSERT_NO_FATAL_FAILURE(roads::approveTheIdentity(sandbox, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aDepositPageOpenedDuringACut(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aCardDepositWhoseAnswerIsCut(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aWithdrawalWhoseAnswerIsLost(app, road, userId));
-    if (::testing::Test::HasFailure())
-        for (const QString& line : road.proxy().events())
-            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    fault_road::tellWhatTheProxyDidOnFailure(road);
 }
 
 ROAD_LAUNCH(FaultRoad_chat) {
     FaultRoad road;
     ASSERT_TRUE(road.start());
     RoadApp app;
-    const RoadSandbox sandbox = road.sandbox();
-    ASSERT_TRUE(app.launch());
-    const QString userId = roads::registerANewUser(app, sandbox);
+    const QString userId = fault_road::launchWithANewUser(road, app);
     ASSERT_FALSE(userId.isEmpty());
+    const RoadSandbox sandbox = road.sandbox();
     const QString asks = QStringLiteral("Hi, are you trading gold today?");
     const qint64 chatId = qint64(sandbox
                                      .control("POST", QStringLiteral("chat/send"),
@@ -649,9 +659,7 @@ ROAD_LAUNCH(FaultRoad_chat) {
     ASSERT_TRUE(app.waitForText(asks));
     ASSERT_NO_FATAL_FAILURE(fault_road::aChatMessageReceivedWhileTheChatSocketIsCut(app, road, userId, chatId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aChatMessageWhoseAnswerIsLost(app, road, chatId));
-    if (::testing::Test::HasFailure())
-        for (const QString& line : road.proxy().events())
-            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    fault_road::tellWhatTheProxyDidOnFailure(road);
 }
 
 TEST(FaultRoad, ChatMessagesComeAndGoOnce) {
