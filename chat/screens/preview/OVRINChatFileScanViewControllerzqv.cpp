@@ -259,7 +259,9 @@ void OVRINChatFileScanViewControllerzqv::makeOtherView() {
     m_otherTip->setTextAlignment(Qt::AlignCenter);
     m_otherTip->setText(NSLocalizedString(QStringLiteral("该文件暂不支持本地浏览，请使用其他应用打开")));
     m_otherTip->setPreferredMaxLayoutWidth(kOtherTipWidth);
-    m_otherTip->sizeToFit();
+    // Wrapped within its width: a language's longer words take more lines, not the page's edges.
+    const QSize tipSize = m_otherTip->sizeThatFits(QSize(int(kOtherTipWidth), QWIDGETSIZE_MAX));
+    m_otherTip->resize(std::min(tipSize.width(), int(kOtherTipWidth)), tipSize.height());
     m_otherTip->move(int(s / 2 - m_otherTip->width() / 2.0), m_otherTip->y());
     m_content->addSubview(m_otherTip);
 

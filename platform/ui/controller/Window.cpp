@@ -57,9 +57,14 @@ public:
     explicit StatusBarView(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("statusBar"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_clock.setInterval(30000);
-        connect(&m_clock, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        m_clock.start();
+        // The time turns when the minute does, as a phone's clock does.
+        m_clock.setSingleShot(true);
+        m_clock.setTimerType(Qt::PreciseTimer);
+        connect(&m_clock, &QTimer::timeout, this, [this] {
+            update();
+            scheduleNextMinute();
+        });
+        scheduleNextMinute();
     }
     QColor color = Qt::black;
 
@@ -102,7 +107,12 @@ protected:
     }
 
 private:
-    QTimer m_clock;
+    void scheduleNextMinute() {
+        const qint64 intoMinute = QDateTime::currentMSecsSinceEpoch() % 60000;
+        m_clock.start(int(60000 - intoMinute) + 20);
+    }
+
+    QTimer m_clock{this};
 };
 
 // The standard presentation transitions: the new screen rises from the bottom edge, or

@@ -18,6 +18,16 @@ void setUpTable(platform::TableView& table) {
     ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(&table);
 }
 
+OVRINCouponsTableViewCellzqv* rowFor(platform::TableView& table, const platform::IndexPath& path,
+                                     const OVRINCouponsModelzqv& coupon) {
+    const QString identifier = coupon.u_isNewUser() ? cellID<OVRINCouponsForNewUserTableViewCellzqv>()
+                                                    : cellID<OVRINCouponsTableViewCellzqv>();
+    auto* cell = qobject_cast<OVRINCouponsTableViewCellzqv*>(table.dequeueReusableCell(identifier, path));
+    if (cell)
+        cell->setModel(coupon);
+    return cell;
+}
+
 void openDetail(const OVRINCouponsModelzqv& coupon) {
     auto detail = std::make_shared<OVRINCouponsDetailViewController>();
     detail->setModel(coupon);

@@ -62,13 +62,7 @@ platform::TableViewCell* OVRINCouponsArchiveViewControllerzqv::cellForRow(platfo
                                                                           const platform::IndexPath& path) {
     if (path.row >= dataSourceArray().size())
         return nullptr;
-    const OVRINCouponsModelzqv& coupon = couponAt(path.row);
-    const QString identifier = coupon.u_isNewUser() ? cellID<OVRINCouponsForNewUserTableViewCellzqv>()
-                                                    : cellID<OVRINCouponsTableViewCellzqv>();
-    auto* cell = qobject_cast<OVRINCouponsTableViewCellzqv*>(table.dequeueReusableCell(identifier, path));
-    if (cell)
-        cell->setModel(coupon);
-    return cell;
+    return coupon_rows::rowFor(table, path, couponAt(path.row));
 }
 
 void OVRINCouponsArchiveViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {

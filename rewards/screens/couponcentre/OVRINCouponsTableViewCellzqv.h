@@ -32,7 +32,8 @@ public:
     // "Claim": called for claimable coupons (CAN_RECEIVE, LOSS_PROTECTION_CAN_RECEIVE).
     std::function<void()> receiveBlock;
 
-    void setModel(const OVRINCouponsModelzqv& model);
+    // Virtual: a list holding its rows as plain rows still gives a new-user row its strip.
+    virtual void setModel(const OVRINCouponsModelzqv& model);
     const std::optional<OVRINCouponsModelzqv>& model() const { return m_model; }
     // Pushes the coupon's detail page.
     void toRulesPage();
@@ -85,7 +86,7 @@ class OVRINCouponsForNewUserTableViewCellzqv : public OVRINCouponsTableViewCellz
     Q_OBJECT
 public:
     using OVRINCouponsTableViewCellzqv::OVRINCouponsTableViewCellzqv;
-    void setModel(const OVRINCouponsModelzqv& model);
+    void setModel(const OVRINCouponsModelzqv& model) override;
     platform::ImageView* userImageView() const { return m_userImageView; }
 
 protected:

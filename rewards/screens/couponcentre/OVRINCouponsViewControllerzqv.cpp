@@ -97,19 +97,7 @@ platform::TableViewCell* OVRINCouponsAvailableViewControllerzqv::cellForRow(plat
     if (path.row >= dataSourceArray().size())
         return nullptr;
     const OVRINCouponsModelzqv coupon = couponAt(path.row);
-    OVRINCouponsTableViewCellzqv* cell = nullptr;
-    if (coupon.u_isNewUser()) {
-        auto* newUser = qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINCouponsForNewUserTableViewCellzqv>(), path));
-        if (newUser)
-            newUser->setModel(coupon);
-        cell = newUser;
-    } else {
-        cell = qobject_cast<OVRINCouponsTableViewCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINCouponsTableViewCellzqv>(), path));
-        if (cell)
-            cell->setModel(coupon);
-    }
+    OVRINCouponsTableViewCellzqv* cell = coupon_rows::rowFor(table, path, coupon);
     if (!cell)
         return nullptr;
     QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);

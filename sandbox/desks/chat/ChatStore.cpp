@@ -542,7 +542,7 @@ bool ChatStore::seesUpload(const QString& userId, const QString& fileName) {
     return sqlFirstRow(m_db.query("SELECT 1 FROM messages m"
                                   " JOIN chat_members c ON c.chat_id = m.chat_id"
                                   " JOIN im_users u ON u.im_user_id = c.im_user_id"
-                                  " WHERE u.user_id = ? AND m.upload_name = ? LIMIT 1",
+                                  " WHERE u.user_id = ? AND m.upload_name = ? AND m.deleted = 0 LIMIT 1",
                                   userId, fileName),
                        [](const SqlStatement&) { return true; })
         .value_or(false);

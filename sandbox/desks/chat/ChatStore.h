@@ -92,8 +92,8 @@ public:
     std::optional<Chat> chat(qint64 chatId);
     bool isMember(qint64 chatId, qint64 imUserId);
     // Whether one of the user's identities is a member of a conversation in which a message
-    // carrying the upload of exactly that file name was sent (its `uploadName`; an address
-    // that only ends with the name carries none).
+    // carrying the upload of exactly that file name was sent and is not deleted (its
+    // `uploadName`; an address that only ends with the name carries none).
     bool seesUpload(const QString& userId, const QString& fileName);
     // The member identities of a conversation.
     QList<qint64> members(qint64 chatId);

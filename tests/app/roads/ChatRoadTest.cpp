@@ -410,6 +410,31 @@ ROAD_LAUNCH(ChatRoad_groupSendersNamed) {
     EXPECT_TRUE(app.showsText(QStringLiteral("Mia Chen"), true));
 }
 
+// Mia sends a file: its card names it in the app's language, and one tap opens it.
+ROAD_LAUNCH(ChatRoad_aFileOpensOnTheFirstTap) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    aNewUserOnTheMessagesPage(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString notes = QStringLiteral("http://127.0.0.1:%1/media/chat/files/notes.txt").arg(sandbox.httpPort());
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("chat/send"),
+                              {{"fromUserId", roads::kMiaUserId}, {"toUserId", chatNote("userId")}, {"fileType", "FILE"},
+                               {"fileUrl", notes}, {"extension", R"({"n":"notes.txt","s":70})"}})
+                     .isUndefined());
+    ASSERT_TRUE(app.waitForText(roads::kMiaName));
+    roads::openTheChat(app, roads::kMiaName);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.waitForText(QStringLiteral("notes.txt")));
+    EXPECT_TRUE(app.showsText(QStringLiteral("Not downloaded"))) << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-chat-file.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("notes.txt")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Trading notes"), true)) << "one tap opens the file";
+    app.screenshot(QStringLiteral("road-chat-file-opened.png"));
+}
+
 TEST(ChatRoad, ReceiveAnswerPictureVoiceReadGroupRelaunchCategoryGroupSendSearch) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
@@ -436,4 +461,11 @@ TEST(ChatRoad, GroupMessagesNameTheirSenders) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_groupSendersNamed")));
+}
+
+// A file received opens on its first tap, its card in the app's language.
+TEST(ChatRoad, AFileOpensOnTheFirstTap) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_aFileOpensOnTheFirstTap")));
 }

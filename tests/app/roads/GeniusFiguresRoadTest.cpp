@@ -3,7 +3,8 @@
 // in the copy-trading feed, the genius ranking, the profile's week and the share card all show
 // one figure, the one the back end works out from the deal: what it booked over the balance
 // the week started from, in percent to two decimals. When the genius closes another trade,
-// the podium (back on the Community tab) and the ranking show the new figure.
+// the podium (back on the Community tab) and the ranking show the new figure. A new user's
+// genius records list no period from before the account was opened.
 
 #include "platform/ui/view/Button.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoNavigationView.h"
@@ -228,4 +229,30 @@ TEST(GeniusFiguresRoad, OneGeniussWeeklyReturnIsTheSameOnThePodiumFeedRankingPro
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("GeniusFiguresRoad_oneWeeklyReturnEverywhere"), 180000));
+}
+
+// A new user's genius records: no week or month before the account was opened, so neither
+// tab lists a final place or what a past period still lacked.
+ROAD_LAUNCH(GeniusFiguresRoad_aNewUsersRecords) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::registerANewUser(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    app.tapTab(3);
+    ASSERT_TRUE(app.tap(QStringLiteral("Genius records")));
+    for (const QString& tab : {QStringLiteral("Weekly"), QStringLiteral("Monthly")}) {
+        ASSERT_TRUE(app.tap(tab));
+        EXPECT_TRUE(app.waitForText(QStringLiteral("No data yet"))) << tab.toStdString();
+        EXPECT_FALSE(app.showsText(QStringLiteral("Final rank"), true)) << figuresRoadTexts(app).toStdString();
+        EXPECT_FALSE(app.showsText(QStringLiteral("more to go"), true)) << figuresRoadTexts(app).toStdString();
+    }
+    app.screenshot(QStringLiteral("road-figures-new-records.png"));
+}
+
+TEST(GeniusFiguresRoad, ANewUsersRecordsListNoPeriodBeforeTheAccount) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("GeniusFiguresRoad_aNewUsersRecords")));
 }

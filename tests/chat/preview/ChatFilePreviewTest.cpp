@@ -179,6 +179,8 @@ TEST_F(ChatFilePreview, PicturesAndOtherFiles) {
     EXPECT_EQ(other->otherNameLabel()->text(), "statements.zip") << "the name it was sent by, not the stored copy's";
     EXPECT_EQ(other->otherTipLabel()->text(), "This file can't be previewed here. Open it in another app.");
     EXPECT_EQ(other->otherOpenButton()->currentTitle(), "Open in another app");
+    EXPECT_LE(other->otherTipLabel()->width(), 200) << "the tip wraps within its width";
+    EXPECT_FALSE(other->otherTipLabel()->isTruncated());
     render("chat_file_preview_other.png");
     platform::ScreenDriver driver(window.get());
     driver.tap(other->otherOpenButton());

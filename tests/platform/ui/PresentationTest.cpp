@@ -9,6 +9,9 @@
 #include "platform/ui/view/View.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
+#include <QTimer>
+
 using namespace platform;
 using namespace uitest;
 
@@ -223,6 +226,16 @@ TEST_F(PresentationTest, LandscapeScreenTurnsTheWindowAndPortraitComesBack) {
     EXPECT_EQ(window->interfaceOrientation(), InterfaceOrientation::Portrait);
     EXPECT_FALSE(DeviceProfile::current().landscape);
     EXPECT_EQ(turns, 4);
+}
+
+// The status bar's time turns with the minute, not up to half a minute after it.
+TEST_F(PresentationTest, StatusBarClockTurnsWithTheMinute) {
+    auto* clock = window->statusBarView()->findChild<QTimer*>();
+    ASSERT_TRUE(clock);
+    ASSERT_TRUE(clock->isActive());
+    const qint64 toNextMinute = 60000 - QDateTime::currentMSecsSinceEpoch() % 60000;
+    EXPECT_LE(clock->remainingTime(), toNextMinute + 50);
+    EXPECT_GE(clock->remainingTime(), toNextMinute - 1000);
 }
 
 TEST_F(PresentationTest, StatusBarFollowsTheCoveringScreen) {

@@ -15,6 +15,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
@@ -253,7 +254,13 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     settle();
     auto* row = qobject_cast<OVRINCouponsTableViewCellzqv*>(archive->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
-    EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(row));
+    auto* newUserRow = qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(row);
+    ASSERT_TRUE(newUserRow);
+    // The strip left of the ticket shows, in its look for a coupon no longer usable.
+    ASSERT_TRUE(newUserRow->userImageView());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(newUserRow->userImageView()));
+    EXPECT_EQ(newUserRow->userImageView()->image(), platform::Images::named(QStringLiteral("coupons_new_user_bg_disabled")))
+        << "the strip's picture for a coupon no longer usable";
     EXPECT_EQ(text(row->nameLabel()), "Welcome cashback");
     EXPECT_EQ(archive->heightForRow(*archive->tableView(), platform::IndexPath(0, 0)), 137);
     EXPECT_FALSE(row->nameLabel()->isTruncated()) << "a name that fits shows whole";

@@ -1,6 +1,7 @@
 // Every upload is served only to those it belongs to: its uploader, the members of a
-// conversation it was sent in and the back office (the control side). To another user and
-// to no one signed in it does not exist. Profile pictures are for everyone.
+// conversation it was sent in (while that message stands) and the back office (the control
+// side). To another user and to no one signed in it does not exist. Profile pictures are
+// for everyone.
 
 #include "TradeFixture.h"
 
@@ -197,6 +198,88 @@ TEST_F(UploadAccessTest, AFileIsSentByItsAddressHereAndSentOnByThoseShownIt) {
     EXPECT_EQ(fetch(picture, next.token).status, 404);
     ASSERT_EQ(audio(member, next, picture), 200) << "sent on by one who was shown it";
     EXPECT_EQ(fetch(picture, next.token).status, 200);
+}
+
+// A message deleted takes its file from those who saw it only through that message; a file
+// still shown by another message of a conversation one is in stays seen, and its owner and
+// the back office keep it whatever is deleted.
+TEST_F(UploadAccessTest, AFileOfADeletedMessageIsNoLongerServedToThoseItShowedItTo) {
+    const User owner = makeUser();
+    const User member = makeUser();
+    const User next = makeUser();
+    const User stranger = makeUser();
+    const auto send = [&](const User& from, const User& toUser, const QString& fileType, const QString& address) {
+        QVariantMap message{{"chatType", "PRIVATE"}, {"imUserIdTo", imUserOf(toUser)}, {"fileType", fileType},
+                            {"fileUrl", address}};
+        if (fileType == "IMAGE") {
+            message.insert("imageWidth", 10);
+            message.insert("imageHeight", 10);
+        }
+        if (fileType == "AUDIO")
+            message.insert("audioDuration", 2);
+        if (fileType == "FILE")
+            message.insert("extension", R"({"n":"photo.jpg","s":24,"x":1})");
+        const QJsonObject answer = call("POST", "/chat/sendMsg", message, from.token);
+        EXPECT_EQ(code(answer), 200) << answer.value("msg").toString().toStdString();
+        return answer.value("data").toObject();
+    };
+    const auto remove = [&](const User& by, const QJsonObject& sent) {
+        return code(call("POST", "/chat/deleteMsg",
+                         {{"id", sent.value("id").toVariant().toLongLong()},
+                          {"chatId", sent.value("chatId").toVariant().toLongLong()}},
+                         by.token));
+    };
+    const auto seen = [&](const QString& address, const User& user) { return fetch(address, user.token).status; };
+    const struct {
+        const char* uploadType;
+        const char* fileType;
+    } kinds[] = {{"CHAT_MESSAGE_IMAGE", "IMAGE"}, {"CHAT_MESSAGE_AUDIO", "AUDIO"}, {"CHAT_MESSAGE_IMAGE", "FILE"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.fileType);
+        const QString type = QString::fromLatin1(k.fileType);
+        // Sent once and deleted: the member no longer sees it, nor may send it on.
+        const QString once = upload(owner, QString::fromLatin1(k.uploadType), kJpeg);
+        ASSERT_FALSE(once.isEmpty());
+        const QJsonObject onceSent = send(owner, member, type, once);
+        ASSERT_EQ(seen(once, member), 200);
+        EXPECT_NE(remove(member, onceSent), 200) << "only its sender deletes a message";
+        EXPECT_EQ(seen(once, member), 200);
+        ASSERT_EQ(remove(owner, onceSent), 200);
+        EXPECT_EQ(seen(once, member), 404) << "shown only by the deleted message";
+        EXPECT_EQ(seen(once, owner), 200) << "its owner keeps it";
+        EXPECT_EQ(fetchAsBackOffice(once).body, kJpeg);
+        EXPECT_NE(code(call("POST", "/chat/sendMsg",
+                            {{"chatType", "PRIVATE"}, {"imUserIdTo", imUserOf(next)}, {"fileType", "AUDIO"},
+                             {"fileUrl", once}, {"audioDuration", 2}},
+                            member.token)),
+                  200)
+            << "not sent on by one it is no longer shown to";
+
+        // Sent twice in the same conversation: seen until both are deleted.
+        const QString twice = upload(owner, QString::fromLatin1(k.uploadType), kJpeg);
+        ASSERT_FALSE(twice.isEmpty());
+        const QJsonObject first = send(owner, member, type, twice);
+        const QJsonObject second = send(owner, member, type, twice);
+        ASSERT_EQ(remove(owner, first), 200);
+        EXPECT_EQ(seen(twice, member), 200) << "still shown by the other message";
+        ASSERT_EQ(remove(owner, second), 200);
+        EXPECT_EQ(seen(twice, member), 404);
+
+        // Sent on by the member to another conversation: the member still sees it through the
+        // message it sent on once the original is deleted; both lose it once that one goes too.
+        const QString onward = upload(owner, QString::fromLatin1(k.uploadType), kJpeg);
+        ASSERT_FALSE(onward.isEmpty());
+        const QJsonObject original = send(owner, member, type, onward);
+        const QJsonObject sentOn = send(member, next, type, onward);
+        ASSERT_EQ(remove(owner, original), 200);
+        EXPECT_EQ(seen(onward, member), 200) << "through the message it sent on";
+        EXPECT_EQ(seen(onward, next), 200);
+        EXPECT_EQ(seen(onward, stranger), 404);
+        ASSERT_EQ(remove(member, sentOn), 200);
+        EXPECT_EQ(seen(onward, member), 404);
+        EXPECT_EQ(seen(onward, next), 404);
+        EXPECT_EQ(seen(onward, owner), 200);
+    }
 }
 
 // One user keeps so much in uploads and no more: the file past it is refused and not kept;
