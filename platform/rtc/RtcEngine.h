@@ -71,10 +71,9 @@ public:
     // ---- room -------------------------------------------------------------------------
     // Connects when needed and logs in; the state goes Logging, then Logged or LoginFailed
     // (the room service refused). A connection lost (closed, or gone silent: see the
-    // heart-beat below), or one that cannot be made, is made
-    // again on the app's reconnect schedule (platform/core/ReconnectSchedule.h) for as long
-    // as the room is not left: the state goes Reconnecting, then Reconnected. A login to
-    // another room leaves the first.
+    // heart-beat below), or one that cannot be made, is made again on the app's reconnect
+    // schedule (platform/core/ReconnectSchedule.h) for as long as the room is not left: the
+    // state goes Reconnecting, then Reconnected. A login to another room leaves the first.
     void loginRoom(const QString& roomID, const RtcUser& user, const RtcRoomConfig& config);
     void logoutRoom(const QString& roomID);
     QString roomID() const { return m_roomID; }

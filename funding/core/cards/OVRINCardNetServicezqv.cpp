@@ -17,9 +17,9 @@ QVariantMap OVRINCardNetServicezqv::addParms(const NewCard& card) {
 
 QVariantMap OVRINCardNetServicezqv::paySavedParms(qint64 channelId, const QString& amount, qint64 cardId) {
     return funding_account::liveAccountWithParms({{QStringLiteral("channelId"), channelId},
-                                     {QStringLiteral("money"), cardText(amount)},
-                                     {QStringLiteral("cardId"), cardId},
-                                     {QStringLiteral("saveCard"), true}});
+                                                  {QStringLiteral("money"), cardText(amount)},
+                                                  {QStringLiteral("cardId"), cardId},
+                                                  {QStringLiteral("saveCard"), true}});
 }
 
 QVariantMap OVRINCardNetServicezqv::payTypedParms(qint64 channelId, const QString& amount, const NewCard& card,
