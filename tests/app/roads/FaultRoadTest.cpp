@@ -4,8 +4,9 @@
 // and what the back end must have booked. A launch takes the cases of one user in turn, each
 // leaving the network and the back end as it found them.
 //
-// The cases of other mends join the table as their mends land (keys and exactly-once
-// bookings, chat catch-up): each is a row with its own check.
+// The money cases (an order, a close, a card deposit, a withdrawal, the back end killed
+// during an order) check that the back end booked each once; the chat cases, that a message
+// each way is kept and shown once.
 
 #include "app/shell/OVRINPushChannel.h"
 #include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
@@ -310,8 +311,8 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
 // about its key going nowhere: the sheet says that it is not known yet whether the order went
 // through and stays, beside the trade result's "Position opened" that came on the socket
 // before the kill. Once the back end is started again on its data, a second tap sends the
-// same request with the same key and gets the first answer: the sheet goes, no second toast,
-// the position booked once.
+// same request with the same key and gets the first answer: the sheet goes, saying "Your
+// order was placed" with the booked price, and the position is booked once.
 void anOrderAsTheBackEndIsKilled(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
     ShortRequestLimit limit;
