@@ -196,12 +196,13 @@ void symbolPageWithACutDetail(RoadApp& app, FaultRoad& road) {
     app.goBack();
 }
 
-// EURUSD's page from the watch list and its Buy: the order sheet. (The page's first-visit
-// tip was dismissed on the symbol page's case.)
+// EURUSD's page from the watch list and its trade bar's Buy at the ask ("Buy 1.0…", not a
+// position row's "Buy" nor the sentiment's "49% Buy"): the order sheet. (The page's
+// first-visit tip was dismissed on the symbol page's case.)
 void openEurUsdsOrderSheet(RoadApp& app) {
     app.tapTab(1);
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
 }
 
