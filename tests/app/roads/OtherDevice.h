@@ -22,6 +22,8 @@ namespace roads {
 //   undoWithdrawal {withdrawNo}
 //   cancelRemit   {remitId}              a bank-transfer deposit order cancelled
 //   openDemo      {}                     the user's demo account opened
+//   sendChat      {chatId, imUserIdTo, userIdTo, content}
+//                                        a text in the user's private conversation; answers {id}
 // The user is the one the road registered (its noted "email"). Fails the test (and answers
 // nothing) when the other device could not make the change.
 QJsonObject onTheOtherDevice(QJsonObject act);
