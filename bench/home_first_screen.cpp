@@ -4,9 +4,9 @@
 // lays it out in the phone's window and paints it once at two device pixels a point.
 // Goal: under 100 ms.
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/menu/MenuCaches.h"
-#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/menu/MenuCaches.h"
+#include "services/menu/OVRINCommonMenuManagerzqv.h"
 #include "genius/screens/route/OVRINGeniusRegistration.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "home/screens/page/OVRINHomeViewControllerzqv.h"

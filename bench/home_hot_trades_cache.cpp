@@ -3,7 +3,7 @@
 // them. Write: the list set after an answer whose prices moved (every symbol's text is
 // new); read: the list read from the defaults at a cold start of the tab.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "home/core/service/HomeCaches.h"
 #include "platform/core/AppPaths.h"
 #include "bench/support/BenchMain.h"

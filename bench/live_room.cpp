@@ -24,8 +24,8 @@
 // the room's page as its tap and its button would (the sheet without the sign-in the
 // button asks for first, which the drawing does not depend on).
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/shell/ShellAppDelegate.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "shell/ShellAppDelegate.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/TimedCore.h"
 #include "live/screens/room/OVRINLiveViewController.h"

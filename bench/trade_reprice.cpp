@@ -9,7 +9,7 @@
 //   BM_RepriceTick/1/3    all 200 positions on one symbol: every tick reprices all of them
 //   BM_RecalculateTotals  the totals alone over 200 positions
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "trade/core/account/TradeCaches.h"
 #include "bench/support/BenchMain.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"

@@ -1,17 +1,18 @@
 # Fails when a file includes a header it may not, or when a folder's path does not name
-# its layer. The order, from the bottom: platform/ < foundation/ < config/ < ui/ < the app
-# services < the subsystem cores (in the order of ovrin_subsystems) < the shared bases (in
-# the order of ovrin_bases_order) < every subsystem's screens < the shell, as the top
-# ROOT/CMakeLists.txt orders them; a file's layer is the second folder of its path
-# (<top>/services|core|bases|screens|shell/...). A file may include its own library and
-# the layers below it: never a higher core or base, never another subsystem's screens,
-# never the shell (but the shell and the app's main.cpp, the composition root, include
+# its layer. The order, from the bottom: platform/ < foundation/ < config/ < ui/ <
+# services/ (the app services) < the subsystem cores (in the order of ovrin_subsystems) <
+# the shared bases (in the order of ovrin_bases_order) < every subsystem's screens <
+# shell/, as the top ROOT/CMakeLists.txt orders them; a subsystem file's layer is the
+# second folder of its path (<top>/core|bases|screens/...). A file may include its own
+# library and the layers below it: never a higher core or base, never another subsystem's
+# screens, never the shell (but the shell and its main.cpp, the composition root, include
 # everything). Two screen areas of one subsystem never include each other both ways, and
 # only the subsystem's route area includes its routes. A core includes none of the kit's pop-ups and page states (ui/popup/,
 # ui/state/): it shows nothing. An area's name (the folder under the layer) means one layer in the whole
 # tree. The back end has layers of its own, checked the same way: sandbox/transport/ <
 # sandbox/storage/ < sandbox/desks/ < sandbox/server/ < sandbox/endpoints/ < the files at
-# sandbox/'s root; a desk may use another desk.
+# sandbox/'s root; a desk may use another desk. The back end shares only platform/,
+# foundation/, config/ and ui/ with the app, never its services.
 # Run by ctest: cmake -DROOT=<source dir> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -20,7 +21,7 @@ if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
 
-set(kit platform foundation config ui)
+set(kit platform foundation config ui services)
 set(failures "")
 
 function(ovrin_order_of out command)
@@ -35,7 +36,7 @@ ovrin_order_of(bases_order ovrin_bases_order)
 if(NOT subsystems)
   message(FATAL_ERROR "${ROOT}/CMakeLists.txt holds no ovrin_subsystems() line")
 endif()
-set(tops app ${subsystems})
+set(tops ${subsystems})
 
 # The unit of a path written from the tree's root: its kind, its rank among the layers
 # (higher is above) and its top; empty for a path outside the layers, "misplaced" for a
@@ -65,19 +66,22 @@ function(layer_unit out path)
     set(${out} "${kind};${rank};sandbox" PARENT_SCOPE)
     return()
   endif()
+  if(first STREQUAL "shell")
+    # The composition root, its main.cpp among its files.
+    set(${out} "shell;100000;shell" PARENT_SCOPE)
+    return()
+  endif()
   if(NOT first IN_LIST tops)
     set(${out} "" PARENT_SCOPE)
     return()
   endif()
   if(count LESS 3)
-    # A file right in the subsystem's folder: the app's main.cpp is the composition root.
-    set(${out} "shell;100000;${first}" PARENT_SCOPE)
+    # A file right in a subsystem's folder, outside its layers.
+    set(${out} "misplaced;0;${first}" PARENT_SCOPE)
     return()
   endif()
   list(GET parts 1 kind)
-  if(kind STREQUAL "services")
-    set(rank 10)
-  elseif(kind STREQUAL "core")
+  if(kind STREQUAL "core")
     list(FIND subsystems "${first}" index)
     if(index EQUAL -1)
       set(${out} "misplaced;0;${first}" PARENT_SCOPE)
@@ -93,8 +97,6 @@ function(layer_unit out path)
     math(EXPR rank "1000 + ${index}")
   elseif(kind STREQUAL "screens")
     set(rank 10000)
-  elseif(kind STREQUAL "shell")
-    set(rank 100000)
   else()
     set(${out} "misplaced;0;${first}" PARENT_SCOPE)
     return()
@@ -110,11 +112,8 @@ foreach(top IN LISTS tops)
       continue()
     endif()
     get_filename_component(kind ${entry} NAME)
-    if(NOT kind MATCHES "^(services|core|bases|screens|shell)$")
+    if(NOT kind MATCHES "^(core|bases|screens)$")
       string(APPEND failures "\n  ${top}/${kind}/: the path names no layer")
-      continue()
-    endif()
-    if(kind STREQUAL "shell")
       continue()
     endif()
     file(GLOB areas LIST_DIRECTORIES true ${entry}/*)
@@ -134,7 +133,7 @@ foreach(top IN LISTS tops)
   endforeach()
 endforeach()
 
-set(alternatives ${kit} ${tops} sandbox)
+set(alternatives ${kit} ${tops} shell sandbox)
 list(JOIN alternatives "|" alternatives)
 foreach(layer IN LISTS kit tops ITEMS sandbox)
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
@@ -162,7 +161,7 @@ foreach(layer IN LISTS kit tops ITEMS sandbox)
       list(GET to 1 to_rank)
       list(GET to 2 to_top)
       # The back end and the app share only the kit.
-      if(NOT to_kind STREQUAL "kit" AND NOT from_kind STREQUAL "kit"
+      if((NOT to_kind STREQUAL "kit" OR to_top STREQUAL "services") AND NOT from_kind STREQUAL "kit"
          AND (from_top STREQUAL "sandbox" OR to_top STREQUAL "sandbox") AND NOT from_top STREQUAL to_top)
         string(STRIP "${line}" line)
         string(APPEND failures "\n  ${relative}: ${line} (the app and the back end share only the kit)")
@@ -231,10 +230,12 @@ while(index LESS edge_count)
 endwhile()
 
 # Colours come from the theme's colour groups and font sizes from the folder's metrics
-# header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb"), a
+# header: no file of a subsystem (nor of the services or the shell) holds a hex literal (0x..., "#rrggbb"), a
 # bare hex colour text, a colour written in decimal (QColor(0, 0, 0, 26),
-# QColor::fromRgbF(0.1f, 0.4f, 0.8f), a member's QColor m_line{125, 125, 125}) or calls a
-# font helper with a number. A bare hex colour text is a quoted text of six or eight hex
+# QColor::fromRgbF(0.1f, 0.4f, 0.8f), a member's QColor m_line{125, 125, 125}), a named
+# colour (Qt::red, QColor(Qt::gray): every one of Qt's but white, black and transparent,
+# the two ends of the scale and no colour at all) or calls a font helper with a number. The
+# kit's files (ui/) hold no colour of their own either: the kit's colours are the theme's. A bare hex colour text is a quoted text of six or eight hex
 # digits ("EEF1FA", "80FF3CBB"): one holding a letter A to F is a colour wherever it
 # stands (a colour argument, a colour constant, a table of colours); one of digits only
 # ("333333") is a colour where it is used as one: the argument of a colour helper
@@ -250,7 +251,9 @@ set(hex_data_files
     genius/screens/geniusprofile/OVRINGeniusShareView.cpp  # the full-width colon, U+FF1A
     live/core/animation/SVGAVideoEntity.cpp        # the bits of a protobuf varint
     live/core/animation/SVGAZipArchive.cpp         # zip signatures, flags and limits
-    app/bases/web/WebBridgeTrust.cpp               # U+2028 and U+2029, escaped in a script literal
+    surfaces/bases/web/WebBridgeTrust.cpp               # U+2028 and U+2029, escaped in a script literal
+    ui/input/NSString+Emoji.cpp                    # the ASCII bound and emoji code points
+    ui/input/NSString+Extension.cpp                # surrogates and emoji code points
     market/core/socket/MarketMessageReader.cpp     # the ASCII bound of a frame's bytes
     charts/core/engine/IndexBarSeries.cpp)         # the ASCII bound of an indicator's name
 # The files whose decimal colours are data, not colours (none now: a colour a file reads,
@@ -263,6 +266,7 @@ set(digits_colour_use
     "((colorWithHexString|QColor|[A-Za-z_]*(Hex|Colou?r))[ \t\r\n]*\\([ \t\r\n]*((QStringLiteral|QLatin1String|QString::fromLatin1|QString)[ \t\r\n]*\\([ \t\r\n]*)?|k[A-Za-z0-9_]*(Hex|Colou?r)[ \t\r\n]*(\\[\\])?[ \t\r\n]*=[ \t\r\n]*)${six_digits}")
 set(decimal_part "[ \t\r\n]*[0-9.]+f?[ \t\r\n]*")
 set(decimal_colour "QColor([ \t]+[A-Za-z_][A-Za-z_0-9]*|::fromRgbF?)?[ \t]*[({]${decimal_part},${decimal_part},")
+set(named_colour "Qt::(red|darkRed|green|darkGreen|blue|darkBlue|cyan|darkCyan|magenta|darkMagenta|yellow|darkYellow|gray|darkGray|lightGray|color0|color1)([^A-Za-z0-9_]|$)")
 set(number "[ \t\r\n]*[0-9]+(\\.[0-9]+)?[ \t\r\n]*[,)]")
 set(font_call "(Fonts::[A-Za-z]+|[A-Za-z_]*Font[A-Za-z_]*|QFont|set(Pixel|Point)SizeF?)\\(")
 # The number is the first argument, or the second after a name such as QStringLiteral("...").
@@ -304,11 +308,16 @@ foreach(theme_file config/ThemeColourGroups.h config/OVRINThemeManagerzqv.h conf
     endif()
   endif()
 endforeach()
-foreach(top IN LISTS tops)
+foreach(top IN LISTS tops ITEMS ui services shell)
   file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${ROOT} ${file})
     file(READ ${file} text)
+    string(REGEX MATCH "${named_colour}" named "${text}")
+    if(named)
+      string(REGEX REPLACE "[^A-Za-z:]+$" "" named "${named}")
+      string(APPEND failures "\n  ${relative}: a named colour (${named}); it belongs in the theme")
+    endif()
     if(NOT relative IN_LIST hex_data_files)
       string(REGEX MATCH "0[xX][0-9A-Fa-f]+|\"#[0-9A-Fa-f]+\"" hex "${text}")
       if(hex)
@@ -353,7 +362,7 @@ endforeach()
 # in braces or beside other conditions ("if (!self || !result.isSuccess()) return;"). (The
 # semicolons are read as "@" first: CMake would take them for list separators.)
 set(silent_failure "if[ \t]*\\([^@{}]*![ \t]*[A-Za-z_][A-Za-z_0-9]*(\\.|->)isSuccess\\(\\)[^@{}]*\\)[ \t\r\n]*[{]?[ \t\r\n]*return@[ \t]*[\r\n}]")
-foreach(top IN LISTS tops)
+foreach(top IN LISTS tops ITEMS services shell)
   file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${ROOT} ${file})

@@ -1,7 +1,7 @@
 # Fails when the layout table of ARCHITECTURE.md and the tree disagree: an area folder
 # without its row, or a row naming a folder that does not exist. The areas are the
-# sub-folders of platform/, foundation/ and ui/; <top>/<layer>/<area>/ of the app and of
-# every subsystem, and app/shell/; the back end's sandbox/transport/<area>/,
+# sub-folders of platform/, foundation/, ui/ and services/; <top>/<layer>/<area>/ of every
+# subsystem, and shell/; the back end's sandbox/transport/<area>/,
 # sandbox/desks/<area>/, sandbox/endpoints/<area>/, sandbox/storage/ and sandbox/server/.
 # Run by ctest: cmake -DROOT=<source dir> -P CheckLayout.cmake
 
@@ -22,7 +22,7 @@ file(STRINGS ${ROOT}/CMakeLists.txt line REGEX "^[ \t]*ovrin_subsystems[ \t]*\\(
 string(REGEX REPLACE "^[ \t]*ovrin_subsystems[ \t]*\\(([^)]*)\\).*$" "\\1" subsystems "${line}")
 string(REGEX REPLACE "[ \t]+" ";" subsystems "${subsystems}")
 
-set(patterns platform/* foundation/* ui/* app/*/* app/shell sandbox/transport/* sandbox/desks/*
+set(patterns platform/* foundation/* ui/* services/* shell sandbox/transport/* sandbox/desks/*
     sandbox/endpoints/* sandbox/storage sandbox/server)
 foreach(top IN LISTS subsystems)
   list(APPEND patterns ${top}/*/*)
@@ -31,7 +31,7 @@ set(areas)
 foreach(pattern IN LISTS patterns)
   file(GLOB found LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/${pattern})
   foreach(folder IN LISTS found)
-    if(IS_DIRECTORY ${ROOT}/${folder} AND NOT folder MATCHES "^app/shell/")
+    if(IS_DIRECTORY ${ROOT}/${folder} AND NOT folder MATCHES "^shell/")
       list(APPEND areas ${folder})
     endif()
   endforeach()

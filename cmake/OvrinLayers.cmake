@@ -1,4 +1,5 @@
-# The layers above the UI kit and the libraries made from them.
+# The subsystems' layers, above the UI kit and the app services (services/), below the
+# shell (shell/), and the libraries made from them.
 #
 # A folder's path names its layer; the top CMakeLists.txt gives only their order:
 #
@@ -7,27 +8,23 @@
 #   ovrin_bases_order(<top>...)   the tops whose shared screen bases build on each other,
 #                                 in that order
 #
-# Inside each top (app and every subsystem) a sub-folder is one of:
+# Inside each subsystem a sub-folder is one of:
 #
-#   services/<area>/   app-wide services that hold no subsystem's state (the app's only)
 #   core/<area>/       models, services and managers; they show nothing
 #   bases/<area>/      screen bases that other subsystems' screens extend
 #   screens/<area>/    screens, views, cells and sheets
-#   shell/             the start-up composition root (the app's only)
 #
-# and a file right in the top's folder (the app's main.cpp) belongs to the shell. Any other
-# sub-folder is refused. ovrin_layers() makes one library per top and layer:
+# Any other sub-folder is refused. ovrin_layers() makes one library per top and layer:
 #
-#   ovrin_<top>_services  ovrin_<top>_core  ovrin_<top>_bases  ovrin_<top>_screens
-#   ovrin_<top>_shell
+#   ovrin_<top>_core  ovrin_<top>_bases  ovrin_<top>_screens
 #
-# each linking PUBLIC the libraries of lower rank only: the services the kit and the
-# configuration; a core the services and the cores before it; a base every core and the
-# bases before it; screens every core and base; the shell every library. The same order
-# and paths are read by cmake/CheckLayers.cmake (the test `layers`), which checks every
-# include.
+# each linking PUBLIC the libraries of lower rank only: a core the app services
+# (ovrin_services) and the cores before it; a base every core and the bases before it;
+# screens every core and base. OVRIN_LAYER_LIBRARIES names them all for the shell, which
+# links every library. The same order and paths are read by cmake/CheckLayers.cmake (the
+# test `layers`), which checks every include.
 
-set(OVRIN_LAYER_KINDS services core bases screens shell)
+set(OVRIN_LAYER_KINDS core bases screens)
 
 macro(ovrin_subsystems)
   set_property(GLOBAL PROPERTY OVRIN_CORE_ORDER ${ARGN})
@@ -85,7 +82,7 @@ endfunction()
 function(ovrin_layers)
   get_property(subsystems GLOBAL PROPERTY OVRIN_CORE_ORDER)
   get_property(bases_order GLOBAL PROPERTY OVRIN_BASES_ORDER)
-  set(tops app ${subsystems})
+  set(tops ${subsystems})
 
   # The areas of every top and layer, and no folder outside the layers.
   foreach(top IN LISTS tops)
@@ -97,11 +94,6 @@ function(ovrin_layers)
       endif()
       if(NOT kind IN_LIST OVRIN_LAYER_KINDS)
         message(FATAL_ERROR "${top}/${kind}/ names no layer: a top's folders are ${OVRIN_LAYER_KINDS}")
-      endif()
-      if(kind STREQUAL "shell")
-        set(areas_${top}_shell ${entry})
-        set_property(GLOBAL PROPERTY OVRIN_LIBRARY_OF_${top}_shell ovrin_${top}_shell)
-        continue()
       endif()
       file(GLOB subs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${entry}/*)
       foreach(sub IN LISTS subs)
@@ -118,17 +110,10 @@ function(ovrin_layers)
     endforeach()
   endforeach()
 
-  set(services)
+  set(services ovrin_services)
   set(cores)
   set(bases)
   set(screens)
-  foreach(top IN LISTS tops)
-    if(areas_${top}_services)
-      ovrin_layer_library(ovrin_${top}_services DIRS ${areas_${top}_services} LINK ovrin_ui ovrin_config)
-      list(APPEND services ovrin_${top}_services)
-      list(APPEND libs_${top} ovrin_${top}_services)
-    endif()
-  endforeach()
   foreach(top IN LISTS subsystems)
     if(areas_${top}_core)
       ovrin_layer_library(ovrin_${top}_core DIRS ${areas_${top}_core} LINK ${services} ${cores} ovrin_ui ovrin_config)
@@ -161,14 +146,6 @@ function(ovrin_layers)
       endif()
     endif()
   endforeach()
-  foreach(top IN LISTS tops)
-    if(areas_${top}_shell)
-      ovrin_layer_library(ovrin_${top}_shell DIRS ${areas_${top}_shell} LINK ${services} ${cores} ${bases} ${screens} ovrin_ui ovrin_config)
-      if(TARGET ovrin_${top}_shell)
-        list(APPEND libs_${top} ovrin_${top}_shell)
-      endif()
-    endif()
-  endforeach()
 
   # ovrin_<top>: every library of one top, for programs that use a whole subsystem.
   foreach(top IN LISTS tops)
@@ -176,6 +153,7 @@ function(ovrin_layers)
     target_link_libraries(ovrin_${top} INTERFACE ${libs_${top}} ovrin_ui ovrin_config)
   endforeach()
   set(OVRIN_SUBSYSTEMS ${tops} PARENT_SCOPE)
+  set(OVRIN_LAYER_LIBRARIES ${services} ${cores} ${bases} ${screens} ovrin_ui ovrin_config PARENT_SCOPE)
 endfunction()
 
 # The library that holds <top>/<sub>; empty when none does.

@@ -62,7 +62,7 @@ public:
         QColor disabledAccentButton{tone::greyBlue87};  // a disabled accent-filled button
         QColor disabledMainButton{tone::grey211};       // a disabled title-coloured button
         QColor helpPillBackground{tone::blue98};        // the "need help" pill
-        QColor sheetHandle{tone::greyBlue64};           // the grip on a bottom sheet's top
+        QColor sheetHandle{tone::greyBlue64a};          // the grip on a bottom sheet's top
         QColor toastBorder{tone::nearGrey86};
         QColor toastDetailBackground{tone::grey250};
         QColor toastShadow = tone::withAlpha(tone::black, 20);
@@ -81,6 +81,10 @@ public:
         QColor notLiveBackground{tone::amber96};        // the bar that says a page is not live
         QColor notLiveText{tone::orange49a};
         QColor notLiveFigure{tone::grey190};            // a price or profit while it is not live
+        QColor refusedFieldLine{tone::red50c};          // the line under a field that refused what was typed
+        QColor fieldPlaceholder{tone::grey170};         // the animated field's placeholder
+        QColor dashLine{tone::grey170};                 // a dashed line until its colour is set
+        QColor categoryDot{tone::red50c};               // a category title's dot until its colour is set
     };
     KitColours kit;
     // The subsystems' own colours (config/ThemeColourGroups.h).

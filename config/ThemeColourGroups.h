@@ -178,6 +178,14 @@ struct ChatColours {
     QColor browserQuoteBorder{tone::grey192};     // the photo browser's quote
     QColor voiceUnplayedDot{tone::red62b};        // a voice message not played yet
     QColor emojiMenu{tone::grey241};              // the emoji menu's ground
+    QColor emojiButtonDisabled{tone::grey128};    // the emoji menu's send button while disabled
+    QColor emojiPageCurrent{tone::greyBlue64b};   // the emoji pages' dots
+    QColor emojiPageOther{tone::grey192};
+    QColor moreItem{tone::greyBlue64b};           // the more panel's item borders and titles
+    QColor messageActivity{tone::greyBlue64b};    // a message's sending spinner
+    QColor videoRecording{tone::green50};         // the video recorder's ring, time line and prompt
+    QColor videoCancelPrompt{tone::red50c};       // the prompt once the finger leaves the ring
+    QColor videoNoCamera{tone::grey128};          // the record button's ring without a camera
 };
 
 struct DiscoverColours {
@@ -303,6 +311,10 @@ struct FundingColours {
     QColor listLine{tone::grey222};               // the rules of the deposit records and the USDT networks
     QColor drawBox{tone::grey248};                // the withdrawal page's boxes
     QColor drawRulesLink{tone::azure35};          // the withdrawal rules link
+    QColor failedStatus{tone::red50c};            // a failed or returned order's status, step and reason
+    QColor remitAmount{tone::red50c};             // the amount a remittance order asks for
+    QColor amountRefused{tone::red50c};           // the amount row that refuses an amount
+    QColor unavailableNetwork{tone::red50c};      // an unavailable USDT network's mark and limits
 };
 
 struct RewardsColours {
@@ -439,6 +451,7 @@ struct GeniusColours {
     QColor profitFirstBand{tone::blue96a};        // where the profit ranking's first three bands start
     QColor profitSecondBand{tone::amber96};
     QColor profitThirdBand{tone::teal97};
+    QColor chartAxisLine{tone::greyBlue64b};      // the performance charts' axis lines until set
 };
 
 struct HomeColours {
@@ -455,6 +468,7 @@ struct HomeColours {
     QColor launchBackground{tone::blue58a};       // the launch screen
     QColor transactionCaption{tone::grey102};     // the transaction rows
     QColor transactionDivider{tone::greyBlue84};
+    QColor guideDots{tone::grey192};              // the first-launch guide's other pages' dots
 };
 
 struct UserColours {
@@ -474,4 +488,5 @@ struct UserColours {
     QColor agentPlaceholder{tone::grey169};
     QColor codeFieldText{tone::grey51};           // the withdrawal code field
     QColor codeFieldPlaceholder{tone::grey178};
+    QColor selfieTaken{tone::grey192};            // the account deletion's selfie button once taken
 };

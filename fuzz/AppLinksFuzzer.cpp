@@ -3,8 +3,8 @@
 // the fragment, scheme and host in any case, empty segments dropped), calls at most the
 // one handler of its pattern with the text as given, and the query of a link reads back
 // as the names and values written into it.
-#include "app/services/router/OVRINURLQueryHelperzqv.h"
-#include "app/services/router/URLPatternRouter.h"
+#include "services/router/OVRINURLQueryHelperzqv.h"
+#include "services/router/URLPatternRouter.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Log.h"
 

@@ -209,7 +209,7 @@ TEST_F(ConfigOverSandbox, RegionSyncStoresAnnouncesAndRefreshesTheChannels) {
     sandbox->control("DELETE", "api/requests");
     NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
     ASSERT_TRUE(spinUntil([] { return requestsTo("/user/region") == 1; }));
-    testing_support::spinFor(50);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(posted, 2);
     signOut();
     ASSERT_TRUE(spinUntil([&] { return posted == 3; }));

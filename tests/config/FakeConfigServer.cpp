@@ -28,10 +28,15 @@ void FakeConfigServer::answer(const QString& path, const QVariantMap& params, Co
         if (completion)
             completion(result);
     };
-    if (holdAnswers)
+    if (holdAnswers) {
         m_held.append(deliver);
-    else
-        platform::MainQueue::async(deliver);
+    } else {
+        ++*m_owed;
+        platform::MainQueue::async([owed = m_owed, deliver = std::move(deliver)] {
+            --*owed;
+            deliver();
+        });
+    }
 }
 
 void FakeConfigServer::getCommonSwitchWithTypes(const QStringList& types, Completion completion) {

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <memory>
 
 struct RecordedCall {
     QString path;
@@ -37,6 +38,9 @@ public:
     QList<RecordedCall> callsTo(const QString& path) const;
     // Delivers the answers held back so far.
     void release();
+    // The answers given but not delivered yet (held back ones aside); what a test waits on
+    // for every call it made to have had its answer.
+    int answersOwed() const { return *m_owed; }
 
     void getCommonSwitchWithTypes(const QStringList& types, Completion completion) override;
     void updateCommonSwitchWithType(const QString& type, bool on, Completion completion) override;
@@ -49,6 +53,8 @@ public:
 private:
     void answer(const QString& path, const QVariantMap& params, ConfigAnswer result, Completion completion);
     QList<std::function<void()>> m_held;
+    // Shared with the answers on their way, which may outlive the server.
+    std::shared_ptr<int> m_owed = std::make_shared<int>(0);
 };
 
 // Installs a fresh fake server for the test's life and removes it afterwards.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using Front = OVRINFrontConfigManagerzqv;
-using testing_support::spinFor;
 using testing_support::spinUntil;
 
 namespace {
@@ -33,7 +32,7 @@ protected:
         return Front::sharedManager();
     }
     bool answered(int calls) {
-        return spinUntil([&] { return server->calls.size() >= calls; }) && (spinFor(5), true);
+        return spinUntil([&] { return server->calls.size() >= calls && server->answersOwed() == 0; });
     }
     FakeServerScope server;
 };
@@ -78,7 +77,7 @@ TEST_F(FrontConfig, AnUnknownTypeCallsNoBlock) {
     auto& front = launch();
     bool called = false;
     front.ovrin_getResultWithType(999, [&](const QVariant&) { called = true; }, [&] { called = true; }, [&] { called = true; });
-    spinFor(10);
+    ASSERT_TRUE(spinUntil([&] { return server->answersOwed() == 0; }));
     EXPECT_FALSE(called);
 }
 

@@ -163,7 +163,7 @@ TEST_F(RunInfo, FailedAnswersChangeNothing) {
     info().serviceListArray = {OVRINServiceModelzqv{}};
     info().initConfig();
     ASSERT_TRUE(spinUntil([&] { return server->calls.size() == 2; }));
-    testing_support::spinFor(20);
+    ASSERT_TRUE(spinUntil([&] { return server->answersOwed() == 0; }));
     EXPECT_EQ(info().regionModel.code, "JP");
     EXPECT_EQ(info().serviceListArray.size(), 1);
     EXPECT_EQ(posted, 0);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using Switches = OVRINCommonSwitchManagerzqv;
-using testing_support::spinFor;
 using testing_support::spinUntil;
 
 namespace {
@@ -127,7 +126,7 @@ TEST_F(SwitchManager, AFailedLoadChangesNothingAndTheNextQuestionRetries) {
     server->forced[kList] = ConfigAnswer{500, "Network error", QJsonValue()};
     launch();
     ASSERT_TRUE(spinUntil([&] { return server->count(kList) == 1; }));
-    spinFor(10);
+    ASSERT_TRUE(spinUntil([&] { return server->answersOwed() == 0; }));
     EXPECT_FALSE(Switches::sharedManager().isSetted);
     Switches::switchForType(101);
     EXPECT_EQ(server->count(kList), 2);
@@ -203,7 +202,7 @@ TEST_F(SwitchManager, NothingToChangeSendsNothingAndNeverCallsBack) {
     Switches::ovrin_updateSwitchForType(999, true, [&] { called = true; });
     Switches::ovrin_updateSwitchListForTypes({998, 999}, true, [&] { called = true; });
     Switches::ovrin_updateSwitchListForTypes({}, false, [&] { called = true; });
-    spinFor(20);
+    ASSERT_TRUE(spinUntil([&] { return server->answersOwed() == 0; }));
     EXPECT_FALSE(called);
     EXPECT_EQ(server->count(kUpdate) + server->count(kUpdateList), 0);
 }

@@ -7,7 +7,7 @@
 // markets) that keep what their route passed them, and a finger that types amounts on
 // the app's number keypad.
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/screens/activity/OVRINActivityRegistration.h"
 #include "funding/screens/deposit/OVRINDepositRegistration.h"
 #include "funding/core/payment/OVRINDepositArrivedPushes.h"
@@ -165,10 +165,6 @@ protected:
             tap(keypad->findChild<QWidget*>(name));
         }
         ASSERT_TRUE(field->resignFirstResponder());
-        settleScreens();
-    }
-    void spinScreens(int ms) {
-        testing_support::spinFor(ms);
         settleScreens();
     }
 

@@ -2,17 +2,20 @@
 # symbol screen including a trading screen, a market core header including a trading core
 # header and a market screen, a trading core header including the kit's toast and a user
 # core header the kit's HUD, a back-end storage header including a desk and a desk
-# including the app, a folder whose path names no layer and an area name that means two
+# including the app, the app services including a core and the kit including the services,
+# a folder whose path names no layer and an area name that means two
 # layers, a trading screen holding a hex colour and a font size of its own (a packed
 # colour and a font helper's first argument; a "#rrggbb" text and a named font's size on
 # the next line) and three colours written in decimal (a QColor of four numbers, a member's
-# braced three, a fromRgbF broken over two lines) and four bare hex colours (a colour
+# braced three, a fromRgbF broken over two lines), a named colour (QColor(Qt::red)) and four bare hex colours (a colour
 # argument "EEF1FA", a metrics constant "F5F9FF", a colour helper's argument of digits only
 # broken over two lines and a colour constant of digits only), two trading screen areas
 # that include each other and one that includes the routes, and fails naming each; the
 # decimal points and margins beside them in both trees pass, and so do the lot limit, the
-# date of zeros and the request id of both trees, digits and hex texts that are no colour,
+# date of zeros and the request id of both trees, white, black and no colour named, digits and hex texts that are no colour,
 # an area that includes another one way and the route area that includes both.
+# The planted kit holds a colour in decimal (a member's braced three) and a named one
+# (Qt::lightGray); the clean kit's colours are the theme's.
 # The planted theme names one tone twice (in another case) and gives a group a hex colour
 # and a colour in decimal of its own; the clean theme names each tone once and its group
 # names the tones. Both trees hold the market reader's ASCII bound, a hex text that is
@@ -41,6 +44,8 @@ set(expected
     "user/core/session/Session.h: #include \"ui/state/Hud.h\" (a core shows nothing)"
     "sandbox/storage/Database.h: #include \"sandbox/desks/trade/Ledger.h\" (a higher layer)"
     "sandbox/desks/trade/Ledger.h: #include \"market/core/model/Symbol.h\" (the app and the back end share only the kit)"
+    "services/router/Router.h: #include \"user/core/session/Session.h\" (a higher layer)"
+    "ui/base/Banner.h: #include \"services/router/Router.h\" (a higher layer)"
     "market/views/: the path names no layer"
     "market/views/Loose.h: its path names no layer"
     "the name account means screens in user/"
@@ -57,6 +62,9 @@ set(expected
     "trade/screens/order/OrderMetrics.h: a bare hex colour (\"F5F9FF\")"
     "trade/screens/order/OrderCaption.cpp: a bare hex colour (colorWithHexString( QStringLiteral(\"333333\")"
     "trade/screens/order/OrderNote.h: a bare hex colour (kNoteTextColor = \"666666\")"
+    "trade/screens/order/OrderWarning.cpp: a named colour (Qt::red)"
+    "ui/controls/DashLine.h: a colour written in decimal (QColor m_stroke{170, 170,"
+    "ui/input/Field.cpp: a named colour (Qt::lightGray)"
     "config/ThemeTones.h: 0xF2F2F2 is named twice (grey242, paleGrey)"
     "config/ThemeColourGroups.h: a colour of its own (0xF2F2F2)"
     "config/ThemeColourGroups.h: a colour written in decimal (QColor hairline{0, 0,")
@@ -69,13 +77,13 @@ endforeach()
 # Nothing else: the includes the clean tree also holds pass.
 string(REGEX MATCHALL ": #include \"[^\"]+\" \\(" named "${planted_output}")
 list(LENGTH named count)
-if(NOT count EQUAL 7)
-  message(FATAL_ERROR "The check named ${count} includes, not 7:\n${planted_output}")
+if(NOT count EQUAL 9)
+  message(FATAL_ERROR "The check named ${count} includes, not 9:\n${planted_output}")
 endif()
-string(REGEX MATCHALL ": (a hex literal|a bare hex colour|a colour written in decimal|an inline font size) " literals "${planted_output}")
+string(REGEX MATCHALL ": (a hex literal|a bare hex colour|a colour written in decimal|a named colour|an inline font size) " literals "${planted_output}")
 list(LENGTH literals count)
-if(NOT count EQUAL 12)
-  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 12:\n${planted_output}")
+if(NOT count EQUAL 15)
+  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 15:\n${planted_output}")
 endif()
 # A failed request returned from in silence (on two lines, on one, in braces, beside another
 # condition) is named once with its

@@ -3,6 +3,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Keychain.h"
+#include "platform/network/HttpClient.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,19 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
         if (!condition())
             waitForEvents(int(std::clamp<qint64>(deadline.remainingTime(), 0, kPollMs)));
     }
+    return true;
+}
+
+bool answersIn(int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    const auto none = [] { return platform::HttpClient::requestsInFlight() == 0; };
+    do {
+        if (!spinUntil(none, int(std::max<qint64>(deadline.remainingTime(), 0))))
+            return false;
+        // What the last answers' handlers queued, which may send the next request.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    } while (!none());
     return true;
 }
 

@@ -15,7 +15,14 @@ namespace testing_support {
 // it held. The default ceiling is generous: a passing test returns as soon as the condition
 // holds, and a machine busy with other test programs may take seconds to start a back end.
 bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 15000);
-// Turns the event loop for a while.
+// Turns the event loop until every request that went out has had its answer delivered
+// (none in flight, also after what those answers queued has run); returns whether that
+// happened within the timeout. What a test waits on
+// when an answer, however late, must have come in and been taken (or dropped) by the app.
+bool answersIn(int timeoutMs = 15000);
+// Turns the event loop for a while: only where time itself is what a test is about (two
+// taps apart, a press held past the long-press delay, a period that must pass); say so at
+// the call.
 void spinFor(int milliseconds);
 // The fresh data folder of the running test.
 QString testDataDir();

@@ -4,8 +4,8 @@
 // navigation stack, the router with the app's route table and the sign-in and trading
 // classes, and a finger to drive them.
 
-#include "app/bases/web/OVRINWebRegistration.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINWebRegistration.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/trade/TradeTestSupport.h"

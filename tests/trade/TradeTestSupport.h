@@ -4,7 +4,7 @@
 // trading side's hooks, a fresh trading-account manager and first-screen caches per
 // test, and calls that set up accounts, funds, identity and prices on the back end.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/Clock.h"
@@ -16,6 +16,8 @@
 #include "trade/core/account/OVRINTradeAccountHooks.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -162,7 +164,14 @@ protected:
     QStringList expirySheets() const { return presenter->shown.filter(QStringLiteral("expiry")); }
 
     std::shared_ptr<RecordingTradePresenter> presenter;
-    static void settle() { testing_support::spinFor(50); }
+    // The answers on their way taken, then deferred deletions, layouts and queued calls run.
+    static void settle() {
+        EXPECT_TRUE(testing_support::answersIn());
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
 };
 
 } // namespace tradetest

@@ -4,8 +4,8 @@
 // navigation stack over a plain page, the router with the app's route table and the
 // area's screens and guards, and a finger to drive them.
 
-#include "app/bases/web/OVRINWebRegistration.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINWebRegistration.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/user/UserTestSupport.h"

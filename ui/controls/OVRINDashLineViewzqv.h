@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Layer.h"
 #include "platform/ui/view/View.h"
 
@@ -50,7 +51,7 @@ private:
 
     int m_lineLength = 2;
     int m_lineSpacing = 2;
-    QColor m_storkColor{170, 170, 170};
+    QColor m_storkColor = OVRINThemeManagerzqv::sharedManager().kit.dashLine;
     QColor m_fillColor = Qt::transparent;
     bool m_horizontal = true;
     platform::ShapeLayer* m_shapeLayer = nullptr;

@@ -132,7 +132,7 @@ void OVRINNomalInputViewzqv::ovrin_dismissWarnMessage() {
 }
 
 void OVRINNomalInputViewzqv::ovrin_showRedErrorLineAndShake() {
-    lineView()->setBackgroundColor(Qt::red);
+    lineView()->setBackgroundColor(theme().kit.refusedFieldLine);
     ovrin_shake(this, 3, 10, 0.06);
 }
 

@@ -125,7 +125,7 @@ void OVRINTextFieldAnimationViewzqv::ovrin_animateionWithEditing(bool editing) {
 }
 
 void OVRINTextFieldAnimationViewzqv::ovrin_shakeAndShowBottomRedLine() {
-    m_bottomLineView->setBackgroundColor(Qt::red);
+    m_bottomLineView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.refusedFieldLine);
     ovrin_shake(this);
 }
 

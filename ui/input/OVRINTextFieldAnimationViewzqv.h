@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/View.h"
@@ -55,7 +56,7 @@ private:
     platform::TextField* m_textField = nullptr;
     platform::Label* m_titleLabel = nullptr;
     platform::View* m_bottomLineView = nullptr;
-    QColor m_placeHolderColor{170, 170, 170};
+    QColor m_placeHolderColor = OVRINThemeManagerzqv::sharedManager().kit.fieldPlaceholder;
     bool m_titleSmall = false;
     QPointF m_originCenter;
     ValueChangedBlock m_valueChangedBlock;

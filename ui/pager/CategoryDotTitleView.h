@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "ui/pager/CategoryTitleView.h"
 
 #include <QPointF>
@@ -27,7 +28,7 @@ protected:
 
 private:
     QList<bool> m_dotStates;
-    QColor m_dotColor = Qt::red;
+    QColor m_dotColor = OVRINThemeManagerzqv::sharedManager().kit.categoryDot;
     QSizeF m_dotSize{10, 10};
     QPointF m_dotOffset;
 };

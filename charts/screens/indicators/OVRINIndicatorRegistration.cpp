@@ -13,7 +13,7 @@
 #include "charts/bases/layers/OVRINRSILayerzqv.h"
 #include "charts/screens/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 #include "charts/bases/layers/TDLayer.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace {

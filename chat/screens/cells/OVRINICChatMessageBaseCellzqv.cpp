@@ -70,7 +70,7 @@ OVRINICChatMessageBaseCellzqv::OVRINICChatMessageBaseCellzqv(const QString& reus
     contentView()->addSubview(m_headImageView);
 
     m_activityView = new platform::ActivityIndicator;
-    m_activityView->setColor(Qt::gray);
+    m_activityView->setColor(OVRINThemeManagerzqv::sharedManager().chat.messageActivity);
     m_activityView->setHidesWhenStopped(true);
     m_activityView->hide();
     contentView()->addSubview(m_activityView);

@@ -1,7 +1,7 @@
 // The long-press actions of a message row (quote, forward, copy, edit, delete), the quote
 // bar above the input bar and the quote and forward entries of the photo browser.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "chat/screens/cells/OVRINICChatMessageBaseCellzqv.h"
 #include "chat/screens/conversation/ChatConversationMetrics.h"
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"

@@ -1,6 +1,6 @@
 #include "chat/screens/groups/ChatGroupsRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "chat/screens/groups/OVRINChatGroupSettingViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatSettingViewControllerzqv.h"
 #include "chat/screens/groups/OVRINChatStartGroupChatViewControllerzqv.h"

@@ -1,5 +1,6 @@
 #include "chat/screens/input/OVRINChatBoxMoreViewItemzqv.h"
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "chat/screens/input/ChatInputMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -12,12 +13,12 @@ OVRINChatBoxMoreViewItemzqv::OVRINChatBoxMoreViewItemzqv() {
     m_button = new platform::Button;
     m_button->setCornerRadius(kMoreItemRadius);
     m_button->setClipsToBounds(true);
-    m_button->setBorder(kMoreItemBorder, Qt::gray);
+    m_button->setBorder(kMoreItemBorder, OVRINThemeManagerzqv::sharedManager().chat.moreItem);
     m_button->setBackgroundColor(Qt::white);
     addSubview(m_button);
     m_titleLabel = new platform::Label;
     m_titleLabel->setFont(platform::Fonts::system(kMoreTitleFont));
-    m_titleLabel->setTextColor(Qt::gray);
+    m_titleLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().chat.moreItem);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     addSubview(m_titleLabel);
 }

@@ -26,7 +26,7 @@ void OVRINChatEmotionButtonzqv::setEmotion(const OVRINEmotionzqv& emotion) {
 
 OVRINChatEmotionMenuButtonzqv::OVRINChatEmotionMenuButtonzqv() {
     setTitleColor(Qt::white);
-    setTitleColor(Qt::darkGray, platform::ControlState::Disabled);
+    setTitleColor(OVRINThemeManagerzqv::sharedManager().chat.emojiButtonDisabled, platform::ControlState::Disabled);
     setFont(platform::Fonts::system(chat_input_metrics::kChatEmotionButtonTextFont));
     setAdjustsImageWhenHighlighted(false);
 }

@@ -23,8 +23,8 @@ OVRINChatEmotionListViewzqv::OVRINChatEmotionListViewzqv(std::shared_ptr<ChatEmo
     m_scrollView->setDelegate(this);
     addSubview(m_scrollView);
     m_pageControl = new platform::PageControl;
-    m_pageControl->setCurrentPageIndicatorTintColor(Qt::gray);
-    m_pageControl->setPageIndicatorTintColor(Qt::lightGray);
+    m_pageControl->setCurrentPageIndicatorTintColor(OVRINThemeManagerzqv::sharedManager().chat.emojiPageCurrent);
+    m_pageControl->setPageIndicatorTintColor(OVRINThemeManagerzqv::sharedManager().chat.emojiPageOther);
     m_pageControl->setUserInteractionEnabled(false);
     addSubview(m_pageControl);
 }

@@ -1,6 +1,6 @@
 #include "chat/screens/route/OVRINChatRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "chat/core/media/OVRINRecordManagerzqv.h"
 #include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/screens/groups/ChatGroupsRegistration.h"

@@ -1,6 +1,6 @@
 #include "chat/screens/route/OVRINIMChatDetailHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "chat/core/service/OVRINChatConversationScreen.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "platform/core/Log.h"

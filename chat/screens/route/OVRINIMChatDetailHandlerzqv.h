@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 #include "chat/core/model/OVRINChatListModelzqv.h"
 
 #include <functional>

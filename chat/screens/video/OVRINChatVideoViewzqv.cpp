@@ -4,6 +4,7 @@
 #include "chat/core/emoji/UIResponder+chat.h"
 #include "chat/core/media/OVRINVideoManagerzqv.h"
 #include "chat/screens/video/ChatVideoMetrics.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/view/Animator.h"
@@ -32,7 +33,7 @@ void OVRINChatVideoViewzqv::setupUIwithFrame(const QRect& frame) {
     ring->setGeometry(QRectF((frame.width() - kVideoRing) / 2, ringTop, kVideoRing, kVideoRing).toAlignedRect());
     ring->setCornerRadius(kVideoRing / 2);
     ring->setClipsToBounds(true);
-    ring->setBorder(kVideoRingBorder, Qt::green);
+    ring->setBorder(kVideoRingBorder, OVRINThemeManagerzqv::sharedManager().chat.videoRecording);
     addSubview(ring);
     m_recordBtn = ring;
 
@@ -67,7 +68,7 @@ void OVRINChatVideoViewzqv::showNoCamera() {
     if (m_loadingLabel)
         m_loadingLabel->setText(NSLocalizedString(QStringLiteral("Chat_No_Camera")));
     if (m_recordBtn)
-        m_recordBtn->setBorder(kVideoRingBorder, Qt::darkGray);
+        m_recordBtn->setBorder(kVideoRingBorder, OVRINThemeManagerzqv::sharedManager().chat.videoNoCamera);
 }
 
 void OVRINChatVideoViewzqv::removeLoadingLabel() {
@@ -121,7 +122,7 @@ void OVRINChatVideoViewzqv::recordVideoStarted() {
     m_recordBtn->hide();
     if (!m_timeLine) {
         auto* line = new platform::View;
-        line->setBackgroundColor(Qt::green);
+        line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().chat.videoRecording);
         addSubview(line);
         m_timeLine = line;
     }
@@ -152,7 +153,7 @@ void OVRINChatVideoViewzqv::setTimeLineAndPromptView() {
     m_promptLabel->setText(NSLocalizedString(QStringLiteral("↑上移取消")));
     m_promptLabel->sizeToFit();
     m_promptLabel->move(width() / 2 - m_promptLabel->width() / 2, m_timeLine->y() + 1 - int(kVideoPromptLift) - m_promptLabel->height());
-    m_promptLabel->setTextColor(Qt::green);
+    m_promptLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().chat.videoRecording);
     m_promptLabel->setBackgroundColor(Qt::transparent);
 }
 
@@ -160,7 +161,8 @@ void OVRINChatVideoViewzqv::promptStatuesChanged(bool inRing) {
     if (!m_promptLabel)
         return;
     m_promptLabel->setText(inRing ? NSLocalizedString(QStringLiteral("↑上移取消")) : NSLocalizedString(QStringLiteral("松开取消录制")));
-    m_promptLabel->setTextColor(inRing ? Qt::green : Qt::red);
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_promptLabel->setTextColor(inRing ? theme.chat.videoRecording : theme.chat.videoCancelPrompt);
     const int centre = m_promptLabel->geometry().center().x();
     m_promptLabel->sizeToFit();
     m_promptLabel->move(centre - m_promptLabel->width() / 2, m_promptLabel->y());

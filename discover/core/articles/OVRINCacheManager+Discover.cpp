@@ -1,6 +1,6 @@
 #include "discover/core/articles/OVRINCacheManager+Discover.h"
 
-#include "app/services/cache/CacheElementText.h"
+#include "services/cache/CacheElementText.h"
 #include "platform/core/UserDefaults.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // the device). Reading an entry never written gives an empty list; setting one rewrites it
 // (an empty list as an empty array).
 
-#include "app/services/cache/OVRINCacheDictionary.h"
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheDictionary.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "discover/core/articles/OVRINMarketAnalyzeModelzqv.h"
 #include "discover/core/articles/OVRINNewsModelzqv.h"
 #include "home/core/service/OVRINHotTradeSymbolModel.h"

@@ -1,6 +1,6 @@
 #include "discover/screens/calendar/CalendarScreens.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarAddWarningSheetViewzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarDetailViewControllerzqv.h"
 #include "platform/ui/controller/NavigationController.h"

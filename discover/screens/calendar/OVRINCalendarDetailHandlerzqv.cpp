@@ -1,6 +1,6 @@
 #include "discover/screens/calendar/OVRINCalendarDetailHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "discover/screens/calendar/CalendarScreens.h"
 #include "platform/core/ModelJson.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The route of an event's detail page: the event comes as the JSON of one calendar row in
 // the query's "jsonParam". A link without a usable event opens nothing. The route's guard

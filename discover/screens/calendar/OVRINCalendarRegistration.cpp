@@ -1,6 +1,6 @@
 #include "discover/screens/calendar/OVRINCalendarRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "discover/screens/calendar/OVRINCalendarDetailHandlerzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarDetailViewControllerzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarViewControllerzqv.h"

@@ -1,6 +1,6 @@
 #include "discover/screens/calendar/OVRINFinancialCalendarDetailViewControllerzqv.h"
 
-#include "app/bases/web/OVRINH5Url.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarDetailHeaderzqv.h"
 #include "discover/screens/calendar/OVRINFinancialCalendarHistoryCellzqv.h"

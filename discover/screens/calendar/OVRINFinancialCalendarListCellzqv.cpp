@@ -1,6 +1,6 @@
 #include "discover/screens/calendar/OVRINFinancialCalendarListCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/screens/calendar/CalendarMetrics.h"

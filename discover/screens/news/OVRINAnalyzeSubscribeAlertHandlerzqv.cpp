@@ -1,6 +1,6 @@
 #include "discover/screens/news/OVRINAnalyzeSubscribeAlertHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeSubscribeAlertzqv.h"
 
 bool OVRINAnalyzeSubscribeAlertHandlerzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {

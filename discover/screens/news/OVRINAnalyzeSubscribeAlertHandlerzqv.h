@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The route that shows the alert for "symbolCode" over the top page, for the symbol page's
 // own subscription control.

@@ -1,6 +1,6 @@
 #include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/screens/news/NewsMetrics.h"
 #include "discover/core/articles/OVRINCacheManager+Discover.h"

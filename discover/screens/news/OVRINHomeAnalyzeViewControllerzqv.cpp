@@ -1,7 +1,7 @@
 #include "discover/screens/news/OVRINHomeAnalyzeViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "discover/screens/calendar/CalendarScreens.h"
 #include "discover/screens/calendar/ListRows.h"

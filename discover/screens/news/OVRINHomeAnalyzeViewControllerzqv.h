@@ -1,7 +1,7 @@
 #pragma once
 
 #include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
-#include "app/bases/floating/OVRINFloatingWindowTargetPage.h"
+#include "market/bases/floating/OVRINFloatingWindowTargetPage.h"
 #include "discover/screens/news/NewsLikes.h"
 #include "discover/core/articles/OVRINMarketAnalyzeModelzqv.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"

@@ -1,7 +1,7 @@
 #include "discover/screens/news/OVRINIntelligenceViewController.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/screens/news/NewsMetrics.h"
 #include "discover/screens/news/OVRINIntelligenceListCell.h"

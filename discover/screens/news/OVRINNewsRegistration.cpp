@@ -1,6 +1,6 @@
 #include "discover/screens/news/OVRINNewsRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "discover/screens/news/OVRINAnalyzeSubscribeAlertHandlerzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeViewControllerzqv.h"
 #include "discover/screens/news/OVRINHomeNewsViewControllerzqv.h"

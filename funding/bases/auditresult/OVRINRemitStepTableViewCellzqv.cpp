@@ -90,7 +90,7 @@ void OVRINRemitStepTableViewCellzqv::ovrin_updateStepModelWithindex(int index, c
     QColor dot = theme.subTitleColor;
     QFont font = platform::Fonts::system(funding_auditresult_metrics::kRemitStepCellFont);
     if (step.status == 3)
-        dot = QColor(Qt::red);
+        dot = theme.funding.failedStatus;
     else if (step.status == 0)
         dot = theme.lightTitleColor;
     else if (step.status == 2) {
@@ -102,7 +102,7 @@ void OVRINRemitStepTableViewCellzqv::ovrin_updateStepModelWithindex(int index, c
     below.setAlphaF(0.2);
     if (index < n - 1) {
         const qint64 next = steps.at(index + 1).status;
-        below = next == 1 || next == 2 ? theme.themeAuxiliaryColor : next == 3 ? QColor(Qt::red) : theme.lightTitleColor;
+        below = next == 1 || next == 2 ? theme.themeAuxiliaryColor : next == 3 ? theme.funding.failedStatus : theme.lightTitleColor;
     }
     m_circleView->setBackgroundColor(dot);
     m_topLineView->setBackgroundColor(dot);

@@ -1,6 +1,6 @@
 #include "funding/bases/drawconfirm/WithdrawalLinks.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 
 namespace withdrawal_links {
 

@@ -185,7 +185,7 @@ void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRem
                                           offline_rows::attributes(platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium), theme.titleColor));
     amountLine.append(platform::AttributedString(
         order->orderMoney,
-        offline_rows::attributes(platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium), QColor(Qt::red))));
+        offline_rows::attributes(platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium), theme.funding.remitAmount)));
     m_symbolLabel->setAttributedText(amountLine);
     m_totalDuration = 0;
     const bool counting = countsDown(*order);

@@ -1,6 +1,6 @@
 #include "funding/screens/activity/OVRINActivityRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositInterceptorzqv.h"
 #include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
 #include "funding/screens/activity/OVRINUnionEmailDepositInterceptorzqv.h"

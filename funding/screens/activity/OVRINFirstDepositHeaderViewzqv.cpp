@@ -1,7 +1,7 @@
 #include "funding/screens/activity/OVRINFirstDepositHeaderViewzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINH5Url.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The first guard of the deposit route: a signed-in user without an e-mail address is
 // asked to bind one (and, once bound, the deposit page opens a quarter of a second later);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bases/verifycode/OVRINSendCodeButton.h"
+#include "surfaces/bases/verifycode/OVRINSendCodeButton.h"
 #include "funding/core/withdraw/OVRINDrawAuthInputCellModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 

@@ -2,7 +2,7 @@
 
 #include "funding/bases/offlineorder/OfflineOrderPage.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
 

@@ -1,7 +1,7 @@
 #include "funding/screens/deposit/OVRINDepositArrivedAlertHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/services/router/OVRINURLQueryHelperzqv.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINURLQueryHelperzqv.h"
 #include "funding/screens/deposit/OVRINArriveDepositAlertzqv.h"
 #include "funding/core/payment/OVRINDepositArrivedPushes.h"
 #include "platform/core/Log.h"

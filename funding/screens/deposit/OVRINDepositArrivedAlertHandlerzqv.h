@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The route of the deposit-arrived link, "ovrin://qvx/deposit/arrived": shows the
 // deposit-arrived alert with the rewards of the link's query over the top page.

@@ -1,6 +1,6 @@
 #include "funding/screens/deposit/OVRINDepositRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINDepositArrivedAlertHandlerzqv.h"
 #include "funding/screens/deposit/OVRINPaymentProblemViewController.h"

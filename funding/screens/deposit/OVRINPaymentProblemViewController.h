@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bases/feedbackform/FeedbackPage.h"
+#include "surfaces/bases/feedbackform/FeedbackPage.h"
 
 // The payment problem page: pictures of the payment, a required description and a tip,
 // sent as a feedback of the type "DEPOSIT". Reached only through its route; it takes no

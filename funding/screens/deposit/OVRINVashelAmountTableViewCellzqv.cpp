@@ -223,7 +223,7 @@ void OVRINVashelAmountTableViewCellzqv::selectPreset(int index) {
 
 void OVRINVashelAmountTableViewCellzqv::refuseMissingAmount() {
     ovrin_build();
-    m_amountNameLabel->setTextColor(QColor(Qt::red));
+    m_amountNameLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().funding.amountRefused);
     m_amountNameLabel->setText(NSLocalizedString(QStringLiteral("Deposit_Amount_Empty")));
     m_amountLabel->setText(QString());
     m_infoLabel->setText(QString());
@@ -261,7 +261,7 @@ void OVRINVashelAmountTableViewCellzqv::ovrin_calcuteRateAndFee() {
         return;
     }
     if (!ovrin_checkeIsValid()) {
-        m_amountNameLabel->setTextColor(QColor(Qt::red));
+        m_amountNameLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().funding.amountRefused);
         m_amountNameLabel->setText(NSLocalizedString(QStringLiteral("Deposit_LimitTip")));
         m_amountLabel->setText(QStringLiteral(""));
         m_infoLabel->setText(QStringLiteral(""));

@@ -1,8 +1,8 @@
 #include "funding/screens/deposit/OVRINVashelViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINWebViewControllerzqv.h"
-#include "app/bases/web/WebBridgeTrust.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINWebViewControllerzqv.h"
+#include "surfaces/bases/web/WebBridgeTrust.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -166,7 +166,7 @@ void OVRINDrawAuditResultViewControllerzqv::fillRemark(platform::TableViewCell& 
         m_remark = deposit_text::format(auditText("WithDraw_Dealing_Remark"), {draw_audit::remainTimeText()});
     } else if (code >= 5 && code <= 7) {
         m_remark = r.failReason;
-        color = QColor(Qt::red);
+        color = theme.funding.failedStatus;
     } else if (code == 8) {
         // What a return means, then the reason it was returned on a red line of its own.
         const QFont small = platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultRemarkFont);
@@ -174,7 +174,7 @@ void OVRINDrawAuditResultViewControllerzqv::fillRemark(platform::TableViewCell& 
                                           platform::TextAttributes().withFont(small).withColor(theme.subTitleColor));
         if (!r.failReason.isEmpty())
             styled.append(platform::AttributedString(QStringLiteral("\n") + r.failReason,
-                                                     platform::TextAttributes().withFont(small).withColor(QColor(Qt::red))));
+                                                     platform::TextAttributes().withFont(small).withColor(theme.funding.failedStatus)));
         m_remark = styled.string();
         audit_rows::fillRemark(cell, styled);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/bases/auditresult/AuditResultPage.h"
 #include "funding/core/withdraw/OVRINDrawRecordModelzqv.h"
 

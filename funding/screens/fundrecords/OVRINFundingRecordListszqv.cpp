@@ -1,6 +1,6 @@
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/core/withdraw/OVRINDrawRecordModelzqv.h"
 #include "funding/core/withdraw/OVRINRechargeHistoryModelzqv.h"
 #include "funding/screens/fundrecords/FundingRecordTab.h"

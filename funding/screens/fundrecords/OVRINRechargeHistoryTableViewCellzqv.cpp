@@ -125,7 +125,7 @@ void OVRINRechargeHistoryTableViewCellzqv::fill(const QString& name, const QStri
     if (code == 4)
         color = theme.greenColor;
     else if (code >= 5 && code <= 7)
-        color = QColor(Qt::red);
+        color = theme.funding.failedStatus;
     m_statusLabel->setTextColor(color);
 }
 

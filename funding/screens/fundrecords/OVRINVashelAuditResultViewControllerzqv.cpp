@@ -91,7 +91,7 @@ void OVRINVashelAuditResultViewControllerzqv::ovrin_fillRemark() {
     case 6:
     case 7:
         m_remark = m_info->failReason;
-        m_remarkColor = QColor(Qt::red);
+        m_remarkColor = OVRINThemeManagerzqv::sharedManager().funding.failedStatus;
         break;
     default:
         break;

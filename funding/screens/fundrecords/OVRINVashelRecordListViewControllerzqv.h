@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/bases/offlineorder/OfflineOrderList.h"
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
 #include "funding/screens/fundrecords/FundingRecordPaging.h"

@@ -1,6 +1,6 @@
 #include "funding/screens/kyc/OVRINIdentityRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/kyc/OVRINCountrySelectViewControllerzqv.h"
 #include "funding/screens/kyc/OVRINKycHandlerzqv.h"
 #include "funding/screens/kyc/OVRINKycInterceptorzqv.h"

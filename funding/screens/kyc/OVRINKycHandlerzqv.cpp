@@ -1,6 +1,6 @@
 #include "funding/screens/kyc/OVRINKycHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The handler of the identity route: opens no page of its own but starts the identity flow
 // (the identity gate of the trading-account manager) on the navigation stack of the

@@ -1,6 +1,6 @@
 #include "funding/screens/kyc/OVRINKycInterceptorzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "funding/screens/kyc/OVRINKycHandlerzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The guard of routes that need an approved identity (withdrawals). It lets the route open
 // only on the approved status the trading-account manager holds for the signed-in user;

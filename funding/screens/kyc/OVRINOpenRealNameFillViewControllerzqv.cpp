@@ -1,7 +1,7 @@
 #include "funding/screens/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
 
-#include "app/bases/web/OVRINH5Url.h"
-#include "app/bases/web/OVRINWebViewControllerzqv.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
+#include "surfaces/bases/web/OVRINWebViewControllerzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/core/offlineorders/OVRINRemitListModelzqv.h"
 #include "funding/bases/offlineorder/OfflineOrderPage.h"
 

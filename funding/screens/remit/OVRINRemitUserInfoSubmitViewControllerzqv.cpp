@@ -7,7 +7,7 @@
 #include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/state/UIView+Hud.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "funding/core/cards/OVRINCardModelzqv.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"

@@ -1,6 +1,6 @@
 #include "funding/screens/savedcards/OVRINCardRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/savedcards/OVRINCardListViewControllerzqv.h"
 
 void ovrin_registerCardClasses() {

@@ -44,7 +44,7 @@ void OVRINUSDTListTableViewCellzqv::ovrin_onInitViews() {
     line->setBackgroundColor(kNetLine);
     QWidget* lead = limitsLead();
     m_markLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(kNetLimitFont),
-                                            lead ? QColor(Qt::red) : theme.titleColor, Qt::AlignLeft);
+                                            lead ? theme.funding.unavailableNetwork : theme.titleColor, Qt::AlignLeft);
     m_markLabel->setObjectName(QStringLiteral("markLabel"));
     for (QWidget* view : {static_cast<QWidget*>(m_titleLabel), static_cast<QWidget*>(m_infoLabel),
                           static_cast<QWidget*>(line), static_cast<QWidget*>(m_markLabel)})
@@ -98,7 +98,7 @@ QWidget* OVRINUSDTUnAvaiableListTableViewCellzqv::limitsLead() {
     auto* mark = ovrin_createLabelWithText(QStringLiteral("!"), platform::Fonts::system(kNetMarkFont), Qt::white,
                                            Qt::AlignCenter);
     mark->setObjectName(QStringLiteral("warningMark"));
-    mark->setBackgroundColor(Qt::red);
+    mark->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.unavailableNetwork);
     mark->setCornerRadius(kNetMark / 2.0);
     mark->setClipsToBounds(true);
     return mark;

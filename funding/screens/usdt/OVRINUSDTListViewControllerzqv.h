@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "ui/controls/SendingButtonHold.h"
 #include "funding/core/payment/OVRINChannelModelzqv.h"

@@ -1,6 +1,6 @@
 #include "funding/screens/usdt/OVRINUSDTRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/screens/remit/OVRINRemitInfoViewControllerzqv.h"
 #include "funding/screens/usdt/OVRINUSDTListViewControllerzqv.h"

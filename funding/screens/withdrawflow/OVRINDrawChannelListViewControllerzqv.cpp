@@ -1,6 +1,6 @@
 #include "funding/screens/withdrawflow/OVRINDrawChannelListViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"

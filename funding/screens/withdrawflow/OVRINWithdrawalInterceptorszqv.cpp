@@ -1,6 +1,6 @@
 #include "funding/screens/withdrawflow/OVRINWithdrawalInterceptorszqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "funding/core/payment/OVRINDrawChannelModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The first-deposit guard of the withdrawal route. A user the held bonus information
 // says has deposited goes on. Otherwise the server is asked (the held information may be

@@ -1,6 +1,6 @@
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
 #include "funding/screens/fundrecords/OVRINVashelAuditResultViewControllerzqv.h"

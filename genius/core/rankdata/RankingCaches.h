@@ -3,7 +3,7 @@
 // The first-screen cache of the rankings: the weekly genius ranking the Community tab
 // showed last, so that the next start shows it at once.
 
-#include "app/services/cache/OVRINCacheEntry.h"
+#include "services/cache/OVRINCacheEntry.h"
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
 
 #include <memory>

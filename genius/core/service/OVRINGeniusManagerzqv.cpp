@@ -1,6 +1,6 @@
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
 #include "config/ConfigNotifications.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include "genius/screens/cells/GeniusNavigation.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"

@@ -1,6 +1,6 @@
 #include "genius/screens/copy/GeniusScreensPresenter.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"

@@ -8,8 +8,8 @@
 // again when it appears again, when the app returns to the front and when the server
 // refused a copy (the order may have ended), so an order the genius closed is not offered.
 
-#include "app/bases/floating/OVRINFloatingWindowTargetPage.h"
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "market/bases/floating/OVRINFloatingWindowTargetPage.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
 #include "ui/list/FirstPageReceiver.h"

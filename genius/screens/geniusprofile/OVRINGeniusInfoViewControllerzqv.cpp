@@ -1,6 +1,6 @@
 #include "genius/screens/geniusprofile/OVRINGeniusInfoViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

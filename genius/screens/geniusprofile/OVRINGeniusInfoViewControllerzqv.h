@@ -11,7 +11,7 @@
 // The share button loads the user's invitation link and offers the genius's share card
 // with a QR code of it.
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "genius/core/model/OVRINGeniusInfoModelzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoNavigationView.h"

@@ -1,6 +1,6 @@
 #include "genius/screens/orders/OVRINGeniusMyFocusedViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "genius/screens/cells/GeniusNavigation.h"
 #include "genius/screens/cells/GeniusPagedList.h"

@@ -7,8 +7,8 @@
 // open the genius's profile, the symbol's page and the copy flow; each does nothing while
 // no order is shown.
 
-#include "app/services/router/OVRINRouteParameters.h"
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "services/router/OVRINRouteParameters.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
 #include "genius/screens/orders/OVRINGeniusOrderDetailHeaderzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"

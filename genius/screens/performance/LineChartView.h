@@ -71,7 +71,7 @@ struct ChartAxisSettings {
     bool enabled = true;
     bool drawLabelsEnabled = true;
     bool drawAxisLineEnabled = true;
-    QColor axisLineColor = Qt::gray;
+    QColor axisLineColor = OVRINThemeManagerzqv::sharedManager().genius.chartAxisLine;
     bool drawGridLinesEnabled = true;
     QColor gridColor = OVRINThemeManagerzqv::sharedManager().genius.chartGrid;
     double gridLineWidth = 0.5;

@@ -1,6 +1,6 @@
 #include "genius/screens/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "config/OVRINBundleExzqv.h"

@@ -1,7 +1,7 @@
 #include "genius/screens/ranking/OVRINCommunityRankHeaderViewzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/core/rankdata/RankingCaches.h"

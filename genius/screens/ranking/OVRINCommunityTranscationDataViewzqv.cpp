@@ -1,6 +1,6 @@
 #include "genius/screens/ranking/OVRINCommunityTranscationDataViewzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/orders/OVRINGeniusMyFocusedViewControllerzqv.h"

@@ -1,6 +1,6 @@
 #include "genius/screens/ranking/OVRINGeniusProfitRankViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankCellzqv.h"
 #include "genius/screens/ranking/OVRINProfitRankCurrentViewzqv.h"

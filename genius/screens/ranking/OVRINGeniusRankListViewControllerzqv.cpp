@@ -9,7 +9,7 @@
 #include "genius/screens/ranking/OVRINGeniusRankTableViewCellzqv.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"

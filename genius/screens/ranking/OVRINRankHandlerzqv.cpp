@@ -1,6 +1,6 @@
 #include "genius/screens/ranking/OVRINRankHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "genius/screens/ranking/OVRINRankPagerViewControllerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "user/core/session/OVRINUserManagerzqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The route of the rankings page ("/app/master/ranking"): a signed-in user gets the page
 // pushed, on the genius ranking when the link's "type" is "master"; anybody else is sent

@@ -1,6 +1,6 @@
 #include "genius/screens/ranking/OVRINRankingRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "genius/screens/ranking/OVRINCommunityViewControllerzqv.h"
 #include "genius/screens/ranking/OVRINRankHandlerzqv.h"
 #include "genius/screens/ranking/OVRINRankPagerViewControllerzqv.h"

@@ -2,7 +2,7 @@
 
 #include "genius/screens/performance/PerformanceTexts.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"

@@ -1,6 +1,6 @@
 #include "genius/screens/route/OVRINGeniusRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "genius/screens/copy/GeniusScreensPresenter.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/screens/orders/OVRINGeniusMyFocusedViewControllerzqv.h"

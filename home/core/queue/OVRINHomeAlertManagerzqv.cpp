@@ -1,6 +1,6 @@
 #include "home/core/queue/OVRINHomeAlertManagerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-// The home page's first-screen caches besides the menus and banners (app/services/menu/MenuCaches.h):
+// The home page's first-screen caches besides the menus and banners (services/menu/MenuCaches.h):
 // the notices, the profit posts, the hot-trade symbols and the first page of the
 // copy-trading feed.
 
-#include "app/services/cache/OVRINCacheEntry.h"
+#include "services/cache/OVRINCacheEntry.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
 #include "home/core/service/OVRINHomeNoticeModelzqv.h"
 #include "home/core/service/OVRINHotTradeSymbolModel.h"

@@ -123,7 +123,7 @@ void OVRINLanuchGuideViewzqv::setupView() {
 
     m_pageControl = new platform::PageControl;
     m_pageControl->setObjectName(QStringLiteral("launchGuideDots"));
-    m_pageControl->setPageIndicatorTintColor(Qt::lightGray);
+    m_pageControl->setPageIndicatorTintColor(theme.home.guideDots);
     m_pageControl->setCurrentPageIndicatorTintColor(theme.themeAuxiliaryColor);
     m_pageControl->setNumberOfPages(kPages);
     m_pageControl->setCurrentPage(0);

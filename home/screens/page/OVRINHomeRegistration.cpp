@@ -1,6 +1,6 @@
 #include "home/screens/page/OVRINHomeRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "home/screens/alert/HomeAlertScreensPresenter.h"
 #include "home/screens/guide/OVRINNewNewbieGuideViewControllerzqv.h"
 #include "home/screens/guide/OVRINNewbieGuideViewControllerzqv.h"

@@ -7,8 +7,8 @@
 // its six sources together: at the first reachable network, on a pull-down, and whenever
 // the trading-account manager reports a current account (which every appearance asks for).
 
-#include "app/services/menu/OVRINBannerModelzqv.h"
-#include "app/services/menu/OVRINCommonMenuModelzqv.h"
+#include "services/menu/OVRINBannerModelzqv.h"
+#include "services/menu/OVRINCommonMenuModelzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
 #include "home/core/service/OVRINHomeNoticeModelzqv.h"

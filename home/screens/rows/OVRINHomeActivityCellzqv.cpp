@@ -1,6 +1,6 @@
 #include "home/screens/rows/OVRINHomeActivityCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "home/screens/rows/HomeRowsMetrics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/menu/OVRINBannerModelzqv.h"
+#include "services/menu/OVRINBannerModelzqv.h"
 #include "ui/list/OVRINBaseCollectionViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "platform/ui/list/CollectionViewDataSource.h"

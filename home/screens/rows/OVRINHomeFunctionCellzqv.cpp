@@ -1,6 +1,6 @@
 #include "home/screens/rows/OVRINHomeFunctionCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "home/screens/rows/HomeRowsMetrics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/menu/OVRINCommonMenuModelzqv.h"
+#include "services/menu/OVRINCommonMenuModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <QList>

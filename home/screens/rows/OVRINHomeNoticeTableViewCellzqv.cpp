@@ -1,6 +1,6 @@
 #include "home/screens/rows/OVRINHomeNoticeTableViewCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "home/screens/rows/HomeRowsMetrics.h"
 #include "home/screens/rows/HomeTickerView.h"
 #include "platform/ui/image/ImageView.h"

@@ -1,6 +1,6 @@
 #include "live/core/manager/OVRINLivingManagerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"

@@ -4,7 +4,7 @@
 // the first page of playbacks, as the last successful loads left them (an empty cache
 // reads as an empty list).
 
-#include "app/services/cache/OVRINCacheEntry.h"
+#include "services/cache/OVRINCacheEntry.h"
 #include "live/core/model/OVRINLivingBroadcastModelzqv.h"
 #include "live/core/model/OVRINLivingListModelzqv.h"
 #include "live/core/model/OVRINLivingPlaybackModelzqv.h"

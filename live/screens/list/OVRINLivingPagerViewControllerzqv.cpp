@@ -1,6 +1,6 @@
 #include "live/screens/list/OVRINLivingPagerViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"

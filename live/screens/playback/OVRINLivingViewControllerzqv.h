@@ -8,7 +8,7 @@
 // when a newer room replaces it), re-reads the record every 15 ticks and the reward
 // progress after each heartbeat, and opens the quiz and the reward claims.
 
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "foundation/network/OVRINIdempotencyKeyzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "live/core/model/OVRINLivingPlaybackModelzqv.h"

@@ -5,7 +5,7 @@
 #include "live/screens/gift/OVRINZegoLiveGiftSheet.h"
 #include "live/screens/gift/SVGAView.h"
 #include "live/core/animation/SVGAManager.h"
-#include "app/bases/web/OVRINH5Url.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "live/screens/room/LiveRoomMetrics.h"

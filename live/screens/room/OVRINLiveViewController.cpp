@@ -1,7 +1,7 @@
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "live/screens/gift/SVGAView.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -12,7 +12,7 @@
 // video surface (+Video), the overlay (+Overlay), likes and gestures (+Likes), the room's
 // actions (+Actions) and the co-host microphone (+CoHost).
 
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "live/core/chatroom/OVRINChatModelzqv.h"
 #include "live/core/chatroom/OVRINChatroomMicModel.h"

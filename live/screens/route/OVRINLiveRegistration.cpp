@@ -1,6 +1,6 @@
 #include "live/screens/route/OVRINLiveRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "live/core/engine/OVRINZegoLiveManager.h"
 #include "live/screens/list/OVRINLivingPagerViewControllerzqv.h"

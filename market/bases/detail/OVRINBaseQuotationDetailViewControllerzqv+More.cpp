@@ -1,8 +1,8 @@
 // The more sheet of the pages showing one symbol, and the symbol's subscriptions.
 
-#include "app/bases/floating/FloatingTargetPage.h"
-#include "app/bases/floating/OVRINFloatingWindowManagerzqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "market/bases/floating/FloatingTargetPage.h"
+#include "market/bases/floating/OVRINFloatingWindowManagerzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"

@@ -3,8 +3,8 @@
 // The first-screen caches of market data: the watch list, the market categories with their
 // symbols, each category's symbol list and the AI tracking lists.
 
-#include "app/services/cache/OVRINCacheDictionary.h"
-#include "app/services/cache/OVRINCacheEntry.h"
+#include "services/cache/OVRINCacheDictionary.h"
+#include "services/cache/OVRINCacheEntry.h"
 #include "market/core/model/OVRINCategorySymbolModelzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/core/aitracking/OVRINTrackingListModelzqv.h"

@@ -1,6 +1,6 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "market/core/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"

@@ -1,6 +1,6 @@
 #include "market/screens/alerts/OVRINAlertsRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAlertHandlerzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAllViewControllerzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningViewControllerzqv.h"

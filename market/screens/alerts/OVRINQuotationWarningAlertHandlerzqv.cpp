@@ -1,7 +1,7 @@
 #include "market/screens/alerts/OVRINQuotationWarningAlertHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/services/router/OVRINURLQueryHelperzqv.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINURLQueryHelperzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningAlertzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningLinks.h"
 #include "market/core/warnings/PriceAlerts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "market/core/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/screens/alerts/OVRINQuotationWarningNotificationModelzqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "market/core/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"

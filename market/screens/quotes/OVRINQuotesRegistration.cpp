@@ -1,6 +1,6 @@
 #include "market/screens/quotes/OVRINQuotesRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/screens/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchListViewControllerzqv.h"

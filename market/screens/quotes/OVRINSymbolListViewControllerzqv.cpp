@@ -1,6 +1,6 @@
 #include "market/screens/quotes/OVRINSymbolListViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "market/core/manager/MarketCaches.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/screens/quotes/OVRINSymbolListSectionHeaderzqv.h"

@@ -1,7 +1,7 @@
 #include "market/screens/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 
-#include "app/bases/floating/FloatingTargetPage.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "market/bases/floating/FloatingTargetPage.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/bases/widgets/LivePrices.h"
 
 #include <QEvent>

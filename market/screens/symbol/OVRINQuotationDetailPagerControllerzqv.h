@@ -7,8 +7,8 @@
 // bar; and, floating over the bottom, the trade bar. The chart tab owns the symbol and
 // its data and calls back into the page to redraw what depends on them.
 
-#include "app/bases/floating/OVRINFloatingWindowTargetPage.h"
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "market/bases/floating/OVRINFloatingWindowTargetPage.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/screens/symbol/OVRINQuotationChangeViewzqv.h"
 #include "market/screens/symbol/OVRINQuotationDetailDataViewzqv.h"

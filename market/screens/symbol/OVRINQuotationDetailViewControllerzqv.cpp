@@ -1,6 +1,6 @@
 #include "market/screens/symbol/OVRINQuotationDetailViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "charts/bases/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/util/NSString+Decimal.h"

@@ -1,6 +1,6 @@
 #include "market/screens/views/OVRINMarketRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/screens/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationDetailViewControllerzqv.h"

@@ -1,6 +1,6 @@
 #include "market/screens/views/OVRINQuotationDetailHandlerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 
 bool OVRINQuotationDetailHandlerzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The handler of the route "/quotation/detail?symbolCode=...": it always lets the link
 // open, and opens the symbol detail page with the link's query.

@@ -1,6 +1,6 @@
 #include "messages/screens/lists/MessageList.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "messages/core/center/MessageCentreState.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"

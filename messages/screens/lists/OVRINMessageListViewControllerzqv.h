@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterInstanceCreateProtocol.h"
+#include "services/router/QZRRouterInstanceCreateProtocol.h"
 #include "messages/screens/lists/MessageList.h"
 
 // The messages of one type ("SYSTEM" from the Messages page; any type through the route

@@ -1,6 +1,6 @@
 #include "messages/screens/lists/OVRINMessageWarningTableViewCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/warnings/OVRINQuotationWarningMessageModelzqv.h"

@@ -1,6 +1,6 @@
 #include "messages/screens/route/MessageRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageNoticeListViewControllerzqv.h"
 #include "messages/screens/settings/OVRINNotifyEmailSettingViewControllerzqv.h"

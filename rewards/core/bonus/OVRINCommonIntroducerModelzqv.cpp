@@ -1,6 +1,6 @@
 #include "rewards/core/bonus/OVRINCommonIntroducerModelzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"

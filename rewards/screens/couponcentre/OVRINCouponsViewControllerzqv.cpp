@@ -1,6 +1,6 @@
 #include "rewards/screens/couponcentre/OVRINCouponsViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINFrontConfigManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

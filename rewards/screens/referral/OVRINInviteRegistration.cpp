@@ -1,6 +1,6 @@
 #include "rewards/screens/referral/OVRINInviteRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "rewards/screens/referral/OVRINInviteCashHistoryViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteFriendsCashViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"

@@ -1,7 +1,7 @@
 #include "rewards/screens/referral/OVRINInviteViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINH5Url.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -1,8 +1,8 @@
 #include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
 
-#include "app/bases/share/OVRINShareItemModelzqv.h"
-#include "app/bases/share/OVRINShareViewzqv.h"
-#include "app/bases/share/ImageShare.h"
+#include "surfaces/bases/share/OVRINShareItemModelzqv.h"
+#include "surfaces/bases/share/OVRINShareViewzqv.h"
+#include "surfaces/bases/share/ImageShare.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"

@@ -5,7 +5,7 @@
 // user's avatar, name, masked phone and the QR code of the link. Under the carousel the
 // poster's index, a save button and the share panel. Presented over the invite page.
 
-#include "app/bases/share/OVRINShareViewzqv.h"
+#include "surfaces/bases/share/OVRINShareViewzqv.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"

@@ -1,6 +1,6 @@
 #include "rewards/screens/route/OVRINRewardsRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "rewards/screens/bonuscentre/OVRINGroupViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
 #include "rewards/screens/bonuscentre/OVRINUserBonusHistoryViewControllerzqv.h"

@@ -136,7 +136,7 @@ TEST_F(ChatConversation, AFailedSendShowsItsStateAndTheRetrySendsAgain) {
     driver.tap(cell->retryButton());
     driver.tap(cell->retryButton());
     ASSERT_TRUE(spinUntil([&] { return screen->deliveryStateOf(screen->dataSource()[row]) == MessageDeliveryState::Sent; }, 10000));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn()); // a second send, had the double tap made one
     int copies = 0;
     for (const QJsonValue& message : serverMessages(chat.chatId))
         copies += message.toObject().value("content").toString() == "retry me";

@@ -100,7 +100,8 @@ TEST_F(ChatActions, ADeletedMessageIsGoneFromTheListTheStoreAndTheNextVisit) {
     nav->popViewController(false);
     settle();
     auto again = openChat(chat);
-    testing_support::spinFor(300);
+    ASSERT_TRUE(spinUntil([&] { return shows(*again, "theirs"); }, 10000));
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(shows(*again, "theirs"));
     EXPECT_FALSE(shows(*again, "mine"));
 }

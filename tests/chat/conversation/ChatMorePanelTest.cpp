@@ -151,7 +151,7 @@ TEST_F(ChatMorePanel, TheShortVideoRecorderShowsTheNoCameraStateAndCloses) {
 
     // Holding the ring records nothing; the loading text stays.
     driver.press(recorder->recordBtn()->mapTo(window.get(), recorder->recordBtn()->rect().center()));
-    testing_support::spinFor(300);
+    testing_support::spinFor(300); // held a while: the time is the subject
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_TRUE(recorder->recordBtn()->isVisibleTo(recorder));
     driver.release();

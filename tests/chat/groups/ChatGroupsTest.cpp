@@ -133,6 +133,27 @@ protected:
         settle();
         return page;
     }
+    // The group's settings and, over them, a page they open (null when another came).
+    template <class Page>
+    struct OverSettings {
+        std::shared_ptr<OVRINChatGroupSettingViewControllerzqv> settings;
+        std::shared_ptr<Page> page;
+    };
+    template <class Page>
+    OverSettings<Page> openOverSettings(const TestGroup& group, void (OVRINChatGroupSettingViewControllerzqv::*open)()) {
+        OverSettings<Page> pages{openGroupSettings(group), nullptr};
+        (pages.settings.get()->*open)();
+        settle();
+        pages.page = std::dynamic_pointer_cast<Page>(nav->viewControllers().last());
+        return pages;
+    }
+    // The add-members page's row of that person; -1 when it lists no such row.
+    static int rowOf(const OVRINChatStartGroupChatViewControllerzqv& invite, qint64 imUserId) {
+        for (int i = 0; i < invite.rows().size(); ++i)
+            if (invite.rows().at(i)->imUserId == imUserId)
+                return i;
+        return -1;
+    }
     static QStringList titlesOf(const QList<OVRINChatSettingCellModelzqv>& section) {
         QStringList titles;
         for (const auto& row : section)
@@ -291,10 +312,8 @@ TEST_F(ChatGroups, ARefusedSwitchGoesBackAndSays) {
 
 TEST_F(ChatGroups, TheMembersListSplitsRolesAndFollowsChanges) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openMembers();
-    settle();
-    auto members = std::dynamic_pointer_cast<OVRINChatGroupMembersViewControllerzqv>(nav->viewControllers().last());
+    const auto members =
+        openOverSettings<OVRINChatGroupMembersViewControllerzqv>(group, &OVRINChatGroupSettingViewControllerzqv::openMembers).page;
     ASSERT_NE(members, nullptr);
     EXPECT_EQ(members->title(), QStringLiteral("Traders(3)"));
     ASSERT_EQ(members->adminAndOwners().size(), 2);
@@ -526,10 +545,8 @@ TEST_F(ChatGroups, AMemberActionTheServerRefusesSaysWhyEvenWithoutTheServersWord
 
 TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openDeleteMembers();
-    settle();
-    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(nav->viewControllers().last());
+    const auto remove =
+        openOverSettings<OVRINChatGroupDeleteMemberViewControllerzqv>(group, &OVRINChatGroupSettingViewControllerzqv::openDeleteMembers).page;
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
     // Nobody spoke: both non-owners are silent, none is listed twice, the owner not at all.
@@ -557,10 +574,8 @@ TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
 // A tap anywhere on a section's header unfolds it, its title included, not only the arrow.
 TEST_F(ChatGroups, TheWholeSectionHeaderUnfoldsItsSection) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openDeleteMembers();
-    settle();
-    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(nav->viewControllers().last());
+    const auto remove =
+        openOverSettings<OVRINChatGroupDeleteMemberViewControllerzqv>(group, &OVRINChatGroupSettingViewControllerzqv::openDeleteMembers).page;
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
     using Section = OVRINChatGroupDeleteMemberViewControllerzqv::Section;
@@ -628,10 +643,8 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
 
 TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
     const TestGroup group = makeGroup();
-    auto settings = openGroupSettings(group);
-    settings->openIntroduction();
-    settle();
-    auto editor = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(nav->viewControllers().last());
+    const auto [settings, editor] = openOverSettings<OVRINChatGroupIntroduceViewControllerzqv>(
+        group, &OVRINChatGroupSettingViewControllerzqv::openIntroduction);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->owner);
     ASSERT_NE(editor->completeButton, nullptr);
@@ -666,18 +679,11 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
     const ChatPeer second = newPeer();
     peerSends(first, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hi"}});
     peerSends(group.member, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hey"}});
-    auto settings = openGroupSettings(group);
-    settings->openAddMembers();
-    settle();
-    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+    const auto [settings, invite] = openOverSettings<OVRINChatStartGroupChatViewControllerzqv>(
+        group, &OVRINChatGroupSettingViewControllerzqv::openAddMembers);
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
-    const auto rowOf = [&](qint64 imUserId) {
-        for (int i = 0; i < invite->rows().size(); ++i)
-            if (invite->rows().at(i)->imUserId == imUserId)
-                return i;
-        return -1;
-    };
+    const auto rowOf = [&](qint64 imUserId) { return ChatGroups::rowOf(*invite, imUserId); };
     ASSERT_GE(rowOf(first.imUserId), 0);
     ASSERT_GE(rowOf(group.member.imUserId), 0);
     EXPECT_EQ(invite->rows().at(rowOf(group.member.imUserId))->u_type, 2); // already in the group
@@ -808,18 +814,11 @@ TEST_F(ChatGroups, AGroupNameFieldStopsAtFortyCharactersAndSaysWhy) {
 TEST_F(ChatGroups, AddingFindsByImIdSaysNoResultsAndConfirmGoesBack) {
     const TestGroup group = makeGroup(false);
     const ChatPeer newcomer = newPeer();
-    auto settings = openGroupSettings(group);
-    settings->openAddMembers();
-    settle();
-    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(nav->viewControllers().last());
+    const auto [settings, invite] = openOverSettings<OVRINChatStartGroupChatViewControllerzqv>(
+        group, &OVRINChatGroupSettingViewControllerzqv::openAddMembers);
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
-    const auto rowOf = [&](qint64 imUserId) {
-        for (int i = 0; i < invite->rows().size(); ++i)
-            if (invite->rows().at(i)->imUserId == imUserId)
-                return i;
-        return -1;
-    };
+    const auto rowOf = [&](qint64 imUserId) { return ChatGroups::rowOf(*invite, imUserId); };
 
     // A search overtaken by the next one: its late answer (the newcomer found) is not shown
     // over the newer search's.

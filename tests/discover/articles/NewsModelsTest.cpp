@@ -1,7 +1,7 @@
 // The analysis, news and hot-trade records as the lists read them, and the first-screen
 // caches that keep them between launches.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "discover/core/articles/OVRINCacheManager+Discover.h"
 #include "discover/core/articles/OVRINMarketAnalyzeModelzqv.h"
 #include "discover/core/articles/OVRINNewsModelzqv.h"

@@ -54,6 +54,17 @@ protected:
         });
         return found;
     }
+    // The reminder sheet of the release's row, opened by its bell; null when either is missing.
+    OVRINFinancialCalendarAddWarningSheetViewzqv* openReminderSheet(const QString& id) {
+        OVRINFinancialCalendarListCellzqv* row = rowOf(id);
+        EXPECT_TRUE(row);
+        OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
+        if (!row)
+            return sheet;
+        row->ovrin_actualAction();
+        waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
+        return sheet;
+    }
     OVRINFinancialCalendarListCellzqv* rowOf(const QString& id) {
         const auto events = page->events();
         for (int i = 0; i < events.size(); ++i) {
@@ -235,11 +246,7 @@ TEST_F(CalendarPage, AReminderSetOnTheServerLightsTheBellAndFiresOnTheDevice) {
     openCalendar();
     const auto event = waitForEvent(coming.value("id").toString());
     ASSERT_TRUE(event);
-    OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
-    ASSERT_TRUE(row);
-    row->ovrin_actualAction();
-    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
-    waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
+    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = openReminderSheet(event->id);
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->isModify());
     ASSERT_EQ(sheet->dataModels().size(), 1) << "only the release itself is far enough ahead";
@@ -252,7 +259,7 @@ TEST_F(CalendarPage, AReminderSetOnTheServerLightsTheBellAndFiresOnTheDevice) {
     const QJsonArray reminders = sandbox().control("GET", "calendar/reminders?userId=" + userId()).toArray();
     ASSERT_EQ(reminders.size(), 1);
     EXPECT_EQ(reminders.first().toObject().value("remindType").toString(), "PUBLISHED");
-    row = rowOf(event->id);
+    OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->bellImageName(), "ovrin_image_calendar_alerted") << "the row was redrawn";
 
@@ -278,11 +285,7 @@ TEST_F(CalendarPage, AReminderSetBeforeASignOutAndASignInFiresAtItsTime) {
     openCalendar();
     const auto event = waitForEvent(coming.value("id").toString());
     ASSERT_TRUE(event);
-    OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
-    ASSERT_TRUE(row);
-    row->ovrin_actualAction();
-    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
-    waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
+    OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = openReminderSheet(event->id);
     ASSERT_TRUE(sheet);
     tap(sheet->bottomButton());
     waitFor([&] { return event->u_remindStatus(); });
@@ -315,16 +318,7 @@ TEST_F(CalendarPage, AReminderIsChangedAndCancelledFromItsSheet) {
     openCalendar();
     const auto event = waitForEvent(coming.value("id").toString());
     ASSERT_TRUE(event);
-    const auto openSheet = [&] {
-        OVRINFinancialCalendarListCellzqv* row = rowOf(event->id);
-        EXPECT_TRUE(row);
-        OVRINFinancialCalendarAddWarningSheetViewzqv* sheet = nullptr;
-        if (!row)
-            return sheet;
-        row->ovrin_actualAction();
-        waitFor([&] { return (sheet = shown<OVRINFinancialCalendarAddWarningSheetViewzqv>()) != nullptr; });
-        return sheet;
-    };
+    const auto openSheet = [&] { return openReminderSheet(event->id); };
     const auto rowOfType = [](OVRINFinancialCalendarAddWarningSheetViewzqv* sheet, const char* type) {
         for (int i = 0; i < sheet->dataModels().size(); ++i)
             if (sheet->dataModels().at(i).type == QLatin1String(type))

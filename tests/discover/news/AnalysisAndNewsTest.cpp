@@ -2,7 +2,7 @@
 // count once the server took them, subscriptions that every list follows with their alert,
 // reloads after a change of trading account and the first-screen caches.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeSubscribeAlertzqv.h"
 #include "discover/screens/news/OVRINHomeAnalyzeTableViewCellzqv.h"
@@ -268,7 +268,8 @@ TEST_F(NewsPages, NewsFollowTheCategoriesWithABigFirstRowAndALikeThatCounts) {
     EXPECT_EQ(big->pictureAddress(), first->bannerImg) << "the wide picture";
     for (int i = 1; i < news->articles().size(); ++i)
         EXPECT_DOUBLE_EQ(news->heightForRow(*news->tableView(), {0, i}), 112);
-    testing_support::spinFor(300);
+    ASSERT_TRUE(testing_support::answersIn()); // the rows' pictures
+    settle();
     render("news-list.png");
 
     auto* row = cellAt<OVRINNewsTableViewCellzqv>(news.get(), 1);

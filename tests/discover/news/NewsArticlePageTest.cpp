@@ -4,8 +4,8 @@
 // a like made on the article's page as soon as it is back on screen, and the first screen's
 // cache keeps the like for the next launch.
 
-#include "app/bases/web/OVRINWebViewControllerzqv.h"
-#include "app/services/cache/OVRINCacheManager.h"
+#include "surfaces/bases/web/OVRINWebViewControllerzqv.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/OVRINRunInfozqv.h"
 #include "discover/core/articles/OVRINCacheManager+Discover.h"
 #include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"

@@ -227,7 +227,7 @@ TEST_F(Uploads, PickerOpensInAvatarModeForPhotoTypesAndAnEmptyPickUploadsNothing
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_TRUE(outcome.image.isNull() && outcome.address.isNull() && outcome.message.isNull());
     EXPECT_EQ(selected, 0);
-    testing_support::spinFor(100);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(lastRequest("/common/upload").isEmpty());
 
     // A picked image is handed to the select callback, then uploaded.

@@ -74,7 +74,7 @@ TEST_F(HttpManager, AnUnknownVerbSendsNothingAndNeverAnswers) {
     Answer patch;
     EXPECT_EQ(manager.requestWithUrl(echo(), {}, {}, "PATCH", {}, completion(patch)), nullptr);
     EXPECT_EQ(manager.requestWithUrl(echo(), {}, {}, "get", {}, completion(patch)), nullptr);
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(patch.done);
 }
 

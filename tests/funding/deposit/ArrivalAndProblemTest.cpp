@@ -4,7 +4,7 @@
 
 #include "funding/screens/deposit/OVRINArriveDepositAlertzqv.h"
 #include "funding/screens/deposit/OVRINPaymentProblemViewController.h"
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "foundation/network/OVRINNetworkConfig.h"
@@ -54,19 +54,22 @@ TEST_F(ArrivalAndProblem, OnlyALinkAPushBroughtShowsTheAlertAndOnlyOnce) {
     signInDepositor();
     // The same link from a page or a deep link: nothing.
     OVRINRouterzqv::openURLString(kArrived, nullptr);
-    spinScreens(100);
+    ASSERT_TRUE(testing_support::answersIn());
+    settleScreens();
     EXPECT_EQ(alert(), nullptr);
 
     OVRINDepositArrivedPushes::shared().admit(kArrived);
     // Amounts changed on the way are not the pushed link's.
     OVRINRouterzqv::openURLString(QString(kArrived).replace("60.00", "6000.00"), nullptr);
-    spinScreens(100);
+    ASSERT_TRUE(testing_support::answersIn());
+    settleScreens();
     EXPECT_EQ(alert(), nullptr);
 
     OVRINRouterzqv::openURLString(
         QStringLiteral("tradix://qvx/deposit/arrived?cashback=3.5&orderNo=D20250101&cashBonus=60.00"), nullptr);
     ASSERT_TRUE(testing_support::spinUntil([] { return alert() != nullptr; }));
-    spinScreens(50);
+    ASSERT_TRUE(testing_support::answersIn());
+    settleScreens();
     OVRINArriveDepositAlertzqv* shown = alert();
     EXPECT_EQ(shown->titleLabel()->text(), NSLocalizedString("Received_Deposit_Title"));
     EXPECT_EQ(shown->tipLabel()->text(), NSLocalizedString("Received_Deposit_Subtitle"));
@@ -78,7 +81,8 @@ TEST_F(ArrivalAndProblem, OnlyALinkAPushBroughtShowsTheAlertAndOnlyOnce) {
     tap(shown->closeButton());
     EXPECT_TRUE(testing_support::spinUntil([] { return alert() == nullptr; }));
     OVRINRouterzqv::openURLString(kArrived, nullptr);
-    spinScreens(100);
+    ASSERT_TRUE(testing_support::answersIn());
+    settleScreens();
     EXPECT_EQ(alert(), nullptr) << "a push opens its alert once";
 }
 

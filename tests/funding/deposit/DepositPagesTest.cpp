@@ -5,7 +5,7 @@
 // page of the app's web domain may name and whose question is asked once.
 
 #include "market/core/util/OVRINQuotationUtilzqv.h"
-#include "app/bases/web/OVRINWebViewControllerzqv.h"
+#include "surfaces/bases/web/OVRINWebViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
@@ -181,7 +181,8 @@ TEST_F(DepositPages, AChannelListThatFailsToLoadHidesNext) {
     auto list = show(std::make_shared<OVRINChannelListViewControllerzqv>());
     ASSERT_TRUE(
         testing_support::spinUntil([] { return sandbox().control("GET", "faults").toArray().isEmpty(); }, 10000));
-    spinScreens(300);
+    ASSERT_TRUE(testing_support::answersIn());
+    settleScreens();
     EXPECT_TRUE(list->nexButton()->isHidden());
     EXPECT_TRUE(list->channels().isEmpty());
     // Loaded again, the list shows Next.
@@ -432,7 +433,8 @@ TEST_F(DepositPages, ARateThatArrivesForAnEarlierChannelIsDropped) {
     EXPECT_EQ(page->rateChannelModel()->currency, "THB");
     // The late answer for online banking arrives and changes nothing.
     ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/exchange/rate/list").size() == 2; }));
-    spinScreens(2000);
+    ASSERT_TRUE(testing_support::answersIn());
+    settleScreens();
     EXPECT_EQ(page->rateChannelModel()->currency, "THB");
     typeAmount(page, "100");
     EXPECT_TRUE(page->amountCell()->amountLabel()->text().endsWith("THB"))

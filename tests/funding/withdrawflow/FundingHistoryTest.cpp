@@ -4,7 +4,7 @@
 // where an answer that comes in late never takes the place of a newer one, nor touches a
 // list that went before it came.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"

@@ -3,7 +3,7 @@
 // summary and the confirmation, the status page with its undo; the money held, returned
 // once and paid out in the broker's ledger. Renders go to OVRIN_RENDER_DIR.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
@@ -166,6 +166,28 @@ protected:
     }
     std::shared_ptr<platform::ViewController> m_confirmHost;
     // Ada Lovelace's account at Global Trust Bank, confirmed with a code to the user's mobile.
+    // A withdrawal of `money` to the beneficiary, asked through the app's own service; its
+    // number in `number`.
+    void withdrawalOrder(const char* money, QString& number) {
+        const OVRINResponseResultzqv made =
+            await([money](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney(money, "101", OVRINModelClass{}, done); });
+        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        number = made.responseJson().toString();
+    }
+    // The back office's review of the withdrawal: its new status, with a reason where given.
+    void reviewWithdrawal(const QString& number, const char* status, const char* reason = nullptr) {
+        QJsonObject review{{"withdrawNo", number}, {"status", status}};
+        if (reason)
+            review.insert("reason", reason);
+        sandbox().control("POST", "withdraw/review", review);
+    }
+    // The withdrawal's status page shown, its order read.
+    void showWithdrawalStatus(const QString& number, std::shared_ptr<OVRINDrawAuditResultViewControllerzqv>& status) {
+        status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
+        show(status);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+        settleScreens();
+    }
     void addBankBeneficiary(const QString& cardNumber) {
         OVRINDrawInfoModelzqv record;
         record.firstname = "Ada";
@@ -1243,17 +1265,13 @@ TEST_F(WithdrawalPages, WithNoRegisteredMobileSendCodeSaysSoInTheCodeRowWhichGro
 TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     depositorWith("500");
     ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("99887766"));
-    const OVRINResponseResultzqv made =
-        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
-    ASSERT_EQ(made.responseCode, 200);
-    const QString number = made.responseJson().toString();
-    sandbox().control("POST", "withdraw/review", {{"withdrawNo", number}, {"status", "SUCCESS"}});
+    QString number;
+    ASSERT_NO_FATAL_FAILURE(withdrawalOrder("100", number));
+    reviewWithdrawal(number, "SUCCESS");
     EXPECT_EQ(backEndBalance(), "400.00");
 
-    auto status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
-    show(status);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
-    settleScreens();
+    std::shared_ptr<OVRINDrawAuditResultViewControllerzqv> status;
+    ASSERT_NO_FATAL_FAILURE(showWithdrawalStatus(number, status));
     EXPECT_EQ(status->stepArray().at(2).title, "Paid out");
     EXPECT_EQ(status->stepArray().at(2).imageName, "audit_step_success");
     EXPECT_FALSE(status->revokeButton());
@@ -1277,17 +1295,12 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
 
     // A returned withdrawal: the money is back, the remark says what a return means and,
     // on a red line of its own, why.
-    const OVRINResponseResultzqv other =
-        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("50", "101", OVRINModelClass{}, done); });
-    ASSERT_EQ(other.responseCode, 200);
-    const QString returned = other.responseJson().toString();
-    sandbox().control("POST", "withdraw/review",
-                      {{"withdrawNo", returned}, {"status", "REFUNDED"}, {"reason", "Account closed"}});
+    QString returned;
+    ASSERT_NO_FATAL_FAILURE(withdrawalOrder("50", returned));
+    reviewWithdrawal(returned, "REFUNDED", "Account closed");
     EXPECT_EQ(backEndBalance(), "400.00") << "the returned withdrawal's money is back";
-    auto back = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(returned);
-    show(back);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return back->infoModel().has_value(); }, 10000));
-    settleScreens();
+    std::shared_ptr<OVRINDrawAuditResultViewControllerzqv> back;
+    ASSERT_NO_FATAL_FAILURE(showWithdrawalStatus(returned, back));
     EXPECT_EQ(back->stepArray().at(2).imageName, "audit_step_error");
     EXPECT_TRUE(back->remarkText().endsWith("\nAccount closed")) << back->remarkText().toStdString();
     auto* remark = back->view()->findChild<platform::Label*>(QStringLiteral("remarkLabel"));
@@ -1388,11 +1401,10 @@ TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing)
 TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowReturnsTheMoney) {
     depositorWith("300");
     ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("11223344"));
-    for (const char* money : {"100", "50"})
-        ASSERT_EQ(await([&](auto done) {
-                      OVRINDrawNetServicezqv::doDrawWithMoney(money, "101", OVRINModelClass{}, done);
-                  }).responseCode,
-                  200);
+    for (const char* money : {"100", "50"}) {
+        QString number;
+        ASSERT_NO_FATAL_FAILURE(withdrawalOrder(money, number));
+    }
     EXPECT_EQ(backEndBalance(), "150.00");
 
     show(std::make_shared<platform::ViewController>());
@@ -1938,17 +1950,14 @@ TEST_F(WithdrawalPages, EveryStatusOfEveryKindOfFundingOrderIsToldAsItIs) {
     };
     const QList<QStringList> withdrawalWalks{{"WAIT", "PROCESSING", "SUCCESS"}, {"WAIT", "REFUNDED"}, {"WAIT", "CANCEL"}};
     for (const QStringList& statuses : withdrawalWalks) {
-        const OVRINResponseResultzqv made =
-            await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("50", "101", OVRINModelClass{}, done); });
-        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
-        const QString number = made.responseJson().toString();
+        QString number;
+        ASSERT_NO_FATAL_FAILURE(withdrawalOrder("50", number));
         auto page = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
         nav->pushViewController(page, false);
         for (qsizetype i = 0; i < statuses.size(); ++i) {
             const QString status = statuses.at(i);
             if (i > 0) {
-                sandbox().control("POST", "withdraw/review",
-                                  {{"withdrawNo", number}, {"status", status}, {"reason", "Account closed"}});
+                reviewWithdrawal(number, status.toLatin1().constData(), "Account closed");
                 FundingOrders::shared().serverChanged(number);
             }
             ASSERT_TRUE(testing_support::spinUntil(
@@ -2431,15 +2440,11 @@ TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
     depositorWith("1000");
     sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
     ASSERT_NO_FATAL_FAILURE(addBankBeneficiary("55556666"));
-    const OVRINResponseResultzqv made =
-        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
-    ASSERT_EQ(made.responseCode, 200);
-    const QString number = made.responseJson().toString();
+    QString number;
+    ASSERT_NO_FATAL_FAILURE(withdrawalOrder("100", number));
 
-    auto status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
-    show(status);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
-    settleScreens();
+    std::shared_ptr<OVRINDrawAuditResultViewControllerzqv> status;
+    ASSERT_NO_FATAL_FAILURE(showWithdrawalStatus(number, status));
     EXPECT_EQ(status->valueOf("Ranking_Bonus"), "-10.00 USD") << "a tenth of the withdrawal, while it stands";
     status->undoWithdrawal(number);
     ASSERT_TRUE(testing_support::spinUntil(

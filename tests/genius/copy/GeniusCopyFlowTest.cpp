@@ -5,7 +5,7 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "trade/screens/dealdetail/OVRINPositionDetailCell.h"
 #include "trade/screens/dealdetail/OVRINPositionDetailViewControllerzqv.h"
-#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "shell/OVRINRootViewControllerzqv.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowFilterViewzqv.h"
 #include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"

@@ -3,7 +3,7 @@
 // daily profit ranking with the user's own result and the day chooser, the ranking route,
 // the Community tab's pages and top-three strip, and the statistics page.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
 #include "genius/core/rankdata/OVRINProfitRankModelzqv.h"
@@ -55,7 +55,7 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "ui/popup/OVRINAttributeTextViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 
 #include <QJsonDocument>
 
@@ -382,7 +382,7 @@ TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeri
     tap(header->weekButton());
     tap(header->monthButton());
     ASSERT_TRUE(testing_support::spinUntil([&] { return list->rankingIsMonth() && header->monthButton()->isSelected(); }, 10000));
-    testing_support::spinFor(kLateWeekMs + 500); // the week's late answer arrives meanwhile
+    ASSERT_TRUE(testing_support::answersIn()); // the week's late answer
     settleScreens();
     EXPECT_TRUE(list->rankingIsMonth()) << "the late week answer was dropped";
     EXPECT_TRUE(header->monthButton()->isSelected());

@@ -1,7 +1,7 @@
 // The copy-trading service against the back end (what each call sends, what its answer
 // maps to) and the copy-trading manager's flows through a recording presenter.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
 #include "platform/core/UserDefaults.h"

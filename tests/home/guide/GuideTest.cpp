@@ -2,8 +2,8 @@
 // quotation guides with their covers, the overlay guide, the welcome alert, the launch
 // advertisement's close rules, the launch screen and the first-launch guide.
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/shell/OVRINLoadPageViewzqv.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "shell/OVRINLoadPageViewzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "home/screens/guide/OVRINNewNewbieGuideViewControllerzqv.h"

@@ -92,7 +92,7 @@ TEST_F(HomeAlertQueue, AnAppBelowBothVersionsQueuesTheForcedPopUpFirstAndNothing
     OVRINHomeAlertManagerzqv::setAppVersion(QStringLiteral("1.2"));
     alerts().checkAll();
     ASSERT_TRUE(waitShown(1));
-    testing_support::spinFor(300);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(recorder->shown, QStringList{QStringLiteral("forced 2.1.0")});
     // The optional pop-up and the reminder's step wait behind the forced one, which never
     // ends; the reminder's check ends only when its step starts, so the checks wait too.
@@ -103,7 +103,7 @@ TEST_F(HomeAlertQueue, AnAppBelowBothVersionsQueuesTheForcedPopUpFirstAndNothing
 TEST_F(HomeAlertQueue, TheSameVersionShowsNoPopUpAndALowerOneOnlyTheOptional) {
     alerts().check(HomeAlertCheck::Update);
     ASSERT_TRUE(testing_support::spinUntil(idle, 10000));
-    testing_support::spinFor(100);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(recorder->shown.isEmpty());
 
     setVersion(QStringLiteral("1.0.1"), QStringLiteral("1.0"));
@@ -135,11 +135,15 @@ TEST_F(HomeAlertQueue, TheReminderWaitsTwiceAsLongAfterEachCancel) {
         platform::Clock::freeze(start.addSecs(c.seconds));
         alerts().check(HomeAlertCheck::Notification);
         ASSERT_TRUE(testing_support::spinUntil(idle, 5000));
-        testing_support::spinFor(100);
-        EXPECT_EQ(recorder->shown.size(), before + (c.due ? 1 : 0)) << c.seconds;
-        if (c.due)
+        if (c.due) {
+            ASSERT_TRUE(testing_support::spinUntil([&] { return recorder->shown.size() == before + 1; }, 5000)) << c.seconds;
             recorder->reminder(ReminderAnswer::Dismissed);
+        } else {
+            ASSERT_TRUE(testing_support::answersIn());
+            EXPECT_EQ(recorder->shown.size(), before) << c.seconds;
+        }
     }
+    EXPECT_EQ(recorder->shown.size(), 2) << "the first reminder and the one due after twice the wait, no other";
     // A dismissal leaves the record; allowed notifications remove it.
     EXPECT_EQ(platform::UserDefaults::standard().map(kNotificationInfoKey).value("count").toString(), "1");
     LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Authorized);
@@ -163,7 +167,7 @@ TEST_F(HomeAlertQueue, GeniusAndProfitResultsShowOneAtATimeAndOnlyOnce) {
     alerts().check(HomeAlertCheck::Profit);
     ASSERT_TRUE(waitShown(1));
     ASSERT_TRUE(testing_support::spinUntil(idle, 10000));
-    testing_support::spinFor(100);
+    ASSERT_TRUE(testing_support::answersIn());
     // Monthly wins; the profit pop-up waits while the genius one is open.
     EXPECT_EQ(recorder->shown, QStringList{QStringLiteral("genius")});
     EXPECT_TRUE(recorder->genius.monthly);
@@ -180,7 +184,7 @@ TEST_F(HomeAlertQueue, GeniusAndProfitResultsShowOneAtATimeAndOnlyOnce) {
     alerts().check(HomeAlertCheck::Genius);
     alerts().check(HomeAlertCheck::Profit);
     ASSERT_TRUE(testing_support::spinUntil(idle, 10000));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(recorder->shown.size(), 2);
 }
 

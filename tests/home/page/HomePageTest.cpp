@@ -2,9 +2,9 @@
 // caches, the start at the first reachable network, the rows' data and taps, the hot
 // symbols' live prices, the profit-post ticker and the recent deals page.
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/menu/MenuCaches.h"
-#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/menu/MenuCaches.h"
+#include "services/menu/OVRINCommonMenuManagerzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "home/screens/page/OVRINHomeRegistration.h"
 #include "home/screens/page/OVRINHomeTranscationViewControllerzqv.h"
@@ -266,7 +266,7 @@ TEST_F(HomePage, CompleteCachesShowAtOnceOfflineAndTheRefreshWaitsForTheNetwork)
     EXPECT_FALSE(home->follows().isEmpty());
     EXPECT_TRUE(showsText(QStringLiteral("Popular activities")));
     // The start-up pop-up checks wait for the network.
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(requestsTo(QStringLiteral("/front/common/update")).isEmpty());
 
     platform::Reachability::shared().simulate(true);
@@ -334,7 +334,7 @@ TEST_F(HomePage, WhileTheFirstFrameIsAwaitedTheFeedBelowTheRowsIsMadeAfterItAndT
 TEST_F(HomePage, WithoutCachesThePageStaysBlankUntilTheNetworkThenFills) {
     platform::Reachability::shared().simulate(false);
     home = showHome();
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(home->isBuilt());
     EXPECT_TRUE(home->firstFlag());
     EXPECT_FALSE(home->topTableView());

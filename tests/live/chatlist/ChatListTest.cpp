@@ -275,7 +275,7 @@ TEST_F(ChatList, MessagesComingWhileTheListGlidesKeepItAtTheEnd) {
     platform::TableView* table = list->table();
     for (int i = 0; i < 10; ++i) {
         chatAs(room, {{"content", QStringLiteral("burst %1").arg(i)}, {"nickname", "Noa"}});
-        testing_support::spinFor(40);
+        testing_support::spinFor(40); // a burst, messages this far apart: the time is the subject
     }
     ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 22; }, 10000));
     const platform::IndexPath last(0, 21);

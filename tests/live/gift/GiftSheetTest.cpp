@@ -160,7 +160,7 @@ TEST_F(GiftSheet, TapsGatherIntoCombosOfTheTappedGift) {
     OVRINZegoLiveGiftCell* cell = cellAt(sheet, 0);
     // Three taps within half a second of each other: one message of three.
     cell->sendButtonClicked();
-    testing_support::spinFor(150);
+    testing_support::spinFor(150); // taps this far apart: the time is the subject
     cell->sendButtonClicked();
     testing_support::spinFor(150);
     cell->sendButtonClicked();
@@ -221,7 +221,7 @@ TEST_F(GiftSheet, AGiftGivenInTheRoomIsChargedOnceAndShown) {
     OVRINZegoLiveGiftDisplayView* banners = page->giftDisplayView();
     ASSERT_TRUE(spinUntil([&] { return banners->item1()->state() == GiftBannerState::Shown; }, 10000));
     EXPECT_EQ(banners->item1()->countText(), QStringLiteral("× 2"));
-    testing_support::spinFor(500);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size(), 1) << "charged once";
 }
 
@@ -306,7 +306,7 @@ TEST_F(GiftSheet, WithOnlyADemoAccountTheSheetSaysALiveAccountPaysAndNoGiftIsSen
         return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("Gifts are paid from a live account"));
     }, 10000));
     render(QStringLiteral("live_gift_sheet_demo.png"));
-    testing_support::spinFor(300);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(requestsTo(QStringLiteral("/live/gift")).isEmpty());
     EXPECT_TRUE(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().isEmpty());
     EXPECT_TRUE(giftFlows().isEmpty());

@@ -7,7 +7,7 @@
 #include "live/screens/list/OVRINLivingListViewControllerzqv.h"
 #include "live/screens/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "live/core/service/LiveCaches.h"
 #include "platform/ui/controller/NavigationBar.h"

@@ -141,7 +141,7 @@ TEST_F(AllAlerts, TheListIsAlwaysTheChosenChipsEvenWhenAnEarlierAnswerComesLate)
     settle();
     page->topView()->chooseChip(chipIndex(page.get(), "METAL"));
     ASSERT_TRUE(waitForGroups(page.get(), 1));
-    testing_support::spinFor(900);
+    ASSERT_TRUE(testing_support::answersIn());
     settle();
     EXPECT_EQ(groupSymbols(page.get()), QStringList({"XAUUSD"}));
     EXPECT_EQ(page->topView()->currentModel().categoryCode, "METAL");
@@ -151,7 +151,7 @@ TEST_F(AllAlerts, TheListIsAlwaysTheChosenChipsEvenWhenAnEarlierAnswerComesLate)
     settle();
     nav->popViewController(false);
     settle();
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     settle();
     EXPECT_EQ(groupSymbols(page.get()), QStringList({"XAUUSD"}));
     EXPECT_EQ(paramsOf(requestsTo("/market/alarm/allAlarm").last()), (QJsonObject{{"categoryCode", "METAL"}}));

@@ -46,8 +46,8 @@ const QJsonObject kTriggered{{"symbolCode", "EURUSD"}, {"bidPrice", "1.10210"}, 
 TEST_F(TriggeredAlert, TheSheetShowsOnlyForAnAlertTheUserKeeps) {
     // A made-up alert: the user keeps no such alert.
     EXPECT_TRUE(OVRINRouterzqv::openURLString(link(kTriggered), nullptr));
-    testing_support::spinFor(300);
     settle();
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(shownSheet(), nullptr);
     EXPECT_EQ(requestsTo("/market/alarm/list").size(), 1);
 
@@ -57,8 +57,8 @@ TEST_F(TriggeredAlert, TheSheetShowsOnlyForAnAlertTheUserKeeps) {
     // The user's alert, but it has not fired.
     OVRINRouterzqv::openURLString(link(kTriggered), nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return !requestsTo("/market/alarm/detail").isEmpty(); }));
-    testing_support::spinFor(300);
     settle();
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(shownSheet(), nullptr);
 
     // The bid reaches the level: the server's alert fires.
@@ -75,8 +75,8 @@ TEST_F(TriggeredAlert, TheSheetShowsOnlyForAnAlertTheUserKeeps) {
     QJsonObject named = kTriggered;
     named.insert("id", "999999");
     OVRINRouterzqv::openURLString(link(named), nullptr);
-    testing_support::spinFor(300);
     settle();
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(shownSheet(), nullptr);
 
     // The link's own figures are made up: the sheet shows the firing the server keeps.

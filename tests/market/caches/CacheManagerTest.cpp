@@ -1,4 +1,4 @@
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "market/core/manager/MarketCaches.h"
 #include "platform/core/UserDefaults.h"
 

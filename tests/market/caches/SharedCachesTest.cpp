@@ -1,6 +1,6 @@
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "market/core/manager/MarketCaches.h"
-#include "app/services/menu/MenuCaches.h"
+#include "services/menu/MenuCaches.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "market/core/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
@@ -155,14 +155,14 @@ TEST_F(QuotationManager, ANetworkComingBackLoadsMissingCategories) {
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/symbol/category/list"}}));
     manager().config();
     ASSERT_TRUE(spinUntil([] { return manager().watchList().size() == 6; }));
-    spinFor(50);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(manager().categorySymbolList().isEmpty());
     ASSERT_TRUE(sandbox().clearHttpFaults());
     platform::NotificationCenter::defaultCenter().post(platform::kAppDidBecomeActiveNotification);
     ASSERT_TRUE(spinUntil([] { return manager().categorySymbolList().size() == 6; }));
     const int loads = requestsTo("/symbol/category/list");
     platform::NotificationCenter::defaultCenter().post(platform::kAppDidBecomeActiveNotification);
-    spinFor(100);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(requestsTo("/symbol/category/list"), loads) << "nothing is loaded again while the list is there";
 }
 
@@ -199,7 +199,7 @@ TEST_F(QuotationManager, AddAndRemoveSaveTheWholeListAndAlwaysAnswer) {
     manager().addWatch("", [&](bool ok) { answers.append(ok); });
     EXPECT_EQ(answers.mid(2), (QList<bool>{true, true, false, false}));
     EXPECT_EQ(m_changes, before);
-    spinFor(50);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(requestsTo("/market/watchlist/update"), saves);
     EXPECT_FALSE(manager().isWatchedWithSymbolCode(""));
 }

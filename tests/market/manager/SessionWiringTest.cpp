@@ -1,7 +1,7 @@
 // The market data core driven by the real user session: signing in and out moves the watch
 // list and the market socket's trade-result topic with the user.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"

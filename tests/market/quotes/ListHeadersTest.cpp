@@ -116,7 +116,7 @@ TEST_F(ListHeaders, TheIndustrySheetIsAskedForAgainAfterAFailureAndRepeatsAChoic
     ASSERT_TRUE(spinUntil([&] {
         return sandbox().control("GET", "faults").toArray().first().toObject().value("count").toInt() == 1;
     }));
-    testing_support::spinFor(50);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(header->industryDatas().has_value());
 
     // The filter asks again; a failed answer still opens the sheet, with no rows.

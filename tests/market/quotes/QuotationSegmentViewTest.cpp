@@ -32,10 +32,10 @@ TEST_F(QuotationSegment, TheUsersChoiceIsReportedByTitleOnlyWhenItChanges) {
     view->block = [&](const QString& title) { reported.append(title); };
     driver->tap(view->mapTo(window.get(), QPoint(250, 15)));
     quotestest::settle();
-    testing_support::spinFor(450); // two taps, not a double tap
+    testing_support::spinFor(450); // two taps, not a double tap: the time between them is the subject
     driver->tap(view->mapTo(window.get(), QPoint(260, 15)));
     quotestest::settle();
-    testing_support::spinFor(450);
+    testing_support::spinFor(450); // and again
     driver->tap(view->mapTo(window.get(), QPoint(150, 15)));
     quotestest::settle();
     EXPECT_EQ(reported, (QStringList{"Today", "1h"}));

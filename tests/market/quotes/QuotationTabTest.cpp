@@ -4,8 +4,8 @@
 
 #include "QuotesTestSupport.h"
 
-#include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellRegistration.h"
+#include "shell/OVRINRootViewControllerzqv.h"
+#include "shell/OVRINShellRegistration.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
 #include "market/screens/quotes/OVRINQuotationGuideViewzqv.h"
@@ -214,7 +214,7 @@ TEST_F(QuotationTab, TheTabLinkWithShareShowsTheStockListEvenIfMarketsWasNeverSh
     // Any other type only selects the tab and leaves the page as it was.
     root->selectTab(0);
     ASSERT_TRUE(OVRINRouterzqv::openURLString("tradix://qvx/app/main?tab=quotation&type=hold", nullptr));
-    testing_support::spinFor(50);
+    quotestest::settle();
     EXPECT_EQ(shownPage(*root), 0);
 }
 

@@ -4,10 +4,10 @@
 // detail page (which records what it was opened with), clean quote settings and theme,
 // and a phone window with a navigation stack against the shared local back end.
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/router/OVRINRouteParameters.h"
-#include "app/bases/web/OVRINWebRegistration.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/router/OVRINRouteParameters.h"
+#include "surfaces/bases/web/OVRINWebRegistration.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/MarketTestSupport.h"

@@ -164,7 +164,7 @@ TEST_F(SymbolListPage, NextPagesAppendAndAPullDownSupersedesALoadStillUnderWay) 
     ASSERT_TRUE(spinUntil([&] { return loaded(*page, kForex); }));
     EXPECT_EQ(page->pageNo(), 1u);
     // The late answer comes and changes nothing.
-    testing_support::spinFor(900);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(markettest::codesOf(page->symbols()), kForex);
     QStringList asked;
     for (const QJsonObject& request : requestsTo("/market/symbol/page"))
@@ -184,7 +184,8 @@ TEST_F(SymbolListPage, NoNextPageIsAskedForWhileTheFirstIsLoading) {
     EXPECT_FALSE(platform::RefreshFooter::of(page->tableView())->isRefreshing());
     EXPECT_EQ(page->pageNo(), 1u);
     ASSERT_TRUE(spinUntil([&] { return loaded(*page, kForex); }));
-    testing_support::spinFor(100);
+    quotestest::settle();
+    ASSERT_TRUE(testing_support::answersIn());
     const QList<QJsonObject> pages = requestsTo("/market/symbol/page");
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].value("pageNo").toString(), "1");
@@ -428,7 +429,7 @@ TEST_F(SymbolListPage, TheStockHeadersIndustryAndSortReloadTheFirstPage) {
     driver->tap(sheet->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/page").size() == 3; }));
     driver->tap(header->chgButton());
-    testing_support::spinFor(500); // two taps, not a double tap
+    testing_support::spinFor(500); // two taps, not a double tap: the time between them is the subject
     driver->tap(header->chgButton());
     ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/page").size() == 5; }));
     ASSERT_TRUE(spinUntil([&] { return page->symbols().size() == 9; }));
@@ -453,7 +454,7 @@ TEST_F(SymbolListPage, AHeaderChoiceWhileTheFirstPageLoadsIsAskedAtOnceAndTakesO
     driver->tap(header->volumeButton());
     ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/page").size() == 2; }));
     EXPECT_EQ(page->orderByFiled(), "VOLUME");
-    testing_support::spinFor(800);
+    ASSERT_TRUE(testing_support::answersIn());
     // The rows are the answer for the volume sort; the slow answer was dropped.
     EXPECT_EQ(page->symbols().size(), 9);
     EXPECT_FALSE(markettest::codesOf(page->symbols()).contains("SLOW0"));

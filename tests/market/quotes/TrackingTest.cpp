@@ -267,8 +267,8 @@ protected:
             return failing ? sandbox().control("GET", "faults").toArray().isEmpty()
                            : requestsTo("/ai/statistics/marketFluctuationList").size() > before;
         }));
+        ASSERT_TRUE(testing_support::answersIn());
         quotestest::settle();
-        testing_support::spinFor(20);
     }
 
     QObject m_observer;
@@ -329,7 +329,7 @@ TEST_F(FluctuationPoll, StartingTwiceKeepsOnePollAndTheTabShowsTheDot) {
     OVRINTrackingManagerzqv::sharedManager().startNotifying();
     OVRINTrackingManagerzqv::sharedManager().startNotifying();
     quotestest::settle();
-    testing_support::spinFor(50);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(requestsTo("/ai/statistics/marketFluctuationList").size(), asked);
     EXPECT_EQ(OVRINTrackingManagerzqv::sharedManager().timer(), timer);
     root.reset();

@@ -35,6 +35,23 @@ const QStringList kDefaultWatched{"EURUSD", "XAUUSD", "USOIL", "US30", "AAPL", "
 
 class WatchListPage : public quotestest::SignedInQuotesSuite {
 protected:
+    // The quote tab (past its first-visit guide) in a tab bar, shown in the window.
+    struct QuoteTab {
+        std::shared_ptr<OVRINQuotationViewControllerzqv> root;
+        std::shared_ptr<platform::TabBarController> tabs;
+    };
+    QuoteTab showQuoteTab() {
+        platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
+        auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
+        nav = std::make_shared<platform::NavigationController>(root);
+        auto tabs = std::make_shared<platform::TabBarController>();
+        tabs->setViewControllers({nav});
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        driver = std::make_unique<platform::ScreenDriver>(window.get());
+        quotestest::settle();
+        return {root, tabs};
+    }
     void SetUp() override {
         SignedInQuotesSuite::SetUp();
         loadCategories();
@@ -56,7 +73,7 @@ protected:
         const QRectF source = table->rectForRow(platform::IndexPath(0, from));
         const QPointF start = table->mapTo(window.get(), (source.center() - table->contentOffset()).toPoint());
         driver->press(start);
-        spinFor(650);
+        spinFor(650); // held past the long-press delay: the time is the subject
         const double by = (to - from) * source.height();
         for (int i = 1; i <= 10; ++i)
             driver->moveTo(start + QPointF(0, by * i / 10.0), 20);
@@ -133,7 +150,7 @@ TEST_F(WatchListPage, ALongPressInEditModeLiftsTheRowAsAPictureAndEveryReleaseSa
     // Outside edit mode: nothing lifts, nothing is saved.
     forgetRequests();
     driver->press(rowPoint(1));
-    spinFor(650);
+    spinFor(650); // held past the long-press delay: the time is the subject
     EXPECT_EQ(page->dragSnapshot(), nullptr);
     driver->release();
     quotestest::settle();
@@ -290,15 +307,7 @@ TEST_F(WatchListPage, AddOpensTheAddScreen) {
 
 TEST_F(WatchListPage, TheQuoteTabHostsTheWatchListItsEditModeAndTheTrackingPage) {
     signIn("805");
-    platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
-    auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
-    nav = std::make_shared<platform::NavigationController>(root);
-    auto tabs = std::make_shared<platform::TabBarController>();
-    tabs->setViewControllers({nav});
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
-    driver = std::make_unique<platform::ScreenDriver>(window.get());
-    quotestest::settle();
+    const auto [root, tabs] = showQuoteTab();
 
     auto* page = dynamic_cast<OVRINWatchListViewControllerzqv*>(root->watchList());
     ASSERT_NE(page, nullptr);
@@ -331,15 +340,7 @@ TEST_F(WatchListPage, TheQuoteTabHostsTheWatchListItsEditModeAndTheTrackingPage)
 
 TEST_F(WatchListPage, TheAddScreenOverTheTabBarShowsItsCategoryPagesAndStartsNoSearch) {
     signIn("806");
-    platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
-    auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
-    nav = std::make_shared<platform::NavigationController>(root);
-    auto tabs = std::make_shared<platform::TabBarController>();
-    tabs->setViewControllers({nav});
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
-    driver = std::make_unique<platform::ScreenDriver>(window.get());
-    quotestest::settle();
+    const auto [root, tabs] = showQuoteTab();
     auto* page = dynamic_cast<OVRINWatchListViewControllerzqv*>(root->watchList());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(spinUntil([&] { return shown(*page) == kDefaultWatched; }));

@@ -272,7 +272,7 @@ TEST_F(MarketSocket, ThePricesAreNotLiveOnceTheSocketHasBeenDownForTheGraceAndLi
     EXPECT_TRUE(socket().pricesLive());
     ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
     ASSERT_TRUE(spinUntil([&] { return socket().connected(); }));
-    testing_support::spinFor(int(OVRINQuotationSocketzqv::kNotLiveGrace.count()) + 200);
+    testing_support::spinFor(int(OVRINQuotationSocketzqv::kNotLiveGrace.count()) + 200); // past the grace: the time is the subject
     EXPECT_TRUE(socket().pricesLive()) << "a loss mended within the grace";
     EXPECT_EQ(told, 0);
 

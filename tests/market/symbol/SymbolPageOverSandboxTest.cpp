@@ -1,5 +1,5 @@
-#include "app/bases/share/OVRINShareRegistration.h"
-#include "app/bases/share/OVRINShareSnapViewControllerzqv.h"
+#include "surfaces/bases/share/OVRINShareRegistration.h"
+#include "surfaces/bases/share/OVRINShareSnapViewControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationShareViewzqv.h"
 #include "charts/screens/indicators/OVRINIndicatorRegistration.h"
 #include "charts/bases/layers/OVRINBOLLLayerzqv.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/view/TextLayout.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/pager/OVRINSegmentView.h"
-#include "app/bases/floating/OVRINFloatingWindowManagerzqv.h"
-#include "app/bases/floating/OVRINFloatingWindowViewzqv.h"
+#include "market/bases/floating/OVRINFloatingWindowManagerzqv.h"
+#include "market/bases/floating/OVRINFloatingWindowViewzqv.h"
 #include "charts/bases/container/OVRINKlineTypeViewzqv.h"
 #include "charts/bases/minute/OVRINMinuteChartzqv.h"
 #include "platform/ui/list/CollectionView.h"
@@ -368,7 +368,7 @@ TEST_F(SymbolPageOverSandbox, TheBundleCarriesTheUsersPositionsAndDropsThemAtSig
     ASSERT_TRUE(testing_support::spinUntil([&reloaded] { return reloaded; }, 10000));
     // The sign-out itself reloads the page too; whichever load answers last, none keeps them.
     EXPECT_TRUE(testing_support::spinUntil([this] { return chart()->symbolDetailNewModel()->u_data_count() == 0; }, 10000));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(chart()->symbolDetailNewModel()->u_data_count(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "app/bases/share/OVRINShareLogoAndQrCodeViewzqv.h"
+#include "surfaces/bases/share/OVRINShareLogoAndQrCodeViewzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/screens/symbol/OVRINQuotationShareViewzqv.h"
 #include "platform/ui/testing/ScreenRender.h"

@@ -1,4 +1,4 @@
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/ConfigHooks.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"

@@ -1,4 +1,4 @@
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/screens/views/OVRINMarketRegistration.h"

@@ -115,7 +115,7 @@ TEST_F(MessageCentreLiveState, CountsFollowTheServerAndAListNobodyShowsIsNotRead
     addMessage("SYSTEM", "third", "text");
     centre.serverChanged("SYSTEM");
     ASSERT_TRUE(spinUntil([&] { return unreadOf("SYSTEM") == 1; }));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(lastRequestTo("/front/message/list").isEmpty()) << "the list nobody shows is not read";
     EXPECT_EQ(unreadOnServer("SYSTEM"), 1);
 }

@@ -28,13 +28,24 @@ TEST(ChatDeveloperPages, AreRegisteredOnlyInADeveloperBuild) {
 #endif
 }
 
-TEST(ChatDeveloperPages, MenuOpensTheSampleContactsWhoseLastSectionIsTheHashOne) {
+namespace {
+// The developer menu shown in a window, at the root of its navigation.
+struct ShownDeveloperMenu {
+    ShownDeveloperMenu() {
+        window.setRootViewController(navigation);
+        window.makeKeyAndVisible();
+    }
     platform::Window window;
-    auto menu = std::make_shared<OVRINAudioViewControllerzqv>();
-    auto navigation = std::make_shared<platform::NavigationController>(menu);
-    window.setRootViewController(navigation);
-    window.makeKeyAndVisible();
-    testing_support::spinFor(5);
+    std::shared_ptr<OVRINAudioViewControllerzqv> menu = std::make_shared<OVRINAudioViewControllerzqv>();
+    std::shared_ptr<platform::NavigationController> navigation = std::make_shared<platform::NavigationController>(menu);
+};
+} // namespace
+
+TEST(ChatDeveloperPages, MenuOpensTheSampleContactsWhoseLastSectionIsTheHashOne) {
+    ShownDeveloperMenu shown;
+    const auto& menu = shown.menu;
+    const auto& navigation = shown.navigation;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return menu->isViewLoaded(); }));
     EXPECT_EQ(menu->titles(), QStringList({"通讯录", "群设置", "消息页面"}));
     EXPECT_EQ(menu->tableView()->numberOfRows(0), 3);
     menu->openRow(0);
@@ -54,11 +65,9 @@ TEST(ChatDeveloperPages, MenuOpensTheSampleContactsWhoseLastSectionIsTheHashOne)
 
 TEST(ChatDeveloperPages, TheMenuOpensGroupSettingsWithoutAGroupAndTheMessageCentre) {
     ovrin_registerChatGroupClasses();
-    platform::Window window;
-    auto menu = std::make_shared<OVRINAudioViewControllerzqv>();
-    auto navigation = std::make_shared<platform::NavigationController>(menu);
-    window.setRootViewController(navigation);
-    window.makeKeyAndVisible();
+    ShownDeveloperMenu shown;
+    const auto& menu = shown.menu;
+    const auto& navigation = shown.navigation;
     ASSERT_TRUE(testing_support::spinUntil([&] { return menu->isViewLoaded(); }));
     menu->openRow(1);
     ASSERT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().size() == 2; }));

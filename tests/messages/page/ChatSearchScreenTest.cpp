@@ -1,4 +1,4 @@
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/ConfigRequests.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "messages/screens/imaccount/OVRINChatSwitchAccountCellzqv.h"

@@ -1,5 +1,5 @@
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "market/core/socket/MarketTopics.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
@@ -88,6 +88,23 @@ protected:
         return sandbox().control("GET", "message/list?userId=" + session().user()->userId + "&type=" + type).toArray().size();
     }
     // Opens the Messages page by its route and waits until its data and chats are in.
+    // The names of the page's category tabs.
+    static QStringList groupNames(const OVRINMessagePagerViewControllerzqv& page) {
+        QStringList list;
+        for (const auto& group : page.groups())
+            list.append(group.name);
+        return list;
+    }
+    // A reload of the page whose category list the back end answers late, asked and on its
+    // way; returns how many category lists were asked before it.
+    qsizetype askALateCategoryLoad(OVRINMessagePagerViewControllerzqv& page) {
+        EXPECT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
+        const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
+        page.ovrin_request();
+        EXPECT_TRUE(page.isLoading());
+        EXPECT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+        return listsBefore;
+    }
     std::shared_ptr<OVRINMessagePagerViewControllerzqv> openCentre() {
         EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/message/center")));
         std::shared_ptr<OVRINMessagePagerViewControllerzqv> page;
@@ -387,7 +404,7 @@ TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndPlacesALateOlderPage) {
             return !list->messages().isEmpty() && list->messages().first().title == QStringLiteral("%1 newest").arg(c.type);
         })) << name;
         ASSERT_TRUE(spinUntil([&] { return list->messages().size() == total + 1; })) << name << ": " << list->messages().size();
-        testing_support::spinFor(200);
+        ASSERT_TRUE(testing_support::answersIn()) << name;
         const QList<OVRINMessageListModelzqv> shown = list->messages();
         ASSERT_EQ(shown.size(), total + 1) << name;
         for (qsizetype i = 1; i < shown.size(); ++i)
@@ -537,19 +554,11 @@ TEST_F(MessageCentre, AReloadAskedForMidLoadRunsWhenTheLoadEnds) {
     signInChatUser();
     auto page = openCentre();
     ASSERT_TRUE(page);
-    const auto names = [&] {
-        QStringList list;
-        for (const auto& group : page->groups())
-            list.append(group.name);
-        return list;
-    };
+    const auto names = [&] { return groupNames(*page); };
     ASSERT_FALSE(names().contains("Desk"));
     // The category list of the first load is read before the category exists and answered late.
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
-    const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
-    page->ovrin_request();
-    ASSERT_TRUE(page->isLoading());
-    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+    const qsizetype listsBefore = askALateCategoryLoad(*page);
+    ASSERT_FALSE(HasFailure());
     const OVRINResponseResultzqv made = await([&](auto done) {
         OVRINChatNetServicezqv::ovrin_addChatCategoryWithChatIds({}, session().imUserId(), "Desk", done);
     });
@@ -585,17 +594,10 @@ TEST_F(MessageCentre, AnAccountSwitchMidLoadLeavesNoTabOfTheOldAccount) {
     ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
     auto page = openCentre();
     ASSERT_TRUE(page);
-    const auto names = [&] {
-        QStringList list;
-        for (const auto& group : page->groups())
-            list.append(group.name);
-        return list;
-    };
+    const auto names = [&] { return groupNames(*page); };
     ASSERT_TRUE(names().contains("Old desk"));
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
-    const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
-    page->ovrin_request();
-    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+    const qsizetype listsBefore = askALateCategoryLoad(*page);
+    ASSERT_FALSE(HasFailure());
     becomeStaff();
     platform::NotificationCenter::defaultCenter().post(kMessageChatSwitchAccountNotification);
     ASSERT_TRUE(page->isLoading()) << "the first load is still on its way";

@@ -67,7 +67,7 @@ TEST_F(NotifySettings, RefusedNotificationsShowTheBannerEachTimeThePageComesBack
     // Allowed meanwhile: the open button does nothing, and the next visit shows no banner.
     LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Authorized);
     tipOf(page->tableView())->ovrin_openAction();
-    testing_support::spinFor(50);
+    settle();
     EXPECT_EQ(opened, 1);
     nav->pushViewController(other, false);
     settle();

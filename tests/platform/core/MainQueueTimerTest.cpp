@@ -50,7 +50,7 @@ TEST(Timer, RepeatsUntilInvalidatedAndStopsWhenTargetDies) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return fired >= 3; }));
     delete target;
     const int atDeath = fired;
-    testing_support::spinFor(40);
+    testing_support::spinFor(40); // several of its periods: the time is the subject
     EXPECT_EQ(fired, atDeath);
     EXPECT_FALSE(timer->isValid());
 }
@@ -59,14 +59,14 @@ TEST(Timer, OneShotFiresOnceAndPauseHoldsIt) {
     QObject target;
     int fired = 0;
     auto once = Timer::scheduled(5ms, false, &target, [&] { ++fired; });
-    testing_support::spinFor(40);
+    testing_support::spinFor(40); // well past its one time: the time is the subject
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(once->isValid());
 
     int ticks = 0;
     auto repeating = Timer::scheduled(20ms, true, &target, [&] { ++ticks; });
     repeating->pause();
-    testing_support::spinFor(60);
+    testing_support::spinFor(60); // several periods paused: the time is the subject
     EXPECT_EQ(ticks, 0);
     repeating->resume();
     EXPECT_TRUE(testing_support::spinUntil([&] { return ticks >= 2; }));

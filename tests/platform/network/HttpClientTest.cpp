@@ -26,7 +26,7 @@ protected:
         int calls = 0;
         client.send(std::move(request), [&](const HttpResponse& r) { result = r; ++calls; }, std::move(progress));
         EXPECT_TRUE(spinUntil([&] { return result.has_value(); }));
-        testing_support::spinFor(20);
+        EXPECT_TRUE(testing_support::answersIn());
         EXPECT_EQ(calls, 1);
         return result.value_or(HttpResponse{});
     }
@@ -280,7 +280,7 @@ TEST_F(HttpClientTest, CancelEndsWithCancelledExactlyOnce) {
     task->cancel();
     task->cancel();
     ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
-    testing_support::spinFor(250);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(result->error, HttpResponse::Error::Cancelled);
     EXPECT_TRUE(task->isFinished());

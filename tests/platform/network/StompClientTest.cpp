@@ -372,7 +372,7 @@ TEST_F(StompClientTest, HeartBeatsAreNegotiatedSentAndTheirLossDetected) {
     ASSERT_TRUE(spinUntil([&] { return peer.heartBeatsReceived >= 2; }, 2000));
 
     // While the server beats, the connection holds.
-    spinFor(500);
+    spinFor(500); // several beats: the time is the subject
     EXPECT_TRUE(client->isConnected());
     EXPECT_EQ(events.disconnects, 0);
 

@@ -260,7 +260,7 @@ TEST_F(RtcEngineTest, ALostConnectionIsMadeAgainForAsLongAsTheRoomIsOpen) {
     // Well past what three tries a second apart would have taken (units of 20 ms: attempts
     // at 0, 40, 80, 160, 320, 600, 600 ... ms).
     const qsizetype before = proxy.events().size();
-    testing_support::spinFor(2500);
+    testing_support::spinFor(2500); // the retry schedule over time: the time is the subject
     EXPECT_GE(proxy.events().size() - before, 5) << "it stopped trying";
     EXPECT_FALSE(recorder.reached(RtcRoomState::ReconnectFailed));
     EXPECT_FALSE(recorder.reached(RtcRoomState::LoginFailed));
@@ -281,7 +281,7 @@ TEST_F(RtcEngineTest, ALostConnectionIsMadeAgainForAsLongAsTheRoomIsOpen) {
     const RoomCredentials who = credentials();
     lateEngine->loginRoom(QString::number(room), {who.userId, who.userName}, {who.token});
     ASSERT_TRUE(spinUntil([&] { return late.reached(RtcRoomState::Reconnecting); }, 5000));
-    testing_support::spinFor(300);
+    testing_support::spinFor(300); // a while of retrying: the time is the subject
     EXPECT_FALSE(late.reached(RtcRoomState::LoginFailed));
     proxy.setNetwork(FaultProxy::Network::Up);
     EXPECT_TRUE(spinUntil([&] { return late.reached(RtcRoomState::Reconnected); }, 5000));

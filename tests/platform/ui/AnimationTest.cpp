@@ -94,7 +94,7 @@ TEST(Animation, StoppingLeavesTheValuesWhereTheyAre) {
     EXPECT_EQ(s.finished, false);
     const int x = s.box->x();
     EXPECT_LT(x, 300);
-    testing_support::spinFor(50);
+    testing_support::spinFor(50); // a stopped animation stays put over time: the time is the subject
     EXPECT_EQ(s.box->x(), x);
     // It deletes itself (deferred deletes run in the event loop proper).
     EXPECT_TRUE(spinUntil([&] {
@@ -131,7 +131,7 @@ TEST(Animation, RepeatingForeverRunsUntilStopped) {
     int frames = 0;
     QPointer<Animator> a =
         Animator::with(20).progress(s.root.get(), [&](double) { ++frames; }).repeat(0).completion(s.done()).start();
-    testing_support::spinFor(150);
+    testing_support::spinFor(150); // a repeating animation over several of its periods: the time is the subject
     EXPECT_FALSE(s.finished.has_value());
     EXPECT_GT(frames, 3);
     a->stop();
@@ -198,7 +198,7 @@ TEST(Animation, SpringsOvershootWhenUnderdampedAndSettleAtTheEnd) {
 TEST(Animation, ADelayPostponesTheStartValues) {
     AnimationScene s;
     Animator::with(30).delay(80).alpha(s.box, 0).completion(s.done()).start();
-    testing_support::spinFor(40);
+    testing_support::spinFor(40); // inside the delay: the time is the subject
     EXPECT_EQ(s.box->alpha(), 1.0);
     s.box->setAlpha(0.5);  // the start value is read when the animation starts
     ASSERT_TRUE(spinUntil([&] { return s.finished.has_value(); }, 2000));

@@ -151,7 +151,7 @@ TEST_F(CycleScrollViewTest, AFingerHoldsThePageItWentDownOn) {
     ASSERT_EQ(carousel->currentIndex(), 0);
     const QPointF centre = driver->centerOf(carousel);
     driver->press(centre);
-    testing_support::spinFor(300);
+    testing_support::spinFor(300); // a finger held past the carousel's step: the time is the subject
     EXPECT_EQ(carousel->currentIndex(), 0) << "the carousel moved on under the finger";
     driver->release();
     EXPECT_EQ(source.taps, QList<int>{0});

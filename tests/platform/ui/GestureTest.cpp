@@ -90,7 +90,7 @@ TEST_F(GestureTest, SingleTapWaitsForTheDoubleTapToFail) {
 
     driver->doubleTap(at(150, 150));
     EXPECT_EQ(doubles.take(), QList<State>({State::Ended}));
-    testing_support::spinFor(TapGestureRecognizer::kMaximumTapIntervalMs + 100);
+    testing_support::spinFor(TapGestureRecognizer::kMaximumTapIntervalMs + 100); // past the tap interval: the time is the subject
     EXPECT_TRUE(singles.take().isEmpty());
 
     // One tap: the single tap fires once the second tap has not come in time.
@@ -118,7 +118,7 @@ TEST_F(GestureTest, LongPressBeginsAfterTheHoldAndFollowsTheFinger) {
     // Moving away before the time is up is no long press.
     driver->press(at(50, 50));
     driver->moveTo(at(90, 50));
-    testing_support::spinFor(300);
+    testing_support::spinFor(300); // held past the long-press delay: the time is the subject
     driver->release();
     EXPECT_TRUE(log.take().isEmpty());
 }

@@ -635,7 +635,7 @@ TEST_F(RemoteImages, LoadsOfOneAddressShareADownloadAndCancelledOnesNeverAnswer)
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 1);
     ImageLoader::shared().cancel(dropped);
     ASSERT_TRUE(spinUntil([&] { return answers == 2; }, 5000));
-    testing_support::spinFor(50);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(cancelledAnswers, 0);
 
     // Cancelling every load stops the download.
@@ -646,7 +646,7 @@ TEST_F(RemoteImages, LoadsOfOneAddressShareADownloadAndCancelledOnesNeverAnswer)
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 1);
     ImageLoader::shared().cancel(only);
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
-    testing_support::spinFor(500);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(called);
 
     // A stored picture cancelled while its file is being read: no answer comes, and a load
@@ -658,7 +658,7 @@ TEST_F(RemoteImages, LoadsOfOneAddressShareADownloadAndCancelledOnesNeverAnswer)
     ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { later = r; });
     ASSERT_TRUE(spinUntil([&] { return later.has_value(); }, 5000));
     EXPECT_EQ(later->source, ImageSource::Disk);
-    testing_support::spinFor(300);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(called);
     EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
 }
@@ -682,7 +682,7 @@ TEST_F(RemoteImages, AnImageViewShowsThePlaceholderUntilThePictureArrives) {
     second.setImageUrl(url(QStringLiteral("/images/frames.gif")), placeholder, [&](const ImageLoadResult&) { ++calls; });
     second.setImageUrl(url(QStringLiteral("/images/gone.png")), placeholder, [&](const ImageLoadResult&) { ++calls; });
     ASSERT_TRUE(spinUntil([&] { return calls == 1; }, 5000));
-    testing_support::spinFor(300);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(second.image().cacheKey(), placeholder.cacheKey());
 

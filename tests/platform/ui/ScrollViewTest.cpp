@@ -113,11 +113,11 @@ TEST_F(ScrollViewTest, TouchStopsADeceleration) {
     scroll->setDecelerationRate(ScrollView::NormalDeceleration);
     driver->swipe({200, 700}, {200, 300}, 100, 5);
     ASSERT_TRUE(scroll->isDecelerating());
-    testing_support::spinFor(100);
+    testing_support::spinFor(100); // a while into the deceleration: the time is the subject
     driver->press({200, 400});
     EXPECT_FALSE(scroll->isDecelerating());
     const double held = scroll->contentOffset().y();
-    testing_support::spinFor(100);
+    testing_support::spinFor(100); // a held finger keeps the offset over time: the time is the subject
     EXPECT_EQ(scroll->contentOffset().y(), held);
     driver->release(50);
 }

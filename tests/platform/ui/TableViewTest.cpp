@@ -590,7 +590,7 @@ TEST_F(TableViewTest, AnimatedDeleteFadesTheRowAndSlidesTheRest) {
     table->deleteRows({{0, 1}}, true);
     EXPECT_EQ(table->cellForRow({0, 1}), below);
     EXPECT_TRUE(leaving->isVisible());
-    spinFor(80);
+    spinFor(80); // midway through the animation: the time is the subject
     EXPECT_GT(below->geometry().top(), 44);   // still on its way up
     EXPECT_LT(below->geometry().top(), 88);
     EXPECT_LT(leaving->alpha(), 1.0);
@@ -636,7 +636,7 @@ TEST_F(TableViewTest, LongPressDragsARowToANewPlace) {
     show();
     const QPointF start = centreOfRow({0, 1});
     driver->press(start);
-    spinFor(650);
+    spinFor(650); // held past the long-press delay: the time is the subject
     ASSERT_EQ(table->reorderingRow(), IndexPath(0, 1));
     for (int i = 1; i <= 8; ++i)
         driver->moveTo(start + QPointF(0, i * 11), 20);
@@ -654,7 +654,7 @@ TEST_F(TableViewTest, RowsThatCannotMoveIgnoreTheLongPress) {
     rows.sections = {Rows::numbered(10)};
     show();
     driver->press(centreOfRow({0, 1}));
-    spinFor(650);
+    spinFor(650); // held past the long-press delay: the time is the subject
     EXPECT_FALSE(table->reorderingRow().isValid());
     driver->release(20);
 }

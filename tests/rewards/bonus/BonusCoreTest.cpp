@@ -184,7 +184,7 @@ TEST_F(BonusManagers, OnlyTheNewestAnswerIsAppliedAndAFailureKeepsTheLastGood) {
     });
     ASSERT_TRUE(testing_support::spinUntil([&finished] { return finished.size() == 2; }, 10000));
     EXPECT_EQ(finished, (QStringList{"older:100000", "newer:100000"}));
-    testing_support::spinFor(kStaleDelayMs + 200);
+    ASSERT_TRUE(testing_support::answersIn()); // the stale answer
     EXPECT_EQ(bonusInfo().bonusInfoModel()->demoBonus, "100000") << "the stale answer came last and was dropped";
 }
 
@@ -202,7 +202,7 @@ TEST_F(BonusManagers, SigningOutForgetsTheUsersProgress) {
     session().logout();
     EXPECT_FALSE(bonusInfo().bonusInfoModel()) << "cleared at once";
     ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel().has_value(); }, 10000));
-    testing_support::spinFor(kStaleDelayMs + 200);
+    ASSERT_TRUE(testing_support::answersIn()); // the late answer
     EXPECT_FALSE(bonusInfo().bonusInfoModel()->kyc) << "the signed-in user's late answer is dropped";
 }
 

@@ -3,8 +3,8 @@
 // strip and the Me page's bonus row, driven offscreen against the local back end, with renders.
 
 #include "config/OVRINLocalizedzqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINWebRegistration.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINWebRegistration.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
@@ -375,6 +375,7 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     render(QStringLiteral("rewards-group-app-missing.png"));
     tap(finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Btn_IKnow"))));
     waitFor([&] { return !showsText(told); }, "the alert closed");
+    // Past the cell's join delay, which is the subject: the time is waited for itself.
     testing_support::spinFor(int(OVRINGroupCellzqv::kJoinDelay.count()) + 300);
     EXPECT_TRUE(requestsTo(QStringLiteral("/association/join")).isEmpty());
     EXPECT_TRUE(platform::ExternalApps::shared().openedURLs().isEmpty());

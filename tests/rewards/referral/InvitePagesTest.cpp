@@ -3,7 +3,7 @@
 // invite link), the invitee page binding by code, the progress page with the reminder and
 // the red packet, the friends cash page with its one-key receive and the cash history.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "funding/screens/kyc/OVRINIdentityRegistration.h"
 #include "funding/screens/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"

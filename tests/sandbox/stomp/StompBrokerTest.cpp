@@ -262,11 +262,11 @@ TEST_F(Broker, HeartBeatsFlowBothWaysAndASilentClientIsCut) {
 
     EXPECT_TRUE(quiet->waitClosed(3000));
     EXPECT_TRUE(spinUntil([&] { return talking->heartBeats() >= 3; }));
-    spinFor(400);
+    spinFor(400); // several beats of the peer: the time is the subject
     EXPECT_TRUE(talking->isOpen());
 
     auto noBeats = peer(SandboxServer::kMarketPath, "0,0");
-    spinFor(400);
+    spinFor(400); // several beats' time: the time is the subject
     EXPECT_EQ(noBeats->heartBeats(), 0);
     EXPECT_TRUE(noBeats->isOpen());
 }
@@ -415,7 +415,7 @@ TEST_F(Broker, FaultsDropSilenceRefuseAndMalformedFrames) {
     spinFor(100); // what was already on its way
     const int beats = p->heartBeats();
     EXPECT_EQ(broker->publish("/topic/x", "m"), 1);
-    spinFor(200);
+    spinFor(200); // several beats' time: the time is the subject
     EXPECT_EQ(p->heartBeats(), beats);
     EXPECT_TRUE(p->messages().isEmpty());
     EXPECT_TRUE(p->isOpen());
@@ -598,7 +598,7 @@ TEST_F(Broker, AConnectionThatNeverSaysConnectIsClosed) {
     EXPECT_TRUE(silent.waitClosed());
 
     auto connected = peer(); // in time: stays
-    spinFor(300);
+    spinFor(300); // past the connect limit: the time is the subject
     EXPECT_TRUE(connected->isOpen());
 }
 

@@ -10,8 +10,8 @@
 #include "trade/screens/accountcards/OVRINTradeNoneAccountCardzqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINH5Url.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -94,6 +94,41 @@ protected:
                 return cell->contentLabel()->text();
         return QStringLiteral("<no row>");
     }
+    // The page's stop sheet opened by its button, its stop-loss row in place; null when it did
+    // not come.
+    OVRINPositionSettingViewzqv* openStopSheet(OVRINPositionDetailViewControllerzqv& page) {
+        tap(page.settingButton());
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        if (!sheet)
+            return nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+        return sheet->slCell() ? sheet : nullptr;
+    }
+    // A position's stop sheet open over its page, one of its stops switched on.
+    struct StopSheet {
+        std::shared_ptr<OVRINPositionDetailViewControllerzqv> page;
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        bool takeProfit = false;
+        // The row of the stop switched on: the take profit's or the stop loss's.
+        auto* row() const { return takeProfit ? sheet->tpCell() : sheet->slCell(); }
+    };
+    // A position of one lot (side 0 a buy, 1 a sell) opened and held, its page pushed, its
+    // stop sheet open and its take profit (or stop loss) switched on, its price field shown.
+    void openStopSwitchedOn(qint64 side, bool takeProfit, StopSheet& stop) {
+        orderId = openPosition(kDetailEurUsd, side, QStringLiteral("1"));
+        refreshPositionsAndCapital();
+        const OVRINTradePositionModelPtr held = heldNow();
+        ASSERT_TRUE(held);
+        stop.page = pushDetail(*held);
+        stop.takeProfit = takeProfit;
+        tap(stop.page->settingButton());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return (stop.sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return stop.row() != nullptr; }));
+        tap(stop.row()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return stop.row() && stop.row()->priceField(); }));
+        settleScreens();
+    }
     QList<double> serverVolumes() {
         QList<double> volumes;
         const OVRINResponseResultzqv answer = await([](auto done) {
@@ -366,22 +401,11 @@ TEST_F(PositionDetailPage, AStopAtTheLimitItsRowNamesIsTakenByTheServer) {
     } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << (c.takeProfit ? " take profit" : " stop loss"));
-        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
-        refreshPositionsAndCapital();
-        OVRINTradePositionModelPtr held;
-        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
-            if (position->orderId == orderId)
-                held = position;
-        ASSERT_TRUE(held);
-        auto page = pushDetail(*held);
-        tap(page->settingButton());
-        OVRINPositionSettingViewzqv* sheet = nullptr;
-        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
-        tap(row()->mySwitch());
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
-        settleScreens();
+        StopSheet stop;
+        ASSERT_NO_FATAL_FAILURE(openStopSwitchedOn(c.side, c.takeProfit, stop));
+        const auto& page = stop.page;
+        OVRINPositionSettingViewzqv* sheet = stop.sheet;
+        const auto row = [&] { return stop.row(); };
         // The row names its limit ("Stop loss <= 1.09990"); a stop right at it is one the
         // server takes.
         const QString title = row()->nameLabel()->text();
@@ -402,10 +426,8 @@ TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) 
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* sheet = openStopSheet(*page);
+    ASSERT_TRUE(sheet);
     tap(sheet->slCell()->mySwitch());
     settleScreens();
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->slCell()->priceField(); }));
@@ -493,10 +515,8 @@ TEST_F(PositionDetailPage, TheCloseAndStopSheetsRiseAboveTheKeypadSoConfirmStays
     ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionCloseViewzqv>() == nullptr; }));
     ASSERT_TRUE(testing_support::spinUntil([&] { return !keyboard.isShown(); }));
 
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* stops = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (stops = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return stops->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* stops = openStopSheet(*page);
+    ASSERT_TRUE(stops);
     tap(stops->slCell()->mySwitch());
     settleScreens();
     ASSERT_TRUE(testing_support::spinUntil([&] { return stops->slCell() && stops->slCell()->priceField(); }));
@@ -607,22 +627,11 @@ TEST_F(PositionDetailPage, AStopBeyondItsLimitIsRefusedAtItsRowNamingTheLimitAnd
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox().control("DELETE", "api/requests");
-        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
-        refreshPositionsAndCapital();
-        OVRINTradePositionModelPtr held;
-        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
-            if (position->orderId == orderId)
-                held = position;
-        ASSERT_TRUE(held);
-        auto page = pushDetail(*held);
-        tap(page->settingButton());
-        OVRINPositionSettingViewzqv* sheet = nullptr;
-        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
-        tap(row()->mySwitch());
-        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
-        settleScreens();
+        StopSheet stop;
+        ASSERT_NO_FATAL_FAILURE(openStopSwitchedOn(c.side, c.takeProfit, stop));
+        const auto& page = stop.page;
+        OVRINPositionSettingViewzqv* sheet = stop.sheet;
+        const auto row = [&] { return stop.row(); };
         const QString limit = row()->nameLabel()->text().section(QLatin1Char(' '), -1);
         EXPECT_TRUE(row()->refusal().isEmpty()) << "the stop proposed on switching on is one the server takes";
         auto* field = row()->priceField()->field();
@@ -659,10 +668,8 @@ TEST_F(PositionDetailPage, TheProposedStopFollowsTheMarketAndOneTheUserSetIsRefu
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* sheet = openStopSheet(*page);
+    ASSERT_TRUE(sheet);
     tap(sheet->slCell()->mySwitch());
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->slCell()->priceField(); }));
     const QString proposed = sheet->sl();
@@ -707,10 +714,8 @@ TEST_F(PositionDetailPage, ASecondTapOnAStopOrCloseConfirmationWhileItIsOutSends
     ASSERT_TRUE(held);
     auto page = pushDetail(*held);
     // The stops.
-    tap(page->settingButton());
-    OVRINPositionSettingViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    OVRINPositionSettingViewzqv* sheet = openStopSheet(*page);
+    ASSERT_TRUE(sheet);
     tap(sheet->slCell()->mySwitch());
     const QString sl = sheet->sl();
     ASSERT_TRUE(sandbox().addHttpFault(

@@ -160,7 +160,7 @@ TEST_F(Stepper, HoldingPlusStepsUntilTheMaximumAndStopsWhenTheFingerLifts) {
     EXPECT_TRUE(stepper->timer()->isPaused());
     const qsizetype steps = reported.size();
     stepper->updateTextFiled(QStringLiteral("1"));
-    testing_support::spinFor(300);
+    testing_support::spinFor(300); // several of the stepper's periods: the time is the subject
     EXPECT_EQ(stepper->textField()->text(), "1") << "no steps after the finger lifted";
     EXPECT_EQ(reported.size(), steps);
 }

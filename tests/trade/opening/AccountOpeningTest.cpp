@@ -177,7 +177,7 @@ TEST_F(AccountOpening, TheIdentityGateFollowsTheIdentityStatus) {
         sandbox().control("DELETE", "api/requests");
         manager().kycOnController(nav.get());
         ASSERT_TRUE(testing_support::spinUntil([] { return !requestsTo("/user/info/identity/status").isEmpty(); }, 10000));
-        testing_support::spinFor(200);
+        ASSERT_TRUE(testing_support::answersIn());
         settleScreens();
         const QString expected = QLatin1String(c.expected);
         EXPECT_EQ(topPage<IdentityFormStandIn>() != nullptr, expected == "form");

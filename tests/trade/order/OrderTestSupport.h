@@ -4,8 +4,8 @@
 // with the app's route table, a phone window whose root is a navigation stack over a
 // plain page, and readings of the order screens and the back end's orders.
 
-#include "app/bases/web/OVRINWebRegistration.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINWebRegistration.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/sdk/SocialPlatforms.h"

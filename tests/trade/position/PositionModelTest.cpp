@@ -1,4 +1,4 @@
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "trade/core/account/TradeCaches.h"
 #include "platform/core/ModelJson.h"
 #include "trade/core/records/OVRINTradePositionModelzqv.h"

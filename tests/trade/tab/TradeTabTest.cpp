@@ -1,4 +1,4 @@
-#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "shell/OVRINRootViewControllerzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -213,7 +213,8 @@ TEST_F(ControllerConveniences, AScreenGoneBeforeTheDownloadEndsOpensNothing) {
     gone.reset();
     settle();
     ASSERT_TRUE(watch.isNull());
-    testing_support::spinFor(600);
+    ASSERT_TRUE(testing_support::answersIn()); // the late download
+    settle();
     EXPECT_TRUE(links.isEmpty());
 }
 

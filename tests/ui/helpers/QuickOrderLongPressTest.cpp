@@ -136,9 +136,9 @@ TEST_F(QuickOrderLongPress, HoldingAndMovingAfterItOpenedDoesNotOpenAgain) {
     // The finger stays down and wanders a little, well past the press duration.
     for (int i = 1; i <= 5; ++i) {
         driver->moveTo(centre + QPointF(i, 0), 100);
-        testing_support::spinFor(100);
+        testing_support::spinFor(100); // the finger held down: the time is the subject
     }
-    testing_support::spinFor(400);
+    testing_support::spinFor(400); // the time is the subject
     driver->release();
     settle();
     EXPECT_EQ(orders.size(), 1);

@@ -6,7 +6,6 @@
 // again is not shown, and a page 2 that failed is asked for again when the list is
 // scrolled to its end once more.
 
-#include "platform/network/HttpClient.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
 #include "support/SandboxFixture.h"
@@ -78,9 +77,7 @@ inline std::string footerState(platform::TableView* table) {
 }
 
 // Until every answer on its way has come in.
-inline bool answersIn() {
-    return testing_support::spinUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, 20000);
-}
+inline bool answersIn() { return testing_support::answersIn(20000); }
 
 // The list shows its first page and the back end holds more.
 inline void expectFirstPage(const ShownList& list) {

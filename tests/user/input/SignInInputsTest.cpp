@@ -1,6 +1,6 @@
 // The phone, password and code inputs of the sign-in area on their own.
 
-#include "app/bases/verifycode/OVRINSendCodeButton.h"
+#include "surfaces/bases/verifycode/OVRINSendCodeButton.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "platform/ui/controller/Animations.h"

@@ -134,7 +134,7 @@ TEST_F(SignInPages, InputsAreCheckedBeforeAnythingIsSent) {
     type(login->emailField(), QStringLiteral("kai@example"));
     tap(login->submitButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Login_Msg_Email_InValid"))));
-    testing_support::spinFor(100);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_TRUE(sandbox().control("GET", "api/requests").toArray().isEmpty());
 
     // The code input's own check: a phone too short sends nothing.

@@ -3,7 +3,7 @@
 // local back end.
 
 #include "foundation/network/OVRINNetworkConfig.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "platform/sdk/CustomerChatWidget.h"

@@ -3,7 +3,7 @@
 // screen against the local back end and rendered.
 
 #include "foundation/network/OVRINCommonNetService.h"
-#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
+#include "services/menu/OVRINCommonMenuManagerzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -2,7 +2,7 @@
 // keychain only, the refresh of the user information, the unread counters, and a session
 // the server ends.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/ConfigNotifications.h"
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "foundation/util/KeyChainManager.h"
@@ -260,7 +260,7 @@ TEST_F(Session, ATokenRefreshAnsweredAfterASignOutDoesNotSignBackIn) {
                 return true;
         return false;
     }));
-    testing_support::spinFor(200);
+    ASSERT_TRUE(testing_support::answersIn());
     EXPECT_FALSE(session().isLogin());
     EXPECT_EQ(login.count, 1);
     EXPECT_FALSE(storedToken().isValid());

@@ -1,6 +1,6 @@
 #include "trade/bases/order/OVRINOpenPositionSuccessAlertzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"

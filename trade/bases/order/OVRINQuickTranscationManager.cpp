@@ -1,6 +1,6 @@
 #include "trade/bases/order/OVRINQuickTranscationManager.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"

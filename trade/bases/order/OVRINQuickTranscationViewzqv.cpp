@@ -1,6 +1,6 @@
 #include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIView+ZOZezu.h"

@@ -1,6 +1,6 @@
 #include "trade/bases/order/OVRINTradeAccountManagerzqv+Submit.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"

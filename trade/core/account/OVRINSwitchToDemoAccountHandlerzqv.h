@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The handler of "ovrin://qvx/app/switch/demo": makes the signed-in user's demo account
 // current when the live account is, and opens no page. Nothing happens signed out,

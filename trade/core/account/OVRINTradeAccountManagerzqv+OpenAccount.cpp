@@ -3,7 +3,7 @@
 // account through its opening flow, the demo account and its extension, and the alerts and
 // sheets these lead to.
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/core/Log.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"

@@ -2,7 +2,7 @@
 // the accounts (TradeAccounts): reads, the 30-second rhythm, the repricing by ticks and
 // rates and the floating totals.
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"

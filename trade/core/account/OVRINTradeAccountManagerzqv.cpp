@@ -1,6 +1,6 @@
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "config/ConfigNotifications.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"

@@ -1,6 +1,6 @@
 #include "trade/core/account/TradeAccounts.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/UserDefaults.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"

@@ -4,7 +4,7 @@
 // account's capital, open positions, pending orders, closed deals and fund flow. Read back,
 // the positions value themselves again from their stored prices.
 
-#include "app/services/cache/OVRINCacheEntry.h"
+#include "services/cache/OVRINCacheEntry.h"
 #include "trade/core/account/OVRINTradeAccountModelzqv.h"
 #include "trade/core/account/OVRINTradeCapitalModelzqv.h"
 #include "trade/core/records/OVRINTradeClosePositionModelzqv.h"

@@ -1,6 +1,6 @@
 #include "trade/core/deals/AccountHistory.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "market/core/usertopic/UserTopic.h"
 #include "platform/core/Guarded.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"

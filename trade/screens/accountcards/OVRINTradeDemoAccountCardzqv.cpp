@@ -5,8 +5,8 @@
 
 #include "trade/core/account/OVRINTradeCapitalMath.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINH5Url.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"

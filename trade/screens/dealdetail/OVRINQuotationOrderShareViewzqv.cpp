@@ -1,6 +1,6 @@
 #include "trade/screens/dealdetail/OVRINQuotationOrderShareViewzqv.h"
 
-#include "app/bases/share/OVRINShareLogoAndQrCodeViewzqv.h"
+#include "surfaces/bases/share/OVRINShareLogoAndQrCodeViewzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -1,6 +1,6 @@
 #include "trade/screens/history/OVRINTradeHistoryRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/core/usertopic/UserTopic.h"
 #include "trade/core/records/OVRINClosePositionUnreadManager.h"
 #include "trade/screens/history/OVRINHistoryViewControllerzqv.h"

@@ -1,6 +1,6 @@
 #include "trade/screens/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"

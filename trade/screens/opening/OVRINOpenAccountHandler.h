@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // The handler of the live-account opening route: it never lets the router build a page and
 // hands every opening to the trading-account manager's live-account opening.

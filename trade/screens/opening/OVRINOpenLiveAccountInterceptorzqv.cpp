@@ -1,6 +1,6 @@
 #include "trade/screens/opening/OVRINOpenLiveAccountInterceptorzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/ui/controller/ViewController.h"
 
 bool OVRINOpenLiveAccountInterceptorzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl& url, const OVRINRouterItemzqv&) {

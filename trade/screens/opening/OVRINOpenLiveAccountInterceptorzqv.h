@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // A guard of account-opening routes: a page presented over the top is dismissed first
 // (without animation) and the route opens again from the page beneath once it has gone;

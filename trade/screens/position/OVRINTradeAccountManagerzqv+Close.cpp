@@ -1,6 +1,6 @@
 #include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"

@@ -1,6 +1,6 @@
 #include "trade/screens/route/OVRINTradeRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"
 #include "trade/core/account/DemoAccountLockedEntry.h"
 #include "trade/core/account/OpeningAgreementsEntry.h"

@@ -1,6 +1,6 @@
 #include "trade/screens/settings/LeverageChange.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "trade/core/book/TradeBook.h"

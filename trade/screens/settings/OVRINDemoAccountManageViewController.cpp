@@ -2,7 +2,7 @@
 
 #include "trade/core/account/OVRINTradeCapitalMath.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "platform/ui/view/Button.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 

@@ -3,7 +3,7 @@
 #include "trade/core/account/TradeAccounts.h"
 #include "ui/base/LiveBinding.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"

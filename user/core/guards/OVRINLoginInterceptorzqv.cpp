@@ -1,6 +1,6 @@
 #include "user/core/guards/OVRINLoginInterceptorzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 bool OVRINLoginInterceptorzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // Route guard: lets the route open while a user is signed in; otherwise opens the sign-in
 // page instead. Once signed in, the user opens the route again.

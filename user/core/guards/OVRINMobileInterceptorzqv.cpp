@@ -1,6 +1,6 @@
 #include "user/core/guards/OVRINMobileInterceptorzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/NoticePresenter.h"
 #include "platform/ui/controller/NavigationController.h"

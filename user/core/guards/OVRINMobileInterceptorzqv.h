@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "services/router/QZRRouterOpenInterceptor.h"
 
 // Route guard: lets the route open when the signed-in user has a phone number bound;
 // otherwise asks, in an alert, to bind one, and its confirm button pushes the binding page

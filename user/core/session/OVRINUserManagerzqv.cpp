@@ -1,6 +1,6 @@
 #include "user/core/session/OVRINUserManagerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "foundation/util/NoticePresenter.h"
 #include "user/core/session/UserCaches.h"
 #include "config/ConfigNotifications.h"

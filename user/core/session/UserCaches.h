@@ -2,7 +2,7 @@
 
 // The first-screen cache of the user session: the signed-in user's profile.
 
-#include "app/services/cache/OVRINCacheEntry.h"
+#include "services/cache/OVRINCacheEntry.h"
 #include "user/core/session/OVRINUserModelzqv.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "user/screens/contact/OVRINCommonCodeControllerzqv.h"
 
-#include "app/bases/verifycode/VerifyCodeMetrics.h"
+#include "surfaces/bases/verifycode/VerifyCodeMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Guarded.h"

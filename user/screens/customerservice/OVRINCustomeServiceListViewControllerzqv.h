@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "config/OVRINServiceModelzqv.h"
 #include "platform/core/LatestRequest.h"
 #include "platform/ui/image/ImageView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bases/feedbackform/FeedbackPage.h"
+#include "surfaces/bases/feedbackform/FeedbackPage.h"
 
 // The app feedback page: a description, pictures, a contact and the closing tip on how
 // feedback is taken up.

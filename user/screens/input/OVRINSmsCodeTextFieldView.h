@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bases/verifycode/OVRINSendCodeButton.h"
+#include "surfaces/bases/verifycode/OVRINSendCodeButton.h"
 #include "ui/input/OVRINTextFieldView.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 

@@ -1,6 +1,6 @@
 #include "user/screens/login/OVRINLoginViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

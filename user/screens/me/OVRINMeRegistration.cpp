@@ -1,6 +1,6 @@
 #include "user/screens/me/OVRINMeRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "ui/list/OVRINCellClasseszqv.h"
 #include "user/screens/feedback/OVRINFeedbackViewControllerzqv.h"
 #include "user/screens/me/OVRINMineUnloginViewControllerzqv.h"

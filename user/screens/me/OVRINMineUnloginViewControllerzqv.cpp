@@ -1,6 +1,6 @@
 #include "user/screens/me/OVRINMineUnloginViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/ui/controller/NavigationController.h"

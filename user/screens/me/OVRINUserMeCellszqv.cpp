@@ -1,7 +1,7 @@
 #include "user/screens/me/OVRINUserMeCellszqv.h"
 
-#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/menu/OVRINCommonMenuManagerzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"

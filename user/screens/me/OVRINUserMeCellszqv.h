@@ -3,9 +3,9 @@
 // The rows of the signed-in Me page: the deposit and withdrawal shortcuts, the grid of
 // Me-service menus, one tool row per Me menu and the banner carousel.
 
-#include "app/services/menu/OVRINBannerModelzqv.h"
+#include "services/menu/OVRINBannerModelzqv.h"
 #include "platform/ui/list/CycleScrollView.h"
-#include "app/services/menu/OVRINCommonMenuModelzqv.h"
+#include "services/menu/OVRINCommonMenuModelzqv.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 
-#include "app/services/cache/OVRINCacheManager.h"
-#include "app/services/menu/MenuCaches.h"
-#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/cache/OVRINCacheManager.h"
+#include "services/menu/MenuCaches.h"
+#include "services/menu/OVRINCommonMenuManagerzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINBundleExzqv.h"

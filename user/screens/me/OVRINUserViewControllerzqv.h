@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services/menu/OVRINBannerModelzqv.h"
-#include "app/services/menu/OVRINCommonMenuModelzqv.h"
+#include "services/menu/OVRINBannerModelzqv.h"
+#include "services/menu/OVRINCommonMenuModelzqv.h"
 #include "rewards/core/bonus/OVRINUserBonusModelzqv.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"

@@ -1,6 +1,6 @@
 #include "user/screens/route/OVRINUserRegistration.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "ui/base/KitHooks.h"
 #include "user/screens/contact/OVRINBindMobileOrEmailViewControllerzqv.h"
 #include "user/screens/contact/OVRINEmailEditViewControllerzqv.h"

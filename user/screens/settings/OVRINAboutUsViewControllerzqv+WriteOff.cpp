@@ -6,8 +6,8 @@
 
 #include "user/screens/settings/OVRINAboutUsViewControllerzqv.h"
 
-#include "app/bases/verifycode/VerifyCodeMetrics.h"
-#include "app/services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/verifycode/VerifyCodeMetrics.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "funding/core/withdraw/DrawAmountRules.h"

@@ -1,8 +1,8 @@
 #include "user/screens/settings/OVRINAboutUsViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
-#include "app/bases/web/OVRINH5Url.h"
-#include "app/bases/web/OVRINWebViewControllerzqv.h"
+#include "services/router/OVRINRouterzqv.h"
+#include "surfaces/bases/web/OVRINH5Url.h"
+#include "surfaces/bases/web/OVRINWebViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"

@@ -145,6 +145,6 @@ void OVRINDrawZotaFillCodeTableViewCellzqv::tick() {
 }
 
 void OVRINDrawZotaFillCodeTableViewCellzqv::ovrin_shakeAndShowBottomRedLine() {
-    m_bottomLine->setBackgroundColor(Qt::red);
+    m_bottomLine->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.refusedFieldLine);
     ovrin_shake(this);
 }

@@ -1,6 +1,6 @@
 #include "user/screens/settings/OVRINSettingRowCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"

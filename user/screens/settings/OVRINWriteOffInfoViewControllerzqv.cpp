@@ -144,7 +144,7 @@ platform::View* OVRINWriteOffInfoViewControllerzqv::footView() {
     m_selfieButton->setTitle(QString(), platform::ControlState::Selected);
     m_selfieButton->setFont(platform::Fonts::system(kWriteOffSelfieFont));
     m_selfieButton->setTitleColor(theme.subTitleColor);
-    m_selfieButton->setTitleColor(Qt::lightGray, platform::ControlState::Selected);
+    m_selfieButton->setTitleColor(theme.user.selfieTaken, platform::ControlState::Selected);
     QColor dash(Qt::black);
     dash.setAlphaF(0.5);
     makeDashBorder(m_selfieButton, dash, Qt::transparent, kWriteOffSelfieCorner, 1, {4, 2});

@@ -1,6 +1,6 @@
 #include "market/screens/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
 
-#include "app/services/cache/OVRINCacheManager.h"
+#include "services/cache/OVRINCacheManager.h"
 #include "market/core/manager/MarketCaches.h"
 #include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/screens/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"

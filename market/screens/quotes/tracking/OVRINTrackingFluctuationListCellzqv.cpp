@@ -1,6 +1,6 @@
 #include "market/screens/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

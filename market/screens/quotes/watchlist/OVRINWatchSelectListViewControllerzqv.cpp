@@ -1,6 +1,6 @@
 #include "market/screens/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
 
-#include "app/services/router/OVRINRouterzqv.h"
+#include "services/router/OVRINRouterzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/screens/quotes/watchlist/OVRINWatchSelectListTableViewCellzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/OVRINRouteParameters.h"
+#include "services/router/OVRINRouteParameters.h"
 #include "market/core/model/OVRINCategorySymbolModelzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "platform/ui/list/TableViewDataSource.h"

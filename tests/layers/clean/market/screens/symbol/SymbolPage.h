@@ -1,5 +1,5 @@
 #pragma once
 
-#include "app/services/router/Router.h"
+#include "services/router/Router.h"
 #include "market/core/model/Symbol.h"
 #include "trade/core/account/Account.h"

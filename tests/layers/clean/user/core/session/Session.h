@@ -1,3 +1,3 @@
 #pragma once
 
-#include "app/services/router/Router.h"
+#include "services/router/Router.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/router/Router.h"
+#include "services/router/Router.h"
 #include "market/core/model/Symbol.h"
 #include "trade/core/account/Account.h"
 #include "trade/screens/order/OrderSheet.h"

@@ -1,4 +1,4 @@
 #pragma once
 
-#include "app/services/router/Router.h"
+#include "services/router/Router.h"
 #include "ui/state/Hud.h"

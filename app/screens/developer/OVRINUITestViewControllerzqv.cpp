@@ -1,6 +1,0 @@
-#include "app/screens/developer/OVRINUITestViewControllerzqv.h"
-
-void OVRINUITestViewControllerzqv::viewDidLoad() {
-    OVRINBaseViewControllerzqv::viewDidLoad();
-    setTitle(QStringLiteral("UITest"));
-}

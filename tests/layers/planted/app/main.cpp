@@ -1,3 +1,0 @@
-#include "app/shell/Start.h"
-
-int main() { return 0; }

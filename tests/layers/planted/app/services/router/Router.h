@@ -1,3 +1,0 @@
-#pragma once
-
-#include "ui/base/Page.h"

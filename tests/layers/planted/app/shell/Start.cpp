@@ -1,3 +1,0 @@
-#include "app/shell/Start.h"
-#include "market/screens/symbol/SymbolPage.h"
-#include "trade/screens/order/OrderSheet.h"

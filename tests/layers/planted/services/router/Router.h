@@ -1,0 +1,4 @@
+#pragma once
+
+#include "ui/base/Page.h"
+#include "user/core/session/Session.h"

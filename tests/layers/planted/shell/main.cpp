@@ -1,0 +1,3 @@
+#include "shell/Start.h"
+
+int main() { return 0; }

@@ -1,0 +1,3 @@
+void Field::refuse() {
+    m_line->setBackgroundColor(Qt::lightGray);
+}
