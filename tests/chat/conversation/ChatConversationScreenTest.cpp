@@ -36,6 +36,16 @@ protected:
             chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", text}}).value("chatId").toDouble());
         return serverChat(chatId);
     }
+    // A new user's conversation with a new peer that sent the first message, open with the
+    // chat sockets listening, the message shown.
+    std::shared_ptr<OVRINChatViewControllerzqv> openLiveChat(const QString& first, OVRINChatListModelzqv& chat) {
+        signInChatUser();
+        chat = chatWithMessages(newPeer(), {first});
+        EXPECT_TRUE(socketsListening());
+        auto screen = openChat(chat);
+        EXPECT_TRUE(spinUntil([&] { return shows(*screen, first); }, 10000));
+        return screen;
+    }
 };
 
 } // namespace
@@ -264,12 +274,9 @@ TEST_F(ChatConversation, AMessageShownByTheCatchUpAndPushedLateShowsOnce) {
 // A message the user sent on their other device shows in the conversation open here at
 // once, once, as the user's own, and is answered with no read receipt.
 TEST_F(ChatConversation, AMessageTheUserSentOnTheirOtherDeviceShowsOnceWithNoReceipt) {
-    signInChatUser();
-    const ChatPeer peer = newPeer();
-    const OVRINChatListModelzqv chat = chatWithMessages(peer, {"hello"});
-    ASSERT_TRUE(socketsListening());
-    auto screen = openChat(chat);
-    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "hello"); }, 10000));
+    OVRINChatListModelzqv chat;
+    auto screen = openLiveChat("hello", chat);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(spinUntil([&] { return requestPaths().contains("/chat/readAck"); }, 10000)) << "the opening's receipt";
     sandbox().control("DELETE", "api/requests");
 
@@ -298,12 +305,9 @@ TEST_F(ChatConversation, AMessageSentHereShowsOnceWhetherItsAnswerOrItsPushComes
                 contents.append(message->content);
         }
     } pushes;
-    signInChatUser();
-    const ChatPeer peer = newPeer();
-    const OVRINChatListModelzqv chat = chatWithMessages(peer, {"start"});
-    ASSERT_TRUE(socketsListening());
-    auto screen = openChat(chat);
-    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "start"); }, 10000));
+    OVRINChatListModelzqv chat;
+    auto screen = openLiveChat("start", chat);
+    ASSERT_FALSE(HasFailure());
     OVRINChatSocketzqv::sharedInstance().addDelegate(&pushes);
     const auto sentOnce = [&](const QString& text) {
         const int row = rowOf(*screen, text);

@@ -36,6 +36,12 @@ protected:
         out.clientMsgId = clientMsgId;
         return out;
     }
+    ChatStore::Outgoing groupText(qint64 from, qint64 chatId, const QString& content) {
+        ChatStore::Outgoing out = text(from, 0, content);
+        out.chatType = QStringLiteral("GROUP");
+        out.chatId = chatId;
+        return out;
+    }
     static QStringList reached(const ChatOutcome& outcome) {
         QStringList users;
         for (const auto& delivery : outcome.deliveries)
@@ -100,15 +106,6 @@ TEST_F(ChatServerStore, AMessageReachesEveryMembersUserOnceTheSendersOtherDevice
     const ChatOutcome made = groups->create(a.imUserId, "Both of b", "", {b.imUserId, bDesk.imUserId, c.imUserId});
     ASSERT_TRUE(made.ok()) << made.message.toStdString();
     const qint64 groupChat = qint64(made.data.toObject().value("chatId").toDouble());
-    const auto inGroup = [&](qint64 from, const QString& content) {
-        ChatStore::Outgoing said;
-        said.imUserIdFrom = from;
-        said.chatType = QStringLiteral("GROUP");
-        said.chatId = groupChat;
-        said.fileType = QStringLiteral("TEXT");
-        said.content = content;
-        return said;
-    };
     struct Case {
         const char* what;
         ChatStore::Outgoing outgoing;
@@ -118,9 +115,9 @@ TEST_F(ChatServerStore, AMessageReachesEveryMembersUserOnceTheSendersOtherDevice
         {"private", text(a.imUserId, b.imUserId, "to b"), {"/topic/new_message_10000001", "/topic/new_message_10000002"}},
         {"private, from the second identity", text(bDesk.imUserId, c.imUserId, "to c"),
          {"/topic/new_message_10000002", "/topic/new_message_10000003"}},
-        {"group", inGroup(a.imUserId, "to all"),
+        {"group", groupText(a.imUserId, groupChat, "to all"),
          {"/topic/new_message_10000001", "/topic/new_message_10000002", "/topic/new_message_10000003"}},
-        {"group, from a user with two identities in it", inGroup(bDesk.imUserId, "from the desk"),
+        {"group, from a user with two identities in it", groupText(bDesk.imUserId, groupChat, "from the desk"),
          {"/topic/new_message_10000001", "/topic/new_message_10000002", "/topic/new_message_10000003"}},
     };
     for (const Case& each : cases) {
