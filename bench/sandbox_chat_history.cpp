@@ -9,61 +9,27 @@
 // (bytes_per_message).
 // Goal: at 100,000 messages within 1.3x the answer at 1,000.
 
-#include "bench/support/BackEndThread.h"
+#include "bench/support/BackEndCalls.h"
 #include "bench/support/BenchMain.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-class ChatHistoryStage {
+class ChatHistoryStage : public benchsupport::BackEndCalls {
 public:
-    ChatHistoryStage() { m_network.setProxy(QNetworkProxy::NoProxy); }
-    bool started() const { return m_backEnd.httpPort() != 0; }
-
-    // A call, waited for: the envelope's data (undefined when it failed).
-    QJsonValue call(const QByteArray& method, const QUrl& url, const QJsonObject& args = {}, const QString& token = {}) {
-        QNetworkReply* reply = send(method, url, args, token);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return answer.value(QStringLiteral("code")).toInt() == 200 ? answer.value(QStringLiteral("data"))
-                                                                   : QJsonValue(QJsonValue::Undefined);
-    }
-    // The database's files on disk (its write-ahead log too).
-    double databaseBytes() const {
-        const QString path = m_backEnd.dataDir() + QStringLiteral("/sandbox.sqlite3");
-        return double(QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size());
-    }
-    QUrl control(const QString& path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_backEnd.controlPort()).arg(path));
-    }
-    QUrl api(const QString& pathAndQuery) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_backEnd.httpPort()).arg(pathAndQuery));
-    }
-
     // Stores `count` messages from one user to another; the chat.
     qint64 conversation(const QString& from, const QString& to, int count) {
         const QJsonValue first = call("POST", control(QStringLiteral("chat/send")),
                                       {{"fromUserId", from}, {"toUserId", to}, {"content", QStringLiteral("message 1")}});
         const qint64 chatId = first.toObject().value(QStringLiteral("chatId")).toVariant().toLongLong();
-        std::unique_ptr<sandbox::SandboxDatabase> db =
-            sandbox::SandboxDatabase::open(m_backEnd.dataDir() + QStringLiteral("/sandbox.sqlite3"));
+        std::unique_ptr<sandbox::SandboxDatabase> db = sandbox::SandboxDatabase::open(databasePath());
         if (!chatId || !db)
             return 0;
         // The messages after the first, a millisecond apart, each the next in the
@@ -86,19 +52,6 @@ public:
         });
         return stored ? chatId : 0;
     }
-
-private:
-    QNetworkReply* send(const QByteArray& method, const QUrl& url, const QJsonObject& args, const QString& token) {
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        const QByteArray body = args.isEmpty() ? QByteArray() : QJsonDocument(args).toJson(QJsonDocument::Compact);
-        return m_network.sendCustomRequest(request, method, body);
-    }
-
-    benchsupport::BackEndThread m_backEnd;
-    QNetworkAccessManager m_network;
 };
 
 ChatHistoryStage* g_stage = nullptr;
@@ -118,21 +71,12 @@ void BM_ChatHistoryNewestPage(benchmark::State& state) {
         return;
     }
     const double bytesPerMessage = (g_stage->databaseBytes() - bytesBefore) / count;
-    const QString token = g_stage->call("POST", g_stage->control(QStringLiteral("api/session")), {{"userId", reader}})
-                              .toObject()
-                              .value(QStringLiteral("token"))
-                              .toString();
+    const QString token = g_stage->session(reader);
     const QUrl page = g_stage->api(QStringLiteral("/chat/getHistoryMessage?chatId=%1&pageNo=1&pageSize=20").arg(chatId));
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        const QJsonValue answer = g_stage->call("GET", page, {}, token);
-        if (answer.isUndefined()) {
-            state.SkipWithError("the back end refused the page");
-            return;
-        }
-        rows = answer.toObject().value(QStringLiteral("list")).toArray().size();
-    }
-    state.counters["rows"] = double(rows);
+    const std::optional<qsizetype> rows = g_stage->timeReads(state, page, token, benchsupport::BackEndCalls::paged);
+    if (!rows)
+        return;
+    state.counters["rows"] = double(*rows);
     state.counters["bytes_per_message"] = bytesPerMessage;
 }
 BENCHMARK(BM_ChatHistoryNewestPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

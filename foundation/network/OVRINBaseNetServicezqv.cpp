@@ -58,6 +58,13 @@ ZQHHeaderDic OVRINBaseNetServicezqv::ovrin_generateRequestHeader(const QString& 
     return headers;
 }
 
+ZQHHeaderDic OVRINBaseNetServicezqv::keyedWrite(ZQHHeaderDic headers, HttpMethod method) {
+    const QString name = QString::fromLatin1(OVRINIdempotencyKeyzqv::kHeaderName);
+    if (method != HttpMethod::Get && !headers.contains(name))
+        headers.insert(name, OVRINIdempotencyKeyzqv::makeKey());
+    return headers;
+}
+
 ZQHTask OVRINBaseNetServicezqv::request(HttpMethod method, const QString& path, const QVariantMap& parms,
                                         const OVRINModelClass& modelClass, Completion onCompletionBlock,
                                         const QString& idempotencyKey) {
@@ -121,6 +128,7 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
     // A request made before the session's token was known goes out with the token known
     // when it is released: the token the session holds when its answer comes stands for it.
     const bool tokenOnRelease = platform::HttpClient::isHoldingUntilReleased();
+    const ZQHHeaderDic sentHeaders = keyedWrite(headFiled, method);
     auto completion = [modelClass, token = bearerToken(headFiled), tokenOnRelease,
                        onCompletionBlock = std::move(onCompletionBlock)](
                           const std::optional<QByteArray>& responseObject, const std::optional<ZQHNetError>& error) {
@@ -135,7 +143,7 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
                               });
     };
     if (encryptMethod == OVRINEncryptMethod::Json) {
-        ZQHHeaderDic headers = headFiled;
+        ZQHHeaderDic headers = sentHeaders;
         headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
         headers.insert(QStringLiteral("Accept"), QStringLiteral("application/json"));
         return OVRINNetworkApplicationJSONManager::sharedInstance().requestWithUrl(
@@ -144,7 +152,7 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
     }
     const QVariantMap sent =
         encryptMethod == OVRINEncryptMethod::Form ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
-    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, verbName(method), {},
+    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, sentHeaders, verbName(method), {},
                                                               std::move(completion));
 }
 
@@ -161,8 +169,8 @@ ZQHTask OVRINBaseNetServicezqv::doNoneParseRequestWithUrl(const QString& url, co
                                                           ZQHNetWorkManager::Completion onCompletionBlock) {
     load();
     const QVariantMap sent = encryptParms ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
-    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, verbName(method), {},
-                                                              std::move(onCompletionBlock));
+    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, keyedWrite(headFiled, method), verbName(method),
+                                                              {}, std::move(onCompletionBlock));
 }
 
 // A request without address is a fault of the caller; it still hears back, as after a

@@ -40,13 +40,18 @@ public:
     // "GeneralParam", then "Authorization" for the session's token; "Idempotency-Key"
     // when a key is given.
     static ZQHHeaderDic ovrin_generateRequestHeader(const QString& idempotencyKey = QString());
+    // The headers a write goes with: with its caller's key (a confirmation's), else with a
+    // key of its own for this send. The HTTP stack sends a request again by itself when its
+    // connection closes before any answer, writes included; with a key the server answers
+    // that repeat with the first answer instead of booking it again. A GET goes as it is.
+    static ZQHHeaderDic keyedWrite(ZQHHeaderDic headers, HttpMethod method);
 
     // The standard request to `path` on the front domain (doRequestWithUrl with
     // appendPathWithSuffix): the one funnel of the services. A request that moves money or
     // places, changes or cancels an order carries the key of its confirmation
     // (OVRINIdempotencyKeyzqv) as the "Idempotency-Key" header, and goes to a definite
     // answer through KeyedRequests (a lost answer is asked about before the caller hears of
-    // it); an empty key sends none.
+    // it); without one, a write carries a key of its own for its send (keyedWrite()).
     static ZQHTask request(HttpMethod method, const QString& path, const QVariantMap& parms,
                            const OVRINModelClass& modelClass, Completion onCompletionBlock,
                            const QString& idempotencyKey = QString());

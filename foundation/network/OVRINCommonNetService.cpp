@@ -15,7 +15,8 @@ QString status(bool on) { return on ? QStringLiteral("ENABLE") : QStringLiteral(
 
 // Uploads carry the session like every other call of a signed-in user.
 ZQHHeaderDic uploadHeaders() {
-    return OVRINNetworkConfig::requestAppAccountHeaderFiled(OVRINNetworkHooks::currentToken());
+    return OVRINBaseNetServicezqv::keyedWrite(OVRINNetworkConfig::requestAppAccountHeaderFiled(OVRINNetworkHooks::currentToken()),
+                                              HttpMethod::Post);
 }
 
 } // namespace

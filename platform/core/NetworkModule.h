@@ -89,6 +89,8 @@ public:
         std::function<void()> error;
         // The connection ended or could not be made.
         std::function<void()> disconnected;
+        // The peer answered a ping().
+        std::function<void()> pong;
     };
     virtual ~NetworkSocket() = default;
     // Opens the connection with extra HTTP headers on the handshake, sent as given.
@@ -96,6 +98,8 @@ public:
     virtual bool isConnected() const = 0;
     virtual qint64 sendTextMessage(const QString& text) = 0;
     virtual qint64 sendBinaryMessage(const QByteArray& bytes) = 0;
+    // Sends a ping (RFC 6455), which the peer answers with a pong.
+    virtual void ping() = 0;
     virtual QString errorString() const = 0;
     // The close code (RFC 6455) and reason the connection ended with.
     virtual int closeCode() const = 0;

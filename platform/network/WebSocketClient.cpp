@@ -55,6 +55,7 @@ void WebSocketClient::open(const QUrl& url, const HttpHeaders& handshakeHeaders)
             m_error = m_socket->errorString();
     };
     callbacks.disconnected = [this] { onDisconnected(); };
+    callbacks.pong = [this] { emit pongReceived(); };
     m_socket = module->createSocket(std::move(callbacks));
 
     HttpHeaders sent;
@@ -110,6 +111,13 @@ bool WebSocketClient::sendBinary(const QByteArray& bytes) {
     if (!isOpen())
         return false;
     m_socket->sendBinaryMessage(bytes);
+    return true;
+}
+
+bool WebSocketClient::ping() {
+    if (!isOpen())
+        return false;
+    m_socket->ping();
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     bool sendBinary(const QByteArray& bytes);
     // A text message when the bytes are UTF-8, else a binary one (sendTextOrBinary below).
     bool sendTextOrBinary(const QByteArray& bytes);
+    // A ping, which the server answers with a pong (pongReceived).
+    bool ping();
 
 signals:
     void opened();
@@ -42,6 +44,8 @@ signals:
     // when close() ended it; a server closing, even cleanly, is reported with its code, and
     // so is our own socket closing over a message of the server's it could not take.
     void closed(const QString& error);
+    // The server answered a ping().
+    void pongReceived();
 
 private:
     void onDisconnected();

@@ -152,6 +152,8 @@ public:
                              [error = callbacks.error](QAbstractSocket::SocketError) { error(); });
         if (callbacks.disconnected)
             QObject::connect(socket, &QWebSocket::disconnected, socket, callbacks.disconnected);
+        if (callbacks.pong)
+            QObject::connect(socket, &QWebSocket::pong, socket, [pong = callbacks.pong](quint64, const QByteArray&) { pong(); });
     }
 
     // A socket let go is closed on its own time: it may be inside one of its own signals,
@@ -178,6 +180,7 @@ public:
     bool isConnected() const override { return m_socket->state() == QAbstractSocket::ConnectedState; }
     qint64 sendTextMessage(const QString& text) override { return m_socket->sendTextMessage(text); }
     qint64 sendBinaryMessage(const QByteArray& bytes) override { return m_socket->sendBinaryMessage(bytes); }
+    void ping() override { m_socket->ping(); }
     QString errorString() const override { return m_socket->errorString(); }
     int closeCode() const override { return int(m_socket->closeCode()); }
     QString closeReason() const override { return m_socket->closeReason(); }

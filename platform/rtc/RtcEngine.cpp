@@ -80,6 +80,18 @@ RtcEngine::RtcEngine(const RtcEngineProfile& profile, RtcEventHandler* handler)
     connect(&m_soundLevelTimer, &QTimer::timeout, this, [this] { reportSoundLevels(); });
     m_qualityTimer.setInterval(kQualityInterval);
     connect(&m_qualityTimer, &QTimer::timeout, this, [this] { reportQuality(); });
+    connect(&m_heartBeatTimer, &QTimer::timeout, this, [this] {
+        if (!m_socket || !m_socketOpen)
+            return;
+        if (m_lastHeard.elapsed() > kSilenceUnits * m_schedule->unit().count()) {
+            Log::info(kEngineLog, QStringLiteral("room %1: nothing heard for %2 ms; connecting again")
+                                      .arg(m_roomID)
+                                      .arg(m_lastHeard.elapsed()));
+            m_socket->close();
+            return;
+        }
+        m_socket->ping();
+    });
     m_attemptTimer.setSingleShot(true);
     connect(&m_attemptTimer, &QTimer::timeout, this, [this] {
         // Not in the room within the time: this connection goes, and the schedule tries again.
@@ -123,7 +135,9 @@ void RtcEngine::connectSocket() {
     connect(m_socket, &WebSocketClient::opened, this, [this] { onConnected(); });
     // Once, whether the connection ended or never opened.
     connect(m_socket, &WebSocketClient::closed, this, [this] { onDisconnected(); });
+    connect(m_socket, &WebSocketClient::pongReceived, this, [this] { m_lastHeard.start(); });
     connect(m_socket, &WebSocketClient::messageReceived, this, [this](const QByteArray& message, bool isText) {
+        m_lastHeard.start();
         if (isText)
             onText(QString::fromUtf8(message));
         else
@@ -146,6 +160,9 @@ void RtcEngine::sendCommand(const QJsonObject& command) {
 
 void RtcEngine::onConnected() {
     m_socketOpen = true;
+    m_lastHeard.start();
+    if (m_schedule->unit().count() > 0)
+        m_heartBeatTimer.start(kHeartBeatUnits * m_schedule->unit());
     const QList<QJsonObject> waiting = std::exchange(m_waiting, {});
     for (const QJsonObject& command : waiting)
         sendCommand(command);
@@ -160,6 +177,7 @@ void RtcEngine::onDisconnected() {
         socket->deleteLater();
     }
     m_attemptTimer.stop();
+    m_heartBeatTimer.stop();
     if (!m_inRoom)
         return;
     // The connection went (or never came), the room is still open: it is entered again on

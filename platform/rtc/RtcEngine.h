@@ -13,6 +13,7 @@
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/rtc/RtcTypes.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
@@ -69,10 +70,10 @@ public:
 
     // ---- room -------------------------------------------------------------------------
     // Connects when needed and logs in; the state goes Logging, then Logged or LoginFailed
-    // (the room service refused). A connection lost, or one that cannot be made, is made
-    // again on the app's reconnect schedule (platform/core/ReconnectSchedule.h) for as long
-    // as the room is not left: the state goes Reconnecting, then Reconnected. A login to
-    // another room leaves the first.
+    // (the room service refused). A connection lost (closed, or gone silent: see the
+    // heart-beat below), or one that cannot be made, is made again on the app's reconnect
+    // schedule (platform/core/ReconnectSchedule.h) for as long as the room is not left: the
+    // state goes Reconnecting, then Reconnected. A login to another room leaves the first.
     void loginRoom(const QString& roomID, const RtcUser& user, const RtcRoomConfig& config);
     void logoutRoom(const QString& roomID);
     QString roomID() const { return m_roomID; }
@@ -165,6 +166,14 @@ private:
     std::unique_ptr<ReconnectSchedule> m_schedule;
     // An attempt to be in the room again, from its connection to the room's answer.
     QTimer m_attemptTimer;
+    // The connection's heart-beat: a ping every kHeartBeatUnits of the schedule, and a
+    // connection the room host said nothing on (no message, no pong) for kSilenceUnits is
+    // let go and made again on the schedule, as a socket's STOMP heart-beat lets its
+    // connection go after twice the 10 s it expects the server within.
+    static constexpr int kHeartBeatUnits = 5;
+    static constexpr int kSilenceUnits = 20;
+    QTimer m_heartBeatTimer;
+    QElapsedTimer m_lastHeard;
     // What each stream had received at the last quality report.
     struct QualityMark {
         qint64 bytes = 0;

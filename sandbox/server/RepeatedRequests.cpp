@@ -95,6 +95,15 @@ int repeatedAnswerCode(const HttpResponse& answer) {
 
 qint64 repeatedNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
+// An answer marked "Cache-Control: no-store": one that hands out a credential (a session's
+// token), which the table of kept answers would hold in the clear.
+bool mustNotBeStored(const HttpResponse& answer) {
+    for (const auto& [name, value] : answer.headers)
+        if (name.compare("Cache-Control", Qt::CaseInsensitive) == 0 && value.toLower().contains("no-store"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 RepeatedRequests::RepeatedRequests(SandboxDatabase& database) : m_db(database) {
@@ -177,6 +186,8 @@ HttpResponse RepeatedRequests::around(HttpRequest& request, const HttpRoute&, co
         serverError = code >= 500 && code < 600;
         if (serverError)
             return false; // undone whole: a retry runs as the first time
+        if (mustNotBeStored(answer))
+            return true; // booked, its answer not kept: a repeat runs again
         return keep(entry, request.context.value(QLatin1String(kContextPrint)).toString(), answer, false);
     });
     if (!kept && !serverError) {

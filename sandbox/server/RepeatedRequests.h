@@ -21,7 +21,9 @@ class SandboxDatabase;
 // (code 409) instead of running twice; a key used with other parameters is refused (422);
 // these refusals of the key say nothing of the request the key was first sent with.
 // An answer of code 500 to 599 is undone whole with what the handler did, and not kept,
-// so a retry runs again. A key of another form, and a request naming two keys, are
+// so a retry runs again. An answer marked "Cache-Control: no-store" (one that hands out a
+// credential) is not kept either, so that no credential lies in the table in the clear: a
+// repeat of its key runs again. A key of another form, and a request naming two keys, are
 // refused as a bad field (400); requests without the key run as they come. Keys are kept
 // for kKeptMs. Runs after the request envelope (it needs the user).
 //

@@ -64,7 +64,7 @@ protected:
     // Which kind of order the id names (remittance, USDT); its cancelling request; the order
     // of a successful read.
     virtual FundingOrderKind orderKind() const = 0;
-    virtual ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) = 0;
+    virtual void cancelOrder(OVRINBaseNetServicezqv::Completion done) = 0;
     virtual std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) = 0;
     // The order of a successful read, as the page's own model.
     template <class Model>

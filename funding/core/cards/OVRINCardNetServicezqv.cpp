@@ -1,5 +1,7 @@
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
 
+#include "funding/core/payment/FundingAccount.h"
+
 namespace {
 
 QString cardText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
@@ -14,10 +16,10 @@ QVariantMap OVRINCardNetServicezqv::addParms(const NewCard& card) {
 }
 
 QVariantMap OVRINCardNetServicezqv::paySavedParms(qint64 channelId, const QString& amount, qint64 cardId) {
-    return assembleAccountWithParms({{QStringLiteral("channelId"), channelId},
-                                     {QStringLiteral("money"), cardText(amount)},
-                                     {QStringLiteral("cardId"), cardId},
-                                     {QStringLiteral("saveCard"), true}});
+    return funding_account::liveAccountWithParms({{QStringLiteral("channelId"), channelId},
+                                                  {QStringLiteral("money"), cardText(amount)},
+                                                  {QStringLiteral("cardId"), cardId},
+                                                  {QStringLiteral("saveCard"), true}});
 }
 
 QVariantMap OVRINCardNetServicezqv::payTypedParms(qint64 channelId, const QString& amount, const NewCard& card,
@@ -26,7 +28,7 @@ QVariantMap OVRINCardNetServicezqv::payTypedParms(qint64 channelId, const QStrin
     parms.insert(QStringLiteral("channelId"), channelId);
     parms.insert(QStringLiteral("money"), cardText(amount));
     parms.insert(QStringLiteral("saveCard"), addToPackage);
-    return assembleAccountWithParms(parms);
+    return funding_account::liveAccountWithParms(parms);
 }
 
 ZQHTask OVRINCardNetServicezqv::cardList(const OVRINModelClass& modelClass, Completion completion) {

@@ -18,7 +18,7 @@ struct OVRINCardModelzqv;
 //   POST /pay/creditcard/pay  [accountId,] channelId, money, saveCard, cardNo, cardIssuer, cvv2,
 //                             expiryMonth, expiryYear, firstName, lastName
 //
-// Only the two payments carry "accountId", when the current trading account has one; a
+// Only the two payments carry "accountId", the user's live account's when there is one; a
 // payment's data is the new deposit order's number. A payment carries the key of the
 // user's confirmation when given (OVRINIdempotencyKeyzqv).
 class OVRINCardNetServicezqv : public OVRINBaseNetServicezqv {

@@ -1,5 +1,7 @@
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 
+#include "funding/core/payment/FundingAccount.h"
+
 namespace {
 
 QString usdtText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
@@ -19,7 +21,7 @@ QVariantMap OVRINUSDTNetServicezqv::submitParms(const TransferProof& proof) {
 ZQHTask OVRINUSDTNetServicezqv::addOrder(qint64 channelId, const QString& orderRecharge,
                                          const OVRINModelClass& modelClass, Completion completion,
                                          const QString& idempotencyKey) {
-    const QVariantMap parms = assembleAccountWithParms(
+    const QVariantMap parms = funding_account::liveAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("orderRecharge"), usdtText(orderRecharge)}});
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/digital/currency/order"), parms,
                                            modelClass, std::move(completion), idempotencyKey);

@@ -14,7 +14,7 @@
 //   GET  /pay/digital/currency/transferList    pageNo, pageSize
 //   GET  /pay/digital/currency/tutorial        {videoUrl, url}
 //
-// Only the order creation carries "accountId", when the current trading account has one.
+// Only the order creation carries "accountId", the user's live account's when there is one.
 // The order and the transfer's proof carry the key of the user's confirmation when given
 // (OVRINIdempotencyKeyzqv).
 class OVRINUSDTNetServicezqv : public OVRINBaseNetServicezqv {

@@ -133,6 +133,35 @@ void FundingOrders::readOrder(Entry& entry, LiveRead read) {
     }
 }
 
+FundingOrders::Answered FundingOrders::afterOwnChange(FundingOrderKind kind, const QString& key, Answered answered) {
+    return platform::guarded(this, [this, kind, key, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
+        if (result.isSuccess()) {
+            for (const std::shared_ptr<Entry>& entry : std::as_const(m_orders))
+                if (entry->kind == kind && entry->key == key)
+                    entry->state->refresh(RefreshCause::OwnAction);
+            for (LiveState* list : std::initializer_list<LiveState*>{&m_deposits, &m_withdrawals, &m_remittances, &m_usdtOrders})
+                list->serverChanged();
+        }
+        if (answered)
+            answered(result);
+    });
+}
+
+void FundingOrders::undoWithdrawal(const QString& withdrawNo, Answered answered) {
+    OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(withdrawNo,
+                                                       afterOwnChange(FundingOrderKind::Withdrawal, withdrawNo, std::move(answered)));
+}
+
+void FundingOrders::cancelRemittance(qint64 remitId, Answered answered) {
+    OVRINVashelNetServicezqv::cancelRemitWithTransfarId(
+        remitId, afterOwnChange(FundingOrderKind::Remittance, QString::number(remitId), std::move(answered)));
+}
+
+void FundingOrders::cancelUsdt(qint64 remitId, Answered answered) {
+    OVRINUSDTNetServicezqv::cancelUSDTWithTransfarId(
+        remitId, afterOwnChange(FundingOrderKind::Usdt, QString::number(remitId), std::move(answered)));
+}
+
 void FundingOrders::serverChanged(const QString& orderNo) {
     for (const std::shared_ptr<Entry>& entry : std::as_const(m_orders))
         if (orderNo.isEmpty() || entry->orderNo.isEmpty() || entry->orderNo == orderNo)

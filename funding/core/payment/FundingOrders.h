@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The kinds of one funding order the status pages show.
@@ -46,6 +47,15 @@ public:
     LivePagedList<OVRINUSDTRemitModelzqv>& remittanceOrders() { return m_remittances; }
     LivePagedList<OVRINUSDTRemitModelzqv>& usdtOrders() { return m_usdtOrders; }
 
+    // ---- the user's own changes --------------------------------------------------------
+    using Answered = std::function<void(const OVRINResponseResultzqv& result)>;
+    // A withdrawal undone (by its number), a remittance or a USDT order cancelled (by its
+    // id). Once the server has accepted it, that order's states and every list followed are
+    // read again; `answered` has the server's answer.
+    void undoWithdrawal(const QString& withdrawNo, Answered answered);
+    void cancelRemittance(qint64 remitId, Answered answered);
+    void cancelUsdt(qint64 remitId, Answered answered);
+
     // The server changed the order of that number (empty: any of the user's orders may have
     // changed): its states and every list followed are read again.
     void serverChanged(const QString& orderNo);
@@ -56,6 +66,8 @@ private:
     FundingOrders();
     struct Entry;
     void readOrder(Entry& entry, LiveRead read);
+    // The answer to the user's change of the order of that kind and key, handed on.
+    Answered afterOwnChange(FundingOrderKind kind, const QString& key, Answered answered);
 
     struct Entry {
         FundingOrderKind kind = FundingOrderKind::Deposit;

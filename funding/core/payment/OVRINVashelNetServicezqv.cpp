@@ -1,5 +1,7 @@
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 
+#include "funding/core/payment/FundingAccount.h"
+
 namespace {
 
 // An absent text goes as the empty text, never as none.
@@ -29,7 +31,7 @@ ZQHTask OVRINVashelNetServicezqv::channelRate(qint64 channelId, const OVRINModel
 ZQHTask OVRINVashelNetServicezqv::h5PayAddress(qint64 channelId, const QString& amount,
                                                const OVRINModelClass& modelClass, Completion completion,
                                                const QString& idempotencyKey) {
-    const QVariantMap parms = assembleAccountWithParms(
+    const QVariantMap parms = funding_account::liveAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("money"), vashelText(amount)}});
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/h5/h5Page"), parms, modelClass,
                                            std::move(completion), idempotencyKey);
@@ -38,7 +40,7 @@ ZQHTask OVRINVashelNetServicezqv::h5PayAddress(qint64 channelId, const QString& 
 ZQHTask OVRINVashelNetServicezqv::addRemit(qint64 channelId, const QString& orderRecharge,
                                            const OVRINModelClass& modelClass, Completion completion,
                                            const QString& idempotencyKey) {
-    const QVariantMap parms = assembleAccountWithParms(
+    const QVariantMap parms = funding_account::liveAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("orderRecharge"), vashelText(orderRecharge)}});
     return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/remittance/order"), parms, modelClass,
                                            std::move(completion), idempotencyKey);

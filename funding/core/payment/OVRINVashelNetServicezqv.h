@@ -22,8 +22,8 @@
 //   GET  /pay/order/orderDetail          orderNo
 //   GET  /pay/order/orderList            pageNo, pageSize
 //
-// Only the web-page address and the remittance order carry "accountId", first, when the
-// current trading account has one. The web-page address (it makes the order), the
+// Only the web-page address and the remittance order carry "accountId", first, the
+// user's live account's when there is one. The web-page address (it makes the order), the
 // remittance order and the transfer's proof carry the key of the user's confirmation when
 // given (OVRINIdempotencyKeyzqv).
 class OVRINVashelNetServicezqv : public OVRINBaseNetServicezqv {

@@ -1,5 +1,6 @@
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 
+#include "funding/core/payment/FundingAccount.h"
 #include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
 
 namespace {
@@ -18,7 +19,7 @@ ZQHTask OVRINDrawNetServicezqv::ovrin_withdrawalPageInfoWithModelClass(const OVR
                                                                        const QString& channelId, Completion completion) {
     return OVRINBaseNetServicezqv::request(
         HttpMethod::Get, QStringLiteral("/pay/withdraw/common/pageInfo"),
-        assembleAccountWithParms({{QStringLiteral("channelId"), drawText(channelId)}}), modelClass,
+        funding_account::liveAccountWithParms({{QStringLiteral("channelId"), drawText(channelId)}}), modelClass,
         std::move(completion));
 }
 
@@ -144,7 +145,7 @@ ZQHTask OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney(const QString& m
                                                                 Completion completion) {
     return OVRINBaseNetServicezqv::request(
         HttpMethod::Get, QStringLiteral("/pay/withdraw/common/calcOrder"),
-        assembleAccountWithParms(
+        funding_account::liveAccountWithParms(
             {{QStringLiteral("money"), drawText(money)}, {QStringLiteral("channelId"), drawText(channelId)}}),
         classModel, std::move(completion));
 }
@@ -154,7 +155,7 @@ ZQHTask OVRINDrawNetServicezqv::doDrawWithMoney(const QString& money, const QStr
                                                 const QString& idempotencyKey) {
     return OVRINBaseNetServicezqv::request(
         HttpMethod::Post, QStringLiteral("/pay/withdraw/common"),
-        assembleAccountWithParms(
+        funding_account::liveAccountWithParms(
             {{QStringLiteral("money"), drawText(money)}, {QStringLiteral("channelId"), drawText(channelId)}}),
         classModel, std::move(completion), idempotencyKey);
 }
@@ -185,5 +186,5 @@ ZQHTask OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(const QString& withdr
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getRiskAmountOnCompletionBlock(Completion completion) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/risk"),
-                                           assembleAccountWithParms({}), OVRINModelClass{}, std::move(completion));
+                                           funding_account::liveAccountWithParms({}), OVRINModelClass{}, std::move(completion));
 }

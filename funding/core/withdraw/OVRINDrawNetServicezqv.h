@@ -12,7 +12,7 @@ struct OVRINDrawInfoModelzqv;
 // account-type lists, the preview, the submission, the records, the undo and the risk
 // amount. Keeps nothing; each outcome reaches the completion as the envelope, on the
 // main thread. The page information, preview, submission and risk amount carry
-// "accountId" of the current trading account when it has one.
+// "accountId" of the user's live account when there is one.
 class OVRINDrawNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     // The ZOTA account fields beyond the bank, number and code; each sent when present.

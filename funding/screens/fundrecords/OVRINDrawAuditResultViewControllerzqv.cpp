@@ -7,7 +7,7 @@
 #include "funding/bases/auditresult/AuditResultRows.h"
 #include "funding/core/payment/DepositText.h"
 #include "funding/core/payment/OVRINVashelHelperzqv.h"
-#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
@@ -125,7 +125,7 @@ void OVRINDrawAuditResultViewControllerzqv::undoWithdrawal(const QString& withdr
         return;
     showHUDLoading(view());
     QPointer<OVRINDrawAuditResultViewControllerzqv> self(this);
-    OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(withdrawNo, [self](const OVRINResponseResultzqv& result) {
+    FundingOrders::shared().undoWithdrawal(withdrawNo, [self](const OVRINResponseResultzqv& result) {
         if (self)
             dismissHUDLoading(self->view());
         if (!result.isSuccess()) {

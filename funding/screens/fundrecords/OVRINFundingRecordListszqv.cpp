@@ -8,7 +8,6 @@
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
-#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -65,14 +64,13 @@ void OVRINWithdrawHistroyViewControllerzqv::undoAlert(const QString& withdrawNo)
 
 void OVRINWithdrawHistroyViewControllerzqv::undoWithdrawal(const QString& withdrawNo) {
     showHUDLoading(view());
-    OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(
-        withdrawNo, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            // A refused undo is said: the withdrawal goes on, and the user asked otherwise.
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
-                return;
-            m_paging.reload();
-        }));
+    FundingOrders::shared().undoWithdrawal(withdrawNo, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        // A refused undo is said: the withdrawal goes on, and the user asked otherwise.
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
+            return;
+        m_paging.reload();
+    }));
 }
 
 platform::TableViewCell* OVRINWithdrawHistroyViewControllerzqv::cellForRow(platform::TableView& table,

@@ -1,7 +1,7 @@
 #include "funding/screens/remit/OVRINRemitInfoViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
 #include "funding/bases/offlineorder/OfflineRows.h"
@@ -31,8 +31,8 @@ void OVRINRemitInfoViewControllerzqv::registerReceiverRow(platform::TableView& t
     ovrin_registeCellWithClass<OVRINRemitReveiverInfoCellzqv>(&table);
 }
 
-ZQHTask OVRINRemitInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Completion done) {
-    return OVRINVashelNetServicezqv::cancelRemitWithTransfarId(remitId(), std::move(done));
+void OVRINRemitInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Completion done) {
+    FundingOrders::shared().cancelRemittance(remitId(), std::move(done));
 }
 
 std::shared_ptr<OVRINBaseRemitModelzqv> OVRINRemitInfoViewControllerzqv::orderOf(const OVRINResponseResultzqv& result) {

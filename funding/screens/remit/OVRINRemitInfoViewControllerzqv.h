@@ -26,7 +26,7 @@ public:
 protected:
     void viewDidLoad() override;
     FundingOrderKind orderKind() const override { return FundingOrderKind::Remittance; }
-    ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
+    void cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
     std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
     std::shared_ptr<platform::ViewController> makeProofForm() override;
     qint64 recordType() const override { return 2; }

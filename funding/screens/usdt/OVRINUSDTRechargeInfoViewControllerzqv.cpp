@@ -1,7 +1,7 @@
 #include "funding/screens/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTUserInfoSubmitViewControllerzqv.h"
@@ -25,8 +25,8 @@ void OVRINUSDTRechargeInfoViewControllerzqv::registerReceiverRow(platform::Table
     ovrin_registeCellWithClass<OVRINUSDTReceiverTableViewCellzqv>(&table);
 }
 
-ZQHTask OVRINUSDTRechargeInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Completion done) {
-    return OVRINUSDTNetServicezqv::cancelUSDTWithTransfarId(remitId(), std::move(done));
+void OVRINUSDTRechargeInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Completion done) {
+    FundingOrders::shared().cancelUsdt(remitId(), std::move(done));
 }
 
 std::shared_ptr<OVRINBaseRemitModelzqv> OVRINUSDTRechargeInfoViewControllerzqv::orderOf(const OVRINResponseResultzqv& result) {

@@ -18,7 +18,7 @@ public:
 
 protected:
     FundingOrderKind orderKind() const override { return FundingOrderKind::Usdt; }
-    ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
+    void cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
     std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
     std::shared_ptr<platform::ViewController> makeProofForm() override;
     qint64 recordType() const override { return 3; }

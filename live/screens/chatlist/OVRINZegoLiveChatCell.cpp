@@ -17,6 +17,8 @@ OVRINZegoLiveChatCell::OVRINZegoLiveChatCell() : platform::TableViewCell(Style::
     m_textBackgroundView = new platform::View;
     m_textBackgroundView->setBackgroundColor(bubbleColour());
     m_textBackgroundView->setCornerRadius(kBubbleRadius);
+    // Over the room's video, drawn again with every picture: the bubble keeps its picture.
+    m_textBackgroundView->setShouldRasterize(true);
     contentView()->addSubview(m_textBackgroundView);
     m_contentTextLabel = new platform::Label;
     m_contentTextLabel->setFont(platform::Fonts::system(kChatFontSize));

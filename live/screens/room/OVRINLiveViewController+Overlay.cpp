@@ -59,12 +59,16 @@ void OVRINLiveViewController::setupViews() {
         sheet->showSheetViewStyleOnParentController(this);
     });
     m_contentView->addSubview(m_toolBarView);
+    // The overlay's parts stand over the video, which is drawn again 25 times a second:
+    // each keeps its picture while nothing in it changes.
+    m_toolBarView->setShouldRasterize(true);
 
     m_marketButton = new platform::Button;
     m_marketButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_zego_markets")));
     m_marketButton->addAction(platform::ControlEvent::TouchUpInside,
                               std::function<void()>(platform::guarded(this, [this] { showSymbolSwitcher(); })));
     m_contentView->addSubview(m_marketButton);
+    m_marketButton->setShouldRasterize(true);
     m_marketButtonAboveToolBar = kMarketButtonLow;
 
     // Swipes slide the overlay away and back; taps like.
@@ -104,11 +108,13 @@ void OVRINLiveViewController::setupViewsWithDetailModel() {
     });
     m_contentView->addSubview(m_chatView);
     m_giftDisplayView = new OVRINZegoLiveGiftDisplayView;
+    m_giftDisplayView->setShouldRasterize(true);
     m_contentView->addSubview(m_giftDisplayView);
 
     m_navigationView = new OVRINZegoLiveNavigationView(m_detailModel);
     m_navigationView->followBlock = platform::guarded(this, [this] { follow(); });
     m_navigationView->shareBlock = platform::guarded(this, [this] { share(); });
+    m_navigationView->setShouldRasterize(true);
     m_contentView->addSubview(m_navigationView);
     m_reconnectingSign = new kit::NotLiveSign(
         *m_contentView, {LiveSource{[this] { return !m_liveManager || !m_liveManager->isReconnecting(); }, {}}});

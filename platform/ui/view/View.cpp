@@ -203,6 +203,14 @@ void View::setTransform(const QTransform& transform) {
         parent->update(before | drawnInParent());
 }
 
+void View::setShouldRasterize(bool rasterize) {
+    if (m_rasterize == rasterize)
+        return;
+    m_rasterize = rasterize;
+    updateEffect();
+    update();
+}
+
 Layer* View::addLayer(Layer* layer) {
     return insertLayer(layer, int(m_layers.size()));
 }
@@ -475,7 +483,8 @@ void View::runLayout() {
 }
 
 bool View::needsEffect() const {
-    if (m_alpha < 1.0 || (m_shadow.opacity > 0 && m_shadow.color.alpha() > 0) || !m_transform.isIdentity())
+    if (m_rasterize || m_alpha < 1.0 || (m_shadow.opacity > 0 && m_shadow.color.alpha() > 0)
+        || !m_transform.isIdentity())
         return true;
     const bool clipShape = (m_clips && m_cornerRadius > 0) || !m_maskPath.isEmpty();
     if (!clipShape)

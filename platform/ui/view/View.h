@@ -111,6 +111,14 @@ public:
     // Drawn about the view's centre; hit testing keeps the untransformed frame.
     QTransform transform() const { return m_transform; }
     void setTransform(const QTransform& transform);
+    // A rasterized view keeps the picture of itself and its subviews it drew last and
+    // draws that again until something inside it changes (anything asking to be drawn
+    // again, a subview moved, resized, shown, hidden, added or taken away, the view
+    // resized): for views over a moving picture, which are drawn again with every new
+    // picture beneath them. Off by default; a view whose drawing depends on what lies
+    // beneath it (a blur) is not rasterized.
+    bool shouldRasterize() const { return m_rasterize; }
+    void setShouldRasterize(bool rasterize);
 
     // Layers drawn beneath the subviews, in order; the view takes ownership.
     Layer* addLayer(Layer* layer);
@@ -206,6 +214,7 @@ private:
     QPainterPath m_maskPath;
     double m_alpha = 1.0;
     QTransform m_transform;
+    bool m_rasterize = false;
     bool m_interaction = true;
     QList<Layer*> m_layers;
     // The outline of the bounds, kept while the size and the rounding stay the same (a

@@ -156,6 +156,20 @@ QRectF ViewEffect::boundingRectFor(const QRectF& rect) const {
     return r;
 }
 
+QPixmap ViewEffect::viewPixmap(const QPainter& painter, QPoint* offset) {
+    if (!m_view->m_rasterize) {
+        m_kept = QPixmap();
+        return sourcePixmap(Qt::LogicalCoordinates, offset, QGraphicsEffect::NoPad);
+    }
+    // A picture of the view taken at another pixel ratio (larger than the screen) draws it
+    // anew, and the screen's next drawing does too.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    if (m_kept.isNull() || m_kept.isDetached() || m_kept.devicePixelRatio() != ratio)
+        m_kept = sourcePixmap(Qt::LogicalCoordinates, &m_keptOffset, QGraphicsEffect::NoPad);
+    *offset = m_keptOffset;
+    return m_kept;
+}
+
 void ViewEffect::draw(QPainter* painter) {
     const View* v = m_view;
     const bool clip = (v->m_clips && v->m_cornerRadius > 0) || !v->m_maskPath.isEmpty();
@@ -178,15 +192,21 @@ void ViewEffect::draw(QPainter* painter) {
     // own would not show). On screen the view's own painter does not take it either (only a
     // picture of the view drawn into a pixmap, as a grab, does): a faded view is drawn from
     // its pixmap too.
-    if (!clip && !shadow && v->m_transform.isIdentity() && v->m_alpha >= 1.0 && !widgetInside(v)) {
+    const bool plain = !clip && !shadow && v->m_transform.isIdentity() && v->m_alpha >= 1.0;
+    if (plain && !v->m_rasterize && !widgetInside(v)) {
         drawSource(painter);
         painter->restore();
         return;
     }
 
     QPoint offset;
-    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    const QPixmap pixmap = viewPixmap(*painter, &offset);
     if (pixmap.isNull()) {
+        painter->restore();
+        return;
+    }
+    if (plain) {
+        painter->drawPixmap(offset, pixmap);
         painter->restore();
         return;
     }

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 namespace sandbox {
 namespace {
 
@@ -17,6 +19,15 @@ const RecordColumns<CentreMessage> kCentreColumns{
     {"content", &CentreMessage::content}, {"link", &CentreMessage::link}, {"time_ms", &CentreMessage::time},
     {"read", &CentreMessage::read},
 };
+
+// The window's bounds and order as SQL over the id column; the values it binds after the
+// statement's own are the window's `since`, `before`, limit and offset.
+QString windowClause(const MessageCentreStore::Window& window) {
+    return QStringLiteral(" id > ? AND id < ? ORDER BY id %1 LIMIT ? OFFSET ?").arg(window.oldestFirst ? "ASC" : "DESC");
+}
+qint64 windowBefore(const MessageCentreStore::Window& window) {
+    return window.beforeId > 0 ? window.beforeId : std::numeric_limits<qint64>::max();
+}
 
 } // namespace
 
@@ -38,7 +49,10 @@ MessageCentreStore::MessageCentreStore(SandboxDatabase& database, MarketSimulato
              " 'Metals and indices close early on 24 and 31 December.', 'ovrin://qvx/app/news',"
              " CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 172800000);"
              "INSERT INTO centre_notices (title, content, link, time_ms) VALUES ('Scheduled maintenance on Sunday 02:00 UTC',"
-             " 'Quotes pause for about ten minutes.', '', CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 43200000);"}});
+             " 'Quotes pause for about ten minutes.', '', CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 43200000);"},
+         // A page, a category's newest message and its unread count read only their rows.
+         {2, "CREATE INDEX centre_messages_by_type ON centre_messages (user_id, type, id);"
+             "CREATE INDEX centre_messages_unread ON centre_messages (user_id, type) WHERE read = 0;"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"),
                              QStringLiteral("the message centre's tables are not ready: %1").arg(m_db.lastError()));
@@ -91,6 +105,39 @@ QList<MessageCentreStore::Message> MessageCentreStore::messagesOf(const QString&
                    kCentreColumns.reader());
 }
 
+QList<MessageCentreStore::Message> MessageCentreStore::messagesIn(const QString& userId, const QString& type,
+                                                                  const Window& window) {
+    welcome(userId);
+    const QString columns = kCentreColumns.names();
+    if (type.isEmpty())
+        return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM centre_messages WHERE user_id = ? AND").arg(columns)
+                                      + windowClause(window),
+                                  userId, window.sinceId, windowBefore(window), window.limit, window.offset),
+                       kCentreColumns.reader());
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM centre_messages WHERE user_id = ? AND type = ? AND").arg(columns)
+                                  + windowClause(window),
+                              userId, type, window.sinceId, windowBefore(window), window.limit, window.offset),
+                   kCentreColumns.reader());
+}
+
+MessageCentreStore::Kind MessageCentreStore::kind(const QString& userId, const QString& type) {
+    welcome(userId);
+    Kind k;
+    const QList<Message> newest = messagesIn(userId, type, Window{0, 0, false, 0, 1});
+    if (!newest.isEmpty())
+        k.latest = newest.first();
+    k.unread = sqlFirstRow(m_db.query("SELECT COUNT(*) FROM centre_messages WHERE user_id = ? AND type = ? AND read = 0",
+                                      userId, type),
+                           [](const SqlStatement& row) { return row.integer(0); })
+                   .value_or(0);
+    return k;
+}
+
+bool MessageCentreStore::hasUnread(const QString& userId) {
+    welcome(userId);
+    return m_db.query("SELECT 1 FROM centre_messages WHERE user_id = ? AND read = 0 LIMIT 1", userId).next();
+}
+
 MessageCentreStore::Message MessageCentreStore::add(const QString& userId, const QString& type, const QString& title,
                                                     const QString& content, const QString& link, qint64 time) {
     welcome(userId);
@@ -119,10 +166,12 @@ void MessageCentreStore::markRead(const QString& userId, const QList<qint64>& id
         tellChange(userId, type);
 }
 
-QList<MessageCentreStore::Message> MessageCentreStore::notices() {
+QList<MessageCentreStore::Message> MessageCentreStore::noticesIn(const Window& window) {
     // An announcement is read as a message: its columns stand in the message's order, the
     // type and the read flag given.
-    return sqlRows(m_db.query("SELECT id, 'NOTICE', title, content, link, time_ms, 0 FROM centre_notices ORDER BY id DESC"),
+    return sqlRows(m_db.query(QStringLiteral("SELECT id, 'NOTICE', title, content, link, time_ms, 0 FROM centre_notices WHERE")
+                                  + windowClause(window),
+                              window.sinceId, windowBefore(window), window.limit, window.offset),
                    kCentreColumns.reader());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <functional>
+#include <optional>
 #include <QString>
 
 namespace sandbox {
@@ -33,19 +34,39 @@ public:
 
     static inline const QString kChangeType = QStringLiteral("MESSAGE");
 
+    // A stretch of a list by id: the rows after `sinceId` (0: from the first) and before
+    // `beforeId` (0: to the last); from the oldest of them on when `oldestFirst`, else from
+    // the newest on; `offset` rows skipped, at most `limit` rows.
+    struct Window {
+        qint64 sinceId = 0;
+        qint64 beforeId = 0;
+        bool oldestFirst = false;
+        qint64 offset = 0;
+        qint64 limit = 20;
+    };
+    // A category of the user's messages: its newest message and how many are unread.
+    struct Kind {
+        std::optional<Message> latest;
+        qint64 unread = 0;
+    };
+
     // Creates the tables when missing (with the first announcements); tells the changes on
     // the market's user topics when a market is given.
     explicit MessageCentreStore(SandboxDatabase& database, MarketSimulator* market = nullptr);
 
     // The user's messages, newest first.
     QList<Message> messagesOf(const QString& userId);
+    // The user's messages of the category (of any for an empty one) in the window, in its order.
+    QList<Message> messagesIn(const QString& userId, const QString& type, const Window& window);
+    Kind kind(const QString& userId, const QString& type);
+    bool hasUnread(const QString& userId);
     Message add(const QString& userId, const QString& type, const QString& title, const QString& content,
                 const QString& link, qint64 time);
     // The user's messages of those ids (of the category, or of any for an empty one) read.
     void markRead(const QString& userId, const QList<qint64>& ids, const QString& type);
 
-    // The announcements, newest first.
-    QList<Message> notices();
+    // The announcements in the window, in its order.
+    QList<Message> noticesIn(const Window& window);
     QList<Message> replaceNotices(const QList<Message>& notices);
     int unreadNotices(const QString& userId);
     void readNoticesUpTo(const QString& userId, qint64 id);

@@ -18,6 +18,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <optional>
+
 namespace sandbox {
 namespace {
 
@@ -63,11 +66,6 @@ struct MessageState {
     MessageCentreStore store;
 
     static qint64 now() { return MessageCentreStore::nowMs(); }
-    // The user's messages, newest first, once every credit of the bonus ledger is told.
-    QList<StoredMessage> messagesOf(const QString& userId) {
-        noteBonusCredits(userId);
-        return store.messagesOf(userId);
-    }
     // Every credit of the bonus ledger is told once, at its own time, as the bonus centre
     // shows it.
     void noteBonusCredits(const QString& userId) {
@@ -116,34 +114,35 @@ qint64 messagePage(const HttpRequest& request, const char* name, qint64 fallback
     return ok && value > 0 ? value : fallback;
 }
 
-// One page of the list (given newest first, by id); the rows returned, marked read when
-// `markRead`. With "sinceId" the page is of the messages after that one: the `pageSize`
-// oldest of them, answered newest first, "haveNext" while more follow them. With "beforeId"
-// it is of those before that one, from the newest on, however many came meanwhile.
-QJsonObject messagePageOf(MessageState& state, const QList<StoredMessage>& list, const HttpRequest& request,
-                          const std::function<bool(const StoredMessage&)>& take, const QString& readType = QString(),
-                          bool markRead = true) {
+// One page of a list by id, its rows fetched for a window of it; the rows returned, marked
+// read when `markRead`. With "sinceId" the page is of the messages after that one: the
+// `pageSize` oldest of them, answered newest first, "haveNext" while more follow them. With
+// "beforeId" it is of those before that one, from the newest on, however many came meanwhile.
+QJsonObject messagePageOf(MessageState& state, const std::function<QList<StoredMessage>(const MessageCentreStore::Window&)>& fetch,
+                          const HttpRequest& request, const QString& readType = QString(), bool markRead = true) {
     const qint64 pageNo = messagePage(request, "pageNo", 1);
     const qint64 pageSize = std::min<qint64>(messagePage(request, "pageSize", 20), 100);
-    const qint64 sinceId = messagePage(request, "sinceId", 0);
-    const qint64 beforeId = messagePage(request, "beforeId", 0);
-    QList<const StoredMessage*> matching;
-    for (const StoredMessage& m : list)
-        if (take(m) && m.id > sinceId && (beforeId == 0 || m.id < beforeId))
-            matching.append(&m);
-    qint64 first = beforeId > 0 ? 0 : (pageNo - 1) * pageSize;
-    if (sinceId > 0)
-        first = std::max<qint64>(0, matching.size() - pageSize);
-    const qint64 end = sinceId > 0 ? matching.size() : std::min<qint64>(first + pageSize, matching.size());
+    MessageCentreStore::Window window;
+    window.sinceId = messagePage(request, "sinceId", 0);
+    window.beforeId = messagePage(request, "beforeId", 0);
+    window.oldestFirst = window.sinceId > 0;
+    window.offset = window.sinceId > 0 || window.beforeId > 0 ? 0 : (pageNo - 1) * pageSize;
+    // One row past the page tells whether more follow it.
+    window.limit = pageSize + 1;
+    QList<StoredMessage> page = fetch(window);
+    const bool haveNext = page.size() > pageSize;
+    if (haveNext)
+        page.removeLast();
+    if (window.oldestFirst)
+        std::reverse(page.begin(), page.end());
     QJsonArray rows;
     QList<qint64> shown;
-    for (qint64 i = first; i < end; ++i) {
-        shown.append(matching[i]->id);
-        rows.append(MessageState::toJson(*matching[i], messageLanguage(request)));
+    for (const StoredMessage& m : page) {
+        shown.append(m.id);
+        rows.append(MessageState::toJson(m, messageLanguage(request)));
     }
     if (markRead)
         state.store.markRead(ApiEnvelope::userId(request), shown, readType);
-    const bool haveNext = sinceId > 0 ? first > 0 : first + pageSize < matching.size();
     return QJsonObject{{QStringLiteral("list"), rows}, {QStringLiteral("haveNext"), haveNext}};
 }
 
@@ -162,26 +161,19 @@ QString alarmContent(const QJsonObject& push) {
 void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::shared_ptr<MessageState>& state) {
     api.get(QStringLiteral("/front/message/type"), ApiEnvelope::signedIn([server, state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QList<StoredMessage> list = state->messagesOf(user); // newest first
+        state->noteBonusCredits(user);
         QJsonArray types;
         for (const MessageKind& kind : kMessageKinds) {
             const QString code = QString::fromLatin1(kind.code);
-            qint64 unread = 0;
-            const StoredMessage* latest = nullptr;
-            for (const StoredMessage& m : list) {
-                if (m.type != code)
-                    continue;
-                if (!latest)
-                    latest = &m;
-                unread += m.read ? 0 : 1;
-            }
+            const MessageCentreStore::Kind read = state->store.kind(user, code);
+            const std::optional<StoredMessage>& latest = read.latest;
             types.append(QJsonObject{
                 {QStringLiteral("typeCode"), code},
                 {QStringLiteral("typeDesc"), ServerTexts::translate(QString::fromLatin1(kind.desc), messageLanguage(request))},
                 {QStringLiteral("icon"), requestBaseUrl(request, server->port()) + QStringLiteral("/assets/menu/") + QString::fromLatin1(kind.icon) + QStringLiteral(".png")},
                 {QStringLiteral("latestMessageContent"),
                  latest ? ServerTexts::translate(latest->content, messageLanguage(request)) : QString()},
-                {QStringLiteral("unreadCount"), unread},
+                {QStringLiteral("unreadCount"), read.unread},
                 {QStringLiteral("time"), latest ? double(latest->time) : 0.0},
                 {QStringLiteral("switchStatus"), server->userSwitchOn(user, QString::fromLatin1(kind.switchKey))
                                                      ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
@@ -191,22 +183,22 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
     api.get(QStringLiteral("/front/message/list"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
         const QString type = trade_requests::param(request, "type");
-        return HttpResponse::envelope(messagePageOf(*state, state->messagesOf(user), request, [type](const StoredMessage& m) {
-            return type.isEmpty() || m.type == type;
-        }, type));
+        state->noteBonusCredits(user);
+        return HttpResponse::envelope(messagePageOf(
+            *state, [state, user, type](const MessageCentreStore::Window& window) { return state->store.messagesIn(user, type, window); },
+            request, type));
     }));
     api.get(QStringLiteral("/front/message/unread"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QList<StoredMessage> list = state->messagesOf(user);
+        state->noteBonusCredits(user);
         // Announcements have their own count ("/front/message/notice/unread").
-        const bool unread = std::any_of(list.begin(), list.end(), [](const StoredMessage& m) { return !m.read; });
-        return HttpResponse::envelope(unread);
+        return HttpResponse::envelope(state->store.hasUnread(user));
     }));
 }
 
 void registerNotices(HttpRouter& api, SandboxServer* server, const std::shared_ptr<MessageState>& state) {
     api.get(QStringLiteral("/front/message/notice/info"), ApiEnvelope::signedIn([server, state](HttpRequest& request) {
-        const QList<StoredMessage> notices = state->store.notices();
+        const QList<StoredMessage> notices = state->store.noticesIn(MessageCentreStore::Window{0, 0, false, 0, 1});
         if (notices.isEmpty())
             return HttpResponse::envelope(QJsonValue());
         const QString user = ApiEnvelope::userId(request);
@@ -224,7 +216,8 @@ void registerNotices(HttpRouter& api, SandboxServer* server, const std::shared_p
     api.get(QStringLiteral("/front/message/notice/list"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
         const QJsonObject page =
-            messagePageOf(*state, state->store.notices(), request, [](const StoredMessage&) { return true; }, QString(), false);
+            messagePageOf(*state, [state](const MessageCentreStore::Window& window) { return state->store.noticesIn(window); },
+                          request, QString(), false);
         // Announcements are shared: reading one marks it read for this user alone.
         for (const QJsonValue& row : page.value(QStringLiteral("list")).toArray())
             state->store.readNoticesUpTo(user, qint64(row.toObject().value(QStringLiteral("id")).toDouble()));

@@ -155,11 +155,19 @@ std::optional<HttpResponse> userSlowedRefusal(SignInThrottle& throttle, const Ht
                                      .arg(userWaitText(left)));
 }
 
+// The answer that hands a session's token over: stored by nobody on the way, nor kept for a
+// repeated request (RepeatedRequests).
+HttpResponse userTokenAnswer(const QString& token) {
+    HttpResponse answer = HttpResponse::envelope(token);
+    answer.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store")});
+    return answer;
+}
+
 HttpResponse userSessionAnswer(UserApiState& state, const UserStore::User& user) {
     const QString token = state.sessions.issue(user.id);
     if (token.isEmpty())
         return HttpResponse::failure(500, QStringLiteral("Please try again later"));
-    return HttpResponse::envelope(token);
+    return userTokenAnswer(token);
 }
 
 HttpResponse userFailedWrite() { return HttpResponse::failure(500, QStringLiteral("Please try again later")); }
@@ -347,7 +355,7 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                                                   QStringLiteral("This session was renewed already: use its new token"));
                  if (!token)
                      return HttpResponse::failure(401, QStringLiteral("Your session has ended, please sign in again"));
-                 return HttpResponse::envelope(*token);
+                 return userTokenAnswer(*token);
              }));
 }
 

@@ -107,17 +107,23 @@ protected:
 
 } // namespace
 
-TEST_F(KeyedFunnel, AConfirmationsKeyTravelsAsItsHeaderAndARequestWithoutOneCarriesNone) {
+// A confirmation's key travels as its header. A write without one carries a key of its own,
+// new for each send: the HTTP stack sends a request again by itself when its connection
+// closes before any answer, and the server answers that repeat with the first answer.
+TEST_F(KeyedFunnel, AConfirmationsKeyTravelsAsItsHeaderAndAWriteWithoutOneCarriesItsOwn) {
     const QString key = OVRINIdempotencyKeyzqv::makeKey();
+    const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     for (const bool json : {false, true}) {
         const QJsonObject keyed = echoed(json, key);
         ASSERT_FALSE(keyed.isEmpty()) << "json " << json;
         EXPECT_EQ(keyed.value(QStringLiteral("idempotency-key")).toString(), key) << "json " << json;
         // The session's headers still go with it.
         EXPECT_TRUE(keyed.contains(QStringLiteral("generalparam"))) << "json " << json;
-        const QJsonObject plain = echoed(json, QString());
-        ASSERT_FALSE(plain.isEmpty()) << "json " << json;
-        EXPECT_FALSE(plain.contains(QStringLiteral("idempotency-key"))) << "json " << json;
+        const QString own = echoed(json, QString()).value(QStringLiteral("idempotency-key")).toString();
+        EXPECT_TRUE(uuid.match(own).hasMatch()) << "json " << json << ": " << own.toStdString();
+        EXPECT_NE(own, key) << "json " << json;
+        EXPECT_NE(echoed(json, QString()).value(QStringLiteral("idempotency-key")).toString(), own)
+            << "json " << json << ": a key is one send's";
     }
 }
 
@@ -255,4 +261,21 @@ TEST_F(KeyedOrders, AKeyRefusedByTheServerIsAskedAbout) {
     EXPECT_EQ(refused.responseCode, 200);
     EXPECT_EQ(refused.responseJson(), first.responseJson());
     EXPECT_EQ(positions(), 1);
+}
+
+// A write the caller sends without a key (a price alert), whose answer is lost after the
+// server booked it: the HTTP stack sends it again by itself, and it is booked once.
+TEST_F(KeyedOrders, AWriteTheHttpStackSendsAgainIsBookedOnce) {
+    const auto alerts = [&] {
+        return call(HttpMethod::Get, QStringLiteral("/market/alarm/list"), {{"symbolCode", "EURUSD"}}).responseJson().toArray().size();
+    };
+    ASSERT_EQ(alerts(), 0);
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "lose"}, {"path", "/market/alarm/add"}, {"count", 1}}));
+    const OVRINResponseResultzqv added =
+        call(HttpMethod::Post, QStringLiteral("/market/alarm/add"),
+             {{"symbolCode", "EURUSD"}, {"alarmType", "EVERY_ONCE"}, {"compareOperator", "GE"}, {"direction", "SELL"},
+              {"price", "1.10200"}});
+    EXPECT_EQ(added.responseCode, 200) << added.responseMessage.toStdString();
+    EXPECT_EQ(asked(QStringLiteral("/market/alarm/add")), 2) << "the HTTP stack did not send it again";
+    EXPECT_EQ(alerts(), 1) << "booked other than once";
 }

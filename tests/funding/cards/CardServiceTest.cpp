@@ -8,6 +8,7 @@
 #include "funding/core/cards/OVRINCardModelzqv.h"
 #include "funding/core/cards/OVRINCardNetServicezqv.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/core/account/TradeAccounts.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -123,8 +124,15 @@ TEST_F(CardService, CardsAreAddedListedAndRemovedWithTheirDataOnlyInTheBody) {
     EXPECT_EQ(lastRequest("/pay/card/remove").second.value("cardId").toVariant().toLongLong(), id);
 }
 
-TEST_F(CardService, PaymentsCarryTheAccountAndAnswerTheOrderNumber) {
-    OVRINNetworkHooks::shared().currentAccountId = [this] { return liveId; };
+// A payment names the user's live account whichever account is current: with the demo
+// account current it went with the demo account's id, and the back end refused it.
+TEST_F(CardService, PaymentsCarryTheLiveAccountAndAnswerTheOrderNumber) {
+    // Without a live account known no "accountId" goes.
+    EXPECT_FALSE(OVRINCardNetServicezqv::paySavedParms(1, "50", 5).contains("accountId"));
+    const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    TradeAccounts::shared().choose(OVRINAccountSwitchChoice::Demo);
+    ASSERT_EQ(TradeAccounts::shared().currentAccountId(), demoId);
     const OVRINResponseResultzqv typed = await(
         [](auto done) { OVRINCardNetServicezqv::cardRechargeWithChannelId(1, "100", visa(), false, done); });
     ASSERT_EQ(typed.responseCode, 200) << typed.responseMessage.toStdString();
@@ -138,9 +146,7 @@ TEST_F(CardService, PaymentsCarryTheAccountAndAnswerTheOrderNumber) {
     const QVariantMap saved = OVRINCardNetServicezqv::paySavedParms(1, "50", 5);
     EXPECT_EQ(saved.value("saveCard").toBool(), true);
     EXPECT_EQ(saved.value("cardId").toLongLong(), 5);
-    // Without a current account no "accountId" goes.
-    OVRINNetworkHooks::shared().currentAccountId = {};
-    EXPECT_FALSE(OVRINCardNetServicezqv::paySavedParms(1, "50", 5).contains("accountId"));
+    EXPECT_EQ(saved.value("accountId").toString(), liveId);
 
     const OVRINResponseResultzqv refused = await([](auto done) {
         OVRINCardNetServicezqv::NewCard bad = visa();

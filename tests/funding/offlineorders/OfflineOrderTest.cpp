@@ -9,6 +9,7 @@
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/core/account/TradeAccounts.h"
 
 #include <QDir>
 #include <QImage>
@@ -96,7 +97,10 @@ TEST(RemitModels, AnArchivedOrderComesBackWithTheBaseFields) {
 }
 
 TEST_F(OfflineOrders, TheUsdtServiceMakesReadsReportsAndCancelsOrders) {
-    OVRINNetworkHooks::shared().currentAccountId = [this] { return liveId; };
+    // The order names the live account, the demo account current.
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    TradeAccounts::shared().choose(OVRINAccountSwitchChoice::Demo);
     const OVRINResponseResultzqv made = await(
         [](auto done) { OVRINUSDTNetServicezqv::addUSDTWithChannelId<OVRINUSDTRemitModelzqv>(51, "100", done); });
     ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();

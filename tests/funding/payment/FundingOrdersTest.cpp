@@ -1,4 +1,6 @@
+#include "funding/core/offlineorders/OVRINRemitListModelzqv.h"
 #include "funding/core/payment/FundingOrders.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "market/core/usertopic/UserTopic.h"
 #include "platform/core/AppState.h"
 #include "support/TestSupport.h"
@@ -45,4 +47,49 @@ TEST_F(FundingOrdersStore, TheUsersTopicReadsTheOrderOfItsNumberAndTheReturnToTh
     OVRINUserManagerzqv::sharedManager().logout();
     EXPECT_FALSE(w1.isKnown());
     EXPECT_FALSE(orders.withdrawals().isKnown());
+}
+
+// The user's own cancel goes through the store: once the server accepted it, the order's state
+// and the records lists followed are read again (the state shows the order cancelled); a
+// cancel the server refuses reads nothing again.
+TEST_F(FundingOrdersStore, TheUsersCancelReadsTheOrderAndTheListsFollowedAgain) {
+    signInTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    const OVRINResponseResultzqv made =
+        await([](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, QStringLiteral("120"), done); });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    const qint64 remitId = made.responseJson().toObject().value(QStringLiteral("id")).toVariant().toLongLong();
+    ASSERT_GT(remitId, 0);
+
+    FundingOrders& orders = FundingOrders::shared();
+    LiveValue<OVRINResponseResultzqv>& order = orders.order(FundingOrderKind::Remittance, QString::number(remitId));
+    order.refresh(RefreshCause::Shown);
+    orders.remittanceOrders().refresh(RefreshCause::Shown);
+    const auto settled = [&] { return order.isKnown() && !order.isReading() && !orders.remittanceOrders().isReading(); };
+    ASSERT_TRUE(testing_support::spinUntil(settled));
+    const auto status = [&] {
+        const auto* remit = order.value().responseDataAs<OVRINRemitListModelzqv>();
+        return remit ? remit->remittanceStatus : QString();
+    };
+    const QString before = status();
+    const quint64 listed = orders.remittanceOrders().revision();
+
+    std::optional<OVRINResponseResultzqv> cancelled;
+    orders.cancelRemittance(remitId, [&](const OVRINResponseResultzqv& result) { cancelled = result; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return cancelled.has_value(); }));
+    EXPECT_EQ(cancelled->responseCode, 200) << cancelled->responseMessage.toStdString();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settled() && status() != before; }))
+        << "the order's state still shows it " << before.toStdString();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settled() && orders.remittanceOrders().revision() != listed; }))
+        << "the records list followed was not read again";
+
+    // Cancelled already: the server refuses, and nothing is read again.
+    const quint64 held = order.revision();
+    cancelled.reset();
+    orders.cancelRemittance(remitId, [&](const OVRINResponseResultzqv& result) { cancelled = result; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return cancelled.has_value(); }));
+    EXPECT_NE(cancelled->responseCode, 200);
+    EXPECT_FALSE(order.isReading());
+    EXPECT_EQ(order.revision(), held);
 }

@@ -7,23 +7,24 @@
 #include "funding/core/payment/OVRINChannelRateModelzqv.h"
 #include "funding/core/payment/OVRINFirstDepositNetServicezqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
-#include "tests/user/UserTestSupport.h"
+#include "tests/trade/TradeTestSupport.h"
+#include "trade/core/account/TradeAccounts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
 
-class PaymentServices : public usertest::UserSandboxSuite {
+class PaymentServices : public tradetest::TradeSandboxSuite {
 protected:
     void SetUp() override {
-        UserSandboxSuite::SetUp();
+        TradeSandboxSuite::SetUp();
         signInNewUser(AccountKind::Phone, newPhone());
         sandbox().control("DELETE", "api/requests");
     }
     void TearDown() override {
         OVRINNetworkHooks::shared().currentAccountId = {};
-        UserSandboxSuite::TearDown();
+        TradeSandboxSuite::TearDown();
     }
     // The parameters of the last request to the path, with its method.
     static std::pair<QString, QJsonObject> lastRequest(const QString& path) {
@@ -70,19 +71,27 @@ TEST_F(PaymentServices, ChannelsAndTheirRateMapOntoTheModels) {
     EXPECT_EQ(networks.responseDataAs<QList<OVRINChannelModelPtr>>()->size(), 2);
 }
 
-TEST_F(PaymentServices, TheWebAddressAndTheRemittanceOrderCarryTheAccountFirstWhenThereIsOne) {
-    // No current account: only the call's own parameters; an absent amount goes empty.
+TEST_F(PaymentServices, TheWebAddressAndTheRemittanceOrderCarryTheLiveAccountFirstWhenThereIsOne) {
+    // No live account: only the call's own parameters; an absent amount goes empty.
     await([](auto done) { OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(2, QString(), done); });
     EXPECT_EQ(lastRequest("/pay/h5/h5Page").second, (QJsonObject{{"channelId", "2"}, {"money", ""}}));
 
-    OVRINNetworkHooks::shared().currentAccountId = [] { return QStringLiteral("4711"); };
-    await([](auto done) { OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(2, "100.5", done); });
+    // The live account's, with the demo account current.
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    TradeAccounts::shared().choose(OVRINAccountSwitchChoice::Demo);
+    const OVRINResponseResultzqv page =
+        await([](auto done) { OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(2, "100.5", done); });
+    EXPECT_EQ(page.responseCode, 200) << page.responseMessage.toStdString();
     EXPECT_EQ(lastRequest("/pay/h5/h5Page").second,
-              (QJsonObject{{"accountId", "4711"}, {"channelId", "2"}, {"money", "100.5"}}));
-    await([](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, "500", done); });
+              (QJsonObject{{"accountId", liveId}, {"channelId", "2"}, {"money", "100.5"}}));
+    const OVRINResponseResultzqv order =
+        await([](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, "500", done); });
+    EXPECT_EQ(order.responseCode, 200) << order.responseMessage.toStdString();
     const auto remit = lastRequest("/pay/remittance/order");
     EXPECT_EQ(remit.first, "POST");
-    EXPECT_EQ(remit.second, (QJsonObject{{"accountId", "4711"}, {"channelId", "4"}, {"orderRecharge", "500"}}));
+    EXPECT_EQ(remit.second, (QJsonObject{{"accountId", liveId}, {"channelId", "4"}, {"orderRecharge", "500"}}));
 }
 
 TEST_F(PaymentServices, TheTransferProofSendsItsFourKeysAndTheOthersOnlyWhenGiven) {

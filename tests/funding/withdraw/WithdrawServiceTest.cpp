@@ -13,6 +13,7 @@
 #include "funding/core/withdraw/OVRINDrawRecordModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/core/account/TradeAccounts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -237,6 +238,33 @@ TEST_F(WithdrawService, AWithdrawalNeedsADepositAndABeneficiaryAndShowsItsFeeInT
     EXPECT_EQ(withdraw("5").responseCode, 400);
     EXPECT_EQ(withdraw("600").responseCode, 400);
     EXPECT_EQ(balance(), "500.00");
+}
+
+// Money goes out of the live account whichever account is current: with the demo account
+// current the withdrawal went with the demo account's id, and the back end refused it.
+TEST_F(WithdrawService, AWithdrawalWithTheDemoAccountCurrentTakesTheLiveAccountsMoney) {
+    traderWithDeposit("500");
+    ASSERT_EQ(saveBeneficiary(epayRecord()).responseCode, 200);
+    const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    TradeAccounts::shared().choose(OVRINAccountSwitchChoice::Demo);
+    ASSERT_EQ(TradeAccounts::shared().currentAccountId(), demoId);
+
+    const OVRINResponseResultzqv page = await([](auto done) {
+        OVRINDrawNetServicezqv::ovrin_withdrawalPageInfoWithModelClass(OVRINModelClass::of<OVRINDrawPageInfoModelPtr>(),
+                                                                       kEpayChannel, done);
+    });
+    EXPECT_EQ(page.responseCode, 200) << page.responseMessage.toStdString();
+    const OVRINResponseResultzqv preview = await([](auto done) {
+        OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney("100", kEpayChannel,
+                                                               OVRINModelClass::of<OVRINDrawCalcuteModelPtr>(), done);
+    });
+    EXPECT_EQ(preview.responseCode, 200) << preview.responseMessage.toStdString();
+    const OVRINResponseResultzqv done = withdraw("100");
+    EXPECT_EQ(done.responseCode, 200) << done.responseMessage.toStdString();
+    EXPECT_EQ(requestsTo("/pay/withdraw/common").last().value("accountId").toString(), liveId);
+    EXPECT_EQ(balance(), "400.00");
+    EXPECT_EQ(backEndWithdrawals().size(), 1);
 }
 
 TEST_F(WithdrawService, ParallelWithdrawalsNeverTakeMoreThanTheFreeMarginAndAnUndoReturnsTheMoneyOnce) {

@@ -179,23 +179,23 @@ TEST_F(WatchListPositions, ARowFoldsOutItsPositionsAndOneTapClosesOneOrShowsTheR
     EXPECT_EQ(rowHeight(0), 149) << "still unfolded, one row";
     EXPECT_EQ(nav->topViewController(), page.get());
 
-    // The other position was closed elsewhere meanwhile: the back end refuses, the user
-    // reads why, and the row stays.
+    // The other position was closed elsewhere meanwhile (no message of it has come): the
+    // back end refuses, the user reads why, and the book reads again by itself, so the
+    // symbol gets its plain row back.
     const OVRINTradePositionModelPtr second = manager().positionArray().first();
     const OVRINResponseResultzqv elsewhere = await([&](auto done) {
         OVRINTradeNetServicezqv::closePositionOrderWithOrderId(QString::number(second->orderId), second->volume,
                                                                second->currentPrice, OVRINModelClass{}, done);
     });
     ASSERT_EQ(elsewhere.responseCode, 200);
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    ASSERT_TRUE(positionRow(0));
     tap(positionRow(0)->closeButton());
     ASSERT_TRUE(spinUntil([&] { return hudText(page->view()) == QStringLiteral("There is no such open position"); }, 10000));
-    EXPECT_EQ(manager().positionArray().size(), 1);
-    EXPECT_EQ(foldOut()->positionArray().size(), 1);
     render(QStringLiteral("watchlist-positions-close-refused.png"));
-
-    // The next refresh finds none: the symbol gets its plain row back.
-    refreshPositionsAndCapital();
     ASSERT_TRUE(spinUntil([&] { return !foldOut(); }, 10000));
+    EXPECT_TRUE(manager().positionArray().isEmpty());
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 3) << "the tap sent one close";
     EXPECT_TRUE(qobject_cast<OVRINSymbolListTableViewCellzqv*>(row(0)));
     EXPECT_EQ(rowHeight(0), 69);
     EXPECT_EQ(ids.size(), 2);

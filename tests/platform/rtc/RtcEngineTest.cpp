@@ -10,6 +10,7 @@
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,9 +161,11 @@ protected:
                 data.value(QStringLiteral("zegoToken")).toString()};
     }
 
-    std::unique_ptr<RtcEngine> makeEngine(RtcRecorder& recorder) {
-        auto engine = RtcEngine::create({.appID = 1739204816, .scenario = 8, .server = QUrl(sandbox->socketBase())},
-                                        &recorder);
+    // An engine on the back end's room host, or on the given server (a proxy in front of it).
+    std::unique_ptr<RtcEngine> makeEngine(RtcRecorder& recorder, const QUrl& server = {}) {
+        auto engine = RtcEngine::create(
+            {.appID = 1739204816, .scenario = 8, .server = server.isEmpty() ? QUrl(sandbox->socketBase()) : server},
+            &recorder);
         EXPECT_TRUE(engine);
         if (engine) {
             engine->enableCustomVideoRender(true, {});
@@ -243,13 +246,10 @@ TEST_F(RtcEngineTest, ALostConnectionIsMadeAgainForAsLongAsTheRoomIsOpen) {
     const qint64 room = newLiveRoom();
     testing_support::FaultProxy proxy;
     ASSERT_TRUE(proxy.start(sandbox->port()));
+    const QUrl throughTheProxy(QStringLiteral("ws://127.0.0.1:%1").arg(proxy.port()));
     RtcRecorder recorder;
-    auto engine = RtcEngine::create({.appID = 1739204816, .scenario = 8,
-                                     .server = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(proxy.port()))},
-                                    &recorder);
+    auto engine = makeEngine(recorder, throughTheProxy);
     ASSERT_TRUE(engine);
-    engine->enableCustomVideoRender(true, {});
-    engine->setCustomVideoRenderHandler(&recorder);
     engine->reconnectSchedule().setUnit(std::chrono::milliseconds(20));
     login(*engine, recorder, room, credentials());
     engine->startPlayingStream(teacherStream(room));
@@ -272,9 +272,7 @@ TEST_F(RtcEngineTest, ALostConnectionIsMadeAgainForAsLongAsTheRoomIsOpen) {
 
     // Opened during a cut: in once the network is back.
     RtcRecorder late;
-    auto lateEngine = RtcEngine::create({.appID = 1739204816, .scenario = 8,
-                                         .server = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(proxy.port()))},
-                                        &late);
+    auto lateEngine = makeEngine(late, throughTheProxy);
     ASSERT_TRUE(lateEngine);
     lateEngine->reconnectSchedule().setUnit(std::chrono::milliseconds(20));
     proxy.setNetwork(FaultProxy::Network::Down);
@@ -285,6 +283,32 @@ TEST_F(RtcEngineTest, ALostConnectionIsMadeAgainForAsLongAsTheRoomIsOpen) {
     EXPECT_FALSE(late.reached(RtcRoomState::LoginFailed));
     proxy.setNetwork(FaultProxy::Network::Up);
     EXPECT_TRUE(spinUntil([&] { return late.reached(RtcRoomState::Reconnected); }, 5000));
+}
+
+// A connection that stays open while nothing passes (the network stalled) is noticed by its
+// heart-beat: after twenty units without a word from the room host the room reports
+// Reconnecting and tries again; once the network passes again it is in the room again.
+TEST_F(RtcEngineTest, AConnectionGoneSilentIsNoticedByItsHeartBeat) {
+    const qint64 room = newLiveRoom();
+    testing_support::FaultProxy proxy;
+    ASSERT_TRUE(proxy.start(sandbox->port()));
+    RtcRecorder recorder;
+    auto engine = makeEngine(recorder, QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(proxy.port())));
+    ASSERT_TRUE(engine);
+    engine->reconnectSchedule().setUnit(std::chrono::milliseconds(20));
+    login(*engine, recorder, room, credentials());
+    // Quiet but alive: the pings keep it (no stream is played, the host has nothing to say).
+    testing_support::spinFor(1000);
+    EXPECT_FALSE(recorder.reached(RtcRoomState::Reconnecting)) << "a live connection was let go";
+
+    proxy.setNetwork(FaultProxy::Network::Stalled);
+    QElapsedTimer stalled;
+    stalled.start();
+    ASSERT_TRUE(spinUntil([&] { return recorder.reached(RtcRoomState::Reconnecting); }, 5000))
+        << "a silent connection was kept";
+    EXPECT_GE(stalled.elapsed(), 300);
+    proxy.setNetwork(FaultProxy::Network::Up);
+    EXPECT_TRUE(spinUntil([&] { return recorder.reached(RtcRoomState::Reconnected); }, 5000));
 }
 
 TEST_F(RtcEngineTest, ARoomTakesOnlyATokenIssuedToTheUserLoggingIn) {

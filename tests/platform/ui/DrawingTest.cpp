@@ -4,7 +4,9 @@
 #include "platform/ui/view/View.h"
 #include "platform/ui/view/ViewEffect.h"
 #include "platform/ui/view/VisualEffectView.h"
+#include "support/TestSupport.h"
 
+#include <QHash>
 #include <QPainterPath>
 #include <QScreen>
 #include <QTest>
@@ -743,4 +745,120 @@ TEST(Drawing, ATransformedViewItsTransformTakenOffLeavesNothingWhereItWasDrawn) 
                                                        << (left - painted.region).boundingRect().width() << "x"
                                                        << (left - painted.region).boundingRect().height();
     }
+}
+
+namespace {
+
+// Counts the paint events each watched widget gets.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        m_counts[widget] = 0;
+    }
+    int operator[](QWidget* widget) const { return m_counts.value(widget); }
+    void reset() {
+        for (auto it = m_counts.begin(); it != m_counts.end(); ++it)
+            it.value() = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_counts[static_cast<QWidget*>(watched)];
+        return false;
+    }
+
+private:
+    QHash<QWidget*, int> m_counts;
+};
+
+QColor shownAt(QWidget& window, const QPoint& point) {
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    return shown.pixelColor(point * (double(shown.width()) / window.width()));
+}
+
+} // namespace
+
+// A rasterized view over a picture that changes: drawn again from what it kept, its
+// subviews not asked to draw, until something inside it changes; each change shows.
+TEST(Drawing, ARasterizedViewDrawsWhatItKeptUntilSomethingInsideItChanges) {
+    View page;
+    page.resize(200, 200);
+    page.setBackgroundColor(Qt::black);
+    auto* beneath = new View;
+    beneath->setBackgroundColor(Qt::blue);
+    beneath->setFrame(page.rect());
+    page.addSubview(beneath);
+    auto* overlay = new View;
+    overlay->setFrame(QRect(20, 20, 160, 120));
+    overlay->setShouldRasterize(true);
+    page.addSubview(overlay);
+    auto* badge = new View;
+    badge->setBackgroundColor(Qt::red);
+    badge->setFrame(QRect(10, 10, 40, 40));
+    overlay->addSubview(badge);
+    auto* label = new Label;
+    label->setText(QStringLiteral("Gold"));
+    label->setTextColor(Qt::white);
+    label->setFrame(QRect(60, 10, 90, 30));
+    overlay->addSubview(label);
+    PaintCounter painted;
+    painted.watch(beneath);
+    painted.watch(badge);
+    painted.watch(label);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return painted[badge] > 0; }));
+    const QPoint badgeCentre(50, 50);
+    ASSERT_EQ(shownAt(page, badgeCentre), QColor(Qt::red));
+
+    painted.reset();
+    beneath->update();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return painted[beneath] > 0; }));
+    EXPECT_EQ(painted[badge], 0) << "a subview of the rasterized view was drawn again";
+    EXPECT_EQ(painted[label], 0) << "a subview of the rasterized view was drawn again";
+    EXPECT_EQ(shownAt(page, badgeCentre), QColor(Qt::red));
+
+    auto* added = new View;
+    added->setBackgroundColor(Qt::yellow);
+    added->setFrame(QRect(10, 70, 30, 30));
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        QPoint at;
+        QColor shown;
+    };
+    const std::vector<Change> changes{
+        {"its colour", [&] { badge->setBackgroundColor(Qt::green); }, badgeCentre, Qt::green},
+        {"moved", [&] { badge->move(100, 60); }, badgeCentre, Qt::blue},
+        {"moved, where it went", [] {}, QPoint(140, 100), Qt::green},
+        {"hidden", [&] { badge->hide(); }, QPoint(140, 100), Qt::blue},
+        {"shown", [&] { badge->show(); }, QPoint(140, 100), Qt::green},
+        {"a subview added", [&] { overlay->addSubview(added); }, QPoint(45, 105), Qt::yellow},
+        {"a subview taken away", [&] { View::removeFromSuperview(added); }, QPoint(45, 105), Qt::blue},
+        {"the view resized", [&] { overlay->resize(100, 120); }, QPoint(140, 100), Qt::blue},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_TRUE(testing_support::spinUntil([&] { return shownAt(page, change.at) == change.shown; }, 2000))
+            << change.what;
+        // The picture beneath changing again draws what was kept, changed.
+        const int before = painted[beneath];
+        beneath->update();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return painted[beneath] > before; })) << change.what;
+        EXPECT_EQ(shownAt(page, change.at), change.shown) << change.what << ", drawn again";
+    }
+    delete added;
+
+    // A picture of the page taken at twice the screen's scale shows the view as it is, and
+    // the screen keeps showing it afterwards.
+    const QImage twice = page.renderToImage(2.0);
+    EXPECT_EQ(twice.pixelColor(140 * 2, 100 * 2), QColor(Qt::blue));
+    overlay->resize(160, 120);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownAt(page, QPoint(140, 100)) == QColor(Qt::green); }, 2000));
+    EXPECT_EQ(page.renderToImage(2.0).pixelColor(140 * 2, 100 * 2), QColor(Qt::green));
+    beneath->update();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return painted[beneath] > 1; }));
+    EXPECT_EQ(shownAt(page, QPoint(140, 100)), QColor(Qt::green));
 }

@@ -152,6 +152,22 @@ TEST_F(KeyedRequestsTest, WhatAKeyedRequestTellsGoesOutOnlyOnceItIsKept) {
     }
 }
 
+// An answer that hands out a session's token is not kept for the key's repeats: the table
+// of kept answers would hold the token in the clear. Its repeat runs again.
+TEST_F(KeyedRequestsTest, AnAnswerHandingOutATokenIsNotKept) {
+    const QByteArray key = "6a8c0e24-9999-4f5b-83d7-9e1b3d5f7a94";
+    const QJsonObject renewed = keyed("POST", "/user/token/refresh", {}, key, user);
+    ASSERT_EQ(code(renewed), 200) << renewed.value("msg").toString().toStdString();
+    const QString token = renewed.value("data").toString();
+    ASSERT_FALSE(token.isEmpty());
+    sandbox::SqlStatement kept = server().database().query(
+        QStringLiteral("SELECT COUNT(*) FROM repeated_requests WHERE path = ?"), QStringLiteral("/user/token/refresh"));
+    ASSERT_TRUE(kept.next());
+    EXPECT_EQ(kept.integer(0), 0) << "the token's answer was kept";
+    // Sent again with the key, it runs again: the token was renewed once.
+    EXPECT_NE(keyed("POST", "/user/token/refresh", {}, key, user).value("data").toString(), token);
+}
+
 // A server error of the handler keeps nothing of what it did (the payment's order made
 // before its crediting failed): the resend runs again, as if it were the first.
 TEST_F(KeyedRequestsTest, ARequestAnsweredWithAServerErrorKeepsNothingAndRunsAgain) {

@@ -138,3 +138,68 @@ TEST_F(MessageApiTest, EveryChangeOfTheUsersMessagesIsToldOnTheUsersTopic) {
     testing_support::spinFor(100);
     EXPECT_TRUE(theirs.isEmpty());
 }
+
+// The list's pages, by number, after an id and before one, of a category or of all, and
+// each category's newest message and unread count, as the whole list (the control side's)
+// has them.
+TEST_F(MessageApiTest, PagesAndCategoriesAreThoseOfTheWholeList) {
+    const User user = makeUser();
+    for (int i = 0; i < 5; ++i)
+        control("POST", "message/add", {{"userId", user.id}, {"type", i % 2 ? "BONUS" : "SYSTEM"},
+                                        {"title", QStringLiteral("t%1").arg(i)}, {"content", QStringLiteral("c%1").arg(i)}});
+    // Newest first, every category, read or not.
+    const QJsonArray whole = control("GET", "message/list", {{"userId", user.id}}).value("data").toArray();
+    const auto ids = [&](const QString& type) {
+        QList<qint64> of;
+        for (const QJsonValue& row : whole)
+            if (type.isEmpty() || row.toObject().value("type").toString() == type)
+                of.append(row.toObject().value("id").toInteger());
+        return of;
+    };
+    const QList<qint64> system = ids("SYSTEM");
+    ASSERT_GE(system.size(), 4);
+
+    const QJsonArray kinds = call("GET", "/front/message/type", {}, user.token).value("data").toArray();
+    ASSERT_FALSE(kinds.isEmpty());
+    for (const QJsonValue& kind : kinds) {
+        const QString type = kind.toObject().value("typeCode").toString();
+        qint64 unread = 0;
+        QString latest;
+        for (const QJsonValue& row : whole) {
+            const QJsonObject m = row.toObject();
+            if (m.value("type").toString() != type)
+                continue;
+            if (latest.isNull())
+                latest = m.value("content").toString();
+            unread += m.value("read").toBool() ? 0 : 1;
+        }
+        EXPECT_EQ(kind.toObject().value("unreadCount").toInteger(), unread) << type.toStdString();
+        EXPECT_EQ(kind.toObject().value("latestMessageContent").toString(), latest.isNull() ? QString() : latest)
+            << type.toStdString();
+    }
+    EXPECT_TRUE(call("GET", "/front/message/unread", {}, user.token).value("data").toBool());
+
+    const qsizetype n = system.size();
+    struct Page {
+        const char* what;
+        QVariantMap params;
+        QList<qint64> rows;
+        bool haveNext;
+    };
+    const std::vector<Page> pages{
+        {"the first", {{"type", "SYSTEM"}, {"pageNo", 1}, {"pageSize", 2}}, system.mid(0, 2), n > 2},
+        {"the second", {{"type", "SYSTEM"}, {"pageNo", 2}, {"pageSize", 2}}, system.mid(2, 2), n > 4},
+        {"past the end", {{"type", "SYSTEM"}, {"pageNo", 9}, {"pageSize", 2}}, {}, false},
+        {"after the oldest", {{"type", "SYSTEM"}, {"sinceId", system.last()}, {"pageSize", 2}}, system.mid(n - 3, 2), n > 3},
+        {"before the second", {{"type", "SYSTEM"}, {"beforeId", system.at(1)}, {"pageSize", 20}}, system.mid(2), false},
+        {"of every category", {{"pageNo", 1}, {"pageSize", 3}}, ids(QString()).mid(0, 3), ids(QString()).size() > 3},
+    };
+    for (const Page& page : pages) {
+        const QJsonObject data = call("GET", "/front/message/list", page.params, user.token).value("data").toObject();
+        QList<qint64> rows;
+        for (const QJsonValue& row : data.value("list").toArray())
+            rows.append(row.toObject().value("id").toInteger());
+        EXPECT_EQ(rows, page.rows) << page.what;
+        EXPECT_EQ(data.value("haveNext").toBool(), page.haveNext) << page.what;
+    }
+}

@@ -4,13 +4,16 @@
 // and what the back end must have booked. A launch takes the cases of one user in turn, each
 // leaving the network and the back end as it found them.
 //
-// The cases of other mends join the table as their mends land (keys and exactly-once
-// bookings, chat catch-up): each is a row with its own check.
+// The money cases (an order, a close, a card deposit, a withdrawal, the back end killed
+// during an order) check that the back end booked each once; the chat cases, that a message
+// each way is kept and shown once.
 
 #include "shell/OVRINPushChannel.h"
 #include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
 #include "chat/core/socket/OVRINChatSocketzqv.h"
 #include "foundation/network/ZQHNetWorkManager.h"
+#include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
 #include "market/core/socket/MarketTopics.h"
 #include "platform/media/SampleBufferDisplayLayer.h"
@@ -18,11 +21,14 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
+#include "tests/shell/roads/ChatRoadSteps.h"
 #include "tests/shell/roads/FaultRoad.h"
 #include "tests/shell/roads/RoadApp.h"
 #include "tests/shell/roads/RoadSteps.h"
 #include "tests/shell/roads/RoadStory.h"
+#include "tests/support/SessionSupport.h"
 #include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -190,12 +196,13 @@ void symbolPageWithACutDetail(RoadApp& app, FaultRoad& road) {
     app.goBack();
 }
 
-// EURUSD's page from the watch list and its Buy: the order sheet. (The page's first-visit
-// tip was dismissed on the symbol page's case.)
+// EURUSD's page from the watch list and its trade bar's Buy at the ask ("Buy 1.0…", not a
+// position row's "Buy" nor the sentiment's "49% Buy"): the order sheet. (The page's
+// first-visit tip was dismissed on the symbol page's case.)
 void openEurUsdsOrderSheet(RoadApp& app) {
     app.tapTab(1);
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Buy"), true));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
 }
 
@@ -252,15 +259,29 @@ void anOrderWhoseAnswerIsLostOnce(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
 }
 
+// The requests' time limit shortened to 3 s for a case, the limit it had given back when
+// the case ends (or at `restore()`).
+class ShortRequestLimit {
+public:
+    ShortRequestLimit() : m_limit(ZQHNetWorkManager::sharedInstance().timeOutInterval()) {
+        ZQHNetWorkManager::sharedInstance().setTimeOutInterval(3);
+    }
+    ~ShortRequestLimit() { restore(); }
+    ShortRequestLimit(const ShortRequestLimit&) = delete;
+    ShortRequestLimit& operator=(const ShortRequestLimit&) = delete;
+    void restore() { ZQHNetWorkManager::sharedInstance().setTimeOutInterval(m_limit); }
+
+private:
+    double m_limit;
+};
+
 // An order whose request the network swallows: the sheet's "Loading..." ends at the
 // request's time limit (shortened for the road to 3 s), the user is told that nothing was
 // sent (the key asked about), and the sheet can be used again. The back end never had the
 // request: nothing booked.
 void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& userId) {
     const RoadSandbox sandbox = road.sandbox();
-    ZQHNetWorkManager& http = ZQHNetWorkManager::sharedInstance();
-    const double limit = http.timeOutInterval();
-    http.setTimeOutInterval(3);
+    ShortRequestLimit limit;
     ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
     const qsizetype before = demoOrders(sandbox, userId).size();
     const int swallowed = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
@@ -277,13 +298,64 @@ void anOrderTheNetworkSwallows(RoadApp& app, FaultRoad& road, const QString& use
     }, 5000)) << "the order ended without a word";
     app.screenshot(QStringLiteral("road-fault-order-swallowed.png"));
     road.proxy().removeRule(swallowed);
-    http.setTimeOutInterval(limit);
+    limit.restore();
     EXPECT_EQ(demoOrders(sandbox, userId).size(), before) << "the back end booked a request it never had";
     EXPECT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
     auto* sheet = app.window()->findChild<OVRINQuickTranscationViewzqv*>();
     ASSERT_TRUE(sheet && sheet->closeB());
     app.tap(sheet->closeB());
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Margin required")); }));
+    app.goBack();
+}
+
+// An order booked just before the back end is killed -9, its answer lost and the question
+// about its key going nowhere: the sheet says that it is not known yet whether the order went
+// through and stays, beside the trade result's "Position opened" that came on the socket
+// before the kill. Once the back end is started again on its data, a second tap sends the
+// same request with the same key and gets the first answer: the sheet goes, saying "Your
+// order was placed" with the booked price, and the position is booked once.
+void anOrderAsTheBackEndIsKilled(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ShortRequestLimit limit;
+    ASSERT_NO_FATAL_FAILURE(openEurUsdsOrderSheet(app));
+    const qsizetype before = demoOrders(sandbox, userId).size();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/trade/order/open")});
+    const int unasked = road.proxy().addRule({.action = FaultAction::Swallow, .traffic = FaultTraffic::Http,
+                                              .path = QStringLiteral("/front/request/outcome")});
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(lost) >= 1 && demoOrders(sandbox, userId).size() == before + 1; }))
+        << "the back end did not book the order";
+    road.killBackEnd();
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        return app.visibleTexts().contains(QStringLiteral(
+            "No answer came, so it is not known yet whether it went through. Try again when you are back online: it will not be done twice."));
+    }, 15000)) << "the order ended without a word: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-fault-order-killed.png"));
+    road.proxy().removeRule(lost);
+    road.proxy().removeRule(unasked);
+    limit.restore();
+    ASSERT_TRUE(road.restartBackEnd());
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "the booking did not outlive the kill";
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required"))) << "the sheet went";
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(QStringLiteral("Loading...")); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.0"), true));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Margin required")); })) << "the sheet stayed";
+    // The first answer, with the figures the back end booked.
+    QString booked;
+    for (const QJsonValue& order : demoOrders(sandbox, userId))
+        booked = std::max(booked, order.toObject().value(QStringLiteral("orderId")).toVariant().toString().rightJustified(20, u'0') +
+                                      u' ' + order.toObject().value(QStringLiteral("openPrice")).toString());
+    QStringList told;
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        told = app.visibleTexts().filter(QStringLiteral("Lots, Price"));
+        return app.showsText(QStringLiteral("Your order was placed")) && !told.isEmpty();
+    })) << "no word of the order placed";
+    EXPECT_TRUE(told.join(u' ').contains(QStringLiteral("Buy 0.1 Lots, Price ") + booked.section(u' ', 1)))
+        << told.join(QStringLiteral(" | ")).toStdString() << " for the booked " << booked.section(u' ', 1).toStdString();
+    RoadApp::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(demoOrders(sandbox, userId).size(), before + 1) << "booked other than once";
+    app.screenshot(QStringLiteral("road-fault-order-killed-again.png"));
     app.goBack();
 }
 
@@ -375,6 +447,153 @@ void aDepositPageOpenedDuringACut(RoadApp& app, FaultRoad& road, const QString& 
     EXPECT_TRUE(sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray().isEmpty());
 }
 
+// The first deposit's 100 USD paid by a new card from the amount page, the payment's answer
+// cut in the middle (HTTP 200, half its JSON) after the back end booked it: the app asks about
+// the key and shows the order's status, credited; the back end holds one order, paid once.
+void aCardDepositWhoseAnswerIsCut(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_TRUE(app.waitForText(QStringLiteral("102.50USD")));
+    const int cut = road.proxy().addRule({.action = FaultAction::CutAnswer, .traffic = FaultTraffic::Http,
+                                          .path = QStringLiteral("/pay/creditcard/pay"), .count = 1});
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Add a card")));
+    ASSERT_NO_FATAL_FAILURE(roads::payTheFirst100ByANewCard(app, QStringLiteral("road-fault")));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(cut) == 1; }));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Deposit received"), false, 15000))
+        << "the deposit ended without its status";
+    const QJsonArray orders = sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray();
+    ASSERT_EQ(orders.size(), 1) << "booked other than once";
+    const QJsonObject order = orders.first().toObject();
+    EXPECT_EQ(order.value(QStringLiteral("status")).toString(), QStringLiteral("SUCCESS"));
+    EXPECT_EQ(order.value(QStringLiteral("amount")).toString(), QStringLiteral("100.00"));
+    EXPECT_TRUE(app.waitForText(order.value(QStringLiteral("orderNo")).toString()));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Network error, please try again later")));
+    app.screenshot(QStringLiteral("road-fault-card-cut.png"));
+    // The ledger: the deposit and its cashback once.
+    EXPECT_EQ(roads::liveAccountOn(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("150.00"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
+}
+
+// A mobile bound to the user's account and an EPAY beneficiary at Barclays saved with a code
+// sent to it, through the app's own services (as the beneficiary form sends them).
+void aBeneficiaryOnFile(const RoadSandbox& sandbox) {
+    const QString mobile = QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
+    const auto codeFor = [&] {
+        sandbox.control("DELETE", QStringLiteral("user/code"), {{QStringLiteral("dest"), mobile}});
+        const OVRINResponseResultzqv sent = testing_support::awaitAnswer(
+            [&](auto done) { OVRINUserNetServicezqv::sendCodeWithdest(mobile, AccountKind::Phone, {}, done); });
+        EXPECT_EQ(sent.responseCode, 200) << sent.responseMessage.toStdString();
+        return sandbox.lastCode(mobile);
+    };
+    const OVRINResponseResultzqv bound = testing_support::awaitAnswer(
+        [&](auto done) { OVRINUserNetServicezqv::ovrin_bindAccount(AccountKind::Phone, mobile, codeFor(), done); });
+    ASSERT_EQ(bound.responseCode, 200) << bound.responseMessage.toStdString();
+    OVRINDrawInfoModelzqv record;
+    record.firstname = QStringLiteral("Ada");
+    record.lastname = QStringLiteral("Road");
+    record.cardBank = QStringLiteral("Barclays");
+    record.bankId = QStringLiteral("1601");
+    record.cardNumber = QStringLiteral("GB33BUKB20201555555555");
+    record.phone = mobile;
+    const OVRINResponseResultzqv saved = testing_support::awaitAnswer(
+        [&](auto done) { OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, codeFor(), false, OVRINModelClass{}, done); });
+    ASSERT_EQ(saved.responseCode, 200) << saved.responseMessage.toStdString();
+}
+
+// A withdrawal of 100 USD whose answer is lost after the back end held the money: the HTTP
+// client sends it again with its key and gets the first answer; the status page shows the
+// withdrawal submitted, and the back end holds one withdrawal, the money taken once.
+void aWithdrawalWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, const QString& userId) {
+    const RoadSandbox sandbox = road.sandbox();
+    ASSERT_NO_FATAL_FAILURE(aBeneficiaryOnFile(sandbox));
+    // The card deposit's 100 and its cashback of 50.
+    ASSERT_EQ(roads::liveAccountOn(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("150.00"));
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/pay/withdraw/common"), .method = "POST", .count = 1});
+    ASSERT_NO_FATAL_FAILURE(roads::withdraw100ByBankTransfer(app, QStringLiteral("road-fault"), {}));
+    EXPECT_EQ(road.proxy().hits(lost), 1);
+    const QJsonArray withdrawals = sandbox.control("GET", QStringLiteral("withdraw/orders?userId=") + userId).toArray();
+    ASSERT_EQ(withdrawals.size(), 1) << "held other than once";
+    EXPECT_EQ(withdrawals.first().toObject().value(QStringLiteral("withdrawMoney")).toString(), QStringLiteral("100.00"));
+    EXPECT_TRUE(app.waitForText(withdrawals.first().toObject().value(QStringLiteral("withdrawNo")).toString()));
+    EXPECT_EQ(roads::liveAccountOn(sandbox, userId).value(QStringLiteral("capital")).toObject().value(QStringLiteral("balance")).toString(),
+              QStringLiteral("50.00"))
+        << "the money was taken other than once";
+    app.screenshot(QStringLiteral("road-fault-withdraw-lost.png"));
+}
+
+// How many of the texts shown are the text.
+qsizetype timesShown(const RoadApp& app, const QString& text) { return app.visibleTexts().count(text); }
+
+// Mia's conversation open, its chat socket cut (HTTP still answers): the user sends a message,
+// which goes, and Mia writes meanwhile. Once the socket is back, her message appears once,
+// without a tap, below the user's; the back end holds each once.
+void aChatMessageReceivedWhileTheChatSocketIsCut(RoadApp& app, FaultRoad& road, const QString& userId, qint64 chatId) {
+    const RoadSandbox sandbox = road.sandbox();
+    const QString chatTopic = QStringLiteral("/webSocket/front ") + OVRINChatSocketzqv::kTopicPrefix + userId;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return topicsOnTheBrokers(sandbox).contains(chatTopic); }));
+    const int down = road.proxy().addRule({.action = FaultAction::Cut, .traffic = FaultTraffic::Socket,
+                                           .path = QStringLiteral("/webSocket/front")});
+    road.proxy().closeConnections(FaultTraffic::Socket, QStringLiteral("/webSocket/front"));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !topicsOnTheBrokers(sandbox).contains(chatTopic); }));
+    const QString own = QStringLiteral("Back at my desk in five");
+    roads::typeAndSend(app, own);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own) == 1; }))
+        << "the user's message did not go over HTTP";
+    const QString hers = QStringLiteral("Gold just broke 2400, are you in?");
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("chat/send"),
+                              {{"fromUserId", roads::kMiaUserId}, {"toUserId", userId}, {"content", hers}})
+                     .isUndefined());
+    app.screenshot(QStringLiteral("road-fault-chat-socket-down.png"));
+    road.proxy().removeRule(down);
+    EXPECT_TRUE(RoadApp::waitFor([&] { return timesShown(app, hers) == 1; }, 40000))
+        << "Mia's message never came: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    RoadApp::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(timesShown(app, hers), 1);
+    EXPECT_EQ(timesShown(app, own), 1);
+    EXPECT_FALSE(app.showsText(QStringLiteral("Not sent. Tap to retry.")));
+    EXPECT_EQ(roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", hers), 1);
+    EXPECT_EQ(roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own), 1);
+    app.screenshot(QStringLiteral("road-fault-chat-socket-back.png"));
+}
+
+// The user's message whose answer is lost after the back end kept it: the HTTP client sends
+// it again on its own; it shows once, not as unsent, and the back end holds it once.
+void aChatMessageWhoseAnswerIsLost(RoadApp& app, FaultRoad& road, qint64 chatId) {
+    const RoadSandbox sandbox = road.sandbox();
+    const int lost = road.proxy().addRule({.action = FaultAction::LoseAnswer, .traffic = FaultTraffic::Http,
+                                           .path = QStringLiteral("/chat/sendMsg"), .count = 1});
+    const QString own = QStringLiteral("Not yet, waiting for the close");
+    roads::typeAndSend(app, own);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return road.proxy().hits(lost) == 1; }));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own) >= 1; }));
+    RoadApp::waitFor([] { return false; }, 2000);
+    EXPECT_EQ(roads::countOf(roads::messagesOf(sandbox, chatId), "TEXT", own), 1) << "kept other than once";
+    EXPECT_EQ(timesShown(app, own), 1);
+    EXPECT_FALSE(app.showsText(QStringLiteral("Not sent. Tap to retry.")));
+    app.screenshot(QStringLiteral("road-fault-chat-lost.png"));
+}
+
+// The app, made after the road started, launched through it and a new user registered: the
+// user's id; empty, with the failure, when a step did not go through.
+QString launchWithANewUser(FaultRoad& road, RoadApp& app) {
+    if (!app.launch()) {
+        ADD_FAILURE() << "the app did not launch";
+        return {};
+    }
+    return roads::registerANewUser(app, road.sandbox());
+}
+
+// What the proxy did, for a launch that failed.
+void tellWhatTheProxyDidOnFailure(FaultRoad& road) {
+    if (::testing::Test::HasFailure())
+        for (const QString& line : road.proxy().events())
+            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+}
+
 } // namespace fault_road
 
 ROAD_LAUNCH(FaultRoad_prices) {
@@ -399,28 +618,56 @@ ROAD_LAUNCH(FaultRoad_prices) {
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderSheetWithoutLivePrices(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::anOrderTheNetworkSwallows(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::anOrderAsTheBackEndIsKilled(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aCloseWhoseAnswerIsLostOnce(app, road, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aLiveRoomThroughANetworkCut(app, road));
-    // What the proxy did, for a launch that failed.
-    if (::testing::Test::HasFailure())
-        for (const QString& line : road.proxy().events())
-            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    fault_road::tellWhatTheProxyDidOnFailure(road);
 }
 
 ROAD_LAUNCH(FaultRoad_deposit) {
     FaultRoad road;
     ASSERT_TRUE(road.start());
     RoadApp app;
-    const RoadSandbox sandbox = road.sandbox();
-    ASSERT_TRUE(app.launch());
-    const QString userId = roads::registerANewUser(app, sandbox);
+    const QString userId = fault_road::launchWithANewUser(road, app);
     ASSERT_FALSE(userId.isEmpty());
+    const RoadSandbox sandbox = road.sandbox();
     ASSERT_NO_FATAL_FAILURE(roads::openALiveAccount(app));
     ASSERT_NO_FATAL_FAILURE(roads::approveTheIdentity(sandbox, userId));
     ASSERT_NO_FATAL_FAILURE(fault_road::aDepositPageOpenedDuringACut(app, road, userId));
-    if (::testing::Test::HasFailure())
-        for (const QString& line : road.proxy().events())
-            std::fprintf(stderr, "proxy: %s\n", qPrintable(line));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aCardDepositWhoseAnswerIsCut(app, road, userId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aWithdrawalWhoseAnswerIsLost(app, road, userId));
+    fault_road::tellWhatTheProxyDidOnFailure(road);
+}
+
+ROAD_LAUNCH(FaultRoad_chat) {
+    FaultRoad road;
+    ASSERT_TRUE(road.start());
+    RoadApp app;
+    const QString userId = fault_road::launchWithANewUser(road, app);
+    ASSERT_FALSE(userId.isEmpty());
+    const RoadSandbox sandbox = road.sandbox();
+    const QString asks = QStringLiteral("Hi, are you trading gold today?");
+    const qint64 chatId = qint64(sandbox
+                                     .control("POST", QStringLiteral("chat/send"),
+                                              {{"fromUserId", roads::kMiaUserId}, {"toUserId", userId}, {"content", asks}})
+                                     .toObject()
+                                     .value(QStringLiteral("chatId"))
+                                     .toDouble());
+    ASSERT_GT(chatId, 0);
+    roads::openTheMessagesPage(app);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    roads::openTheChat(app, roads::kMiaName);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(app.waitForText(asks));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aChatMessageReceivedWhileTheChatSocketIsCut(app, road, userId, chatId));
+    ASSERT_NO_FATAL_FAILURE(fault_road::aChatMessageWhoseAnswerIsLost(app, road, chatId));
+    fault_road::tellWhatTheProxyDidOnFailure(road);
+}
+
+TEST(FaultRoad, ChatMessagesComeAndGoOnce) {
+    roads::RoadStory story(roads::RoadBackEnd::Launch);
+    ASSERT_TRUE(story.start());
+    story.run(QStringLiteral("FaultRoad_chat"));
 }
 
 TEST(FaultRoad, MoneyPagesComeBackWithTheNetwork) {

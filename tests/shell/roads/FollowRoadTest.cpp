@@ -25,6 +25,7 @@
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/screens/tab/OVRINDemoLiveToggleView.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -580,6 +581,14 @@ QString followSupportLastMessage(RoadApp& app) {
     return {};
 }
 
+// The Trade tab's account tag, in sight; null when none is.
+OVRINDemoLiveToggleView* followAccountTag(RoadApp& app) {
+    for (OVRINDemoLiveToggleView* tag : app.window()->findChildren<OVRINDemoLiveToggleView*>())
+        if (app.reachable(tag))
+            return tag;
+    return nullptr;
+}
+
 // The table of the user's other device: the same user signed in on a second app makes the
 // change, and the screen of this one follows from the server's word alone.
 QList<FollowCase> followOtherDeviceTable() {
@@ -755,6 +764,20 @@ QList<FollowCase> followOtherDeviceTable() {
             roads::writeNote(QStringLiteral("otherEquity"), followEquity(sandbox, roads::readNote(QStringLiteral("accountId"))));
         },
         .after = [](RoadApp& app) { return app.showsText(OVRINQuotationUtilzqv::currencyString(roads::readNote(QStringLiteral("otherEquity")))); },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("trading accounts"),
+        .cause = QStringLiteral("the demo account opened on the user's other device"),
+        .screen = QStringLiteral("Trade tab"),
+        .shows = QStringLiteral("the account tag, \"LIVE\""),
+        .open = [](RoadApp& app, const RoadSandbox&) { followTradePage(app, QStringLiteral("Positions")); },
+        // A user with only a live account has no tag.
+        .before = [](RoadApp& app) { return app.showsText(QStringLiteral("Total equity")) && !followAccountTag(app); },
+        .change = [](const RoadSandbox&) { roads::onTheOtherDevice({{"do", "openDemo"}}); },
+        .after = [](RoadApp& app) {
+            OVRINDemoLiveToggleView* tag = followAccountTag(app);
+            return tag && tag->titleLabel()->text() == QStringLiteral("LIVE");
+        },
     });
     table.append(FollowCase{
         .object = QStringLiteral("chat message"),

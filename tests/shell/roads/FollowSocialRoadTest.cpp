@@ -7,7 +7,10 @@
 // Cases:
 //   price alert (once)    | the market reaches its price    | the symbol's alert list | switch off
 //   price alert (once)    | the market reaches its price    | all alerts              | "Off"
-//   price alert           | added on another device, the app back in front | all alerts | its row, on
+//   price alert           | added on the user's other device | all alerts         | its row, on
+//   price alert           | its price changed on the other device | the symbol's alert list | the new price
+//   price alert           | switched off on the other device | all alerts              | "Off"
+//   price alert           | deleted on the other device     | the symbol's alert list | its row gone
 //   fired-alert message   | an alert of another device fires | Messages' price alerts  | its card
 //   fired-alert message   | an alert of another device fires | Messages page's price alerts row | its summary
 //   coupon                | claimed on another device, the app back in front | Available | gone
@@ -62,6 +65,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"
 #include "tests/shell/roads/FollowSteps.h"
+#include "tests/shell/roads/OtherDevice.h"
 #include "tests/shell/roads/RoadApp.h"
 #include "tests/shell/roads/RoadSteps.h"
 #include "tests/shell/roads/RoadStory.h"
@@ -130,6 +134,13 @@ void addAlert(const RoadSandbox& sandbox, const QString& userId, const QString& 
     const QJsonValue made = sandbox.control("POST", QStringLiteral("alarm/add"),
                                             {{"userId", userId}, {"symbolCode", "EURUSD"}, {"price", price}});
     ASSERT_TRUE(made.isObject()) << "the alert at " << price.toStdString() << " was not added";
+}
+
+// An alert the user's other device adds (see addAlert), its id noted under the name.
+void addAlertElsewhere(const QString& name, const QString& price) {
+    const QString id = roads::onTheOtherDevice({{"do", "addAlert"}, {"price", price}}).value(QStringLiteral("alertId")).toString();
+    ASSERT_FALSE(id.isEmpty()) << "the other device added no alert at " << price.toStdString();
+    roads::writeNote(name, id);
 }
 
 // The cell of the given type that shows the text; null when none does.
@@ -570,7 +581,7 @@ QList<roads::FollowCase> followCases(Context& c) {
     });
     table.append(FollowCase{
         .object = QStringLiteral("price alert"),
-        .cause = QStringLiteral("added on the user's other device, the app back in front"),
+        .cause = QStringLiteral("added on the user's other device"),
         .screen = QStringLiteral("all alerts"),
         .shows = QStringLiteral("the new alert, switched on"),
         .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/market/alarm/all")); },
@@ -579,11 +590,58 @@ QList<roads::FollowCase> followCases(Context& c) {
         .before = [](RoadApp& app) {
             return alertMarkedOff(app, QStringLiteral("1.10300")) == true && !alertMarkedOff(app, QStringLiteral("1.10950"));
         },
-        .change = [&c](const RoadSandbox& sandbox) {
-            addAlert(sandbox, c.userId, QStringLiteral("1.10950"));
-            returnToTheFront();
-        },
+        .change = [](const RoadSandbox&) { roads::onTheOtherDevice({{"do", "addAlert"}, {"price", "1.10950"}}); },
         .after = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10950")) == false; },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert"),
+        .cause = QStringLiteral("its price changed on the user's other device"),
+        .screen = QStringLiteral("the symbol's alert list"),
+        .shows = QStringLiteral("the new price in its row"),
+        .setUp = [](RoadApp&, const RoadSandbox&) { addAlertElsewhere(QStringLiteral("changedAlert"), QStringLiteral("1.10960")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            openLink(app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
+        },
+        .before = [](RoadApp& app) {
+            return alertSwitchOn(app, QStringLiteral("1.10960")) == true && !alertSwitchOn(app, QStringLiteral("1.10970"));
+        },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice(
+                {{"do", "changeAlert"}, {"alertId", roads::readNote(QStringLiteral("changedAlert"))}, {"price", "1.10970"}});
+        },
+        .after = [](RoadApp& app) {
+            return alertSwitchOn(app, QStringLiteral("1.10970")).has_value() && !alertSwitchOn(app, QStringLiteral("1.10960"));
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert"),
+        .cause = QStringLiteral("switched off on the user's other device"),
+        .screen = QStringLiteral("all alerts"),
+        .shows = QStringLiteral("\"Off\" in its row"),
+        .open = [](RoadApp& app, const RoadSandbox&) { openLink(app, QStringLiteral("ovrin://qvx/market/alarm/all")); },
+        .before = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10970")) == false; },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice(
+                {{"do", "switchAlert"}, {"alertId", roads::readNote(QStringLiteral("changedAlert"))}, {"on", false}});
+        },
+        .after = [](RoadApp& app) { return alertMarkedOff(app, QStringLiteral("1.10970")) == true; },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("price alert"),
+        .cause = QStringLiteral("deleted on the user's other device"),
+        .screen = QStringLiteral("the symbol's alert list"),
+        .shows = QStringLiteral("its row gone, the others kept"),
+        .setUp = [](RoadApp&, const RoadSandbox&) { addAlertElsewhere(QStringLiteral("deletedAlert"), QStringLiteral("1.10980")); },
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            openLink(app, QStringLiteral("ovrin://qvx/market/alarm/list?symbolCode=EURUSD"));
+        },
+        .before = [](RoadApp& app) { return alertSwitchOn(app, QStringLiteral("1.10980")) == true; },
+        .change = [](const RoadSandbox&) {
+            roads::onTheOtherDevice({{"do", "deleteAlert"}, {"alertId", roads::readNote(QStringLiteral("deletedAlert"))}});
+        },
+        .after = [](RoadApp& app) {
+            return !alertSwitchOn(app, QStringLiteral("1.10980")) && alertSwitchOn(app, QStringLiteral("1.10970")) == false;
+        },
     });
     table.append(FollowCase{
         .object = QStringLiteral("fired-alert message"),

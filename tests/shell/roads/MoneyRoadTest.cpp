@@ -6,7 +6,6 @@
 // records listing them. Every figure the user sees is checked against the ledger.
 
 #include "platform/ui/testing/WidgetFinder.h"
-#include "platform/ui/view/TextField.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 #include "tests/shell/roads/ChatRoadSteps.h"
 #include "tests/shell/roads/IdentityRoadSteps.h"
@@ -14,7 +13,6 @@
 #include "tests/shell/roads/RoadSteps.h"
 #include "tests/shell/roads/RoadStory.h"
 
-#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWidget>
@@ -22,30 +20,9 @@
 
 using roads::RoadApp;
 using roads::RoadSandbox;
+using roads::typeIntoTheBox;
 
 namespace {
-
-// The user's live account as the back end holds it; empty when it has none.
-QJsonObject moneyRoadLiveAccount(const RoadSandbox& sandbox, const QString& userId) {
-    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
-        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
-            return entry.toObject();
-    return {};
-}
-
-// A box whose caption lies over its field until it is typed into: a tap on the caption,
-// the typing.
-void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text) {
-    bool placeholder = false;
-    for (auto* field : app.window()->findChildren<platform::TextField*>())
-        placeholder |= field->placeholder() == caption && app.reachable(field);
-    if (placeholder) {
-        ASSERT_TRUE(app.typeInto(caption, text));
-        return;
-    }
-    ASSERT_TRUE(app.tap(caption));
-    app.type(text);
-}
 
 // The row that opens a picker, its placeholder (or its choice) before the arrow.
 void tapThePicker(RoadApp& app, const QString& text) {
@@ -110,52 +87,11 @@ void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
     app.tap(submit);
 }
 
-// Me's Withdraw: the channel list, Bank transfer, the amount page's cash-bonus alert, 100 USD
-// with its fee, the deduction alert, then the beneficiary (a new one through its form, with
-// the code sent to the account's phone), its summary, the confirmation: the status page.
+// Me's Withdraw of 100 USD by bank transfer, a new beneficiary through its form.
 void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) {
-    app.tapTab(4);
-    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Bank transfer")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Your cash bonus cannot be withdrawn")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
-    // The box names the channel's limits until it is typed into.
-    typeIntoTheBox(app, QStringLiteral("Limit 10.00 USD-10,000.00 USD"), QStringLiteral("100"));
-    if (::testing::Test::HasFatalFailure())
-        return;
-    ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
-    // 2 % of 100 and the fixed 1.00 come to 3.00: the channel's minimum is charged, and named.
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00, min. 5.00($)")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00 USD (min.)")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Amount received($)")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
-    app.screenshot(QStringLiteral("road-money-withdraw-amount.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("This withdrawal removes 10 USD of cash bonus")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Continue")));
-    if (newBeneficiary) {
-        fillTheBeneficiary(app, sandbox);
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
-    // The beneficiary on file, as the back end holds it, to be confirmed.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary information")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("GB33BUKB20201555555555")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Barclays")));
-    app.screenshot(QStringLiteral("road-money-beneficiary-summary.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    // The server's preview: the amount, the fee, what is received, the bonus lost.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm the withdrawal")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
-    app.screenshot(QStringLiteral("road-money-withdraw-confirm.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Order status")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Withdrawal submitted")));
-    app.screenshot(QStringLiteral("road-money-withdraw-status.png"));
+    roads::withdraw100ByBankTransfer(app, QStringLiteral("road-money"),
+                                     newBeneficiary ? std::function<void()>([&] { fillTheBeneficiary(app, sandbox); })
+                                                    : std::function<void()>());
 }
 
 // The user's withdrawals on the back end, newest first.
@@ -202,28 +138,7 @@ void depositByCard(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     EXPECT_EQ(marked, 6);
     EXPECT_FALSE(app.showsText(QStringLiteral("Confirm your card deposit")));
     app.screenshot(QStringLiteral("road-money-card-empty.png"));
-    typeIntoTheBox(app, QStringLiteral("First name"), QStringLiteral("Ada"));
-    typeIntoTheBox(app, QStringLiteral("Last name"), QStringLiteral("Road"));
-    typeIntoTheBox(app, QStringLiteral("Card number"), QStringLiteral("4111111111111111"));
-    typeIntoTheBox(app, QStringLiteral("Security code (CVV)"), QStringLiteral("123"));
-    // The issuer and the expiry from their wheels, as they open (Visa, this month).
-    ASSERT_TRUE(app.tap(QStringLiteral("Card issuer")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose the card issuer")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Visa")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Expiry date")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    ASSERT_TRUE(app.waitForText(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))));
-    app.screenshot(QStringLiteral("road-money-card.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
-
-    // The confirmation with the server's figures.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm your card deposit")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("2.50USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("102.50USD")));
-    app.screenshot(QStringLiteral("road-money-card-confirm.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_NO_FATAL_FAILURE(roads::payTheFirst100ByANewCard(app, QStringLiteral("road-money")));
 
     // The order's status: credited, with what the ledger booked.
     ASSERT_TRUE(app.waitForText(QStringLiteral("Deposit received")));
@@ -242,7 +157,7 @@ void depositByCard(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     app.screenshot(QStringLiteral("road-money-card-paid.png"));
     // The ledger: the deposit and its cashback in the balance, the cash bonus as credit beside
     // the live account's opening bonus (20) and the identity's (30).
-    const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    const QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("150.00"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("60.00"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -312,7 +227,7 @@ void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& u
     EXPECT_TRUE(app.waitForText(QStringLiteral("142.96USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("+7.04 USD")));
     app.screenshot(QStringLiteral("road-money-web-status.png"));
-    const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    const QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("290.85"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -387,7 +302,7 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     order = moneyRoadDepositOrders(sandbox, userId).first().toObject();
     EXPECT_EQ(order.value(QStringLiteral("status")).toString(), QStringLiteral("SUCCESS"));
     EXPECT_EQ(order.value(QStringLiteral("cashback")).toString(), QStringLiteral("2.40"));
-    const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    const QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("413.25"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -396,7 +311,7 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
 // EURUSD from the watch list, bought at the ask on the live account and closed from the
 // Trade tab at the bid: the ledger's balance moves by the result the History shows.
 void tradeOnce(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
-    const QString before = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString before = capitalOf(roads::liveAccountOn(sandbox, userId), "balance");
     app.tapTab(1);
     ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
     // The first symbol page of an installation points out its chart switch first.
@@ -417,7 +332,7 @@ void tradeOnce(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) 
     ASSERT_TRUE(app.waitForText(QStringLiteral("No data yet")));
     ASSERT_TRUE(app.tap(QStringLiteral("History")));
     // The deal's result, commission included, is what the ledger took.
-    const QString after = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString after = capitalOf(roads::liveAccountOn(sandbox, userId), "balance");
     const QString result = QString::number(after.toDouble() - before.toDouble(), 'f', 2);
     EXPECT_EQ(result, QStringLiteral("-0.19"));
     ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.01 Lots")));
@@ -438,8 +353,8 @@ ROAD_LAUNCH(MoneyRoad_deposits) {
         return;
     const QString userId = roads::readNote(QStringLiteral("userId"));
     // The live account holds its cash bonuses (opening and identity) and nothing else yet.
-    ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance"), QStringLiteral("0.00"));
-    ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "cashBonusBalance"), QStringLiteral("50.00"));
+    ASSERT_EQ(capitalOf(roads::liveAccountOn(sandbox, userId), "balance"), QStringLiteral("0.00"));
+    ASSERT_EQ(capitalOf(roads::liveAccountOn(sandbox, userId), "cashBonusBalance"), QStringLiteral("50.00"));
     depositByCard(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -464,7 +379,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     if (::testing::Test::HasFatalFailure())
         return;
     // A withdrawal to a new beneficiary, undone.
-    const QString balance = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString balance = capitalOf(roads::liveAccountOn(sandbox, userId), "balance");
     withdraw100(app, sandbox, true);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -477,7 +392,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     EXPECT_TRUE(app.waitForText(held.value(QStringLiteral("withdrawNo")).toString()));
     EXPECT_TRUE(app.waitForText(QStringLiteral("95.00USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
-    QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    QJsonObject live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("57.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Undo")));
@@ -488,7 +403,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     EXPECT_TRUE(app.waitForText(QStringLiteral("0.00USD")));
     EXPECT_FALSE(app.showsText(QStringLiteral("Undo")));
     app.screenshot(QStringLiteral("road-money-undone.png"));
-    live = moneyRoadLiveAccount(sandbox, userId);
+    live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), balance);
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
@@ -503,7 +418,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
                               {{QStringLiteral("withdrawNo"), paidNo}, {QStringLiteral("status"), QStringLiteral("SUCCESS")}})
                      .isUndefined());
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
-    live = moneyRoadLiveAccount(sandbox, userId);
+    live = roads::liveAccountOn(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
     EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("57.04"));
 

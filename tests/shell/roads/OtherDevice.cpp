@@ -4,6 +4,7 @@
 #include "foundation/util/OrderSide.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "platform/core/AppPaths.h"
 #include "tests/shell/roads/RoadApp.h"
 #include "tests/shell/roads/RoadSteps.h"
@@ -79,6 +80,28 @@ QJsonObject otherDeviceMakes(const QJsonObject& act) {
     } else if (what == QLatin1String("cancelRemit")) {
         answer = testing_support::awaitAnswer(
             [&](auto done) { OVRINVashelNetServicezqv::cancelRemitWithTransfarId(text("remitId").toLongLong(), done); });
+    } else if (what == QLatin1String("addAlert") || what == QLatin1String("changeAlert")) {
+        // Once, when EURUSD's bid rises to the price.
+        answer = testing_support::awaitAnswer([&](auto done) {
+            if (what == QLatin1String("addAlert"))
+                OVRINQuotationWarningNetServicezqv::ovrin_newWarningWithRemindType(
+                    WarningRemindType::Once, WarningCompareType::AtOrAbove, WarningDirectionType::Bid, text("price"),
+                    QStringLiteral("EURUSD"), done);
+            else
+                OVRINQuotationWarningNetServicezqv::ovrin_changeWarningWithRemindType(
+                    WarningRemindType::Once, WarningCompareType::AtOrAbove, WarningDirectionType::Bid, text("alertId"),
+                    text("price"), QStringLiteral("EURUSD"), true, done);
+        });
+        if (answer.isSuccess())
+            return {{QStringLiteral("alertId"), answer.responseJson().toObject().value(QStringLiteral("id"))}};
+    } else if (what == QLatin1String("switchAlert")) {
+        answer = testing_support::awaitAnswer([&](auto done) {
+            OVRINQuotationWarningNetServicezqv::ovrin_updateWarningSwitchWithWarningId(text("alertId"),
+                                                                                    act.value(QStringLiteral("on")).toBool(), done);
+        });
+    } else if (what == QLatin1String("deleteAlert")) {
+        answer = testing_support::awaitAnswer(
+            [&](auto done) { OVRINQuotationWarningNetServicezqv::ovrin_deleteWarningWithIds({text("alertId")}, done); });
     } else {
         ADD_FAILURE() << "the other device knows no change " << what.toStdString();
         return {};
@@ -138,9 +161,12 @@ ROAD_LAUNCH(OtherDevice_makesTheChange) {
         if (::testing::Test::HasFatalFailure())
             return;
     }
-    // The trade services act on the current account: the session's accounts in first.
-    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-    ASSERT_TRUE(roads::RoadApp::waitFor([&] { return manager.hasAccount(); }, 20000)) << "no usable account on the other device";
+    // The trade services act on the current account: the session's accounts in first. A
+    // price alert is the user's, whatever account is current (the user may have none).
+    if (!act.value(QStringLiteral("do")).toString().endsWith(QLatin1String("Alert"))) {
+        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+        ASSERT_TRUE(roads::RoadApp::waitFor([&] { return manager.hasAccount(); }, 20000)) << "no usable account on the other device";
+    }
     const QJsonObject answered = roads::otherDeviceMakes(act);
     std::printf("%s%s\n", roads::kOtherDeviceAnswer.constData(), QJsonDocument(answered).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);

@@ -22,6 +22,10 @@ namespace roads {
 //   undoWithdrawal {withdrawNo}
 //   cancelRemit   {remitId}              a bank-transfer deposit order cancelled
 //   openDemo      {}                     the user's demo account opened
+//   addAlert      {price}                a price alert: once, when EURUSD's bid rises to the price; answers {alertId}
+//   changeAlert   {alertId, price}       the alert watches the new price (once, EURUSD's bid rising), switched on
+//   switchAlert   {alertId, on}          the alert switched on or off
+//   deleteAlert   {alertId}
 //   sendChat      {chatId, imUserIdTo, userIdTo, content}
 //                                        a text in the user's private conversation; answers {id}
 // The user is the one the road registered (its noted "email"). Fails the test (and answers

@@ -2,8 +2,11 @@
 
 #include "tests/shell/roads/ChatRoadSteps.h"
 
+#include "platform/ui/view/TextField.h"
 #include "services/menu/OVRINBannerModelzqv.h"
 
+#include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <memory>
 #include <optional>
@@ -149,6 +152,97 @@ void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
         RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Skip")); }, 2000);
     if (app.showsText(QStringLiteral("Skip")))
         skipTheLaunchAdvertisement(app);
+}
+
+QJsonObject liveAccountOn(const RoadSandbox& sandbox, const QString& userId) {
+    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
+        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE"))
+            return entry.toObject();
+    return {};
+}
+
+// A box whose caption lies over its field until it is typed into: a tap on the caption,
+// the typing.
+void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text) {
+    bool placeholder = false;
+    for (auto* field : app.window()->findChildren<platform::TextField*>())
+        placeholder |= field->placeholder() == caption && app.reachable(field);
+    if (placeholder) {
+        ASSERT_TRUE(app.typeInto(caption, text));
+        return;
+    }
+    ASSERT_TRUE(app.tap(caption));
+    app.type(text);
+}
+
+void payTheFirst100ByANewCard(RoadApp& app, const QString& shots) {
+    typeIntoTheBox(app, QStringLiteral("First name"), QStringLiteral("Ada"));
+    typeIntoTheBox(app, QStringLiteral("Last name"), QStringLiteral("Road"));
+    typeIntoTheBox(app, QStringLiteral("Card number"), QStringLiteral("4111111111111111"));
+    typeIntoTheBox(app, QStringLiteral("Security code (CVV)"), QStringLiteral("123"));
+    // The issuer and the expiry from their wheels, as they open (Visa, this month).
+    ASSERT_TRUE(app.tap(QStringLiteral("Card issuer")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose the card issuer")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Visa")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Expiry date")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))));
+    app.screenshot(shots + QStringLiteral("-card.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
+
+    // The confirmation with the server's figures.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm your card deposit")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("2.50USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("102.50USD")));
+    app.screenshot(shots + QStringLiteral("-card-confirm.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+}
+
+void withdraw100ByBankTransfer(RoadApp& app, const QString& shots, const std::function<void()>& fillANewBeneficiary) {
+    app.tapTab(4);
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Bank transfer")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Your cash bonus cannot be withdrawn")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    // The box names the channel's limits until it is typed into.
+    typeIntoTheBox(app, QStringLiteral("Limit 10.00 USD-10,000.00 USD"), QStringLiteral("100"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
+    // 2 % of 100 and the fixed 1.00 come to 3.00: the channel's minimum is charged, and named.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00, min. 5.00($)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00 USD (min.)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Amount received($)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
+    app.screenshot(shots + QStringLiteral("-withdraw-amount.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("This withdrawal removes 10 USD of cash bonus")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Continue")));
+    if (fillANewBeneficiary) {
+        fillANewBeneficiary();
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    // The beneficiary on file, as the back end holds it, to be confirmed.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary information")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("GB33BUKB20201555555555")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Barclays")));
+    app.screenshot(shots + QStringLiteral("-beneficiary-summary.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    // The server's preview: the amount, the fee, what is received, the bonus lost.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm the withdrawal")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
+    app.screenshot(shots + QStringLiteral("-withdraw-confirm.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Order status")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Withdrawal submitted")));
+    app.screenshot(shots + QStringLiteral("-withdraw-status.png"));
 }
 
 } // namespace roads

@@ -4,7 +4,9 @@
 
 #include "tests/shell/roads/RoadApp.h"
 
+#include <QJsonObject>
 #include <QString>
+#include <functional>
 
 namespace roads {
 
@@ -39,5 +41,21 @@ void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId);
 void skipTheLaunchAdvertisement(RoadApp& app, const QString& skip = QStringLiteral("Skip"));
 // The same where the back end may have offered none.
 void skipTheLaunchAdvertisementIfShown(RoadApp& app);
+
+// The user's live account as the back end holds it; empty when it has none.
+QJsonObject liveAccountOn(const RoadSandbox& sandbox, const QString& userId);
+// A box whose caption lies over its field until it is typed into: a tap on the caption,
+// the typing.
+void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text);
+// The card form of the first deposit's 100 USD ("Add a card"): a new Visa card of this month
+// typed in, Submit, the confirmation with the server's figures (100 with the card's 2.5 %),
+// its Confirm. Screenshots named after `shots` ("<shots>-card.png", "<shots>-card-confirm.png").
+void payTheFirst100ByANewCard(RoadApp& app, const QString& shots);
+
+// Me's Withdraw: the channel list, Bank transfer, the amount page's cash-bonus alert, 100 USD
+// with its fee, the deduction alert, then the beneficiary (a new one through its form when
+// `fillANewBeneficiary` is given, else the one on file: IBAN GB33BUKB20201555555555 at
+// Barclays), its summary, the confirmation: the status page. Screenshots named after `shots`.
+void withdraw100ByBankTransfer(RoadApp& app, const QString& shots, const std::function<void()>& fillANewBeneficiary);
 
 } // namespace roads

@@ -242,3 +242,43 @@ TEST_F(ManagerAccounts, TheSwitchLinkMakesOnlyTheUsersOwnDemoAccountCurrent) {
     EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::DemoCurrent);
     EXPECT_TRUE(handler.ovrin_checkHasValidAccessBeforeOpenWithURL(link, item));
 }
+
+// The user's own changes of the demo account go through the accounts: once the server has
+// accepted one, the states showing it are read again with no other call (the list and the
+// open-account information after an extension, the capital after a reset).
+TEST_F(ManagerAccounts, TheDemoAccountsExtensionAndResetReadTheirStatesAgain) {
+    signInTrader();
+    const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
+    // Its funds may be reset once its equity is below half the start.
+    sandbox().control("POST", "trade/funds", {{"accountId", demoId}, {"amount", "-60000"}, {"type", "WITHDRAW"}});
+    syncManager();
+    TradeAccounts& accounts = TradeAccounts::shared();
+    ASSERT_TRUE(accounts.demoAccount());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !accounts.capital().isReading() && accounts.capital().value(); }));
+    const auto answered = [](std::optional<OVRINResponseResultzqv>& into) {
+        return [&into](const OVRINResponseResultzqv& result) { into = result; };
+    };
+    const auto settled = [](LiveState& state, quint64 before) {
+        return testing_support::spinUntil([&] { return state.revision() != before && !state.isReading(); });
+    };
+
+    const quint64 list = accounts.accounts().revision();
+    const quint64 info = accounts.openInfo().revision();
+    const quint64 capital = accounts.capital().revision();
+    const QString equity = accounts.capital().value()->equity;
+    std::optional<OVRINResponseResultzqv> extended;
+    accounts.extendDemo(answered(extended));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return extended.has_value(); }));
+    EXPECT_EQ(extended->responseCode, 200) << extended->responseMessage.toStdString();
+    EXPECT_TRUE(settled(accounts.accounts(), list)) << "the list was not read again";
+    EXPECT_TRUE(settled(accounts.openInfo(), info)) << "the open-account information was not read again";
+
+    std::optional<OVRINResponseResultzqv> reset;
+    accounts.resetDemoCapital(false, answered(reset));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return reset.has_value(); }));
+    EXPECT_EQ(reset->responseCode, 200) << reset->responseMessage.toStdString();
+    EXPECT_TRUE(settled(accounts.capital(), capital)) << "the capital was not read again";
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return accounts.capital().value() && accounts.capital().value()->equity != equity;
+    })) << "the capital shows the equity before the reset";
+}

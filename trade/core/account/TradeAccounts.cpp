@@ -5,6 +5,7 @@
 #include "platform/core/UserDefaults.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeCapitalMath.h"
+#include "trade/core/account/OVRINTradeNetServicezqv.h"
 #include "trade/core/account/TradeCaches.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
@@ -236,5 +237,30 @@ void TradeAccounts::readOpenInfo(LiveRead read) {
             if (result.isSuccess() && read.wanted())
                 m_openInfo.set(answeredModel<OVRINTradeOpenAccountInfoModelzqv>(result));
             read.finish(result.isSuccess());
+        }));
+}
+
+// ---- the user's own changes of the demo account ------------------------------------------
+
+void TradeAccounts::extendDemo(Answered answered) {
+    OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(
+        OVRINModelClass{}, platform::guarded(this, [this, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess()) {
+                m_accounts.refresh(RefreshCause::OwnAction);
+                m_openInfo.refresh(RefreshCause::OwnAction);
+            }
+            if (answered)
+                answered(result);
+        }));
+}
+
+void TradeAccounts::resetDemoCapital(bool keepHistory, Answered answered) {
+    OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(
+        OVRINModelClass{}, keepHistory,
+        platform::guarded(this, [this, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                m_capital.refresh(RefreshCause::OwnAction);
+            if (answered)
+                answered(result);
         }));
 }

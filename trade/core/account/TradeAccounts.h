@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/livestate/LiveValue.h"
+#include "foundation/network/OVRINResponseResultzqv.h"
 #include "trade/core/account/OVRINKycInfoModelzqv.h"
 #include "trade/core/account/OVRINTradeAccountModelzqv.h"
 #include "trade/core/account/OVRINTradeCapitalModelzqv.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 // Which accounts the user holds and which one is current. With both accounts the live
 // account is current unless the user chose the demo account.
@@ -73,6 +75,15 @@ public:
     void choose(OVRINAccountSwitchChoice choice);
     // Forgets the stored choice.
     void forgetChoice();
+
+    // ---- the user's own changes of the demo account ---------------------------------------
+    using Answered = std::function<void(const OVRINResponseResultzqv& result)>;
+    // Its term extended: once the server accepted it, the list (the new expiry) and the
+    // open-account information are read again.
+    void extendDemo(Answered answered);
+    // Its money reset to the start, its closed deals kept or not: once the server accepted
+    // it, the capital is read again.
+    void resetDemoCapital(bool keepHistory, Answered answered);
 
     // ---- capital -------------------------------------------------------------------------
     // Floating profit, equity, free margin and margin level from the positions, exact, into

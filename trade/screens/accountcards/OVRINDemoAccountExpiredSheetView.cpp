@@ -11,7 +11,7 @@
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/TradeAccounts.h"
 #include "trade/screens/accountcards/AccountCardMetrics.h"
 #include "trade/screens/accountcards/DemoExpiryText.h"
 #include "ui/controls/UIButton+Action.h"
@@ -160,16 +160,15 @@ void OVRINDemoAccountExpiredSheetView::requestToExtendDuration() {
     QPointer<QWidget> view = top ? top->view() : nullptr;
     if (view)
         showHUDLoading(view);
-    OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(
-        OVRINModelClass{}, platform::guarded(this, [this, view](const OVRINResponseResultzqv& result) {
+    TradeAccounts::shared().extendDemo(platform::guarded(this, [this, view](const OVRINResponseResultzqv& result) {
+        if (view)
+            dismissHUDLoading(view);
+        if (!result.isSuccess()) {
             if (view)
-                dismissHUDLoading(view);
-            if (!result.isSuccess()) {
-                if (view)
-                    OVRINBaseNetServicezqv::tellIfFailed(result, view);
-                return;
-            }
-            OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
-            doDismissAlertAndSheetView();
-        }));
+                OVRINBaseNetServicezqv::tellIfFailed(result, view);
+            return;
+        }
+        OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+        doDismissAlertAndSheetView();
+    }));
 }

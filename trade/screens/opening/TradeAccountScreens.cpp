@@ -9,7 +9,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
-#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/TradeAccounts.h"
 #include "trade/screens/accountcards/OVRINDemoAccountExpiredSheetView.h"
 #include "trade/screens/opening/OVRINOpenDemoAccountSuccessSheetView.h"
 #include "trade/screens/opening/OVRINOpenLiveReviewSheetViewzqv.h"
@@ -97,7 +97,7 @@ public:
         QPointer<QWidget> view = busyView();
         if (view)
             notice::showBusy(view);
-        OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(OVRINModelClass{}, [view](const OVRINResponseResultzqv& result) {
+        TradeAccounts::shared().extendDemo([view](const OVRINResponseResultzqv& result) {
             if (view)
                 notice::hideBusy(view);
             if (result.isSuccess()) {

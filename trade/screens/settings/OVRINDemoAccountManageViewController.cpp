@@ -19,7 +19,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/TradeAccounts.h"
 #include "trade/screens/settings/OVRINResetAssetsAlert.h"
 #include "trade/screens/settings/SettingsMetrics.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
@@ -295,18 +295,17 @@ void OVRINDemoAccountManageViewController::ovrin_updateCard(const OVRINTradeCapi
 
 void OVRINDemoAccountManageViewController::requestToExtendDuration() {
     showHUDLoading(view());
-    OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(
-        OVRINModelClass{}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, view())) {
-                return;
-            }
-            // The new expiry lives in the account list: it is reloaded before the header.
-            OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
-            manager.ovrin_getMTAccountList(platform::guarded(this, [this](bool, const QString&) {
-                OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital(platform::guarded(this, [this] { rebuild(); }));
-            }));
+    TradeAccounts::shared().extendDemo(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view())) {
+            return;
+        }
+        // The new expiry lives in the account list: it is reloaded before the header.
+        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+        manager.ovrin_getMTAccountList(platform::guarded(this, [this](bool, const QString&) {
+            OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital(platform::guarded(this, [this] { rebuild(); }));
         }));
+    }));
 }
 
 void OVRINDemoAccountManageViewController::bindEmail() {
@@ -337,13 +336,12 @@ void OVRINDemoAccountManageViewController::resetFund() {
 
 void OVRINDemoAccountManageViewController::requestToResetCapital(bool retainHistory) {
     showHUDLoading(view());
-    OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(
-        OVRINModelClass{}, retainHistory, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
-                return;
-            OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital(platform::guarded(this, [this] { rebuild(); }));
-        }));
+    TradeAccounts::shared().resetDemoCapital(retainHistory, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
+            return;
+        OVRINTradeAccountManagerzqv::shardManager().asyncPositionAndCapital(platform::guarded(this, [this] { rebuild(); }));
+    }));
 }
 
 void OVRINDemoAccountManageViewController::ovrin_onMTAccountManagerCapitalChanged(const OVRINTradeCapitalModelPtr& capital) {
