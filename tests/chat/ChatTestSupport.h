@@ -2,8 +2,8 @@
 
 // What the chat tests share: the sign-in suite's local back end and session, a signed-in
 // user with the IM identity the back end gave it, a second user on the back end to talk
-// to (it acts through the back end's control endpoints), and calls that wait for the
-// chat server's answers.
+// to (it acts through the back end's control endpoints), the user's other device, and calls
+// that wait for the chat server's answers.
 
 #include "chat/core/service/ChatOutbox.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
@@ -96,6 +96,15 @@ protected:
         QJsonObject args = message;
         args.insert("fromUserId", peer.userId);
         return sandbox().control("POST", "chat/send", args).toObject();
+    }
+    // The signed-in user's other device: the back end sends as the user's current IM
+    // identity, as a send from another session of the user would; answers the stored message.
+    static QJsonObject otherDeviceSends(const QJsonObject& message) {
+        QJsonObject args = message;
+        args.insert("fromUserId", session().user()->userId);
+        const QJsonObject sent = sandbox().control("POST", "chat/send", args).toObject();
+        EXPECT_FALSE(sent.isEmpty()) << "the other device's message was refused";
+        return sent;
     }
     static QJsonArray serverMessages(qint64 chatId) {
         return sandbox().control("GET", QStringLiteral("chat/messages?chatId=%1").arg(chatId)).toArray();

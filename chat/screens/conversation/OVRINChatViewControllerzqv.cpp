@@ -371,8 +371,10 @@ void OVRINChatViewControllerzqv::ovrin_socket_onReceiveNewMessage(const std::opt
     if (!message || message->chatId == 0 || message->chatId != m_chat.chatId || m_isGroupSend)
         return;
     // The catch-up may have shown it already, and an own message of the visit has its row.
+    // One the user sent (here or on another device) has no receipt to answer.
     showArrived({*message});
-    ovrin_readAckRequest();
+    if (!message->u_isSender())
+        ovrin_readAckRequest();
 }
 
 void OVRINChatViewControllerzqv::ovrin_socket_didSubscribe() {

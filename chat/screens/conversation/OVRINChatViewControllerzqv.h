@@ -35,7 +35,9 @@ class OVRINICChatMessageBaseCellzqv;
 // again after every reconnect of the chat socket, putting each message that arrives (pushed,
 // or filling a hole) in its place, once; sends text, picture, voice and quote messages through the
 // outbox (a refused send shows a failed row whose retry control sends it again); shows
-// the messages the chat socket pushes for this chat and the peer's read receipts; and
+// the messages the chat socket pushes for this chat (the user's own from another device
+// too; one sent here keeps its one row, whether its answer or its push comes first) and
+// the peer's read receipts; and
 // offers quote, forward, copy, edit and delete on a long press.
 class OVRINChatViewControllerzqv : public OVRINBaseViewControllerzqv,
                                    public OVRINChatConversationScreen,

@@ -185,7 +185,9 @@ void OVRINMessageChildViewControllerzqv::ovrin_socket_onReceiveNewMessage(
             continue;
         matched = true;
         chat.latestMessageContent = message->content;
-        chat.unreadCount += 1;
+        // The user's own message (from this device or another) is not unread.
+        if (!message->u_isSender())
+            chat.unreadCount += 1;
         chat.sendTime = message->sendTime;
     }
     if (!matched)

@@ -13,7 +13,8 @@
 #include <functional>
 
 // The chats of one chat category (all chats for the all-chats entry) under the Messages
-// page's tab bar, in the server's order, kept current from the chat socket. A tap opens the
+// page's tab bar, in the server's order, kept current from the chat socket (the user's own
+// messages too, sent here or on another device, which count as read). A tap opens the
 // conversation; leaving it marks the chat read on the server. In the edit mode rows are
 // selected instead, and the selection can be deleted or taken out of the category.
 class OVRINMessageChildViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,

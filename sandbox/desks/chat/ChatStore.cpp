@@ -782,8 +782,10 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
     });
     if (!stored)
         return ChatOutcome::refusal(500, QStringLiteral("The message could not be stored"));
+    // Every member's user once, the sender's too: the user's other devices show what this
+    // one sent.
     const QJsonObject body = outcome.data.toObject();
-    QStringList reached{sender->userId};
+    QStringList reached;
     for (qint64 member : members(target.chatId)) {
         const std::optional<ChatIdentity> who = identity(member);
         if (!who || reached.contains(who->userId))

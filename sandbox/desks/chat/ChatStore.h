@@ -140,9 +140,10 @@ public:
         double audioDuration = 0;
         QString clientMsgId;
     };
-    // Sends as the identity (its owner checked by the caller): the stored message, and the
-    // deliveries to every other member's user. A message already stored under the sender's
-    // client id is answered again and not delivered twice.
+    // Sends as the identity (its owner checked by the caller): the stored message, and one
+    // delivery to each member's user, the sender's included (the sender's other devices).
+    // A message already stored under the sender's client id is answered again and not
+    // delivered twice.
     ChatOutcome send(const Outgoing& outgoing);
     // A system message of a group ("GROUP_CREATED", "GROUP_MEMBER_INVITED").
     ChatOutcome sendSystem(qint64 chatId, qint64 groupId, qint64 imUserIdFrom, const QString& type,

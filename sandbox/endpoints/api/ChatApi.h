@@ -6,7 +6,7 @@ class SandboxServer;
 
 // The chat server (see ChatStore and ChatGroups): the "/chat/" endpoints the app calls, all
 // signed in, and the socket path "/webSocket/front", where each new message goes to
-// "/topic/new_message_<userId>" of every member's user but the sender's, and each read
+// "/topic/new_message_<userId>" of every member's user, the sender's too, and each read
 // receipt to "/topic/message_read_ack_<userId>" of the sender's user. An IM identity a
 // request names ("imUserId", "imUserIdFrom") must be the signed-in user's (else 403);
 // a conversation it names must be one of that identity's. Paged answers are

@@ -36,6 +36,16 @@ protected:
             chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", text}}).value("chatId").toDouble());
         return serverChat(chatId);
     }
+    // A new user's conversation with a new peer that sent the first message, open with the
+    // chat sockets listening, the message shown.
+    std::shared_ptr<OVRINChatViewControllerzqv> openLiveChat(const QString& first, OVRINChatListModelzqv& chat) {
+        signInChatUser();
+        chat = chatWithMessages(newPeer(), {first});
+        EXPECT_TRUE(socketsListening());
+        auto screen = openChat(chat);
+        EXPECT_TRUE(spinUntil([&] { return shows(*screen, first); }, 10000));
+        return screen;
+    }
 };
 
 } // namespace
@@ -259,6 +269,83 @@ TEST_F(ChatConversation, AMessageShownByTheCatchUpAndPushedLateShowsOnce) {
     ASSERT_TRUE(spinUntil([&] { return shows(*screen, "after it"); }, 10000));
     EXPECT_EQ(contents(*screen).count("while away"), 1);
     EXPECT_EQ(contents(*screen).count("stored"), 1);
+}
+
+// A message the user sent on their other device shows in the conversation open here at
+// once, once, as the user's own, and is answered with no read receipt.
+TEST_F(ChatConversation, AMessageTheUserSentOnTheirOtherDeviceShowsOnceWithNoReceipt) {
+    OVRINChatListModelzqv chat;
+    auto screen = openLiveChat("hello", chat);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().contains("/chat/readAck"); }, 10000)) << "the opening's receipt";
+    sandbox().control("DELETE", "api/requests");
+
+    const QJsonObject sent =
+        otherDeviceSends({{"chatType", "PRIVATE"}, {"chatId", chat.chatId}, {"content", "from my phone"}});
+    ASSERT_FALSE(sent.isEmpty());
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "from my phone"); }, 10000)) << "pushed, with no reopening";
+    const OVRINChatMessageDataModelzqv& shown = screen->dataSource()[rowOf(*screen, "from my phone")];
+    EXPECT_EQ(shown.id, sent.value("id").toVariant().toString());
+    EXPECT_TRUE(shown.u_isSender()) << "drawn as the user's own";
+    // A receipt would go at once or at the end of the second a burst of them waits.
+    testing_support::spinFor(1200);
+    EXPECT_FALSE(requestPaths().contains("/chat/readAck")) << "an own message is not answered with a receipt";
+    EXPECT_EQ(contents(*screen), QStringList({"hello", "from my phone"}));
+    render("chat_conversation_other_device.png");
+}
+
+// A message sent here comes back on the chat socket too (for the user's other devices): it
+// keeps its one row whether the push comes before the send's answer or after it, and on
+// the next visit.
+TEST_F(ChatConversation, AMessageSentHereShowsOnceWhetherItsAnswerOrItsPushComesFirst) {
+    struct Pushes : QObject, QZRChatSocketDelegate {
+        QStringList contents;
+        void ovrin_socket_onReceiveNewMessage(const std::optional<OVRINChatMessageDataModelzqv>& message) override {
+            if (message)
+                contents.append(message->content);
+        }
+    } pushes;
+    OVRINChatListModelzqv chat;
+    auto screen = openLiveChat("start", chat);
+    ASSERT_FALSE(HasFailure());
+    OVRINChatSocketzqv::sharedInstance().addDelegate(&pushes);
+    const auto sentOnce = [&](const QString& text) {
+        const int row = rowOf(*screen, text);
+        return contents(*screen).count(text) == 1 && row >= 0 && !screen->dataSource()[row].id.isEmpty()
+               && screen->deliveryStateOf(screen->dataSource()[row]) == MessageDeliveryState::Sent;
+    };
+
+    // The push first: the server's answer held back.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/chat/sendMsg"}, {"count", 1}}));
+    screen->sendTextMessageWithContent("push first");
+    const QString clientId = screen->dataSource()[rowOf(*screen, "push first")].clientMsgId;
+    ASSERT_TRUE(spinUntil([&] { return pushes.contents.contains("push first"); }, 10000));
+    EXPECT_TRUE(ChatOutbox::shared().isSending(clientId)) << "the push came before the answer";
+    EXPECT_EQ(contents(*screen).count("push first"), 1);
+    ASSERT_TRUE(spinUntil([&] { return !ChatOutbox::shared().isSending(clientId); }, 10000));
+    settle();
+    EXPECT_TRUE(sentOnce("push first"));
+
+    // The answer first: the push comes late (pushed once more after the server's own).
+    screen->sendTextMessageWithContent("answer first");
+    ASSERT_TRUE(spinUntil([&] { return sentOnce("answer first") && pushes.contents.contains("answer first"); }, 10000));
+    const QJsonObject record = serverMessages(chat.chatId).last().toObject();
+    ASSERT_EQ(record.value("content").toString(), "answer first");
+    EXPECT_EQ(sandbox().publish("/topic/new_message_" + session().user()->userId, record, "/webSocket/front"), 1);
+    ASSERT_TRUE(spinUntil([&] { return pushes.contents.count("answer first") == 2; }, 10000));
+    settle();
+    EXPECT_TRUE(sentOnce("answer first"));
+    EXPECT_EQ(contents(*screen), QStringList({"start", "push first", "answer first"}));
+    OVRINChatSocketzqv::sharedInstance().removeDelegate(&pushes);
+
+    nav->popViewController(false);
+    settle();
+    screen.reset();
+    ChatMessageStore::shared().waitForBackgroundSaves();
+    EXPECT_TRUE(ChatMessageStore::shared().pendingMessages().isEmpty());
+    auto again = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*again, "answer first"); }, 10000));
+    EXPECT_EQ(contents(*again), QStringList({"start", "push first", "answer first"}));
 }
 
 // Each kind of row gets its cell: date, text, picture, voice and quote.

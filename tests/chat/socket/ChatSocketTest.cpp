@@ -55,15 +55,19 @@ TEST_F(ChatSockets, ANewMessageForTheUserReachesEveryListener) {
     EXPECT_EQ(first.received.first()->imUserIdTo, ownImUserId());
     EXPECT_FALSE(first.received.first()->u_isSender());
 
-    // The user's own sends are not pushed back to it.
+    // The user's own sends are pushed to the user too (for their other devices), once, as
+    // the user's own.
     ChatOutbox outbox;
     const auto [outcome, stored] = sendAndWait(outbox, {privateChatWith(peer), outgoingText("pong"), {}, {}, 0});
     ASSERT_EQ(outcome, ChatOutbox::Outcome::Sent) << lastSendError().toStdString();
     // The peer's next message comes after anything the send could have pushed.
     peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "after pong"}});
-    ASSERT_TRUE(spinUntil([&] { return first.received.size() >= 2; }, 10000));
-    ASSERT_EQ(first.received.size(), 2);
-    ASSERT_TRUE(first.received.last());
+    ASSERT_TRUE(spinUntil([&] { return first.received.size() >= 3; }, 10000));
+    ASSERT_EQ(first.received.size(), 3);
+    ASSERT_TRUE(first.received.at(1) && first.received.last());
+    EXPECT_EQ(first.received.at(1)->content, "pong");
+    EXPECT_EQ(first.received.at(1)->id, stored ? stored->id : QString());
+    EXPECT_TRUE(first.received.at(1)->u_isSender());
     EXPECT_EQ(first.received.last()->content, "after pong");
 }
 

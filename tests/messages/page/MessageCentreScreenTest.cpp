@@ -727,6 +727,54 @@ TEST_F(MessageCentre, AChatReadOnItsScreenLeavesTheAllChatsCountOnTheWayBack) {
     render("message-centre-after-chat.png");
 }
 
+// The user's own message, sent on their other device or here, moves its chat row in the
+// open list (last message and time) at once and adds nothing to its unread count.
+TEST_F(MessageCentre, AnOwnMessageMovesItsChatRowAndCountsNothingUnread) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const qint64 chatId = qint64(
+        peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "Are you there?"}})
+            .value("chatId")
+            .toDouble());
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(chats);
+    const auto rowOfChat = [&]() -> std::optional<OVRINChatListModelzqv> {
+        for (const OVRINChatListModelzqv& chat : chats->chats())
+            if (chat.chatId == chatId)
+                return chat;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(spinUntil([&] { return rowOfChat() && rowOfChat()->unreadCount == 1; }));
+    ASSERT_TRUE(socketsListening());
+    struct Case {
+        const char* device;
+        QString text;
+    };
+    for (const Case& c : {Case{"the other device", "On my way"}, Case{"this device", "Five minutes"}}) {
+        SCOPED_TRACE(c.device);
+        double sendTime = 0;
+        if (c.text == "On my way") {
+            sendTime = otherDeviceSends({{"chatType", "PRIVATE"}, {"chatId", chatId}, {"content", c.text}})
+                           .value("sendTime")
+                           .toDouble();
+        } else {
+            const auto [outcome, stored] =
+                sendAndWait(ChatOutbox::shared(), {privateChatWith(peer), outgoingText(c.text), {}, {}, 0});
+            ASSERT_EQ(outcome, ChatOutbox::Outcome::Sent) << lastSendError().toStdString();
+            sendTime = stored ? stored->sendTime : 0;
+        }
+        ASSERT_GT(sendTime, 0);
+        ASSERT_TRUE(spinUntil([&] { return rowOfChat() && rowOfChat()->latestMessageContent == c.text; }, 5000))
+            << "the row follows the push";
+        EXPECT_EQ(rowOfChat()->sendTime, sendTime);
+        EXPECT_EQ(rowOfChat()->unreadCount, 1) << "the user's own message is not unread";
+        EXPECT_EQ(serverChat(chatId).unreadCount, 1) << "nor on the server";
+    }
+    render("message-centre-own-message.png");
+}
+
 // The message centre open: a system message the back office stores shows in its row (its
 // text and one more unread) and on top of the open system list, without a tap; read on the
 // user's other device, it leaves no count here.

@@ -36,6 +36,12 @@ protected:
         out.clientMsgId = clientMsgId;
         return out;
     }
+    ChatStore::Outgoing groupText(qint64 from, qint64 chatId, const QString& content) {
+        ChatStore::Outgoing out = text(from, 0, content);
+        out.chatType = QStringLiteral("GROUP");
+        out.chatId = chatId;
+        return out;
+    }
     static QStringList reached(const ChatOutcome& outcome) {
         QStringList users;
         for (const auto& delivery : outcome.deliveries)
@@ -79,7 +85,7 @@ TEST_F(ChatServerStore, OneMessagePerSenderAndClientId) {
     const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
     const ChatOutcome first = store->send(text(a.imUserId, b.imUserId, "once", "c-1"));
     ASSERT_TRUE(first.ok());
-    EXPECT_EQ(reached(first), QStringList({"/topic/new_message_10000002"}));
+    EXPECT_EQ(reached(first), QStringList({"/topic/new_message_10000001", "/topic/new_message_10000002"}));
     const ChatOutcome repeat = store->send(text(a.imUserId, b.imUserId, "once", "c-1"));
     ASSERT_TRUE(repeat.ok());
     EXPECT_EQ(repeat.data, first.data);
@@ -88,6 +94,42 @@ TEST_F(ChatServerStore, OneMessagePerSenderAndClientId) {
     EXPECT_NE(otherSender.data.toObject().value("id"), first.data.toObject().value("id"));
     const qint64 chatId = qint64(first.data.toObject().value("chatId").toDouble());
     EXPECT_EQ(store->allMessages(chatId).size(), 2);
+}
+
+// A message goes to every member's user once, the sender's own user too: the user's other
+// devices show what this one sent. A user with two identities in a group hears of it once.
+TEST_F(ChatServerStore, AMessageReachesEveryMembersUserOnceTheSendersOtherDevicesToo) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity bDesk = store->addIdentity(QStringLiteral("10000002"), QStringLiteral("Desk"), {QStringLiteral("SEARCH")});
+    const ChatIdentity c = store->currentIdentity(QStringLiteral("10000003"));
+    const ChatOutcome made = groups->create(a.imUserId, "Both of b", "", {b.imUserId, bDesk.imUserId, c.imUserId});
+    ASSERT_TRUE(made.ok()) << made.message.toStdString();
+    const qint64 groupChat = qint64(made.data.toObject().value("chatId").toDouble());
+    struct Case {
+        const char* what;
+        ChatStore::Outgoing outgoing;
+        QStringList reached;
+    };
+    const QList<Case> cases{
+        {"private", text(a.imUserId, b.imUserId, "to b"), {"/topic/new_message_10000001", "/topic/new_message_10000002"}},
+        {"private, from the second identity", text(bDesk.imUserId, c.imUserId, "to c"),
+         {"/topic/new_message_10000002", "/topic/new_message_10000003"}},
+        {"group", groupText(a.imUserId, groupChat, "to all"),
+         {"/topic/new_message_10000001", "/topic/new_message_10000002", "/topic/new_message_10000003"}},
+        {"group, from a user with two identities in it", groupText(bDesk.imUserId, groupChat, "from the desk"),
+         {"/topic/new_message_10000001", "/topic/new_message_10000002", "/topic/new_message_10000003"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ChatOutcome sent = store->send(each.outgoing);
+        ASSERT_TRUE(sent.ok()) << sent.message.toStdString();
+        QStringList users = reached(sent);
+        users.sort();
+        EXPECT_EQ(users, each.reached);
+        for (const auto& delivery : sent.deliveries)
+            EXPECT_EQ(delivery.body, sent.data.toObject()) << "each hears of the stored message itself";
+    }
 }
 
 TEST_F(ChatServerStore, SendTimesOrderTheConversationEvenWithinOneMillisecond) {
@@ -372,7 +414,9 @@ TEST_F(ChatServerStore, AGroupSendIsAllOrNoneAndStoredOncePerClientId) {
     const ChatOutcome first = groups->batchSend(me.imUserId, {{chatA, 0, {}}, {chatB, 0, {}}}, {}, "TEXT", "to all", {}, QString(),
                                                 {}, QStringLiteral("batch-1"));
     ASSERT_TRUE(first.ok()) << first.message.toStdString();
-    EXPECT_EQ(first.deliveries.size(), 2);
+    EXPECT_EQ(reached(first), QStringList({"/topic/new_message_10000001", "/topic/new_message_10000002",
+                                           "/topic/new_message_10000001", "/topic/new_message_10000003"}))
+        << "each chat's message to its member and to the sender's other devices";
     const ChatOutcome again = groups->batchSend(me.imUserId, {{chatA, 0, {}}, {chatB, 0, {}}}, {}, "TEXT", "to all", {}, QString(),
                                                 {}, QStringLiteral("batch-1"));
     ASSERT_TRUE(again.ok());

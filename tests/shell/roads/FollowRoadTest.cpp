@@ -4,7 +4,8 @@
 // tap; then the app started again, each screen opened again and the server's state still
 // on it. A second user, with a demo account beside a live account under review, has the
 // Trade tab follow the identity check. A third has each kind follow a change that the same
-// user, signed in on a second app (the user's other device, OtherDevice.h), made there.
+// user, signed in on a second app (the user's other device, OtherDevice.h), made there, a
+// chat message sent there among them.
 
 #include "services/router/OVRINRouterzqv.h"
 #include "foundation/util/OrderSide.h"
@@ -13,6 +14,8 @@
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "messages/screens/page/OVRINChatMessageTableViewCellzqv.h"
+#include "tests/shell/roads/ChatRoadSteps.h"
 #include "tests/shell/roads/FollowSteps.h"
 #include "tests/shell/roads/OtherDevice.h"
 #include "tests/shell/roads/RoadApp.h"
@@ -25,12 +28,14 @@
 #include "trade/screens/tab/OVRINDemoLiveToggleView.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/list/TableViewCell.h"
+#include "ui/controls/OVRINLabelzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 using roads::FollowCase;
 using roads::RoadApp;
@@ -540,6 +545,42 @@ void followOpenPosition(const QString& lots, const QString& note) {
     roads::writeNote(note, opened.responseJson().toObject().value(QStringLiteral("orderId")).toVariant().toString());
 }
 
+// The user's texts to Ovrin Support (every new user's conversation) sent on the other device.
+const QString kOtherChatText = QStringLiteral("Sent from my phone");
+const QString kOtherChatListText = QStringLiteral("Also sent from my phone");
+
+void followChatFromTheOtherDevice(const RoadSandbox& sandbox, const QString& content) {
+    for (const QJsonValue& row : roads::conversationsOf(sandbox, roads::readNote(QStringLiteral("userId")))) {
+        const QJsonObject chat = row.toObject();
+        if (chat.value(QStringLiteral("name")).toString() != roads::kSupportName)
+            continue;
+        roads::onTheOtherDevice({{"do", "sendChat"},
+                                 {"chatId", chat.value(QStringLiteral("chatId")).toVariant().toString()},
+                                 {"imUserIdTo", chat.value(QStringLiteral("imUserIdTo")).toVariant().toString()},
+                                 {"userIdTo", chat.value(QStringLiteral("userIdTo")).toVariant().toString()},
+                                 {"content", content}});
+        return;
+    }
+    ADD_FAILURE() << "the user has no conversation with " << roads::kSupportName.toStdString();
+}
+
+// The unread badge of the Messages page's row of Ovrin Support as drawn ("" when none);
+// none when the row is not in sight.
+std::optional<QString> followSupportBadge(RoadApp& app) {
+    for (auto* cell : app.window()->findChildren<OVRINChatMessageTableViewCellzqv*>())
+        if (cell->model().name == roads::kSupportName && app.reachable(cell))
+            return cell->badgeLabel()->isHidden() ? QString() : cell->badgeLabel()->text();
+    return std::nullopt;
+}
+
+// The last message the Messages page's row of Ovrin Support shows.
+QString followSupportLastMessage(RoadApp& app) {
+    for (auto* cell : app.window()->findChildren<OVRINChatMessageTableViewCellzqv*>())
+        if (cell->model().name == roads::kSupportName && app.reachable(cell))
+            return cell->model().latestMessageContent;
+    return {};
+}
+
 // The Trade tab's account tag, in sight; null when none is.
 OVRINDemoLiveToggleView* followAccountTag(RoadApp& app) {
     for (OVRINDemoLiveToggleView* tag : app.window()->findChildren<OVRINDemoLiveToggleView*>())
@@ -737,6 +778,49 @@ QList<FollowCase> followOtherDeviceTable() {
             OVRINDemoLiveToggleView* tag = followAccountTag(app);
             return tag && tag->titleLabel()->text() == QStringLiteral("LIVE");
         },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("chat message"),
+        .cause = QStringLiteral("sent on the user's other device"),
+        .screen = QStringLiteral("the conversation"),
+        .shows = QStringLiteral("the message once, as the user's"),
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            roads::openTheMessagesPage(app);
+            roads::openTheChat(app, roads::kSupportName);
+        },
+        .before = [](RoadApp& app) {
+            return app.pageOnTopName() == QLatin1String("OVRINChatViewControllerzqv") && app.showsText(roads::kSupportName, true)
+                   && !app.showsText(kOtherChatText);
+        },
+        .change = [](const RoadSandbox& sandbox) { followChatFromTheOtherDevice(sandbox, kOtherChatText); },
+        .after = [](RoadApp& app) { return app.visibleTexts().count(kOtherChatText) == 1; },
+        .close = [](RoadApp& app) {
+            app.goBack();
+            app.goBack();
+        },
+    });
+    table.append(FollowCase{
+        .object = QStringLiteral("chat list row"),
+        .cause = QStringLiteral("a message sent on the user's other device"),
+        .screen = QStringLiteral("Messages, All chats"),
+        .shows = QStringLiteral("the row's last message, its unread count as it was"),
+        .open = [](RoadApp& app, const RoadSandbox&) {
+            roads::openTheMessagesPage(app);
+            std::optional<QString> badge;
+            ASSERT_TRUE(RoadApp::waitFor([&] { return (badge = followSupportBadge(app)).has_value(); })) << "no row of Ovrin Support";
+            // The count before the change; after the relaunch, still the one noted before it.
+            if (roads::readNote(QStringLiteral("relaunched")).isEmpty())
+                roads::writeNote(QStringLiteral("otherChatBadge"), *badge);
+        },
+        .before = [](RoadApp& app) {
+            return followSupportBadge(app).has_value() && followSupportLastMessage(app) != kOtherChatListText;
+        },
+        .change = [](const RoadSandbox& sandbox) { followChatFromTheOtherDevice(sandbox, kOtherChatListText); },
+        .after = [](RoadApp& app) {
+            return followSupportLastMessage(app) == kOtherChatListText
+                   && followSupportBadge(app) == roads::readNote(QStringLiteral("otherChatBadge"));
+        },
+        .close = [](RoadApp& app) { app.goBack(); },
     });
     return table;
 }

@@ -1,5 +1,6 @@
 #include "tests/shell/roads/OtherDevice.h"
 
+#include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "foundation/util/OrderSide.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
@@ -74,6 +75,18 @@ QJsonObject otherDeviceMakes(const QJsonObject& act) {
                                                              QString(), QString(), text("followOrderId"), QString(),
                                                              OVRINModelClass{}, done);
         });
+    } else if (what == QLatin1String("sendChat")) {
+        // The IM identity comes with the user's information.
+        OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+        EXPECT_TRUE(RoadApp::waitFor([&] { return session.imUserId() != QLatin1String("0"); })) << "no IM identity";
+        answer = testing_support::awaitAnswer([&](auto done) {
+            OVRINChatNetServicezqv::ovrin_sendMessageWithChatId(text("chatId"), QStringLiteral("PRIVATE"), text("content"),
+                                                               QStringLiteral("TEXT"), QString(), session.imUserId(),
+                                                               text("imUserIdTo"), text("userIdTo"), QStringLiteral("0"), {},
+                                                               done);
+        });
+        if (answer.isSuccess())
+            return {{QStringLiteral("id"), answer.responseJson().toObject().value(QStringLiteral("id"))}};
     } else if (what == QLatin1String("cancelRemit")) {
         answer = testing_support::awaitAnswer(
             [&](auto done) { OVRINVashelNetServicezqv::cancelRemitWithTransfarId(text("remitId").toLongLong(), done); });

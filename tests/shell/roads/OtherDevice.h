@@ -28,6 +28,8 @@ namespace roads {
 //   changeAlert   {alertId, price}       the alert watches the new price (once, EURUSD's bid rising), switched on
 //   switchAlert   {alertId, on}          the alert switched on or off
 //   deleteAlert   {alertId}
+//   sendChat      {chatId, imUserIdTo, userIdTo, content}
+//                                        a text in the user's private conversation; answers {id}
 // The user is the one the road registered (its noted "email"). Fails the test (and answers
 // nothing) when the other device could not make the change.
 QJsonObject onTheOtherDevice(QJsonObject act);
