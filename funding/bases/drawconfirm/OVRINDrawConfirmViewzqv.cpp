@@ -4,7 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/NoticePresenter.h"
-#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/bases/drawconfirm/DrawConfirmMetrics.h"
 #include "funding/bases/drawconfirm/WithdrawalLinks.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -154,10 +154,10 @@ void OVRINDrawConfirmViewzqv::ovrin_confirmAction() {
     QPointer<OVRINDrawConfirmViewzqv> self(this);
     auto success = onSuccessBlock;
     QPointer<platform::ViewController> super = m_superController;
-    OVRINDrawNetServicezqv::doDrawWithMoney(
-        m_amount, m_channelId, OVRINModelClass{}, [self, success, super,
-                                                 amount = qj_decimalWithType(0, m_amount, QStringLiteral("0"), 2) +
-                                                          QStringLiteral(" USD")](const OVRINResponseResultzqv& result) {
+    FundingOrders::shared().fileWithdrawal(
+        m_amount, m_channelId, key, [self, success, super,
+                                     amount = qj_decimalWithType(0, m_amount, QStringLiteral("0"), 2) +
+                                              QStringLiteral(" USD")](const OVRINResponseResultzqv& result) {
             if (self) {
                 self->m_drawKey.answered(result);
                 self->m_confirm->setEnabled(true);
@@ -193,6 +193,5 @@ void OVRINDrawConfirmViewzqv::ovrin_confirmAction() {
                 return;
             }
             showHUDMessage(self, result.responseMessage);
-        },
-        key);
+        });
 }

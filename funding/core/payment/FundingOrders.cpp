@@ -133,11 +133,13 @@ void FundingOrders::readOrder(Entry& entry, LiveRead read) {
     }
 }
 
-FundingOrders::Answered FundingOrders::afterOwnChange(FundingOrderKind kind, const QString& key, Answered answered) {
-    return platform::guarded(this, [this, kind, key, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
+FundingOrders::Answered FundingOrders::afterOwnChange(FundingOrderKind kind, const QString& key, const QString& orderNo,
+                                                      Answered answered) {
+    return platform::guarded(this, [this, kind, key, orderNo, answered = std::move(answered)](const OVRINResponseResultzqv& result) {
         if (result.isSuccess()) {
             for (const std::shared_ptr<Entry>& entry : std::as_const(m_orders))
-                if (entry->kind == kind && entry->key == key)
+                if ((!key.isEmpty() && entry->kind == kind && entry->key == key)
+                    || (!orderNo.isEmpty() && entry->orderNo == orderNo))
                     entry->state->refresh(RefreshCause::OwnAction);
             for (LiveState* list : std::initializer_list<LiveState*>{&m_deposits, &m_withdrawals, &m_remittances, &m_usdtOrders})
                 list->serverChanged();
@@ -149,17 +151,53 @@ FundingOrders::Answered FundingOrders::afterOwnChange(FundingOrderKind kind, con
 
 void FundingOrders::undoWithdrawal(const QString& withdrawNo, Answered answered) {
     OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(withdrawNo,
-                                                       afterOwnChange(FundingOrderKind::Withdrawal, withdrawNo, std::move(answered)));
+                                                       afterOwnChange(FundingOrderKind::Withdrawal, withdrawNo, QString(), std::move(answered)));
 }
 
 void FundingOrders::cancelRemittance(qint64 remitId, Answered answered) {
     OVRINVashelNetServicezqv::cancelRemitWithTransfarId(
-        remitId, afterOwnChange(FundingOrderKind::Remittance, QString::number(remitId), std::move(answered)));
+        remitId, afterOwnChange(FundingOrderKind::Remittance, QString::number(remitId), QString(), std::move(answered)));
 }
 
 void FundingOrders::cancelUsdt(qint64 remitId, Answered answered) {
     OVRINUSDTNetServicezqv::cancelUSDTWithTransfarId(
-        remitId, afterOwnChange(FundingOrderKind::Usdt, QString::number(remitId), std::move(answered)));
+        remitId, afterOwnChange(FundingOrderKind::Usdt, QString::number(remitId), QString(), std::move(answered)));
+}
+
+void FundingOrders::fileWithdrawal(const QString& money, const QString& channelId, const QString& idempotencyKey,
+                                   Answered answered) {
+    OVRINDrawNetServicezqv::doDrawWithMoney(money, channelId, OVRINModelClass{},
+                                            afterOwnChange(FundingOrderKind::Withdrawal, QString(), QString(), std::move(answered)),
+                                            idempotencyKey);
+}
+
+void FundingOrders::addRemittance(qint64 channelId, const QString& amount, const QString& idempotencyKey,
+                                  Answered answered) {
+    OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(
+        channelId, amount, afterOwnChange(FundingOrderKind::Remittance, QString(), QString(), std::move(answered)),
+        idempotencyKey);
+}
+
+void FundingOrders::addUsdt(qint64 channelId, const QString& amount, const QString& idempotencyKey, Answered answered) {
+    OVRINUSDTNetServicezqv::addUSDTWithChannelId<OVRINUSDTRemitModelzqv>(
+        channelId, amount, afterOwnChange(FundingOrderKind::Usdt, QString(), QString(), std::move(answered)),
+        idempotencyKey);
+}
+
+void FundingOrders::sendRemittanceProof(qint64 remitId, const QString& orderNo,
+                                        const OVRINVashelNetServicezqv::TransferProof& proof,
+                                        const QString& idempotencyKey, Answered answered) {
+    OVRINVashelNetServicezqv::submitRemitInfo(
+        proof,
+        afterOwnChange(FundingOrderKind::Remittance, QString::number(remitId), orderNo, std::move(answered)),
+        idempotencyKey);
+}
+
+void FundingOrders::sendUsdtProof(qint64 remitId, const QString& orderNo, const OVRINUSDTNetServicezqv::TransferProof& proof,
+                                  const QString& idempotencyKey, Answered answered) {
+    OVRINUSDTNetServicezqv::submitUSDTInfo(
+        proof, afterOwnChange(FundingOrderKind::Usdt, QString::number(remitId), orderNo, std::move(answered)),
+        idempotencyKey);
 }
 
 void FundingOrders::serverChanged(const QString& orderNo) {

@@ -3,7 +3,9 @@
 #include "foundation/livestate/LivePagedList.h"
 #include "foundation/livestate/LiveValue.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
+#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawRecordModelzqv.h"
 #include "funding/core/withdraw/OVRINRechargeHistoryModelzqv.h"
 
@@ -55,6 +57,19 @@ public:
     void undoWithdrawal(const QString& withdrawNo, Answered answered);
     void cancelRemittance(qint64 remitId, Answered answered);
     void cancelUsdt(qint64 remitId, Answered answered);
+    // A withdrawal filed, a remittance or a USDT order made (the USDT answer's data its
+    // order), and the transfer proof of a remittance or a USDT order (by its id and its order
+    // number) sent, each under the idempotency key its form holds for that act. Once the
+    // server has accepted it, the order proved (its states) and every list followed are read
+    // again; `answered` has the server's answer.
+    void fileWithdrawal(const QString& money, const QString& channelId, const QString& idempotencyKey,
+                        Answered answered);
+    void addRemittance(qint64 channelId, const QString& amount, const QString& idempotencyKey, Answered answered);
+    void addUsdt(qint64 channelId, const QString& amount, const QString& idempotencyKey, Answered answered);
+    void sendRemittanceProof(qint64 remitId, const QString& orderNo, const OVRINVashelNetServicezqv::TransferProof& proof,
+                             const QString& idempotencyKey, Answered answered);
+    void sendUsdtProof(qint64 remitId, const QString& orderNo, const OVRINUSDTNetServicezqv::TransferProof& proof,
+                       const QString& idempotencyKey, Answered answered);
 
     // The server changed the order of that number (empty: any of the user's orders may have
     // changed): its states and every list followed are read again.
@@ -66,8 +81,9 @@ private:
     FundingOrders();
     struct Entry;
     void readOrder(Entry& entry, LiveRead read);
-    // The answer to the user's change of the order of that kind and key, handed on.
-    Answered afterOwnChange(FundingOrderKind kind, const QString& key, Answered answered);
+    // The answer to the user's change of the order of that kind and key (and of that number,
+    // when given; an order just made has none of either yet), handed on.
+    Answered afterOwnChange(FundingOrderKind kind, const QString& key, const QString& orderNo, Answered answered);
 
     struct Entry {
         FundingOrderKind kind = FundingOrderKind::Deposit;

@@ -20,6 +20,7 @@
 #include "funding/screens/deposit/QZRVashelH5ResultConfirmView.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/payment/ChannelHours.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/AppState.h"
@@ -377,8 +378,8 @@ void OVRINVashelViewControllerzqv::addRemittance() {
     m_nextHold.hold();
     showHUDLoading(view());
     auto self = std::static_pointer_cast<OVRINVashelViewControllerzqv>(sharedFromThis());
-    OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(
-        m_channelModel->channelId, m_amount,
+    FundingOrders::shared().addRemittance(
+        m_channelModel->channelId, m_amount, key,
         [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
             self->m_orderKey.answered(result);
@@ -389,8 +390,7 @@ void OVRINVashelViewControllerzqv::addRemittance() {
             self->m_nextHold.holdUntilBack();
             const qint64 remitId = qint64(result.responseJson().toObject().value(QStringLiteral("id")).toDouble());
             OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(remitId), self.get());
-        },
-        key);
+        });
 }
 
 void OVRINVashelViewControllerzqv::doH5Recharge(bool external) {

@@ -6,7 +6,7 @@
 #include "funding/bases/offlineorder/OfflineOrderList.h"
 #include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
-#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "services/router/OVRINRouterzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -113,7 +113,7 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
     proof.pictureVoucher = imageUrl();
     const QString key = takeReportKey();
     auto self = std::static_pointer_cast<OVRINRemitUserInfoSubmitViewControllerzqv>(sharedFromThis());
-    OVRINVashelNetServicezqv::submitRemitInfo(proof, [self](const OVRINResponseResultzqv& result) {
+    FundingOrders::shared().sendRemittanceProof(m_order->idField, m_order->orderNo, proof, key, [self](const OVRINResponseResultzqv& result) {
         dismissHUDLoading(self->view());
         self->reportAnswered(result);
         if (!result.isSuccess()) {
@@ -133,7 +133,7 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
                                     {{QStringLiteral("amount"), self->amount.isNull() ? QStringLiteral("") : self->amount},
                                      {QStringLiteral("channel"), QStringLiteral("REMITTANCE")}});
         OVRINRouterzqv::openURLString(deposit_links::depositStatus(self->m_order->orderNo), self.get());
-    }, key);
+    });
 }
 
 void OVRINRemitUserInfoSubmitViewControllerzqv::ovrin_saveToCache() {

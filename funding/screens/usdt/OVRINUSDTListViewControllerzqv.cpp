@@ -6,7 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "funding/core/payment/DepositChannelTerms.h"
-#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
@@ -191,8 +191,8 @@ void OVRINUSDTListViewControllerzqv::ovrin_onNextButtonAction() {
     const QString key = m_orderKey.take(QString::number(m_select->channelId));
     m_nextHold.hold();
     showHUDLoading(view());
-    OVRINUSDTNetServicezqv::addUSDTWithChannelId<OVRINUSDTRemitModelzqv>(
-        m_select->channelId, amount,
+    FundingOrders::shared().addUsdt(
+        m_select->channelId, amount, key,
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             m_orderKey.answered(result);
@@ -207,6 +207,5 @@ void OVRINUSDTListViewControllerzqv::ovrin_onNextButtonAction() {
             page->setHidesBottomBarWhenPushed(true);
             if (platform::NavigationController* nav = navigationController())
                 nav->pushViewController(page, true);
-        }),
-        key);
+        }));
 }

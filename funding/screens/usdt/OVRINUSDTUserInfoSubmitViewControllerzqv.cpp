@@ -7,7 +7,7 @@
 #include "funding/bases/offlineorder/OfflineOrderList.h"
 #include "funding/bases/offlineorder/RemitMetrics.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
-#include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
+#include "funding/core/payment/FundingOrders.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/state/UIView+Hud.h"
 
@@ -81,8 +81,8 @@ void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
     const OVRINUSDTNetServicezqv::TransferProof proof{amount, fromId, txtId, m_order->remittanceNo, imageUrl()};
     const QString key = takeReportKey();
     auto self = std::static_pointer_cast<OVRINUSDTUserInfoSubmitViewControllerzqv>(sharedFromThis());
-    OVRINUSDTNetServicezqv::submitUSDTInfo(
-        proof,
+    FundingOrders::shared().sendUsdtProof(
+        m_order->idField, m_order->orderNo, proof, key,
         [self](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(self->view());
             self->reportAnswered(result);
@@ -102,8 +102,7 @@ void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
             OVRINAnalyticszqv::logEvent(
                 QStringLiteral("deposit"),
                 {{QStringLiteral("amount"), self->amount}, {QStringLiteral("channel"), QStringLiteral("USDT")}});
-        },
-        key);
+        });
 }
 
 void OVRINUSDTUserInfoSubmitViewControllerzqv::ovrin_saveToCache() {

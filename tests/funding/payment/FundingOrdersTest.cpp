@@ -93,3 +93,71 @@ TEST_F(FundingOrdersStore, TheUsersCancelReadsTheOrderAndTheListsFollowedAgain) 
     EXPECT_FALSE(order.isReading());
     EXPECT_EQ(order.revision(), held);
 }
+
+// The user's own orders and proofs go through the store too, under the form's key: once the
+// server accepted a remittance or USDT order, the records list followed is read again; once it
+// accepted a remittance's transfer proof, the order's state (by its id, and its deposit status
+// by its number) and the list are read again, and show the proof in review.
+TEST_F(FundingOrdersStore, TheUsersNewOrderAndProofReadTheOrderAndTheListsFollowedAgain) {
+    signInTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    FundingOrders& orders = FundingOrders::shared();
+    orders.remittanceOrders().refresh(RefreshCause::Shown);
+    orders.usdtOrders().refresh(RefreshCause::Shown);
+    const auto listsSettled = [&] {
+        return orders.remittanceOrders().isKnown() && orders.usdtOrders().isKnown() && !orders.remittanceOrders().isReading()
+               && !orders.usdtOrders().isReading();
+    };
+    ASSERT_TRUE(testing_support::spinUntil(listsSettled));
+    const auto answer = [](auto act) {
+        std::optional<OVRINResponseResultzqv> answered;
+        act([&](const OVRINResponseResultzqv& result) { answered = result; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return answered.has_value(); }));
+        return answered.value_or(OVRINResponseResultzqv{});
+    };
+
+    quint64 listed = orders.remittanceOrders().revision();
+    const OVRINResponseResultzqv made =
+        answer([&](auto done) { orders.addRemittance(4, QStringLiteral("120"), QStringLiteral("fo-remit-1"), done); });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return listsSettled() && orders.remittanceOrders().revision() != listed; }))
+        << "the remittance list followed was not read again after the new order";
+    ASSERT_EQ(orders.remittanceOrders().items().size(), 1);
+
+    listed = orders.usdtOrders().revision();
+    const OVRINResponseResultzqv usdt =
+        answer([&](auto done) { orders.addUsdt(51, QStringLiteral("100"), QStringLiteral("fo-usdt-1"), done); });
+    ASSERT_EQ(usdt.responseCode, 200) << usdt.responseMessage.toStdString();
+    ASSERT_TRUE(usdt.responseDataAs<OVRINUSDTRemitModelzqv>()) << "the answer's data is the USDT order";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return listsSettled() && orders.usdtOrders().revision() != listed; }))
+        << "the USDT list followed was not read again after the new order";
+
+    const qint64 remitId = made.responseJson().toObject().value(QStringLiteral("id")).toVariant().toLongLong();
+    LiveValue<OVRINResponseResultzqv>& order = orders.order(FundingOrderKind::Remittance, QString::number(remitId));
+    order.refresh(RefreshCause::Shown);
+    const auto remit = [&] { return order.value().responseDataAs<OVRINRemitListModelzqv>(); };
+    ASSERT_TRUE(testing_support::spinUntil([&] { return order.isKnown() && !order.isReading() && remit(); }));
+    const QString orderNo = remit()->orderNo;
+    LiveValue<OVRINResponseResultzqv>& status = orders.order(FundingOrderKind::Deposit, orderNo);
+    status.refresh(RefreshCause::Shown);
+    const auto settled = [&] { return listsSettled() && !order.isReading() && status.isKnown() && !status.isReading(); };
+    ASSERT_TRUE(testing_support::spinUntil(settled));
+    const qint64 awaiting = remit()->u_remitStatus;
+    const quint64 statusRead = status.revision();
+    listed = orders.remittanceOrders().revision();
+
+    OVRINVashelNetServicezqv::TransferProof proof;
+    proof.actualMoney = QStringLiteral("120");
+    proof.name = QStringLiteral("A Trader");
+    proof.remittanceNo = remit()->remittanceNo;
+    const OVRINResponseResultzqv sent =
+        answer([&](auto done) { orders.sendRemittanceProof(remitId, orderNo, proof, QStringLiteral("fo-proof-1"), done); });
+    ASSERT_EQ(sent.responseCode, 200) << sent.responseMessage.toStdString();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settled() && remit() && remit()->u_remitStatus != awaiting; }))
+        << "the order's state still shows it awaiting its proof";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settled() && status.revision() != statusRead; }))
+        << "the deposit status of its number was not read again";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settled() && orders.remittanceOrders().revision() != listed; }))
+        << "the remittance list followed was not read again after the proof";
+}
