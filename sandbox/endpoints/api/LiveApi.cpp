@@ -10,6 +10,7 @@
 #include "sandbox/desks/live/LiveRooms.h"
 #include "sandbox/desks/live/LiveStore.h"
 #include "sandbox/desks/live/PlaybackMedia.h"
+#include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/transport/stomp/StompBroker.h"
 #include "sandbox/desks/user/UserStore.h"
 
@@ -76,6 +77,14 @@ QJsonObject recordJson(LiveApiState& state, const LiveRecord& record, const QStr
             {QStringLiteral("liveTeacherAvatar"), liveAddress(base, record.liveTeacherAvatar)},
             {QStringLiteral("banStatus"), banStatuses().text(record.banStatus)},
             {QStringLiteral("categoryList"), record.categoryList}};
+}
+
+// Every user's live lists change as a record comes (announced), goes on air or goes off air,
+// whatever did it: the public topic of live records tells it.
+void tellLiveRecordChanged(LiveApiState& state, const LiveRecord& record) {
+    state.server.market().publishPublic(QStringLiteral("/topic/public_live"),
+                                        {{QStringLiteral("recordId"), QString::number(record.id)},
+                                         {QStringLiteral("status"), liveStatuses().text(record.status)}});
 }
 
 QString liveBase(LiveApiState& state, const HttpRequest& request) {
@@ -356,15 +365,17 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
     const QString prefix = SandboxServer::kControlPrefix;
     control.post(prefix + QStringLiteral("live/record"), [state](HttpRequest& request) {
         ControlArgs args(request);
-        LiveRecord base;
+        std::optional<LiveRecord> earlier;
         if (args.has(QStringLiteral("id")))
-            base = state->store.record(args.number(QStringLiteral("id"), 0, 1, 1'000'000'000)).value_or(LiveRecord{});
-        const LiveRecord record = liveRecordFromArgs(args, base);
+            earlier = state->store.record(args.number(QStringLiteral("id"), 0, 1, 1'000'000'000));
+        const LiveRecord record = liveRecordFromArgs(args, earlier.value_or(LiveRecord{}));
         if (!args.ok())
             return HttpResponse::failure(kLiveBadRequest, args.error());
         const std::optional<LiveRecord> saved = state->store.saveRecord(record);
         if (!saved)
             return HttpResponse::failure(500, QStringLiteral("The record could not be kept"));
+        if (!earlier || earlier->status != saved->status)
+            tellLiveRecordChanged(*state, *saved);
         return HttpResponse::envelope(recordJson(*state, *saved, requestBaseUrl(request, state->server.port()), QString()));
     });
     auto onAir = [state](bool on) {
@@ -373,8 +384,11 @@ void registerLiveControl(HttpRouter& control, const std::shared_ptr<LiveApiState
             const qint64 id = args.number(QStringLiteral("recordId"), 0, 1, 1'000'000'000);
             if (!args.ok())
                 return HttpResponse::failure(kLiveBadRequest, args.error());
-            if (!state->store.setStatus(id, on ? LiveStatus::Living : LiveStatus::End, liveNowMs()))
+            const std::optional<LiveRecord> earlier = state->store.record(id);
+            if (!earlier || !state->store.setStatus(id, on ? LiveStatus::Living : LiveStatus::End, liveNowMs()))
                 return HttpResponse::failure(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
+            if (const std::optional<LiveRecord> now = state->store.record(id); now && now->status != earlier->status)
+                tellLiveRecordChanged(*state, *now);
             if (on)
                 state->rooms->liveStarted(id);
             else

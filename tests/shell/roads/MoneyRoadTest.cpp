@@ -322,6 +322,9 @@ void tradeOnce(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) 
     app.screenshot(QStringLiteral("road-money-order.png"));
     ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.08512")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    // Back takes the symbol page once the order sheet has gone from over it.
+    ASSERT_TRUE(RoadApp::waitFor(
+        [&] { return app.pageOnTopName() == QLatin1String("OVRINQuotationDetailPagerControllerzqv"); }));
     app.goBack();
     app.tapTab(2);
     // A live order's size starts at 0.01 lots.

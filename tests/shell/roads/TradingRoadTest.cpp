@@ -94,7 +94,10 @@ void buyEurUsd(RoadApp& app) {
     ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("EURUSD Buy 0.1 Lots, Price 1.08512")))
         << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
-    // Back on the watch list, then the Trade tab: the position's card.
+    // Back on the watch list, once the order sheet has gone from over the symbol page, then
+    // the Trade tab: the position's card.
+    ASSERT_TRUE(RoadApp::waitFor(
+        [&] { return app.pageOnTopName() == QLatin1String("OVRINQuotationDetailPagerControllerzqv"); }));
     app.goBack();
     app.tapTab(2);
     ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.1 Lots")));
