@@ -104,6 +104,13 @@ protected:
         });
         ASSERT_EQ(closed.responseCode, 200) << closed.responseMessage.toStdString();
     }
+    // The rankings opened by their link, on the daily profit ranking's page.
+    OVRINGeniusProfitRankViewControllerzqv* openDailyProfitRanking() {
+        EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+        auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+        EXPECT_TRUE(pager) << "the rankings did not open";
+        return pager ? pager->profitRank() : nullptr;
+    }
     // A genius of the desk trades a closed result this week.
     static void geniusClosesWith(const QString& from, const QString& to) {
         setBid(QStringLiteral("EURUSD"), from);
@@ -413,11 +420,10 @@ TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChos
     // The day's ranking counts live money.
     signInWithLiveAccount();
     closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10500"));
-    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+    OVRINGeniusProfitRankViewControllerzqv* page = openDailyProfitRanking();
+    ASSERT_TRUE(page);
     auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
     ASSERT_TRUE(pager);
-    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
-    ASSERT_TRUE(page);
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->current().has_value(); }, 10000));
     settleScreens();
     EXPECT_EQ(pager->categoryView()->selectedIndex(), 0);
@@ -460,10 +466,7 @@ TEST_F(Rankings, AFailedDayListEndsTheLoadingUnderTheErrorAndItsRetryLoadsTheDay
     sandbox().control("DELETE", "api/requests");
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/follow/master/profitRankingDate"},
                                         {"count", 1}}));
-    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
-    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
-    ASSERT_TRUE(pager);
-    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
+    OVRINGeniusProfitRankViewControllerzqv* page = openDailyProfitRanking();
     ASSERT_TRUE(page);
     const QString retry = NSLocalizedString(QStringLiteral("Load_Btn_Retry"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(retry); }, 10000));
@@ -968,10 +971,7 @@ TEST_F(Rankings, TheOpenGeniusRankingFollowsAGeniussClosedDeal) {
 TEST_F(Rankings, TheOpenDailyProfitRankingFollowsADealBooked) {
     signInWithLiveAccount();
     closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10500"));
-    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
-    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
-    ASSERT_TRUE(pager);
-    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
+    OVRINGeniusProfitRankViewControllerzqv* page = openDailyProfitRanking();
     ASSERT_TRUE(page);
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->current().has_value(); }, 10000));
     OVRINQuotationSocketzqv::sharedInstance().connect();
